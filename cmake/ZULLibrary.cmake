@@ -1,0 +1,107 @@
+# The deliverable libraries of ZUL. A name in this list that is given to LINK
+# but whose library does not exist yet (its code has not been written) is
+# left out of the link, so that the folders can follow the final layout from
+# the start.
+set(ZUL_LIBRARIES helia kestra doral plenar tqx ZUL brenta tamsin)
+
+# zul_library(NAME DIR <dir> [EXCLUDE <subdir>...] [LINK <targets>...] [INCLUDE <dirs>...])
+#
+# One shared library per deliverable. Its sources are every .cpp below DIR,
+# less the excluded sub-folders (which hold other deliverables). A library
+# whose code has not been written yet is simply not created.
+function(zul_library name)
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK;INCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.cc")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC ${ARG_DIR} ${ARG_INCLUDE})
+  zul_link(${name} PUBLIC ${ARG_LINK})
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
+endfunction()
+
+# zul_link(TARGET SCOPE libs...): target_link_libraries that skips the
+# deliverables that do not exist yet.
+function(zul_link target scope)
+  set(libs)
+  foreach(lib IN LISTS ARGN)
+    if(lib IN_LIST ZUL_LIBRARIES AND NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND libs ${lib})
+  endforeach()
+  if(libs)
+    target_link_libraries(${target} ${scope} ${libs})
+  endif()
+endfunction()
+
+# zul_uses_headers(TARGET libs...): the include folders of libraries whose
+# symbols TARGET resolves at load time through the launcher instead of
+# linking them (libbrenta and libZUL see each other this way).
+function(zul_uses_headers target)
+  foreach(lib IN LISTS ARGN)
+    if(TARGET ${lib})
+      target_include_directories(${target} PUBLIC
+        $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${target} PUBLIC
+        $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
+    endif()
+  endforeach()
+endfunction()
+
+# zul_link_application(TARGET): a program (the launcher, tests, benchmarks)
+# that links the application with its model the way the launcher does:
+# libbrenta, libtamsin, libZUL in this order, every one kept although no
+# symbol of the program refers to it, all references bound at load time, and
+# the libraries found in ../lib beside the program's bin folder.
+function(zul_link_application target)
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed" "LINKER:-z,now")
+  zul_link(${target} PRIVATE brenta tamsin ZUL)
+endfunction()
+
+# zul_test(NAME SOURCES <files> LINK <libs> [DISPLAY] [APPLICATION])
+# A GoogleTest program whose tests run through ctest. Tests without DISPLAY
+# run with no X display at all; DISPLAY tests run under the Xvfb that the
+# test command starts. APPLICATION links libZUL with the model.
+function(zul_test name)
+  cmake_parse_arguments(ARG "DISPLAY;APPLICATION" "" "SOURCES;LINK" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  foreach(lib IN LISTS ARG_LINK)
+    if(lib IN_LIST ZUL_LIBRARIES AND NOT TARGET ${lib})
+      return()   # the library under test has not been written yet
+    endif()
+  endforeach()
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_APPLICATION)
+    zul_link_application(${name})
+  endif()
+  zul_link(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZUL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if(ARG_DISPLAY)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS display TIMEOUT 600)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "DISPLAY=")
+  endif()
+endfunction()
+
+# Every sub-folder of DIR that holds a CMakeLists.txt is added, so that a new
+# test or benchmark folder needs no edit of the folder above it.
+function(zul_add_subfolders dir)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
