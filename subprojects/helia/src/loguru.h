@@ -12,8 +12,7 @@ namespace loguru {
 // Writes "<file>:<line>  " + expression text + the formatted message to
 // standard error and aborts the process.
 [[noreturn]] void log_and_abort(int stack_trace_skip, char const* expr_str, char const* file,
-                                unsigned line, char const* format = "", ...)
-    __attribute__((format(printf, 5, 6)));
+                                unsigned line, char const* format = "", ...);
 
 // Writes one line to standard error, indented by the scopes open on this thread.
 void write_line(char const* file, unsigned line, std::string const& text);

@@ -1,0 +1,189 @@
+#include "IO.h"
+#include "Tee.h"
+#include "expect.h"
+#include "label.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(fs::path const& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct TempDir : ::testing::Test {
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("helia-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+using Redirection = TempDir;
+
+// The copy of standard output keeps receiving while standard output goes to a
+// file, and every restore puts back a live buffer.
+TEST_F(Redirection, CopyOfStandardOutputSurvivesRedirectionAndRestore) {
+  std::stringstream console;  // stands for the terminal
+  std::ostream out(console.rdbuf());
+  std::ostringstream copy;
+  {
+    Tee tee(out, copy);
+    out << "before\n";
+    {
+      std::ofstream file(dir / "run.out");
+      IO::redirect_ostream(out, file);
+      EXPECT_TRUE(IO::isRedirected(out));
+      out << "into file\n" << char(255) << "after 255\n";
+      out.flush();
+      IO::restore_ostream(out);
+    }
+    out << "back\n";
+  }
+  out << "no copy\n";
+  EXPECT_EQ(console.str(), "before\nback\nno copy\n");
+  EXPECT_EQ(copy.str(), std::string("before\ninto file\n") + char(255) + "after 255\nback\n");
+  EXPECT_EQ(readFile(dir / "run.out"), std::string("into file\n") + char(255) + "after 255\n");
+  EXPECT_FALSE(IO::isRedirected(out));
+}
+
+// The order in which a run ends: the copy goes first (it gives the stream the
+// file it writes into), then the file is restored and closed.
+TEST_F(Redirection, RestoreAfterTheCopyIsGone) {
+  std::stringstream console;
+  std::ostream out(console.rdbuf());
+  std::ostringstream copy;
+  std::ofstream file(dir / "run.out");
+  {
+    Tee tee(out, copy);
+    IO::redirect_ostream(out, file);
+    out << "journal\n";
+  }
+  out << "still the file\n";
+  IO::restore_ostream(out);
+  file.close();
+  out << "console\n";
+  EXPECT_EQ(out.rdbuf(), console.rdbuf());
+  EXPECT_EQ(console.str(), "console\n");
+  EXPECT_EQ(readFile(dir / "run.out"), "journal\nstill the file\n");
+  EXPECT_EQ(copy.str(), "journal\n");
+}
+
+// A file stream reopened on another name keeps its buffer: redirecting into
+// it again needs no second restore.
+TEST_F(Redirection, RedirectingIntoTheSameBufferTwiceRestoresOnce) {
+  std::stringstream console;
+  std::ostream out(console.rdbuf());
+  std::ofstream file(dir / "a.out");
+  IO::redirect_ostream(out, file);
+  out << "a\n";
+  file.close();
+  file.open(dir / "b.out");
+  IO::redirect_ostream(out, file);
+  out << "b\n";
+  IO::restore_ostream(out);
+  out << "console\n";
+  file.close();
+  EXPECT_EQ(console.str(), "console\n");
+  EXPECT_EQ(readFile(dir / "a.out"), "a\n");
+  EXPECT_EQ(readFile(dir / "b.out"), "b\n");
+}
+
+TEST_F(Redirection, StandardInputFromAFileIsSeekable) {
+  {
+    std::ofstream(dir / "in.txt") << "line one\nline two\n";
+  }
+  EXPECT_FALSE(IO::inputIsSeekable());
+  std::ifstream file(dir / "in.txt");
+  IO::redirect_input(file);
+  EXPECT_TRUE(IO::inputIsRedirected());
+  EXPECT_TRUE(IO::inputIsSeekable());
+  std::string line;
+  std::getline(std::cin, line);
+  EXPECT_EQ(line, "line one");
+  IO::restore_input();
+  EXPECT_FALSE(IO::inputIsRedirected());
+  EXPECT_FALSE(IO::inputIsSeekable());
+}
+
+TEST(TeeBuffer, FlushAndEndOfFileMarker) {
+  std::ostringstream a, b;
+  teebuf buf(a.rdbuf(), b.rdbuf());
+  using traits = std::char_traits<char>;
+  EXPECT_EQ(buf.sputc(char(255)), 255);
+  EXPECT_EQ(buf.pubsync(), 0);
+  std::ostream os(&buf);
+  os << "xy" << std::flush;
+  EXPECT_TRUE(os.good());
+  EXPECT_EQ(a.str(), std::string(1, char(255)) + "xy");
+  EXPECT_EQ(b.str(), a.str());
+  (void)traits::eof();
+}
+
+TEST(Label, PositionsAfterTheLabelLine) {
+  struct Case {
+    std::string input, next;
+  };
+  // Run files write the label without a line end: the first journal line may
+  // follow on the label's own line, and is read next.
+  for (Case const& c : {Case{"# ZUL 5.1.7\n# Tamsin Model\nPoint: 1 2\n", "Point: 1 2"},
+                        Case{"# ZUL 5.1.7\n# Tamsin ModelPoint: 1 2\nErase\n", "Point: 1 2"},
+                        Case{"# Tamsin Model   \nErase\n", "Erase"}}) {
+    std::istringstream in(c.input);
+    in >> label("# Tamsin Model");
+    ASSERT_TRUE(in.good()) << c.input;
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, c.next) << c.input;
+  }
+}
+
+TEST(Label, FailsWhenNoLineHoldsTheLabel) {
+  std::istringstream in("# ZUL\nPoint: 1 2\n");
+  in >> label("# Tamsin Model");
+  EXPECT_TRUE(in.fail());
+  in.clear();
+  std::string rest;
+  EXPECT_FALSE(std::getline(in, rest));  // left at the end
+}
+
+TEST(Expect, SkipsUpToAndIncludingTheText) {
+  struct Case {
+    std::string input, text, rest;
+  };
+  for (Case const& c : {Case{"header Segment 1 2", "Segment", " 1 2"},
+                        Case{"aaab rest", "aab", " rest"},       // overlapping prefix
+                        Case{"ababac!", "abac", "!"},            // needs the border table
+                        Case{"Segment", "Segment", ""}}) {
+    std::istringstream in(c.input);
+    in >> expect(c.text);
+    ASSERT_FALSE(in.fail()) << c.input;
+    std::string rest(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(rest, c.rest) << c.input;
+  }
+}
+
+TEST(Expect, FailsAtEndOfInput) {
+  std::istringstream in("no such word here");
+  in >> expect("Segment");
+  EXPECT_TRUE(in.fail());
+  EXPECT_TRUE(in.eof());
+  int x = 7;
+  in >> x;  // a failed stream reads nothing more
+  EXPECT_EQ(x, 7);
+}
+
+}  // namespace
