@@ -5,6 +5,15 @@
 // set the line width and the dash spacing.
 #include <cstdint>
 
+// X11's headers (reached through some of FLTK's) define Above and Below as
+// macros; the text positions below use the same words.
+#ifdef Above
+#undef Above
+#endif
+#ifdef Below
+#undef Below
+#endif
+
 namespace CLI {
 class App;
 }

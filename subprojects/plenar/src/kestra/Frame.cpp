@@ -172,7 +172,7 @@ void Frame::cursorContinue() {
 void Frame::initialize_labels() {
   labelsize(int(GUI::default_labelsize));
   labelfont(GUI::default_labelfont);
-  if (GUI::hasDisplay()) fl_font(GUI::default_labelfont, int(GUI::default_labelsize));
+  GUI::useLabelFont();
   labeltype(FL_NORMAL_LABEL);
 }
 

@@ -243,6 +243,10 @@ float GUI::screenScale(int screen) {
 
 void GUI::screenScale(int screen, float scale) { screenScales()[screen] = scale; }
 
+void GUI::useLabelFont() {
+  if (hasDisplay()) fl_font(default_labelfont, int(default_labelsize));
+}
+
 void GUI::measure(const std::string& text, int& w, int& h) {
   w = h = 0;
   if (hasDisplay()) {

@@ -78,6 +78,9 @@ public:
   static void screenScale(int screen, float scale);
 
   static void measure(const std::string& text, int& w, int& h);
+  // Makes the label font at the label size FLTK's current drawing font (when
+  // there is a display).
+  static void useLabelFont();
 
   // Parts of the start-up, callable on their own.
   static void measureScreen();

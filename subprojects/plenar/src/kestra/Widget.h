@@ -7,7 +7,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
-#include <FL/fl_draw.H>
 
 #include <algorithm>
 #include <string>
@@ -45,7 +44,7 @@ public:
     T::labelsize(int(GUI::default_labelsize));
     T::labeltype(FL_NORMAL_LABEL);
     T::align(Fl_Align(align));
-    if (GUI::hasDisplay()) fl_font(GUI::default_labelfont, int(GUI::default_labelsize));
+    GUI::useLabelFont();
   }
 
   // Measures the label and grows the widget to it (never shrinks it); the
