@@ -15,10 +15,12 @@ ButtonWidget::ButtonWidget(WidgetGroup& group, std::string label, bool wait)
 void ButtonWidget::initialize() {
   setLabelProperties(FL_ALIGN_CENTER);
   setLabel(label_);
-  callback(pressed, this);
+  // The user data holds the layout marker: the callback finds the button
+  // through the widget it is given.
+  callback(pressed);
 }
 
-void ButtonWidget::pressed(Fl_Widget*, void* self) {
+void ButtonWidget::pressed(Fl_Widget* self, void*) {
   auto* button = static_cast<ButtonWidget*>(self);
   if (button->wait_)
     GUI::add_idle(callProc, button);

@@ -18,7 +18,7 @@ public:
 
 private:
   void initialize();
-  static void pressed(Fl_Widget*, void* self);
+  static void pressed(Fl_Widget* self, void*);
   friend void callProc(void* button);
 
   std::string label_;

@@ -8,10 +8,12 @@ PanelButton::PanelButton(WidgetGroup& group, std::string label)
     : Widget<Fl_Button>(group, 0, 0, GUI::adjustable_size, GUI::adjustable_size, label), label_(std::move(label)) {
   setLabelProperties(FL_ALIGN_CENTER);
   setLabel(label_);
-  callback(pressed, this);
+  // The user data holds the layout marker: the callback finds the button
+  // through the widget it is given.
+  callback(pressed);
   group.group().add(this);
 }
 
-void PanelButton::pressed(Fl_Widget*, void* self) { static_cast<PanelButton*>(self)->proc(); }
+void PanelButton::pressed(Fl_Widget* self, void*) { static_cast<PanelButton*>(self)->proc(); }
 
 }  // namespace plenar

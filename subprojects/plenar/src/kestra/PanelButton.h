@@ -12,7 +12,7 @@ public:
   virtual void proc() = 0;
 
 private:
-  static void pressed(Fl_Widget*, void* self);
+  static void pressed(Fl_Widget* self, void*);
   std::string label_;
 };
 
