@@ -6,26 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "numerics/basics/EigenProblem.h"
+#include "TestVectors.h"
 
-using M2 = VecMat::FixedMatrix<double, 2, 2>;
-using V2 = VecMat::FixedVector<double, 2>;
 using C = std::complex<double>;
 
 namespace {
-M2 m2(double a, double b, double c, double d) {
-  M2 m;
-  m(0, 0) = a;
-  m(0, 1) = b;
-  m(1, 0) = c;
-  m(1, 1) = d;
-  return m;
-}
-V2 v2(double x, double y) {
-  V2 v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
 // | (A - lambda B) r | for complex lambda and r, B = I when not given.
 double rightResidual(M2 const& A, M2 const& B, Eigenpair<2> const& ep) {
   C const l(ep.eigenvalue.real, ep.eigenvalue.imag);

@@ -10,23 +10,10 @@
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
 #include "numerics/basics/Subdivision.h"
+#include "TestVectors.h"
 
-using V2 = VecMat::FixedVector<double, 2>;
-using U2 = VecMat::FixedVector<unsigned long, 2>;
 
 namespace {
-V2 v2(double x, double y) {
-  V2 v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
-U2 u2(unsigned long x, unsigned long y) {
-  U2 v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
 Domain<2> unit(Shape s) { return Domain<2>(v2(0, 0), v2(1, 1), s); }
 }  // namespace
 

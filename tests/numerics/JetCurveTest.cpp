@@ -9,17 +9,11 @@
 #include "concept/Compose.h"
 #include "concept/Curve.h"
 #include "numerics/basics/NewtonMethod.h"
+#include "TestVectors.h"
 
 using V1 = VecMat::FixedVector<double, 1>;
-using V2 = VecMat::FixedVector<double, 2>;
 
 namespace {
-V2 v2(double x, double y) {
-  V2 v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
 V1 v1(double x) { return V1(x); }
 
 // f(u) = (u0^2 + u1^2 - 4, u0 - u1): roots (sqrt 2, sqrt 2) and the opposite.

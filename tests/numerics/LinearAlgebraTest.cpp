@@ -5,21 +5,12 @@
 
 #include "numerics/basics/LinearAlgebra.h"
 #include "numerics/basics/Matrix.h"
+#include "TestVectors.h"
 
 using namespace VecMat;
-using M2 = FixedMatrix<double, 2, 2>;
 using M3 = FixedMatrix<double, 3, 3>;
-using V2 = FixedVector<double, 2>;
 
 namespace {
-M2 m2(double a, double b, double c, double d) {
-  M2 m;
-  m(0, 0) = a;
-  m(0, 1) = b;
-  m(1, 0) = c;
-  m(1, 1) = d;
-  return m;
-}
 M3 m3(std::initializer_list<double> rowMajor) {
   std::vector<double> v(rowMajor);
   return M3(std::span<double const>(v));

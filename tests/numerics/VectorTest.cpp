@@ -9,18 +9,12 @@
 
 #include "numerics/basics/Convert.h"
 #include "numerics/basics/FixedVector.h"
+#include "TestVectors.h"
 
 using namespace VecMat;
-using V2 = FixedVector<double, 2>;
 using V3 = FixedVector<double, 3>;
 
 namespace {
-V2 v2(double x, double y) {
-  V2 v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
 template <class T>
 std::string text(T const& x) {
   std::ostringstream os;

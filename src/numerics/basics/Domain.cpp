@@ -7,17 +7,12 @@
 
 #include "numerics/basics/GeomUtilities.h"
 
+using VecMat::makeVector;
+
 namespace {
 [[noreturn]] void notCalled() { throw std::logic_error("should not be called"); }
 
 using P2 = VecMat::FixedVector<double, 2>;
-
-P2 point(double x, double y) {
-  P2 p;
-  p[0] = x;
-  p[1] = y;
-  return p;
-}
 
 // The plane test of a 2-D domain, used by the 3-D domains on their first
 // two coordinates.
@@ -47,7 +42,7 @@ bool Domain<N>::inside(DVecN const& p) const {
   } else if constexpr (N == 2) {
     return inside2(lower_, upper_, shape_, p);
   } else if constexpr (N == 3) {
-    return inside2(point(lower_[0], lower_[1]), point(upper_[0], upper_[1]), shape_, point(p[0], p[1])) &&
+    return inside2(makeVector(lower_[0], lower_[1]), makeVector(upper_[0], upper_[1]), shape_, makeVector(p[0], p[1])) &&
            lower_[2] <= p[2] && p[2] <= upper_[2];
   } else {
     (void)p;
@@ -94,9 +89,9 @@ std::vector<P2> Domain<2>::vertices(double shrink) const {
   double const y0 = std::min(lower_[1], upper_[1]);
   double const y1 = std::max(lower_[1], upper_[1]);
   // A NaN shrink counts as not 0 and is applied.
-  std::vector<P2> v{point(x0, y0), point(x0, y1)};
-  if (shape_ == Shape::Rectangular) v.push_back(point(x1, y1));
-  v.push_back(point(x1, y0));
+  std::vector<P2> v{makeVector(x0, y0), makeVector(x0, y1)};
+  if (shape_ == Shape::Rectangular) v.push_back(makeVector(x1, y1));
+  v.push_back(makeVector(x1, y0));
   if (shrink != 0.0) GeomUtilities::shrinkConvexPolygon(v, shrink);
   return v;
 }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+using VecMat::makeVector;
+
 void to_json(nlohmann::json& j, Eigenvalue const& ev) {
   j["real"] = ev.real;
   j["imag"] = ev.imag;
@@ -56,18 +58,23 @@ namespace {
 
 using Vec = VecMat::FixedVector<double, 2>;
 
-Vec vec(double x, double y) {
-  Vec v;
-  v[0] = x;
-  v[1] = y;
-  return v;
-}
-
 // The larger of two null-vector candidates, (1, 0) when both vanish.
 Vec choose(Vec const& u, Vec const& v) {
   if (VecMat::sqr_norm(u) > VecMat::sqr_norm(v)) return u;
   if (VecMat::sqr_norm(v) > 0) return v;
-  return vec(1.0, 0.0);
+  return makeVector(1.0, 0.0);
+}
+
+// Of two complex null-vector candidates u and v (real and imaginary parts)
+// the one whose real part is longer, v on a tie, scaled to unit length as a
+// complex vector.
+void pick(Vec const& uRe, Vec const& uIm, Vec const& vRe, Vec const& vIm, Vec& re, Vec& im) {
+  bool const first = VecMat::sqr_norm(uRe) > VecMat::sqr_norm(vRe);
+  re = first ? uRe : vRe;
+  im = first ? uIm : vIm;
+  double const n = std::sqrt(VecMat::sqr_norm(re) + VecMat::sqr_norm(im));
+  re /= n;
+  im /= n;
 }
 
 // The implementations are written once for any 2x2 matrix type M.
@@ -97,39 +104,17 @@ void vectors(M const& A, Eigenpair<2>& ep) {
   double const c11 = A(1, 1) - lr;
   if (li == 0.0) {
     // Null vectors of the rows of A - lambda I, then of its columns.
-    ep.rightReal = choose(vec(c11, -A(1, 0)), vec(-A(0, 1), c00));
+    ep.rightReal = choose(makeVector(c11, -A(1, 0)), makeVector(-A(0, 1), c00));
     ep.rightReal /= VecMat::norm(ep.rightReal);
-    ep.leftReal = choose(vec(c11, -A(0, 1)), vec(-A(1, 0), c00));
+    ep.leftReal = choose(makeVector(c11, -A(0, 1)), makeVector(-A(1, 0), c00));
     ep.leftReal /= ep.leftReal * ep.rightReal;  // l . r = 1
     return;
   }
-  Vec u = vec(c11, -A(1, 0));
-  Vec v = vec(-A(0, 1), c00);
-  double n;
-  if (VecMat::sqr_norm(u) > VecMat::sqr_norm(v)) {
-    ep.rightReal = u;
-    ep.rightImag = vec(-li, 0.0);
-    n = std::sqrt(li * li + VecMat::sqr_norm(u));
-  } else {
-    ep.rightReal = v;
-    ep.rightImag = vec(0.0, -li);
-    n = std::sqrt(VecMat::sqr_norm(v) + li * li);
-  }
-  ep.rightReal /= n;
-  ep.rightImag /= n;
-  u = vec(c11, -A(0, 1));
-  v = vec(-A(1, 0), c00);
-  if (VecMat::sqr_norm(u) > VecMat::sqr_norm(v)) {
-    ep.leftReal = u;
-    ep.leftImag = vec(-li, 0.0);
-    n = std::sqrt(li * li + VecMat::sqr_norm(u));
-  } else {
-    ep.leftReal = v;
-    ep.leftImag = vec(0.0, -li);
-    n = std::sqrt(VecMat::sqr_norm(v) + li * li);
-  }
-  ep.leftReal /= n;
-  ep.leftImag /= n;
+  // A complex eigenvalue: the candidates completed with their imaginary parts.
+  pick(makeVector(c11, -A(1, 0)), makeVector(-li, 0.0), makeVector(-A(0, 1), c00), makeVector(0.0, -li),
+       ep.rightReal, ep.rightImag);
+  pick(makeVector(c11, -A(0, 1)), makeVector(-li, 0.0), makeVector(-A(1, 0), c00), makeVector(0.0, -li),
+       ep.leftReal, ep.leftImag);
 }
 
 template <class M>
@@ -142,36 +127,16 @@ void vectors(M const& A, M const& B, Eigenpair<2>& ep) {
   double const C11 = A(1, 1) - lr * B(1, 1);
   if (li == 0.0) {
     // r keeps the length of its candidate; l is scaled so that l B r = 1.
-    ep.rightReal = choose(vec(C11, -C10), vec(-C01, C00));
-    ep.leftReal = choose(vec(C11, -C01), vec(-C10, C00));
+    ep.rightReal = choose(makeVector(C11, -C10), makeVector(-C01, C00));
+    ep.leftReal = choose(makeVector(C11, -C01), makeVector(-C10, C00));
     ep.leftReal /= ep.leftReal * (B * ep.rightReal);
     return;
   }
   // The imaginary part of A - lambda B is -li B.
-  Vec u = vec(C11, -C10);
-  Vec v = vec(-C01, C00);
-  if (VecMat::sqr_norm(u) > VecMat::sqr_norm(v)) {
-    ep.rightReal = u;
-    ep.rightImag = vec(-li * B(1, 1), li * B(1, 0));
-  } else {
-    ep.rightReal = v;
-    ep.rightImag = vec(li * B(0, 1), -li * B(0, 0));
-  }
-  double n = std::sqrt(VecMat::sqr_norm(ep.rightReal) + VecMat::sqr_norm(ep.rightImag));
-  ep.rightReal /= n;
-  ep.rightImag /= n;
-  u = vec(C11, -C01);
-  v = vec(-C10, C00);
-  if (VecMat::sqr_norm(u) > VecMat::sqr_norm(v)) {
-    ep.leftReal = u;
-    ep.leftImag = vec(-li * B(1, 1), li * B(0, 1));
-  } else {
-    ep.leftReal = v;
-    ep.leftImag = vec(li * B(1, 0), -li * B(0, 0));
-  }
-  n = std::sqrt(VecMat::sqr_norm(ep.leftReal) + VecMat::sqr_norm(ep.leftImag));
-  ep.leftReal /= n;
-  ep.leftImag /= n;
+  pick(makeVector(C11, -C10), makeVector(-li * B(1, 1), li * B(1, 0)), makeVector(-C01, C00),
+       makeVector(li * B(0, 1), -li * B(0, 0)), ep.rightReal, ep.rightImag);
+  pick(makeVector(C11, -C01), makeVector(-li * B(1, 1), li * B(0, 1)), makeVector(-C10, C00),
+       makeVector(li * B(1, 0), -li * B(0, 0)), ep.leftReal, ep.leftImag);
 }
 
 }  // namespace

@@ -127,6 +127,15 @@ public:
   std::array<T, R * C> data_;
 };
 
+// The vector of the given elements in order: makeVector(0.5, 1.0) is the
+// FixedVector<double, 2> (0.5, 1).
+template <class T, class... Rest>
+FixedVector<T, 1 + sizeof...(Rest)> makeVector(T const& first, Rest const&... rest) {
+  FixedVector<T, 1 + sizeof...(Rest)> v;
+  v.data_ = {first, static_cast<T>(rest)...};
+  return v;
+}
+
 // ---------------------------------------------------------------------------
 // Vector arithmetic
 // ---------------------------------------------------------------------------

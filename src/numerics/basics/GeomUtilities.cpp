@@ -7,17 +7,12 @@
 
 #include "numerics/basics/LinearAlgebra.h"
 
+using VecMat::makeVector;
+
 using Point = GeomUtilities::Point;
 
 namespace {
 constexpr double LINE_EPS = 1e-10;
-
-Point point(double x, double y) {
-  Point p;
-  p[0] = x;
-  p[1] = y;
-  return p;
-}
 
 // The 2x2 matrix with the columns c0 and c1.
 VecMat::Matrix2 columns(Point const& c0, Point const& c1) {
@@ -41,9 +36,9 @@ void GeomUtilities::lineRectangleIntersection(double a, double b, double c, Poin
     // The line's point at height y, moved onto the left or right side when
     // it lies beyond them.
     auto const onBorder = [&](double y) {
-      Point r = point(-(b * y + c) / a, y);
-      if (r[0] < lo[0]) r = point(lo[0], -(a * lo[0] + c) / b);
-      else if (r[0] > hi[0]) r = point(hi[0], -(a * hi[0] + c) / b);
+      Point r = makeVector(-(b * y + c) / a, y);
+      if (r[0] < lo[0]) r = makeVector(lo[0], -(a * lo[0] + c) / b);
+      else if (r[0] > hi[0]) r = makeVector(hi[0], -(a * hi[0] + c) / b);
       if (r[1] < lo[1] || r[1] > hi[1]) fail();
       return r;
     };
@@ -51,15 +46,15 @@ void GeomUtilities::lineRectangleIntersection(double a, double b, double c, Poin
     p2 = onBorder(hi[1]);
   } else if (std::fabs(b) > LINE_EPS) {
     double const y = -c / b;
-    p1 = point(lo[0], y);
-    p2 = point(hi[0], y);
+    p1 = makeVector(lo[0], y);
+    p2 = makeVector(hi[0], y);
     if (y < lo[1] || y > hi[1]) fail();
   } else if (std::fabs(a) <= LINE_EPS) {
     fail();
   } else {
     double const x = -c / a;
-    p1 = point(x, lo[1]);
-    p2 = point(x, hi[1]);
+    p1 = makeVector(x, lo[1]);
+    p2 = makeVector(x, hi[1]);
     if (x < lo[0] || x > hi[0]) fail();
   }
 }
@@ -73,13 +68,13 @@ bool GeomUtilities::intseg(double x1, double y1, double x2, double y2, double lo
 void GeomUtilities::segmentTriangleIntersection(Point const& p, Point const& q, Point& r) {
   double x = 0.0;
   if (intseg(p[0], p[1], q[0], q[1], 0.0, 1.0, x)) {
-    r = point(x, 0.0);
+    r = makeVector(x, 0.0);
   } else if (intseg(p[1], p[0], q[1], q[0], 0.0, 1.0, x)) {
-    r = point(0.0, x);
+    r = makeVector(0.0, x);
   } else if (intseg(p[1] - p[0] + 1.0, p[1] + p[0] - 1.0, q[1] - q[0] + 1.0, q[1] + q[0] - 1.0, 0.0, 2.0, x)) {
     // Rotated coordinates u = y - x + 1, v = y + x - 1: the edge x + y = 1 is
     // v = 0, and u runs from 0 to 2 along it.
-    r = point(1.0 - x / 2.0, x / 2.0);
+    r = makeVector(1.0 - x / 2.0, x / 2.0);
   } else {
     r = q;
   }
@@ -88,8 +83,8 @@ void GeomUtilities::segmentTriangleIntersection(Point const& p, Point const& q, 
 void GeomUtilities::segmentTriangleIntersection(Point const& p, Point const& q, Point const& lo, Point const& hi,
                                                 Point& out) {
   Point const A = lo;
-  Point const B = point(hi[0], lo[1]);
-  Point const C = point(lo[0], hi[1]);
+  Point const B = makeVector(hi[0], lo[1]);
+  Point const C = makeVector(lo[0], hi[1]);
   if (segmentSegmentIntersection(p, q, A, B, out)) return;
   if (segmentSegmentIntersection(p, q, B, C, out)) return;
   if (segmentSegmentIntersection(p, q, C, A, out)) return;
@@ -133,18 +128,18 @@ void GeomUtilities::segmentRectangleIntersection(Point const& p, Point const& q,
     bool const aIn = lo[0] < A && A < hi[0];
     bool const bIn = lo[0] < B && B < hi[0];
     if (aIn || bIn) {
-      if (aIn) f = point(A, lo[1]);
-      else if (A < lo[0]) f = point(lo[0], yAt(lo[0]));
-      else f = point(hi[0], yAt(hi[0]));
-      if (bIn) g = point(B, hi[1]);
-      else if (B >= lo[0]) g = point(hi[0], yAt(hi[0]));
-      else g = point(lo[0], yAt(lo[0]));
+      if (aIn) f = makeVector(A, lo[1]);
+      else if (A < lo[0]) f = makeVector(lo[0], yAt(lo[0]));
+      else f = makeVector(hi[0], yAt(hi[0]));
+      if (bIn) g = makeVector(B, hi[1]);
+      else if (B >= lo[0]) g = makeVector(hi[0], yAt(hi[0]));
+      else g = makeVector(lo[0], yAt(lo[0]));
     } else {
       double const C = yAt(lo[0]);
       double const D = yAt(hi[0]);
       if ((lo[1] <= C && C <= hi[1]) || (lo[1] <= D && D <= hi[1])) {
-        f = point(lo[0], C);
-        g = point(hi[0], D);
+        f = makeVector(lo[0], C);
+        g = makeVector(hi[0], D);
       } else {
         fail();
       }
@@ -152,13 +147,13 @@ void GeomUtilities::segmentRectangleIntersection(Point const& p, Point const& q,
   } else if (std::fabs(a) < LINE_EPS) {
     double const y = -k / b;
     if (!(lo[1] < y && y < hi[1])) fail();
-    f = point(lo[0], y);
-    g = point(hi[0], y);
+    f = makeVector(lo[0], y);
+    g = makeVector(hi[0], y);
   } else {
     double const x = -k / a;
     if (!(lo[0] < x && x < hi[0])) fail();
-    f = point(x, lo[1]);
-    g = point(x, hi[1]);
+    f = makeVector(x, lo[1]);
+    g = makeVector(x, hi[1]);
   }
   out = pointInsideSegment(p, q, f) ? f : g;
 }
