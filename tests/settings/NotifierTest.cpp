@@ -11,6 +11,36 @@
 #include "Capture.h"
 #include "Subscriber.h"
 #include "settings/Notifier.h"
+#include "settings/NotifierJSON.h"
+
+// Enumerations with their tables outside libZUL, as the other libraries
+// define theirs: one with an empty name, one in the toolkit's namespace
+// (written to JSON as its number).
+enum class Side : std::int32_t { All, GW, WO, OG, Edge };
+template <>
+std::vector<std::string> const& EnumIO<Side>::enum_names() {
+  static std::vector<std::string> const names{"All", "GW", "WO", "OG", ""};
+  return names;
+}
+template <>
+std::string const& EnumIO<Side>::description() {
+  static std::string const title{"Boundary Side"};
+  return title;
+}
+
+namespace toolkit {
+enum class Width : std::int32_t { Thin, Medium, Thick, Fat };
+}
+template <>
+std::vector<std::string> const& EnumIO<toolkit::Width>::enum_names() {
+  static std::vector<std::string> const names{"Thin", "Medium", "Thick", "Fat"};
+  return names;
+}
+template <>
+std::string const& EnumIO<toolkit::Width>::description() {
+  static std::string const title{"LineWidth"};
+  return title;
+}
 
 namespace {
 
@@ -255,6 +285,34 @@ TEST(Notifier, StreamOperatorsCallInsertAndExtract) {
   std::ostringstream os;
   os << n;
   EXPECT_EQ(os.str(), "V: 7\n");
+}
+
+TEST(Notifier, EmptyNameReadsBackOnlyAsItsNumber) {
+  Side side = Side::Edge;
+  Notifier<Side> n(side, "");
+  EXPECT_EQ(lineOf(n), "Boundary Side: \n");
+  side = Side::GW;
+  std::istringstream empty("");
+  n.extract(empty);
+  EXPECT_EQ(side, Side::GW);
+  std::istringstream number("4");
+  n.extract(number);
+  EXPECT_EQ(side, Side::Edge);
+  std::istringstream name("wo");
+  n.extract(name);
+  EXPECT_EQ(side, Side::WO);
+}
+
+TEST(Notifier, ToolkitEnumerationWritesNameButJSONNumber) {
+  toolkit::Width w = toolkit::Width::Thick;
+  Notifier<toolkit::Width> n(w, "");
+  EXPECT_EQ(lineOf(n), "LineWidth: Thick\n");
+  nlohmann::json j;
+  to_json(j, n);
+  EXPECT_EQ(j.dump(), "2");
+  std::istringstream is("fat");
+  n.extract(is);
+  EXPECT_EQ(w, toolkit::Width::Fat);
 }
 
 }  // namespace
