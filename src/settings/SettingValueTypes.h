@@ -1,0 +1,25 @@
+#pragma once
+// The value types for which libZUL instantiates its settings templates once
+// (Notifier, NotifierInserter, NotifierJSON, InfoMessageNotifier, Primal and
+// Monitor). Headers declare the instances extern, the sources define them.
+// Types of other libraries (the three-phase boundary side, the toolkit's
+// line width) and the fixed-size vectors get theirs where they are defined.
+
+#include <string>
+
+#include "settings/Enums.h"
+#include "settings/FlagSets.h"
+
+#define ZUL_FOR_EACH_SETTING_ENUM(X)                                                      \
+  X(AdjugateChoice) X(CalcMode) X(CharacteristicSide) X(CommandButtonState)               \
+  X(ConnCalcMode) X(ContourAlgorithm) X(CorrespondenceMode) X(EigenvectorsInfo)           \
+  X(Family) X(FieldMode) X(FileType) X(IncrementMode) X(InputMode) X(LowerLeftAreaPlot)   \
+  X(MatrixEntry) X(ODEIntegrator) X(ODESteppingMode) X(OutputStyle) X(ParallelMode)      \
+  X(Projection) X(RightAreaPlot) X(Sense) X(SignsChoice) X(SwapStates) X(TensorEntry)    \
+  X(TextInputMode) X(TransCorrespViewMode) X(UpperLeftAreaPlot) X(ViscosityMatrixType)   \
+  X(WaveCurveBranchType) X(WaveCurveDisplayChoice)
+
+#define ZUL_FOR_EACH_SETTING_VALUE_TYPE(X)                                                \
+  X(double) X(unsigned int) X(unsigned long) X(bool) X(std::string)                       \
+  X(AxesLabelsToggles) X(CurveAttributes) X(SpeedDisplayChoices) X(AdmissCriteriaEnabled) \
+  ZUL_FOR_EACH_SETTING_ENUM(X)
