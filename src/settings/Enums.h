@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "numerics/basics/Family.h"
+#include "numerics/basics/Shape.h"
 #include "settings/EnumIO.h"
 
 
@@ -169,13 +171,7 @@ enum class EigenvectorsInfo : std::int32_t {
 template <> std::vector<std::string> const& EnumIO<EigenvectorsInfo>::enum_names();
 template <> std::string const& EnumIO<EigenvectorsInfo>::description();
 
-// Wave family.
-enum class Family : std::int32_t {
-  Slow,
-  Fast,
-  Transitional,
-  Unrecognized,
-};
+// Wave family (defined with the numerical basics).
 template <> std::vector<std::string> const& EnumIO<Family>::enum_names();
 template <> std::string const& EnumIO<Family>::description();
 
@@ -336,13 +332,7 @@ enum class Sense : std::int32_t {
 template <> std::vector<std::string> const& EnumIO<Sense>::enum_names();
 template <> std::string const& EnumIO<Sense>::description();
 
-// Shape of a domain.
-enum class Shape : std::int32_t {
-  Rectangular,
-  Triangular,
-  Tetragonal,
-  Outside,
-};
+// Shape of a domain (defined with the numerical basics).
 template <> std::vector<std::string> const& EnumIO<Shape>::enum_names();
 template <> std::string const& EnumIO<Shape>::description();
 

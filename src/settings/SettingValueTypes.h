@@ -3,12 +3,17 @@
 // (Notifier, NotifierInserter, NotifierJSON, InfoMessageNotifier, Primal and
 // Monitor). Headers declare the instances extern, the sources define them.
 // Types of other libraries (the three-phase boundary side, the toolkit's
-// line width) and the fixed-size vectors get theirs where they are defined.
+// line width) get theirs where they are defined.
 
 #include <string>
 
+#include "numerics/basics/FixedVector.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"
+
+// Names without commas for the vector settings (a state, a state with speed).
+using SettingVector2 = VecMat::FixedVector<double, 2>;
+using SettingVector3 = VecMat::FixedVector<double, 3>;
 
 #define ZUL_FOR_EACH_SETTING_ENUM(X)                                                      \
   X(AdjugateChoice) X(CalcMode) X(CharacteristicSide) X(CommandButtonState)               \
@@ -22,4 +27,5 @@
 #define ZUL_FOR_EACH_SETTING_VALUE_TYPE(X)                                                \
   X(double) X(unsigned int) X(unsigned long) X(bool) X(std::string)                       \
   X(AxesLabelsToggles) X(CurveAttributes) X(SpeedDisplayChoices) X(AdmissCriteriaEnabled) \
+  X(SettingVector2) X(SettingVector3)                                                     \
   ZUL_FOR_EACH_SETTING_ENUM(X)

@@ -12,6 +12,7 @@
 #include "Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierJSON.h"
+#include "settings/SettingValueTypes.h"
 
 // Enumerations with their tables outside libZUL, as the other libraries
 // define theirs: one with an empty name, one in the toolkit's namespace
@@ -139,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         lineCase<AdmissCriteriaEnabled>("TwoFlags", "Admissibility Criteria",
                                         AdmissCriteriaEnabled{std::string("1")},
                                         "Admissibility Criteria: 01\n", AdmissCriteriaEnabled{},
-                                        "Admissibility Criteria: 01\n")),
+                                        "Admissibility Criteria: 01\n"),
+        lineCase<SettingVector2>("Vector2", "Current State", VecMat::makeVector(0.1, 0.2),
+                                 "Current State: 0.1 0.2\n", VecMat::makeVector(0.0, 0.0),
+                                 "Current State: 0.1 0.2\n"),
+        lineCase<SettingVector3>("Vector3SixDigits", "Reference", VecMat::makeVector(1.0, -2.5, 0.123456789),
+                                 "Reference: 1 -2.5 0.123457\n", VecMat::makeVector(0.0, 0.0, 0.0),
+                                 "Reference: 1 -2.5 0.123457\n")),
     [](testing::TestParamInfo<LineCase> const& info) { return info.param.label; });
 
 // Reading the values part of a line into a setting of two values 10 and 20
