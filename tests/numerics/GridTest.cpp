@@ -176,6 +176,7 @@ TEST(Grid, JsonForm) {
   EXPECT_EQ(j["upper_"].dump(), R"({"data_":[1.0,0.5]})");
   EXPECT_EQ(j["n_points_"].dump(), R"({"data_":[3,4]})");
   EXPECT_EQ(j["offsets_"].dump(), R"({"data_":[0,2]})");
+  EXPECT_EQ(j["shape_"], "Triangular");
 }
 
 TEST(Subdivision, PartsShareBordersAndGlobalNumbering) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "numerics/basics/GeomUtilities.h"
+#include "settings/Enums.h"
 
 using VecMat::makeVector;
 
@@ -100,6 +101,7 @@ void to_json(nlohmann::json& j, Domain<2> const& d) {
   j["corners_"] = d.corners_;
   j["lower_"] = d.lower_;
   j["upper_"] = d.upper_;
+  j["shape_"] = EnumIO<Shape>::enum_names().at(static_cast<std::size_t>(d.shape_));
 }
 
 template class Domain<1>;
