@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ using ::testing::HasSubstr;
 namespace {
 
 constexpr double pi = std::numbers::pi;
+
+std::string name(ODEIntegrator integrator) {
+  std::ostringstream os;
+  os << integrator;
+  return os.str();
+}
 
 M2 stiffMatrix(double l1, double l2) {
   // P diag(l1, l2) P^-1 with P = [[1, 1], [1, -1]].
@@ -82,7 +89,7 @@ TEST(ODESolver, KnownSolutionsForEveryBackEnd) {
     Field<2> field(*jet);
     for (Method const& m : methods) {
       if (c.stiff && !m.forStiff) continue;
-      SCOPED_TRACE(c.name + " with " + integratorName(m.integrator));
+      SCOPED_TRACE(c.name + " with " + name(m.integrator));
       ODEIntegrator integrator = m.integrator;
       ODESolver<2> solver(domain, field, integrator, tol, tol);
       OrbitRun const run = runOrbit(solver, c.y0, c.T, c.n);
@@ -117,7 +124,7 @@ TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
   std::vector<V2> ends;
   for (ODEIntegrator integrator :
        {ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     OrbitRun const run = runOrbit(solver, v2(2, 0), 800, 80);
     ASSERT_EQ(run.status, ODESOLVER_STEP_DONE);
@@ -202,7 +209,7 @@ TEST(ODESolver, CVODEStepLimitIsAnError) {
   double const tol = 1e-10;
   for (ODEIntegrator integrator :
        {ODEIntegrator::CVODENonstiff, ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     solver.initialize();
     V2 y1;
@@ -227,7 +234,7 @@ TEST(ODESolver, ThrowingFieldFailsTheStep) {
   double const tol = 1e-8;
   for (ODEIntegrator integrator : {ODEIntegrator::RungeKutta, ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENonstiff,
                                    ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     solver.initialize();
     V2 y1 = v2(7, 7);
@@ -258,7 +265,7 @@ TEST(ODESolver, FieldWithoutDerivatives) {
   V2 const exact = LimitCycleJet::exact(y0, 5);
   V2 numerical;
   for (ODEIntegrator integrator : {ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     CerrCapture capture;
     OrbitRun const run = runOrbit(solver, y0, 5, 25);
@@ -286,7 +293,7 @@ TEST(ODESolver, OnlyBoostBackEndStopsOutsideTheDomain) {
   double const tol = 1e-8;
   V2 const outside = v2(2, 3);
   for (ODEIntegrator integrator : {ODEIntegrator::RungeKutta, ODEIntegrator::Rosenbrock, ODEIntegrator::CVODEJacobian}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     OrbitRun const run = runOrbit(solver, outside, 1, 3);
     ASSERT_EQ(run.status, ODESOLVER_STEP_DONE);
@@ -332,13 +339,13 @@ TEST(ODESolver, TraceLines) {
   double const tol = 1e-8;
   Debug::add("ODESolver");
   for (ODEIntegrator integrator : {ODEIntegrator::RungeKutta, ODEIntegrator::CVODENonstiff}) {
-    SCOPED_TRACE(integratorName(integrator));
+    SCOPED_TRACE(name(integrator));
     int const copies = integrator == ODEIntegrator::RungeKutta ? 2 : 1;
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     CerrCapture capture;
     ASSERT_EQ(runOrbit(solver, v2(1, 2), 1, 4).status, ODESOLVER_STEP_DONE);
     std::string const text = capture.text();
-    EXPECT_EQ(count(text, integratorName(integrator) + ": init_time = 0; init_point = 1 2\n"), copies);
+    EXPECT_EQ(count(text, name(integrator) + ": init_time = 0; init_point = 1 2\n"), copies);
     EXPECT_EQ(count(text, "final_time time_incr final_point dist_incr n_steps\n"), copies);
     EXPECT_EQ(count(text, "\n0 0.25 1 2\n"), copies);
     // Rows: the final time and the time increment start each line.

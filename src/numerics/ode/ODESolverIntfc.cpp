@@ -3,20 +3,6 @@
 #include <iostream>
 #include <sstream>
 
-std::string integratorName(ODEIntegrator integrator) {
-  switch (integrator) {
-    case ODEIntegrator::LSODE: return "LSODE";
-    case ODEIntegrator::LSODENumericalJacobian: return "LSODENumericalJacobian";
-    case ODEIntegrator::LSODEJacobian: return "LSODEJacobian";
-    case ODEIntegrator::RungeKutta: return "RungeKutta";
-    case ODEIntegrator::Rosenbrock: return "Rosenbrock";
-    case ODEIntegrator::CVODENonstiff: return "CVODENonstiff";
-    case ODEIntegrator::CVODENumericalJacobian: return "CVODENumericalJacobian";
-    case ODEIntegrator::CVODEJacobian: return "CVODEJacobian";
-  }
-  return std::to_string(static_cast<std::int32_t>(integrator));
-}
-
 namespace ODETrace {
 
 // Each trace goes out in one write, so that lines of orbits integrated on
@@ -24,7 +10,7 @@ namespace ODETrace {
 template <std::size_t N>
 void header(ODEIntegrator integrator, double t0, VecMat::FixedVector<double, N> const& y0, double t1) {
   std::ostringstream os;
-  os << integratorName(integrator) << ": init_time = " << t0 << "; init_point = " << y0 << '\n'
+  os << integrator << ": init_time = " << t0 << "; init_point = " << y0 << '\n'
      << "final_time time_incr final_point dist_incr n_steps\n"
      << t0 << ' ' << t1 - t0 << ' ' << y0 << '\n';
   std::cerr << os.str();
