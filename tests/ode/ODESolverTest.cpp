@@ -305,28 +305,31 @@ TEST(ODESolver, OnlyBoostBackEndStopsOutsideTheDomain) {
 }
 
 // CVODE restarts at every step, so nSteps counts the steps of one call: a
-// short step after a long one takes few steps.
+// short step after a long one takes few steps. Starting the orbit again
+// replaces the CVODE problem (and, for the Adams method, attaches the
+// fixed-point solver to the new one).
 TEST(ODESolver, CVODECountsTheStepsOfOneCall) {
   Domain<2> const domain = wideDomain();
   LinearJet jet(m2(0, 1, -1, 0));
   Field<2> field(jet);
   double const tol = 1e-10;
-  ODEIntegrator integrator = ODEIntegrator::CVODENumericalJacobian;
-  ODESolver<2> solver(domain, field, integrator, tol, tol);
-  solver.initialize();
-  V2 y1, y2;
-  unsigned long n1 = 0, n2 = 0;
-  ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, y1, n1), ODESOLVER_STEP_DONE);
-  ASSERT_EQ(solver.integrate_step(3, y1, 3.001, false, y2, n2), ODESOLVER_STEP_DONE);
-  EXPECT_GT(n1, 50u);
-  EXPECT_LT(n2, 20u);
-  EXPECT_GT(n2, 0u);
-  // Starting the orbit again (a second CVODE problem) gives the same step.
-  V2 again;
-  unsigned long n3 = 0;
-  ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, again, n3), ODESOLVER_STEP_DONE);
-  EXPECT_EQ(again, y1);
-  EXPECT_EQ(n3, n1);
+  for (ODEIntegrator integrator : {ODEIntegrator::CVODENonstiff, ODEIntegrator::CVODENumericalJacobian}) {
+    SCOPED_TRACE(name(integrator));
+    ODESolver<2> solver(domain, field, integrator, tol, tol);
+    solver.initialize();
+    V2 y1, y2;
+    unsigned long n1 = 0, n2 = 0;
+    ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, y1, n1), ODESOLVER_STEP_DONE);
+    ASSERT_EQ(solver.integrate_step(3, y1, 3.001, false, y2, n2), ODESOLVER_STEP_DONE);
+    EXPECT_GT(n1, 50u);
+    EXPECT_LT(n2, 20u);
+    EXPECT_GT(n2, 0u);
+    V2 again;
+    unsigned long n3 = 0;
+    ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, again, n3), ODESOLVER_STEP_DONE);
+    EXPECT_EQ(again, y1);
+    EXPECT_EQ(n3, n1);
+  }
 }
 
 // The "ODESolver" trace: the three header lines once per orbit, one row per
