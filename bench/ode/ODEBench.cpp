@@ -5,55 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "concept/Jet.h"
-#include "numerics/basics/Domain.h"
-#include "numerics/ode/ODESolver.h"
+// The fields with known solutions of the tests.
+#include "../../tests/ode/ODETestFields.h"
 
 namespace {
 
-using V2 = VecMat::FixedVector<double, 2>;
-
-// x' = -y + x (1 - r^2), y' = x + y (1 - r^2): attracting limit cycle r = 1.
-class LimitCycle : public Jet<2, 2> {
-public:
-  LimitCycle() : Jet<2, 2>(1) {}
-  using Jet<2, 2>::evaluate;
-  void evaluate(DVecM& f, Jacobian& Df, Hessians&, DVecN const& p, unsigned order) const override {
-    double const x = p[0], y = p[1], s = 1 - x * x - y * y;
-    f[0] = -y + x * s;
-    f[1] = x + y * s;
-    if (order >= 1) {
-      Df(0, 0) = s - 2 * x * x;
-      Df(0, 1) = -1 - 2 * x * y;
-      Df(1, 0) = 1 - 2 * x * y;
-      Df(1, 1) = s - 2 * y * y;
-    }
-  }
-};
-
-// y1' = y2, y2' = mu (1 - y1^2) y2 - y1 with mu = 1000.
-class VanDerPol : public Jet<2, 2> {
-public:
-  VanDerPol() : Jet<2, 2>(1) {}
-  using Jet<2, 2>::evaluate;
-  void evaluate(DVecM& f, Jacobian& Df, Hessians&, DVecN const& y, unsigned order) const override {
-    double const mu = 1000;
-    f[0] = y[1];
-    f[1] = mu * (1 - y[0] * y[0]) * y[1] - y[0];
-    if (order >= 1) {
-      Df(0, 0) = 0;
-      Df(0, 1) = 1;
-      Df(1, 0) = -2 * mu * y[0] * y[1] - 1;
-      Df(1, 1) = mu * (1 - y[0] * y[0]);
-    }
-  }
-};
-
-template <class J>
-void orbit(benchmark::State& state, ODEIntegrator integrator, V2 start, double T) {
-  J jet;
+void orbit(benchmark::State& state, Jet<2, 2> const& jet, ODEIntegrator integrator, V2 start, double T) {
   Field<2> field(jet);
-  Domain<2> const domain(VecMat::makeVector(-1e6, -1e6), VecMat::makeVector(1e6, 1e6), Shape::Rectangular);
+  Domain<2> const domain = odetest::wideDomain();
   double const tol = 1e-8;
   ODESolver<2> solver(domain, field, integrator, tol, tol);
   int const n = 100;
@@ -76,10 +35,10 @@ void orbit(benchmark::State& state, ODEIntegrator integrator, V2 start, double T
 }
 
 void limitCycle(benchmark::State& state, ODEIntegrator integrator) {
-  orbit<LimitCycle>(state, integrator, VecMat::makeVector(0.1, 0.05), 10);
+  orbit(state, odetest::LimitCycleJet(), integrator, v2(0.1, 0.05), 10);
 }
 void vanDerPol(benchmark::State& state, ODEIntegrator integrator) {
-  orbit<VanDerPol>(state, integrator, VecMat::makeVector(2.0, 0.0), 800);
+  orbit(state, odetest::VanDerPolJet(1000), integrator, v2(2, 0), 800);
 }
 
 BENCHMARK_CAPTURE(limitCycle, RungeKutta, ODEIntegrator::RungeKutta);

@@ -3,6 +3,7 @@
 // facade, and a capture of standard error for the ODE tests.
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>

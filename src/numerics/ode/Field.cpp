@@ -37,6 +37,21 @@ void reportCallbackFailure(char const* function, std::exception const* e) {
 // CVODE's return for a callback that failed and cannot recover.
 constexpr int unrecoverable = -1;
 
+// Runs the body of a CVODE callback: 0 when it returns, the failure code
+// after the report when it throws.
+template <class Body>
+int guarded(char const* function, Body&& body) {
+  try {
+    body();
+    return 0;
+  } catch (std::exception const& e) {
+    reportCallbackFailure(function, &e);
+  } catch (...) {
+    reportCallbackFailure(function, nullptr);
+  }
+  return unrecoverable;
+}
+
 }  // namespace
 
 template <std::size_t N>
@@ -74,7 +89,7 @@ void Field<N>::mainJacobian(int*, double*, double* y, int*, int*, double* pd, in
 
 template <std::size_t N>
 int Field<N>::field_CVRhsFn(sunrealtype t, N_Vector y, N_Vector ydot, void* user_data) {
-  try {
+  return guarded("Field<N>::field_CVRhsFn()", [&] {
     Field const& field = *static_cast<Field const*>(user_data);
     DVecN x(std::span<double const>(N_VGetArrayPointer(y), N));
     DVecN f;
@@ -82,19 +97,13 @@ int Field<N>::field_CVRhsFn(sunrealtype t, N_Vector y, N_Vector ydot, void* user
     double* out = N_VGetArrayPointer(ydot);
     for (std::size_t i = 0; i < N; ++i) out[i] = f[i];
     if (Debug::debugging(fieldChannel)) traceValue(t, x, f);
-    return 0;
-  } catch (std::exception const& e) {
-    reportCallbackFailure("Field<N>::field_CVRhsFn()", &e);
-  } catch (...) {
-    reportCallbackFailure("Field<N>::field_CVRhsFn()", nullptr);
-  }
-  return unrecoverable;
+  });
 }
 
 template <std::size_t N>
 int Field<N>::field_CVLsJacFn(sunrealtype, N_Vector y, N_Vector, SUNMatrix J, void* user_data, N_Vector, N_Vector,
                               N_Vector) {
-  try {
+  return guarded("Field<N>::field_CVLsJacFn()", [&] {
     Field const& field = *static_cast<Field const*>(user_data);
     DVecN x(std::span<double const>(N_VGetArrayPointer(y), N));
     DVecN f;
@@ -110,13 +119,7 @@ int Field<N>::field_CVLsJacFn(sunrealtype, N_Vector y, N_Vector, SUNMatrix J, vo
       os << "f: " << f << "\ndf: " << Df << '\n';
       std::cerr << os.str();
     }
-    return 0;
-  } catch (std::exception const& e) {
-    reportCallbackFailure("Field<N>::field_CVLsJacFn()", &e);
-  } catch (...) {
-    reportCallbackFailure("Field<N>::field_CVLsJacFn()", nullptr);
-  }
-  return unrecoverable;
+  });
 }
 
 template <std::size_t N>
