@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 BlockSystem::BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corners corners, unsigned seed)
     : n(n), m(m), N(N), corners(corners), D(n * n * N), L(N > 0 ? m * n * (N - 1) : 0), U(L.size()), E1(m * n),
@@ -15,35 +16,31 @@ BlockSystem::BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corn
   }
   // Make the assembled matrix strictly diagonally dominant by rows and
   // columns, with a margin of at least 1 and a random sign.
-  std::vector<double> A = dense();
   const unsigned long k = n * N;
+  std::vector<double> row(k, 0.0), col(k, 0.0);
+  forEachEntry([&](unsigned long i, unsigned long j, double value) {
+    if (i == j) return;
+    row[i] += std::fabs(value);
+    col[j] += std::fabs(value);
+  });
   for (unsigned long i = 0; i < k; ++i) {
-    double row = 0.0, col = 0.0;
-    for (unsigned long j = 0; j < k; ++j)
-      if (j != i) {
-        row += std::fabs(A[i * k + j]);
-        col += std::fabs(A[j * k + i]);
-      }
-    const double magnitude = std::max(row, col) + 1.0 + 0.5 * (u(gen) + 1.0);
+    const double magnitude = std::max(row[i], col[i]) + 1.0 + 0.5 * (u(gen) + 1.0);
     const unsigned long blk = i / n, r = i % n;
     D[blk * n * n + r * n + r] = u(gen) < 0 ? -magnitude : magnitude;
   }
 }
 
-std::vector<double> BlockSystem::dense() const {
-  const unsigned long k = n * N, nCst = n - m;
-  std::vector<double> A(k * k, 0.0);
+void BlockSystem::forEachEntry(const std::function<void(unsigned long, unsigned long, double)>& f) const {
   auto put = [&](unsigned long bi, unsigned long bj, const double* blk, unsigned long rows) {
     const unsigned long first = n - rows;
     for (unsigned long r = 0; r < rows; ++r)
-      for (unsigned long c = 0; c < n; ++c) A[(bi * n + first + r) * k + bj * n + c] += blk[r * n + c];
+      for (unsigned long c = 0; c < n; ++c) f(bi * n + first + r, bj * n + c, blk[r * n + c]);
   };
   for (unsigned long q = 0; q < N; ++q) put(q, q, D.data() + q * n * n, n);
   for (unsigned long q = 0; q + 1 < N; ++q) {
     put(q + 1, q, L.data() + q * m * n, m);
     put(q, q + 1, U.data() + q * m * n, m);
   }
-  (void)nCst;
   if (corners == Corners::cyclic) {
     put(0, N - 1, E1.data(), m);
     put(N - 1, 0, E2.data(), m);
@@ -51,6 +48,12 @@ std::vector<double> BlockSystem::dense() const {
     put(0, 2, E1.data(), m);
     put(N - 1, N - 3, E2.data(), m);
   }
+}
+
+std::vector<double> BlockSystem::dense() const {
+  const unsigned long k = n * N;
+  std::vector<double> A(k * k, 0.0);
+  forEachEntry([&](unsigned long i, unsigned long j, double value) { A[i * k + j] += value; });
   return A;
 }
 

@@ -2,6 +2,7 @@
 // Random diagonally dominant block-tridiagonal systems for the solver tests,
 // their assembly into a dense matrix, and a dense reference solve.
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct BlockSystem {
   // that no pivoting happens and every pivot has magnitude above 1.
   BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corners corners, unsigned seed);
 
+  // Calls f(row, column, value) for every stored entry of the assembled
+  // matrix (entries of overlapping blocks add up).
+  void forEachEntry(const std::function<void(unsigned long, unsigned long, double)>& f) const;
   // The dense (nN x nN) matrix, row-major.
   std::vector<double> dense() const;
   // The dense matrix's solution for b.

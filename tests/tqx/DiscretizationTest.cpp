@@ -228,6 +228,7 @@ TEST(Discretization, SolverFollowsTheLeftConditionType) {
 }
 
 TEST(Discretization, RejectsMeshesBelowThreeCellsAndUnknownTypes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   TestPhysics physics(1, 0, 0.05);
   PDE_RobinBC_FO_L left(1, 0, 0.1, 1.0);
   PDE_RobinBC_FO_R right(1, 0, 0.1, 1.0);
