@@ -103,15 +103,7 @@ void Pressure_RobinBC::SetBoundaryCondition(double x, double, double t2, unsigne
   rhs[0] = gamma;
 }
 
-void Pressure_RobinBC_SO_L::SetBoundaryCondition(double x, double, double t2, unsigned long) {
-  SetBoundaryValues(U0, U1, U2, x, t2);
-  J0[0] = alpha + c0 * beta / dx;
-  J1[0] = c1 * beta / dx;
-  J2[0] = c2 * beta / dx;
-  rhs[0] = gamma;
-}
-
-void Pressure_RobinBC_SO_R::SetBoundaryCondition(double x, double, double t2, unsigned long) {
+void Pressure_RobinBC_SO::SetBoundaryCondition(double x, double, double t2, unsigned long) {
   SetBoundaryValues(U0, U1, U2, x, t2);
   J0[0] = alpha + c0 * beta / dx;
   J1[0] = c1 * beta / dx;

@@ -122,22 +122,23 @@ public:
 
 // Second-order forms; they write the corner blocks, so they go with the
 // solver of type 2.
-class Pressure_RobinBC_SO_L : public Pressure_RobinBC {
+class Pressure_RobinBC_SO : public Pressure_RobinBC {
 public:
-  explicit Pressure_RobinBC_SO_L(double dx) : Pressure_RobinBC(dx, -1.5, 2.0, -0.5, 2) {}
+  Pressure_RobinBC_SO(double dx, double c0, double c1, double c2) : Pressure_RobinBC(dx, c0, c1, c2, 2) {}
   void SetBoundaryCondition(double x, double t, double t2, unsigned long cell) override;
   virtual void SetBoundaryValues(double* u0, double* u1, double* u2, double x, double t) {
     (void)u0, (void)u1, (void)u2, (void)x, (void)t;
   }
 };
 
-class Pressure_RobinBC_SO_R : public Pressure_RobinBC {
+class Pressure_RobinBC_SO_L : public Pressure_RobinBC_SO {
 public:
-  explicit Pressure_RobinBC_SO_R(double dx) : Pressure_RobinBC(dx, 1.5, -2.0, 0.5, 2) {}
-  void SetBoundaryCondition(double x, double t, double t2, unsigned long cell) override;
-  virtual void SetBoundaryValues(double* u0, double* u1, double* u2, double x, double t) {
-    (void)u0, (void)u1, (void)u2, (void)x, (void)t;
-  }
+  explicit Pressure_RobinBC_SO_L(double dx) : Pressure_RobinBC_SO(dx, -1.5, 2.0, -0.5) {}
+};
+
+class Pressure_RobinBC_SO_R : public Pressure_RobinBC_SO {
+public:
+  explicit Pressure_RobinBC_SO_R(double dx) : Pressure_RobinBC_SO(dx, 1.5, -2.0, 0.5) {}
 };
 
 // Sets the first cell's velocity.

@@ -2,6 +2,7 @@
 
 #include "BlockProducts.h"
 #include "ParallelTeam.h"
+#include "PartitionLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,15 +35,7 @@ void CDMBTS::PartitionDealing(unsigned long nPartitions, unsigned long N) {
 
 void CDMBTS::ThreadDealing(unsigned long nThreads, unsigned long P) {
   T = std::max(1ul, std::min(nThreads, P));
-  threadFirst.assign(T, 0);
-  threadLast.assign(T, 0);
-  const unsigned long c = P / T, extra = P % T;
-  unsigned long next = 0;
-  for (unsigned long j = 0; j < T; ++j) {
-    threadFirst[j] = next;
-    next += c + (j < extra ? 1 : 0);
-    threadLast[j] = next - 1;
-  }
+  dealThreads(T, P, threadFirst, threadLast);
 }
 
 void CDMBTS::Allocate() {
@@ -50,15 +43,7 @@ void CDMBTS::Allocate() {
     serialSolver = std::make_unique<LUMBTS>(N, n, serialBound);
     return;
   }
-  const unsigned long w = N - P + 1, b = w / P, e = w % P;
-  blockStart.assign(P, 0);
-  blockCount.assign(P, 0);
-  unsigned long s = 0;
-  for (unsigned long i = 0; i < P; ++i) {
-    blockStart[i] = s;
-    blockCount[i] = b + (i < e ? 1 : 0);
-    s += blockCount[i] + 1;
-  }
+  dealPartitions(N, P, blockStart, blockCount);
   reducedDiagonal.assign((P - 1) * nn, 0.0);
   reducedLower.assign((P - 1) * nn, 0.0);
   reducedUpper.assign((P - 1) * nn, 0.0);
@@ -155,20 +140,12 @@ void CDMBTS::AddBlockAndMatrixVectorProduct(double* y, const double* a, const do
 }
 
 void CDMBTS::CalculateFinalSolution(double* y, const double* S, const double* z, unsigned long rows) {
-  for (unsigned long r = 0; r < rows; ++r) {
-    double sum = 0.0;
-    for (unsigned long k = 0; k < n; ++k) sum += S[r * n + k] * z[k];
-    y[r] -= sum;
-  }
+  subtractSpike(y, S, z, rows, n);
 }
 
 void CDMBTS::CalculateFinalSolution(double* y, const double* S1, const double* S2, const double* z,
                                     unsigned long rows) {
-  for (unsigned long r = 0; r < rows; ++r) {
-    double sum = 0.0;
-    for (unsigned long k = 0; k < n; ++k) sum += S1[r * n + k] * z[k] + S2[r * n + k] * z[n + k];
-    y[r] -= sum;
-  }
+  subtractSpikes(y, S1, S2, z, rows, n);
 }
 
 void CDMBTS::CopyVector(double* dst, const double* src, unsigned long count) { std::copy(src, src + count, dst); }
