@@ -46,9 +46,14 @@ BENCHMARK_CAPTURE(limitCycle, Rosenbrock, ODEIntegrator::Rosenbrock);
 BENCHMARK_CAPTURE(limitCycle, CVODENonstiff, ODEIntegrator::CVODENonstiff);
 BENCHMARK_CAPTURE(limitCycle, CVODENumericalJacobian, ODEIntegrator::CVODENumericalJacobian);
 BENCHMARK_CAPTURE(limitCycle, CVODEJacobian, ODEIntegrator::CVODEJacobian);
+BENCHMARK_CAPTURE(limitCycle, LSODE, ODEIntegrator::LSODE);
+BENCHMARK_CAPTURE(limitCycle, LSODENumericalJacobian, ODEIntegrator::LSODENumericalJacobian);
+BENCHMARK_CAPTURE(limitCycle, LSODEJacobian, ODEIntegrator::LSODEJacobian);
 BENCHMARK_CAPTURE(vanDerPol, Rosenbrock, ODEIntegrator::Rosenbrock);
 BENCHMARK_CAPTURE(vanDerPol, CVODENumericalJacobian, ODEIntegrator::CVODENumericalJacobian);
 BENCHMARK_CAPTURE(vanDerPol, CVODEJacobian, ODEIntegrator::CVODEJacobian);
+BENCHMARK_CAPTURE(vanDerPol, LSODENumericalJacobian, ODEIntegrator::LSODENumericalJacobian);
+BENCHMARK_CAPTURE(vanDerPol, LSODEJacobian, ODEIntegrator::LSODEJacobian);
 
 }  // namespace
 

@@ -77,7 +77,10 @@ std::vector<Method> const methods = {{ODEIntegrator::RungeKutta, false},
                                      {ODEIntegrator::Rosenbrock, true},
                                      {ODEIntegrator::CVODENonstiff, false},
                                      {ODEIntegrator::CVODENumericalJacobian, true},
-                                     {ODEIntegrator::CVODEJacobian, true}};
+                                     {ODEIntegrator::CVODEJacobian, true},
+                                     {ODEIntegrator::LSODE, false},
+                                     {ODEIntegrator::LSODENumericalJacobian, true},
+                                     {ODEIntegrator::LSODEJacobian, true}};
 
 // Every back end reaches the exact solution to within a small multiple of
 // the tolerance, forwards and backwards, and the oscillator keeps its energy.
@@ -123,7 +126,8 @@ TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
   Field<2> field(jet);
   std::vector<V2> ends;
   for (ODEIntegrator integrator :
-       {ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
+       {ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian,
+        ODEIntegrator::LSODENumericalJacobian, ODEIntegrator::LSODEJacobian}) {
     SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     OrbitRun const run = runOrbit(solver, v2(2, 0), 800, 80);
@@ -136,6 +140,10 @@ TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
   // The field's Jacobian and CVODE's difference quotients give the same
   // orbit.
   EXPECT_LT(VecMat::norm(ends[2] - ends[1]), 1e-6);
+  // LSODE's BDF agrees with CVODE's, and its MF 21 (the field's Jacobian)
+  // with its MF 22 (difference quotients).
+  EXPECT_LT(VecMat::norm(ends[3] - ends[1]), 1e-4);
+  EXPECT_LT(VecMat::norm(ends[4] - ends[3]), 1e-6);
 }
 
 // Changing the tolerance between two orbits takes effect at the next

@@ -1,5 +1,6 @@
 // Orbits integrated on OpenMP threads: each thread with its own facade and
-// back end, CVODE's objects under the thread's own SUNDIALS context.
+// back end, CVODE's objects under the thread's own SUNDIALS context, LSODE's
+// history in each back end's own record.
 #include <atomic>
 #include <set>
 #include <string>
@@ -16,9 +17,10 @@ using namespace odetest;
 
 namespace {
 
-std::vector<ODEIntegrator> const integrators = {ODEIntegrator::RungeKutta, ODEIntegrator::Rosenbrock,
-                                                ODEIntegrator::CVODENonstiff, ODEIntegrator::CVODENumericalJacobian,
-                                                ODEIntegrator::CVODEJacobian};
+std::vector<ODEIntegrator> const integrators = {
+    ODEIntegrator::RungeKutta,    ODEIntegrator::Rosenbrock,           ODEIntegrator::CVODENonstiff,
+    ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian, ODEIntegrator::LSODE,
+    ODEIntegrator::LSODENumericalJacobian, ODEIntegrator::LSODEJacobian};
 
 V2 startPoint(int i) { return v2(0.1 + 0.04 * i, -0.3 + 0.02 * i); }
 

@@ -5,6 +5,7 @@
 #include "Debug.h"
 #include "numerics/ode/BoostODESolver.h"
 #include "numerics/ode/CVODESolver.h"
+#include "numerics/ode/LSODESolver.h"
 
 template <std::size_t N>
 ODESolver<N>::ODESolver(Domain<N> const& domain, Field<N> const& field, ODEIntegrator const& integrator,
@@ -26,9 +27,10 @@ void ODESolver<N>::reset() {
       solver_ = std::make_shared<CVODESolver<N>>(domain_, field_, integrator_, abstol_, reltol_);
       return;
     default:
-      // The LSODE choices, and every value outside the enumeration, belong to
-      // the LSODE back end, which is not part of this library yet.
-      throw std::logic_error("inappropriate ODEIntegrator");
+      // The LSODE choices, and every value outside the enumeration, whose
+      // parameters then refuse it.
+      solver_ = std::make_shared<LSODESolver<N>>(domain_, field_, integrator_, abstol_, reltol_);
+      return;
   }
 }
 
