@@ -119,8 +119,12 @@ bool RiemannProblem::derive(RiemannProblemConfig& c) {
   }
   if (!positive(c.dt)) return refuse("the time step must be positive");
   if (c.autoDomain || !c.dtFromSteps) {
-    const double levels = c.finalTime / c.dt;
+    double levels = c.finalTime / c.dt;
     if (!(levels < largestCount)) return refuse("the time step is too small for the final time");
+    // A final time that is a whole number of steps keeps its last step
+    // when the quotient rounds below that number.
+    const double whole = std::round(levels);
+    if (std::fabs(levels - whole) <= 1e-9 * std::max(1.0, whole)) levels = whole;
     c.nSteps = static_cast<std::uint64_t>(levels) + 1;
   }
   return true;
@@ -389,9 +393,10 @@ int RiemannProblem::startCalc(std::string, double t0, double tol1, double tol2, 
   unsigned long step = 0;
   bool done = false;
   while (!done) {
-    // The last step is shortened to land on the final time exactly.
+    // The last step is shortened (or, by the rounding the sum of the steps
+    // has gathered, lengthened) to land on the final time exactly.
     bool landing = false;
-    if (!(config.autoDomain && config.dtFromSteps) && t + dt >= finalTime) {
+    if (!(config.autoDomain && config.dtFromSteps) && t + dt >= finalTime - 1e-6 * dt) {
       dt = finalTime - t;
       landing = true;
       if (!(dt > 0)) {
