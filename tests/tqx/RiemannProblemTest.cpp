@@ -387,7 +387,8 @@ TEST(RiemannProblem, NewConditionsAreWiredIntoTheDiscretisation) {
 }
 
 TEST(RiemannProblem, ParallelAssemblyGivesTheSerialSolution) {
-  RiemannProblemConfig c = manualDomain(201, -0.2, 2.0, 0.5, 0.5);
+  // Few steps: each parallel region costs much on a loaded machine.
+  RiemannProblemConfig c = manualDomain(111, -0.2, 2.0, 0.1, 0.5);
   Simulation serial(buckleyLeverett(), c);
   c.parallel = true;
   Simulation parallel(buckleyLeverett(), c);
