@@ -25,7 +25,6 @@ Tab::Tab(Tabs& tabs, std::string label, WidgetGroup::Layout layout)
   Flow::labeltype(FL_NORMAL_LABEL);
   Flow::box(FL_THIN_UP_BOX);
   Flow::user_data(&pageMarker);
-  Flow::argument(0);
   display_label(label);
   Flow::hide();
 }
