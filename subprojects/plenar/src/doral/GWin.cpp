@@ -1,0 +1,123 @@
+#include "GWin.h"
+
+#include "SaveButton.h"
+
+#include <Buttons.h>
+
+#include <FL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+namespace plenar {
+
+GWin::GWin(Frame& parent, std::string label, unsigned panel_height, unsigned x, unsigned y, unsigned w, unsigned h)
+    : CanvasWin(parent, std::move(label), panel_height, x, y, w, h),
+      prims_(std::make_shared<Prims>(canvas())),
+      fileExtensions_{".ps", ".svg"},
+      raster_(canvas()) {
+  if (hasPanel()) saveButton_ = std::make_shared<SaveButton>(panel(), *this);
+  canvas().double_buffering(Canvas::On);
+}
+
+GWin::~GWin() = default;
+
+void GWin::debug_print(std::ostream& os) const {
+  os << "GWin: this = " << static_cast<const void*>(this) << '\n' << "GWin::";
+  CanvasWin::debug_print(os);
+}
+
+void GWin::pre_repaint() {
+  CanvasWin::pre_repaint();
+  if (!canvas().drawable()) return;
+  raster_.repaint();
+  glShadeModel(GL_FLAT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glClearColor(0, 0, 0, 0);
+  prims_->clear();
+}
+
+void GWin::pre_resize() { raster_.resize(); }
+
+std::string GWin::extension(const std::string& name) {
+  const auto dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+void GWin::save(const std::string& name) {
+  const std::string ext = extension(name);
+  if (ext == ".ps")
+    saveAsPostScript(name);
+  else if (ext == ".svg")
+    saveAsScalarVectorGraphics(name);
+  else
+    throw std::logic_error("GWin::save");
+}
+
+void GWin::saveAsPostScript(const std::string&) {
+  throw std::logic_error("GWin::saveAsPostScript: PostScript export is not available");
+}
+
+void GWin::saveAsScalarVectorGraphics(const std::string&) {
+  throw std::logic_error("GWin::saveAsScalarVectorGraphics: SVG export is not available");
+}
+
+bool GWin::available(const std::string& name) const {
+  if (name.empty()) return false;
+  const std::string ext = extension(name);
+  for (const std::string& e : fileExtensions_)
+    if (e == ext) return true;
+  std::cerr << "ERROR: unrecognized filename extension.\n";
+  return false;
+}
+
+std::string GWin::saveAsLabel() const {
+  std::string label = "Save as ";
+  const std::size_t n = fileExtensions_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) label += i + 1 == n ? " or " : ", ";
+    label += fileExtensions_[i];
+  }
+  return label;
+}
+
+void GWin::showFileDialog() {
+  std::cerr << "WARNING: GWin::showFileDialog(): no save dialog is available\n";
+}
+
+bool GWin::toVdc(int x, int y, double& u, double& v) const {
+  if (!raster_.viewport().contains(x, y)) return false;
+  u = x;
+  v = y;
+  raster_.viewport().map_dc_to_vdc(u, v);
+  return true;
+}
+
+GWin::Gesture GWin::gesture(unsigned buttons) {
+  const bool ctrl = buttons & BUTTON_CTRL, meta = buttons & BUTTON_META, shift = buttons & BUTTON_SHIFT;
+  const bool left = buttons & BUTTON_SELECT, middle = buttons & BUTTON_ADJUST, right = buttons & BUTTON_MENU;
+  if (ctrl && !meta) return left ? Gesture::Pan : middle ? Gesture::Zoom : right ? Gesture::Rotate : Gesture::Pass;
+  if (meta && left) return ctrl ? Gesture::Rotate : shift ? Gesture::Pan : Gesture::Zoom;
+  return Gesture::Pass;
+}
+
+double GWin::radius(double u, double v) { return std::max(std::sqrt(u * u + v * v), 1e-6); }
+
+void GWin::exportThrough(std::shared_ptr<Prims> exporter, const std::function<void()>& start,
+                         const std::function<void()>& finish) {
+  if (!canvas().make_current())
+    throw std::runtime_error("GWin: the window cannot be drawn (it has no OpenGL context), so nothing is saved");
+  struct Restore {
+    std::shared_ptr<Prims>& target;
+    std::shared_ptr<Prims> own;
+    ~Restore() { target = std::move(own); }
+  } restore{prims_, prims_};
+  prims_ = std::move(exporter);
+  start();
+  repaint_proc();
+  finish();
+}
+
+}  // namespace plenar
