@@ -1,0 +1,112 @@
+#pragma once
+// The CVODE back end: SUNDIALS CVODE with scalar tolerances, serial vectors,
+// a dense matrix and the dense direct linear solver.
+//  CVODENonstiff           Adams-Moulton, corrector by fixed-point iteration;
+//  CVODENumericalJacobian  BDF, Newton iteration over CVODE's own dense
+//                          difference-quotient Jacobian;
+//  CVODEJacobian           BDF, Newton iteration over the field's Jacobian;
+//                          over a field without derivatives, difference
+//                          quotients as for CVODENumericalJacobian.
+// Every step is an independent integration from t0 to t1: CVODE is created
+// at the first step of an orbit and re-initialised at every later one, so
+// nSteps counts the steps of the call alone.
+//
+// The back end's vectors carry no storage of their own: during a step their
+// data pointers point at the caller's start and result states, so CVODE
+// reads and writes them in place.
+//
+// Every SUNDIALS object is made under the SUNDIALS context of the calling
+// thread (Threading). No exception crosses CVODE's frames (see Field).
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+#include <sundials/sundials_context.h>
+#include <sundials/sundials_linearsolver.h>
+#include <sundials/sundials_matrix.h>
+#include <sundials/sundials_nonlinearsolver.h>
+#include <sundials/sundials_nvector.h>
+#include <sundials/sundials_types.h>
+
+#include "numerics/basics/Domain.h"
+#include "numerics/ode/Field.h"
+#include "settings/Enums.h"
+#include "numerics/ode/ODESolverIntfc.h"
+
+// Owners of the SUNDIALS objects, each freed by its library's own routine.
+namespace SundialsOwners {
+struct VectorFree {
+  void operator()(N_Vector v) const;
+};
+struct MatrixFree {
+  void operator()(SUNMatrix m) const;
+};
+struct LinearSolverFree {
+  void operator()(SUNLinearSolver s) const;
+};
+struct NonlinearSolverFree {
+  void operator()(SUNNonlinearSolver s) const;
+};
+struct CVodeMemFree {
+  void operator()(void* mem) const;
+};
+using Vector = std::unique_ptr<std::remove_pointer_t<N_Vector>, VectorFree>;
+using Matrix = std::unique_ptr<std::remove_pointer_t<SUNMatrix>, MatrixFree>;
+using LinearSolver = std::unique_ptr<std::remove_pointer_t<SUNLinearSolver>, LinearSolverFree>;
+using NonlinearSolver = std::unique_ptr<std::remove_pointer_t<SUNNonlinearSolver>, NonlinearSolverFree>;
+using CVodeMem = std::unique_ptr<void, CVodeMemFree>;
+}  // namespace SundialsOwners
+
+template <std::size_t N>
+class CVODESolver : public ODESolverIntfc<N> {
+public:
+  using DVecN = VecMat::FixedVector<double, N>;
+
+  class ODEParams {
+  public:
+    // Makes the two vectors, the dense matrix, the dense linear solver and
+    // the fixed-point nonlinear solver under the calling thread's context;
+    // a failed allocation writes "CVODESolver::ODEParams(): allocation
+    // returned nullptr" and throws std::logic_error "ERROR in CVODE".
+    ODEParams(Field<N> const& field, ODEIntegrator const& integrator, double const& abstol, double const& reltol);
+    ODEParams(ODEParams const&) = delete;
+    ODEParams& operator=(ODEParams const&) = delete;
+
+    // (Re)creates the CVODE problem at time t0 from the start vector, with
+    // the method, solvers and tolerances of the current settings. A failing
+    // SUNDIALS call writes its message with the code and throws
+    // std::logic_error "ERROR in CVODE"; a choice outside the CVODE family
+    // throws "inappropriate ODEIntegrator".
+    void reset(double t0) const;
+
+    Field<N> const& field_;
+    ODEIntegrator const& integrator_;
+    double const& abstol_;
+    double const& reltol_;
+    sunindextype size_ = static_cast<sunindextype>(N);
+
+    // Declared in the order of construction; the CVODE memory, which uses
+    // all the others, goes first.
+    SundialsOwners::Vector y0_;
+    SundialsOwners::Vector y1_;
+    SundialsOwners::Matrix matrix_;
+    SundialsOwners::LinearSolver linearSolver_;
+    SundialsOwners::NonlinearSolver fixedPoint_;
+    mutable SundialsOwners::CVodeMem cvodeMem_;
+  };
+
+  CVODESolver(Domain<N> const& domain, Field<N> const& field, ODEIntegrator const& integrator, double const& abstol,
+              double const& reltol);
+
+  // Nothing to do: CVODE is set up by the first step.
+  void initialize() override {}
+  int integrate_step(double t0, DVecN const& y0, double t1, bool start, DVecN& y1,
+                     unsigned long& nSteps) const override;
+
+private:
+  Field<N> const& field_;
+  ODEIntegrator const& integrator_;
+  ODEParams params_;
+};
+
+extern template class CVODESolver<2>;

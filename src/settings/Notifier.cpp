@@ -1,0 +1,45 @@
+#include "settings/Notifier.h"
+
+#include <array>
+#include <iostream>
+
+bool NotifierSupport::isGridResolution(std::string const& name) {
+  // The settings that give the points per axis of the state, extension and
+  // transitional grids and of the one-dimensional parameter grids.
+  static std::array<char const*, 7> const names{
+      "WorkArea Resol.",          "Left WorkArea Resol.",    "Right WorkArea Resol.",
+      "Extension WorkArea Resol.", "Transitional Grid Resol.", "1D Parameter Resol.",
+      "Extension 1D Parameter Resol."};
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void NotifierSupport::reportUnreadable(std::string const& name, std::string const& what,
+                                       std::string const& text) {
+  std::cerr << "WARNING: Notifier::extract(): setting \"" << name << "\": cannot read a " << what
+            << " from \"" << text << "\"\n";
+}
+
+void NotifierSupport::reportRefused(std::string const& name, std::size_t index,
+                                    unsigned long long value, unsigned long long lower,
+                                    unsigned long long upper) {
+  std::cerr << "WARNING: Notifier::extract(): setting \"" << name << "\": value " << value
+            << " at position " << index + 1 << " lies outside [" << lower << ", " << upper
+            << "]; the line is ignored\n";
+}
+
+std::string NotifierSupport::wordAt(std::istream& is, std::streampos start) {
+  if (start == std::streampos(-1)) return {};
+  std::ios::iostate const state = is.rdstate();
+  is.clear();
+  std::streampos const here = is.tellg();
+  is.seekg(start);
+  std::string word;
+  is >> word;
+  is.clear();
+  if (here != std::streampos(-1)) is.seekg(here);
+  is.setstate(state);
+  return word;
+}
+
+#define ZUL_NOTIFIER_INSTANCE(T) template class Notifier<T>;
+ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_NOTIFIER_INSTANCE)

@@ -1,0 +1,4 @@
+#include "settings/NotifierJSON.h"
+
+#define ZUL_NOTIFIER_JSON_INSTANCE(T) template class NotifierJSON<T>;
+ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_NOTIFIER_JSON_INSTANCE)

@@ -1,0 +1,4 @@
+#include "settings/Primal.h"
+
+#define ZUL_PRIMAL_INSTANCE(T) template class Primal<T>;
+ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_PRIMAL_INSTANCE)

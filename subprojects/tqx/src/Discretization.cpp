@@ -1,0 +1,388 @@
+#include "Discretization.h"
+
+#include "NUBCS.h"
+#include "NUSBTS.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+Discretization::Discretization(PhysicsTQX& physics, std::vector<Bdry*> bdrys_, const unsigned long& nEq_,
+                               const unsigned long& nCst_, const unsigned long& nCells_, const double& dx_,
+                               bool withPressure_, bool withVelocity_)
+    : nEq(nEq_), nCst(nCst_), nCells(nCells_), withPressure(withPressure_), withVelocity(withVelocity_), dx(dx_),
+      n(nEq_ + nCst_), nn(n * n), nm(n * nEq_), physics(&physics), bdrys(std::move(bdrys_)) {
+  if (nCells < 3)
+    throw std::invalid_argument("Discretization: a mesh needs at least 3 cells, " + std::to_string(nCells) +
+                                " were asked for");
+  holders.resize(1);
+  holders[0].allocate(nEq, nCst);
+  physics.setConstantValues(holders[0]);
+
+  solverType = typeOf(bdrys, 0);
+  solver = makeSolver(solverType, n, nEq, nCells,
+                      "Please make sure to use the correct BCtype for your discretized PDE. Please have a look to "
+                      "the class Bdry");
+  if (withPressure) {
+    pressureSolverType = typeOf(bdrys, 3);
+    pressureSolver = makeSolver(pressureSolverType, 1, 1, nCells,
+                                "Please make sure to use the correct BCtype for your pressure equation. Please have "
+                                "a look to the class Bdry");
+    p = pressureSolver->x;
+    if (withVelocity) velocityOperation = &Discretization::Calculate_Velocity_withPressure;
+  } else if (withVelocity) {
+    velocityOperation = &Discretization::Calculate_Velocity_withoutPressure;
+  }
+  lhs = solver->x;
+  rhs.resize(n * nCells);
+  u.resize(n * nCells);
+  uOld.resize(n * nCells);
+  K.resize(nCells);
+  v.resize(nCells);
+  x.resize(nCells);
+  dV.resize(n * nCells + n);
+  scratch.resize(nn);
+  wireBoundaryConditions();
+}
+
+Discretization::~Discretization() = default;
+
+int Discretization::typeOf(const std::vector<Bdry*>& b, unsigned long i) {
+  return i < b.size() && b[i] ? b[i]->BCtype : -1;
+}
+
+std::unique_ptr<NUBTS> Discretization::makeSolver(int type, unsigned long n, unsigned long m, unsigned long N,
+                                                  const char* message) {
+  switch (type) {
+    case 1:
+      return std::make_unique<NUBTS>(n, m, N, 1e-16, 1000.0);
+    case 2:
+      return std::make_unique<NUSBTS>(n, m, N, 1e-16, 1000.0);
+    case 0:
+      return std::make_unique<NUBCS>(n, m, N, 1e-16, 1000.0);
+    default:
+      std::cerr << message << std::endl;
+      std::exit(1);
+  }
+}
+
+void Discretization::wireBoundaryConditions() {
+  const unsigned long N = nCells;
+  double* U = u.data();
+  double* O = uOld.data();
+  auto cell = [&](double* base, unsigned long k) { return base + k * n; };
+  if (bdrys.size() > 0 && bdrys[0])
+    bdrys[0]->setPointers(cell(U, 0), cell(U, 1), cell(U, 2), cell(O, 0), cell(O, 1), cell(O, 2), lhs + nCst,
+                          Dk(0) + n * nCst, Uk(0), solver->E1);
+  if (bdrys.size() > 1 && bdrys[1])
+    bdrys[1]->setPointers(cell(U, N - 1), cell(U, N - 2), cell(U, N - 3), cell(O, N - 1), cell(O, N - 2),
+                          cell(O, N - 3), lhs + n * N - nEq, Dk(N - 1) + n * nCst, Lk(N - 2), solver->E2);
+  if (withPressure) {
+    NUBTS& ps = *pressureSolver;
+    if (bdrys.size() > 2 && bdrys[2])
+      bdrys[2]->setPointers(cell(U, 0), cell(U, 1), cell(U, 2), cell(O, 0), cell(O, 1), cell(O, 2), ps.x, ps.D,
+                            ps.U, ps.E1);
+    if (bdrys.size() > 3 && bdrys[3])
+      bdrys[3]->setPointers(cell(U, N - 1), cell(U, N - 2), cell(U, N - 3), cell(O, N - 1), cell(O, N - 2),
+                            cell(O, N - 3), ps.x + N - 1, ps.D + N - 1, ps.L + N - 2, ps.E2);
+  } else if (withVelocity && bdrys.size() > 2 && bdrys[2]) {
+    double* s = scratch.data();
+    bdrys[2]->setPointers(cell(U, 0), cell(U, 1), s, cell(O, 0), cell(O, 1), s, v.data(), s, s, s);
+  }
+}
+
+void Discretization::replaceBoundaryConditions(std::vector<Bdry*> newBdrys) {
+  bdrys = std::move(newBdrys);
+  const int type = typeOf(bdrys, 0);
+  if (type != solverType) {
+    solver = makeSolver(type, n, nEq, nCells,
+                        "Please make sure to use the correct BCtype for your discretized PDE. Please have a look to "
+                        "the class Bdry");
+    solverType = type;
+    lhs = solver->x;
+    solverRebuilt();
+  }
+  if (withPressure) {
+    const int pressureType = typeOf(bdrys, 3);
+    if (pressureType != pressureSolverType) {
+      pressureSolver = makeSolver(pressureType, 1, 1, nCells,
+                                  "Please make sure to use the correct BCtype for your pressure equation. Please "
+                                  "have a look to the class Bdry");
+      pressureSolverType = pressureType;
+      p = pressureSolver->x;
+    }
+  }
+  wireBoundaryConditions();
+}
+
+// ---------------------------------------------------------------- members
+
+void Discretization::setUpPDEMembers(std::vector<PDEMember*> m) {
+  ownedMembers.clear();
+  members = std::move(m);
+  ownsMembers = false;
+  for (PDEMember* member : members) member->SetAlphaAndBeta(holders[0], dx);
+}
+
+void Discretization::setUpPDEMembers(const PDEMemberConfig& c) {
+  ownedMembers.clear();
+  if (nCst > 0) {
+    if (c.relaxedConstraint)
+      ownedMembers.push_back(std::make_unique<RelaxedConstraint>(c.constraintTheta, c.relaxation));
+    else
+      ownedMembers.push_back(std::make_unique<Constraint>(c.constraintTheta));
+  }
+  ownedMembers.push_back(std::make_unique<Accumulation>());
+  if (c.flux) {
+    if (c.upwind)
+      ownedMembers.push_back(std::make_unique<Flux_UpWind>(c.fluxTheta));
+    else
+      ownedMembers.push_back(std::make_unique<Flux_CentralDifference>(c.fluxTheta));
+  }
+  if (c.diffusion) {
+    if (c.constantDiffusion)
+      ownedMembers.push_back(std::make_unique<Diffusion_Constant>(c.diffusionTheta));
+    else
+      ownedMembers.push_back(std::make_unique<Diffusion>(c.diffusionTheta));
+  }
+  if (c.reaction) ownedMembers.push_back(std::make_unique<Reaction>(c.reactionTheta));
+  members.clear();
+  for (auto& m : ownedMembers) members.push_back(m.get());
+  ownsMembers = true;
+  for (PDEMember* member : members) member->SetAlphaAndBeta(holders[0], dx);
+}
+
+void Discretization::DT(const double& dt) {
+  for (PDEMember* member : members) member->SetLambda(holders[0], dt);
+}
+
+int Discretization::Solve_PDE() { return solver->Solve(); }
+
+// --------------------------------------------------------------- assembly
+
+void Discretization::CalculatedV() {
+  const unsigned long N = nCells;
+  for (unsigned long k = 0; k <= N; ++k) {
+    const double* here = u.data() + (k % N) * n;
+    const double* before = u.data() + ((k + N - 1) % N) * n;
+    for (unsigned long c = 0; c < n; ++c) dV[k * n + c] = here[c] - before[c];
+  }
+}
+
+void Discretization::rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t) {
+  double pk = p ? p[k] : 0.0;
+  physics->setPDEAndCstFunctions(h, uOld.data() + k * n, pk, v[k], x[k], t, k);
+  double* r = rhs.data();
+  for (PDEMember* m : members)
+    m->AddMemberToRHS(h, row(r, k - 1), row(r, k), row(r, k + 1), dV.data() + k * n, dV.data() + (k + 1) * n);
+}
+
+void Discretization::jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2) {
+  double pk = p ? p[k] : 0.0;
+  physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+  double* dL = dV.data() + k * n;
+  double* dR = dV.data() + (k + 1) * n;
+  for (PDEMember* m : members) {
+    m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), row(lhs, k + 1), dL, dR);
+    m->AddMemberToJG(h, Dk(k - 1), Dk(k), Dk(k + 1), Uk(k - 1), Uk(k), Lk(k - 1), Lk(k), dL, dR);
+  }
+}
+
+// The end cells: the terms that would reach outside the mesh go to the
+// scratch block, and the wrap calls (the holder is not refilled) close the
+// mesh periodically; the boundary conditions then replace what does not apply.
+void Discretization::rhsEnds(PhysicsDataHolder& h, const double& t, bool first) {
+  const unsigned long N = nCells;
+  double* S = scratch.data();
+  double* r = rhs.data();
+  double* d = dV.data();
+  std::fill(scratch.begin(), scratch.end(), 0.0);
+  if (first) {
+    double p0 = p ? p[0] : 0.0;
+    physics->setPDEAndCstFunctions(h, uOld.data(), p0, v[0], x[0], t, 0);
+    for (PDEMember* m : members) m->AddMemberToRHS(h, S, row(r, 0), row(r, 1), d, d + n);
+    std::fill(scratch.begin(), scratch.end(), 0.0);
+    for (PDEMember* m : members) m->AddMemberToRHS(h, row(r, N - 1), S, S, d + n * N, S);
+  } else {
+    const unsigned long k = N - 1;
+    double pk = p ? p[k] : 0.0;
+    physics->setPDEAndCstFunctions(h, uOld.data() + k * n, pk, v[k], x[k], t, k);
+    for (PDEMember* m : members) m->AddMemberToRHS(h, row(r, k - 1), row(r, k), S, d + k * n, d + N * n);
+    std::fill(scratch.begin(), scratch.end(), 0.0);
+    for (PDEMember* m : members) m->AddMemberToRHS(h, S, S, row(r, 0), S, d);
+  }
+  std::fill(scratch.begin(), scratch.end(), 0.0);
+}
+
+void Discretization::jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first) {
+  const unsigned long N = nCells;
+  double* S = scratch.data();
+  double* d = dV.data();
+  double* E1 = solver->E1;
+  double* E2 = solver->E2;
+  std::fill(scratch.begin(), scratch.end(), 0.0);
+  if (first) {
+    double p0 = p ? p[0] : 0.0;
+    physics->jet(h, u.data(), uOld.data(), p0, v[0], x[0], t2, 0);
+    for (PDEMember* m : members) {
+      m->AddMemberToLHS(h, S, row(lhs, 0), row(lhs, 1), d, d + n);
+      m->AddMemberToJG(h, S, Dk(0), Dk(1), S, Uk(0), E1, Lk(0), d, d + n);
+    }
+    std::fill(scratch.begin(), scratch.end(), 0.0);
+    for (PDEMember* m : members) {
+      m->AddMemberToLHS(h, row(lhs, N - 1), S, S, d + n * N, S);
+      m->AddMemberToJG(h, Dk(N - 1), S, S, E2, S, S, S, d + n * N, S);
+    }
+  } else {
+    const unsigned long k = N - 1;
+    double pk = p ? p[k] : 0.0;
+    physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+    for (PDEMember* m : members) {
+      m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), S, d + k * n, d + N * n);
+      m->AddMemberToJG(h, Dk(k - 1), Dk(k), S, Uk(k - 1), E2, Lk(k - 1), S, d + k * n, d + N * n);
+    }
+    std::fill(scratch.begin(), scratch.end(), 0.0);
+    for (PDEMember* m : members) {
+      m->AddMemberToLHS(h, S, S, row(lhs, 0), S, d);
+      m->AddMemberToJG(h, S, S, Dk(0), S, S, S, E1, S, d);
+    }
+  }
+  std::fill(scratch.begin(), scratch.end(), 0.0);
+}
+
+void Discretization::zeroJacobianCorners() {
+  std::fill(solver->E1, solver->E1 + nm, 0.0);
+  std::fill(solver->E2, solver->E2 + nm, 0.0);
+}
+
+void Discretization::SetRHS(const double& t) {
+  CalculatedV();
+  std::fill(rhs.begin(), rhs.end(), 0.0);
+  rhsEnds(holders[0], t, true);
+  for (unsigned long k = 1; k + 1 < nCells; ++k) rhsCell(holders[0], k, t);
+  rhsEnds(holders[0], t, false);
+  SetBC_RHS(t);
+}
+
+void Discretization::SetJacAndLHS(const double& t, const double& t2) {
+  CalculatedV();
+  std::fill(lhs, lhs + n * nCells, 0.0);
+  std::fill(solver->D, solver->D + nn * nCells, 0.0);
+  std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
+  std::fill(solver->U, solver->U + nm * (nCells - 1), 0.0);
+  zeroJacobianCorners();
+  jacobianEnds(holders[0], t2, true);
+  for (unsigned long k = 1; k + 1 < nCells; ++k) jacobianCell(holders[0], k, t2);
+  jacobianEnds(holders[0], t2, false);
+  SetBC_JacAndLHS(t, t2);
+}
+
+void Discretization::SetBC_RHS(const double&) {
+  if (typeOf(bdrys, 0) == 0) return;
+  std::fill(rhs.begin() + nCst, rhs.begin() + n, 0.0);
+  if (typeOf(bdrys, 1) == 3) return;
+  std::fill(rhs.end() - nEq, rhs.end(), 0.0);
+}
+
+void Discretization::SetBC_JacAndLHS(const double& t, const double& t2) {
+  if (bdrys.size() > 0 && bdrys[0]) {
+    bdrys[0]->members = members;
+    bdrys[0]->SetBoundaryCondition(x[0], t, t2, 0);
+  }
+  if (bdrys.size() > 1 && bdrys[1]) {
+    bdrys[1]->members = members;
+    bdrys[1]->SetBoundaryCondition(x[nCells - 1], t, t2, nCells - 1);
+  }
+}
+
+// --------------------------------------------------- pressure and velocity
+
+void Discretization::SetPressureMatrix(const double& t, const double& t2) {
+  const unsigned long N = nCells;
+  NUBTS& ps = *pressureSolver;
+  const double h = dx * (-2.0 * dx);
+  std::fill(ps.D, ps.D + N, 0.0);
+  std::fill(ps.L, ps.L + N - 1, 0.0);
+  std::fill(ps.U, ps.U + N - 1, 0.0);
+  std::fill(ps.x, ps.x + N, 0.0);
+  std::fill(ps.E1, ps.E1 + 1, 0.0);
+  std::fill(ps.E2, ps.E2 + 1, 0.0);
+  PhysicsDataHolder& hd = holders[0];
+  for (unsigned long k = 0; k < N; ++k) {
+    double pk = p[k];
+    physics->SetSplittingFunctions(hd, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+    K[k] = hd.s0;
+    ps.x[k] = h * hd.s1;
+    // Row j: (K_{j-1} + K_j)(p_{j-1} - p_j) + (K_j + K_{j+1})(p_{j+1} - p_j).
+    ps.D[k] -= 2.0 * K[k];
+    if (k > 0) {
+      ps.L[k - 1] += K[k];  // p_{k-1} in row k
+      ps.U[k - 1] += K[k];  // p_k in row k - 1
+      ps.D[k - 1] -= K[k];
+    }
+    if (k + 1 < N) {
+      ps.U[k] += K[k];  // p_{k+1} in row k
+      ps.L[k] += K[k];  // p_k in row k + 1
+      ps.D[k + 1] -= K[k];
+    }
+  }
+  SetBC_Pressure(t, t2);
+}
+
+void Discretization::SetBC_Pressure(const double& t, const double& t2) {
+  if (bdrys.size() > 2 && bdrys[2]) {
+    bdrys[2]->members = members;
+    bdrys[2]->SetBoundaryCondition(x[0], t, t2, 0);
+  }
+  if (bdrys.size() > 3 && bdrys[3]) {
+    bdrys[3]->members = members;
+    bdrys[3]->SetBoundaryCondition(x[nCells - 1], t, t2, nCells - 1);
+  }
+}
+
+void Discretization::Calculate_Velocity_withPressure(const double&, const double&) {
+  const unsigned long N = nCells;
+  v[0] = (-0.5 / dx) * K[0] * (-3.0 * p[0] + 4.0 * p[1] - p[2]);
+  for (unsigned long i = 1; i + 1 < N; ++i)
+    v[i] = (-0.25 / dx) * ((K[i] + K[i + 1]) * (p[i + 1] - p[i]) + (K[i] + K[i - 1]) * (p[i] - p[i - 1]));
+  v[N - 1] = (-0.5 / dx) * K[N - 1] * (3.0 * p[N - 1] - 4.0 * p[N - 2] + p[N - 3]);
+}
+
+void Discretization::Calculate_Velocity_withoutPressure(const double& t, const double& t2) {
+  if (bdrys.size() > 2 && bdrys[2]) {
+    bdrys[2]->members = members;
+    bdrys[2]->SetBoundaryCondition(x[0], t, t2, 0);
+  }
+  PhysicsDataHolder& h = holders[0];
+  double noPressure = 0.0;
+  physics->SetSplittingFunctions(h, u.data(), uOld.data(), noPressure, v[0], x[0], t2, 0);
+  double a = h.s6, b = h.s7;
+  for (unsigned long k = 1; k < nCells; ++k) {
+    noPressure = 0.0;
+    physics->SetSplittingFunctions(h, u.data() + k * n, uOld.data() + k * n, noPressure, v[k], x[k], t2, k);
+    const double d1 = h.s3 - h.s5, d2 = h.s2 - h.s4;
+    const double den = d1 * h.s6 - d2 * h.s7;
+    v[k] = std::fabs(den) > 1e-16 ? (d1 * a - d2 * b) * v[k - 1] / den : v[k - 1];
+    a = h.s6;
+    b = h.s7;
+  }
+}
+
+void Discretization::CalculateVelocity(const double& t, const double& t2) {
+  if (velocityOperation) (this->*velocityOperation)(t, t2);
+}
+
+bool Discretization::SetInitialPressureAndVelocity() {
+  if (withPressure) {
+    SetPressureMatrix(0.0, 0.0);
+    if (pressureSolver->Solve() != 1) {
+      std::cerr << "\tPressure System has not been solved" << std::endl;
+      return false;
+    }
+  }
+  if (withVelocity) CalculateVelocity(0.0, 0.0);
+  return true;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// One time step of the PDE system on a mesh of N cells in algebraic form:
+// the explicit (old level) part once per step, the implicit part and its
+// block-tridiagonal Jacobian at every Newton iterate, the boundary rows, the
+// optional pressure equation and velocity, and the linear solve.
+//
+// Cell k owns entries k n .. k n + n - 1 of every state array (n = nEq +
+// nCst); its rows are the nCst constraint rows first, then the nEq equation
+// rows. The Jacobian lives in the linear solver: D_k (n x n), L_k = block
+// (k + 1, k), U_k = block (k, k + 1) and the corner blocks E1 (row 0) and E2
+// (row N - 1), the off-diagonal ones with the equation rows only. The
+// solver's right-hand side vector is the left-hand side array `lhs`: the
+// assembly writes the implicit part into it, the Newton step turns it into
+// the residual and the solver into the correction.
+
+#include "Bdry.h"
+#include "NUBTS.h"
+#include "PDEMember.h"
+#include "PDEMemberConfig.h"
+#include "PhysicsDataHolder.h"
+#include "PhysicsTQX.h"
+
+#include <memory>
+#include <vector>
+
+class Discretization {
+public:
+  // Needs at least 3 cells (the boundary conditions address the first and
+  // last three): fewer throw std::invalid_argument. An unknown boundary
+  // condition type ends the process with status 1 after its message.
+  Discretization(PhysicsTQX& physics, std::vector<Bdry*> bdrys, const unsigned long& nEq, const unsigned long& nCst,
+                 const unsigned long& nCells, const double& dx, bool withPressure, bool withVelocity);
+  virtual ~Discretization();
+  Discretization(const Discretization&) = delete;
+  Discretization& operator=(const Discretization&) = delete;
+
+  // Takes the given terms as they are (not owned).
+  virtual void setUpPDEMembers(std::vector<PDEMember*> m);
+  // Builds (and owns) the terms of the configuration.
+  virtual void setUpPDEMembers(const PDEMemberConfig& c);
+  virtual void DT(const double& dt);
+  // The chosen solver's status: 1 success, anything else failure.
+  virtual int Solve_PDE();
+  virtual void CalculatedV();
+  virtual void SetRHS(const double& t);
+  virtual void SetJacAndLHS(const double& t, const double& t2);
+  virtual void SetPressureMatrix(const double& t, const double& t2);
+
+  void SetBC_RHS(const double& t);
+  void SetBC_JacAndLHS(const double& t, const double& t2);
+  void SetBC_Pressure(const double& t, const double& t2);
+  void Calculate_Velocity_withPressure(const double& t, const double& t2);
+  void Calculate_Velocity_withoutPressure(const double& t, const double& t2);
+  // The velocity operation chosen at construction (nothing without velocity).
+  void CalculateVelocity(const double& t, const double& t2);
+  bool SetInitialPressureAndVelocity();
+
+  // Replaces the boundary conditions and wires every pointer of the new ones
+  // into this discretisation's arrays; when the type of a condition that
+  // selects a solver changed, the solver is rebuilt for it. The old
+  // conditions are no longer referred to afterwards.
+  void replaceBoundaryConditions(std::vector<Bdry*> newBdrys);
+
+  unsigned long unknownsPerCell() const { return n; }
+  unsigned long cellCount() const { return nCells; }
+  unsigned long totalUnknowns() const { return n * nCells; }
+  double spaceStep() const { return dx; }
+  NUBTS& linearSolver() { return *solver; }
+  NUBTS* pressureLinearSolver() { return pressureSolver.get(); }
+  const std::vector<Bdry*>& boundaryConditions() const { return bdrys; }
+  const std::vector<PDEMember*>& pdeMembers() const { return members; }
+
+  bool ownsMembers = false;
+  unsigned long nEq, nCst, nCells;
+  bool withPressure, withVelocity;
+  std::vector<double> x;    // cell positions
+  std::vector<double> u;    // current Newton iterate
+  double* p = nullptr;      // cell pressures (the pressure solver's solution), null without pressure
+  std::vector<double> v;    // cell velocities
+  std::vector<double> rhs;  // explicit part of the residual
+  std::vector<double> dV;   // face differences: dV_k = u_k - u_{k-1}, periodic
+  std::vector<double> uOld; // previous time level
+  std::vector<double> K;    // per-cell coefficient of the pressure equation
+  std::vector<double> scratch;
+  double* lhs = nullptr;    // the linear solver's right-hand side / solution
+  double dx;
+
+protected:
+  using VelocityOperation = void (Discretization::*)(const double&, const double&);
+
+  // The solver for the type of a condition; an unknown type ends the process.
+  static std::unique_ptr<NUBTS> makeSolver(int type, unsigned long n, unsigned long m, unsigned long N,
+                                           const char* message);
+  static int typeOf(const std::vector<Bdry*>& b, unsigned long i);
+  void wireBoundaryConditions();
+  // Called after the main solver was rebuilt (the parallel variant follows it).
+  virtual void solverRebuilt() {}
+
+  double* row(double* base, unsigned long k) { return base + k * n; }
+  double* Dk(unsigned long k) { return solver->D + k * nn; }
+  double* Lk(unsigned long k) { return solver->L + k * nm; }
+  double* Uk(unsigned long k) { return solver->U + k * nm; }
+
+  // The explicit or implicit contributions of one cell, or of the wraps of
+  // the end cells (the periodic closure of the mesh).
+  void rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t);
+  void jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2);
+  void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
+  void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first);
+  void zeroJacobianCorners();
+
+  unsigned long n, nn, nm;
+  std::vector<std::unique_ptr<PDEMember>> ownedMembers;
+  std::vector<PDEMember*> members;
+  PhysicsTQX* physics;
+  std::vector<PhysicsDataHolder> holders;
+  std::vector<Bdry*> bdrys;
+  std::unique_ptr<NUBTS> solver;
+  std::unique_ptr<NUBTS> pressureSolver;
+  int solverType = -1;
+  int pressureSolverType = -1;
+  VelocityOperation velocityOperation = nullptr;
+};

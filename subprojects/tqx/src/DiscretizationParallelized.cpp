@@ -1,0 +1,158 @@
+#include "DiscretizationParallelized.h"
+
+#include "ParallelTeam.h"
+
+#include <algorithm>
+#include <omp.h>
+
+// Read once, when the library is loaded.
+const unsigned long DiscretizationParallelized::nThreads =
+    static_cast<unsigned long>(std::max(1, omp_get_max_threads()));
+const unsigned long DiscretizationParallelized::nPartitions =
+    static_cast<unsigned long>(std::max(1, omp_get_max_threads()));
+
+AssemblyIndices setIndices(const unsigned long& first, const unsigned long& last, const unsigned long& n,
+                           const unsigned long& nEq) {
+  AssemblyIndices a;
+  a.first = first;
+  a.last = last;
+  a.firstN = first * n;
+  a.first1N = (first + 1) * n;
+  a.first2N = (first + 2) * n;
+  a.firstNN = first * n * n;
+  a.first1NN = (first + 1) * n * n;
+  a.first2NN = (first + 2) * n * n;
+  a.firstNEq = first * n * nEq;
+  a.first1NEq = (first + 1) * n * nEq;
+  return a;
+}
+
+DiscretizationParallelized::DiscretizationParallelized(PhysicsTQX& physics, std::vector<Bdry*> bdrys,
+                                                       const unsigned long& nEq, const unsigned long& nCst,
+                                                       const unsigned long& nCells, const double& dx,
+                                                       bool withPressure, bool withVelocity)
+    : Discretization(physics, std::move(bdrys), nEq, nCst, nCells, dx, withPressure, withVelocity) {
+  AllocateParallelData();
+}
+
+DiscretizationParallelized::~DiscretizationParallelized() = default;
+
+void DiscretizationParallelized::AllocateParallelData() {
+  holders.resize(nThreads);
+  for (unsigned long j = 1; j < nThreads; ++j) {
+    holders[j].allocate(nEq, nCst);
+    physics->setConstantValues(holders[j]);
+  }
+  const unsigned long c = nCells / nThreads, extra = nCells % nThreads;
+  unsigned long next = 0;
+  indices.clear();
+  for (unsigned long j = 0; j < nThreads; ++j) {
+    const unsigned long first = next;
+    next += c + (j < extra ? 1 : 0);
+    indices.push_back(setIndices(first, next - 1, n, nEq));
+  }
+  assemblyInParallel = nThreads > 1 && nCells >= 4 * nThreads;
+  choosePartitionedSolver();
+}
+
+void DiscretizationParallelized::choosePartitionedSolver() {
+  cdmbts.reset();
+  cdmnubts.reset();
+  useCDMBTS = useCDMNUBTS = false;
+  if (solverType != 1 || nPartitions < 2) return;
+  NUBTS& s = *solver;
+  if (nCst == 0) {
+    cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);
+    useCDMBTS = cdmbts->partitioned;
+  } else {
+    cdmnubts = std::make_unique<CDMNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, nPartitions, nThreads);
+    useCDMNUBTS = cdmnubts->partitioned;
+  }
+}
+
+void DiscretizationParallelized::solverRebuilt() { choosePartitionedSolver(); }
+
+void DiscretizationParallelized::setUpPDEMembers(std::vector<PDEMember*> m) {
+  Discretization::setUpPDEMembers(std::move(m));
+  for (unsigned long j = 1; j < holders.size(); ++j)
+    for (PDEMember* member : members) member->SetAlphaAndBeta(holders[j], dx);
+}
+
+void DiscretizationParallelized::setUpPDEMembers(const PDEMemberConfig& c) {
+  Discretization::setUpPDEMembers(c);
+  for (unsigned long j = 1; j < holders.size(); ++j)
+    for (PDEMember* member : members) member->SetAlphaAndBeta(holders[j], dx);
+}
+
+void DiscretizationParallelized::DT(const double& dt) {
+  for (PhysicsDataHolder& h : holders)
+    for (PDEMember* member : members) member->SetLambda(h, dt);
+}
+
+int DiscretizationParallelized::Solve_PDE() {
+  if (useCDMBTS) return cdmbts->Solve();
+  if (useCDMNUBTS) return cdmnubts->Solve();
+  return solver->Solve();
+}
+
+void DiscretizationParallelized::CalculatedV() { Discretization::CalculatedV(); }
+
+void DiscretizationParallelized::SetRHS(const double& t) {
+  if (!assemblyInParallel) {
+    Discretization::SetRHS(t);
+    return;
+  }
+  CalculatedV();
+  runPhasesOnFullTeam(
+      nThreads,
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        std::fill(rhs.begin() + r.firstN, rhs.begin() + (r.last + 1) * n, 0.0);
+        for (unsigned long k = r.first + 1; k < r.last; ++k) rhsCell(holders[j], k, t);
+      },
+      [] {},
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        if (j > 0) {
+          rhsCell(holders[j], r.first - 1, t);
+          rhsCell(holders[j], r.first, t);
+        } else {
+          rhsEnds(holders[0], t, true);
+          rhsEnds(holders[0], t, false);
+        }
+      });
+  SetBC_RHS(t);
+}
+
+void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2) {
+  if (!assemblyInParallel) {
+    Discretization::SetJacAndLHS(t, t2);
+    return;
+  }
+  CalculatedV();
+  const unsigned long N = nCells;
+  runPhasesOnFullTeam(
+      nThreads,
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
+        std::fill(solver->D + r.firstNN, solver->D + (r.last + 1) * nn, 0.0);
+        const unsigned long lastBlock = std::min(r.last, N - 2);
+        std::fill(solver->L + r.first * nm, solver->L + (lastBlock + 1) * nm, 0.0);
+        std::fill(solver->U + r.first * nm, solver->U + (lastBlock + 1) * nm, 0.0);
+        for (unsigned long k = r.first + 1; k < r.last; ++k) jacobianCell(holders[j], k, t2);
+      },
+      [] {},
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        if (j > 0) {
+          jacobianCell(holders[j], r.first - 1, t2);
+          jacobianCell(holders[j], r.first, t2);
+        } else {
+          zeroJacobianCorners();
+          jacobianEnds(holders[0], t2, true);
+          jacobianEnds(holders[0], t2, false);
+        }
+      });
+  SetBC_JacAndLHS(t, t2);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The OpenMP variant of the discretisation: the cells are split into
+// `nThreads` consecutive ranges, each thread assembles the interior of its
+// range with its own holder, then, after a barrier, the cells at the range
+// borders (thread 0 the two end cells with their periodic wraps). With a
+// block-tridiagonal system (left condition of type 1) the linear solve uses a
+// partitioned solver over the serial solver's arrays.
+//
+// The thread and partition counts are read once, when the library is loaded.
+// With fewer than four cells per thread the assembly runs serially (the
+// border writes of neighbouring threads would meet), and a region whose team
+// is incomplete runs its work serially.
+
+#include "CDMBTS.h"
+#include "CDMNUBTS.h"
+#include "Discretization.h"
+
+#include <memory>
+#include <vector>
+
+struct AssemblyIndices {
+  unsigned long first = 0, last = 0;
+  unsigned long firstN = 0, first1N = 0, first2N = 0;
+  unsigned long firstNN = 0, first1NN = 0, first2NN = 0;
+  unsigned long firstNEq = 0, first1NEq = 0;
+};
+
+AssemblyIndices setIndices(const unsigned long& first, const unsigned long& last, const unsigned long& n,
+                           const unsigned long& nEq);
+
+class DiscretizationParallelized : public Discretization {
+public:
+  DiscretizationParallelized(PhysicsTQX& physics, std::vector<Bdry*> bdrys, const unsigned long& nEq,
+                             const unsigned long& nCst, const unsigned long& nCells, const double& dx,
+                             bool withPressure, bool withVelocity);
+  ~DiscretizationParallelized() override;
+
+  void setUpPDEMembers(std::vector<PDEMember*> m) override;
+  void setUpPDEMembers(const PDEMemberConfig& c) override;
+  void DT(const double& dt) override;
+  int Solve_PDE() override;
+  void CalculatedV() override;
+  void SetRHS(const double& t) override;
+  void SetJacAndLHS(const double& t, const double& t2) override;
+
+  // Whether the assembly runs in parallel (at least four cells per thread).
+  bool parallelAssembly() const { return assemblyInParallel; }
+
+  static const unsigned long nThreads;
+  static const unsigned long nPartitions;
+
+  std::vector<AssemblyIndices> indices;
+  std::unique_ptr<CDMBTS> cdmbts;
+  std::unique_ptr<CDMNUBTS> cdmnubts;
+  bool useCDMBTS = false;
+  bool useCDMNUBTS = false;
+
+protected:
+  void solverRebuilt() override;
+
+private:
+  void AllocateParallelData();
+  void choosePartitionedSolver();
+
+  bool assemblyInParallel = false;
+};

@@ -1,0 +1,86 @@
+#include "LUMBTS.h"
+
+#include <cmath>
+#include <iostream>
+
+LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
+    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n) {}
+
+void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+  for (unsigned long i = 0; i < n; ++i)
+    for (unsigned long k = 0; k < n; ++k) {
+      const double a = s * A[i * n + k];
+      for (unsigned long j = 0; j < n; ++j) C[i * n + j] += a * B[k * n + j];
+    }
+}
+
+void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+  for (unsigned long i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (unsigned long k = 0; k < n; ++k) sum += A[i * n + k] * v[k];
+    y[i] += s * sum;
+  }
+}
+
+void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const double& s) {
+  if (which == 0)
+    AddMatrixVectorProduct(C, A, B, s);
+  else
+    AddMatrixMatrixProduct(C, A, B, s);
+}
+
+int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
+  cond = 1.0;
+  if (N == 0) return 0;
+  bool ok = true;
+  for (unsigned long k = 0; k + 1 < N; ++k) {
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, 1e-16, cond) != 1) ok = false;
+    // L_k becomes L_k D_k^-1, and the Schur complement updates D_{k+1}.
+    lu.LUSolver_TransposeSystem(D + k * nn, L + k * nn, n, pivots.data() + k * n);
+    AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nn, U + k * nn, -1.0);
+  }
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, 1e-16, cond);
+  if (last != 1 || !ok) {
+    std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    return 0;
+  }
+  // The estimate is a signed product of inverse pivots: its magnitude counts.
+  if (std::fabs(cond) > bound || std::isnan(cond)) {
+    std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is greater than "
+              << bound << "." << std::endl;
+    return -1;
+  }
+  return 1;
+}
+
+void LUMBTS::BlockForwardSubstitution(double* L, double* b, unsigned long which) {
+  const unsigned long stride = which == 0 ? n : nn;
+  for (unsigned long k = 0; k + 1 < N; ++k) product(which, b + (k + 1) * stride, L + k * nn, b + k * stride, -1.0);
+}
+
+void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which) {
+  if (N == 0) return;
+  const unsigned long stride = which == 0 ? n : nn;
+  const unsigned long cols = which == 0 ? 1 : n;
+  lu.LUSolver(D + (N - 1) * nn, b + (N - 1) * stride, cols, pivots.data() + (N - 1) * n);
+  for (unsigned long k = N - 1; k-- > 0;) {
+    product(which, b + k * stride, U + k * nn, b + (k + 1) * stride, -1.0);
+    lu.LUSolver(D + k * nn, b + k * stride, cols, pivots.data() + k * n);
+  }
+}
+
+int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
+  const int result = BlockLUDecomposition(D, L, U);
+  if (N == 0) return result;
+  BlockForwardSubstitution(L, b, 0);
+  BlockBackwardSubstitution(D, U, b, 0);
+  return result;
+}
+
+void LUMBTS::NOfBlocks(const unsigned long& k) {
+  if (k > N) {
+    std::cerr << "LUMBTS: Warning: It is not possible to increase the number of blocks" << std::endl;
+    return;
+  }
+  N = k;
+}

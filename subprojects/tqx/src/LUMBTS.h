@@ -1,0 +1,44 @@
+#pragma once
+// Block LU (block Thomas) factorisation and solve of a block-tridiagonal
+// matrix with uniform n x n blocks: N diagonal blocks D_k, N - 1 lower blocks
+// L_k (block row k + 1, column k) and N - 1 upper blocks U_k (row k, column
+// k + 1), all row-major. A right-hand side is a vector (N blocks of n) or a
+// block column (N blocks of n x n).
+
+#include "LU.h"
+
+#include <vector>
+
+class LUMBTS {
+public:
+  LUMBTS(unsigned long N, unsigned long n, const double& bound);
+
+  // 1 on success, 0 when a diagonal block is singular, -1 when the condition
+  // estimate exceeds the bound in magnitude.
+  int BlockLUDecomposition(double* D, double* L, double* U);
+  // which = 0: b is a vector; which = 1: b is a block column.
+  void BlockForwardSubstitution(double* L, double* b, unsigned long which);
+  void BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which);
+  // Factorisation and both substitutions of the vector b; the factorisation's result.
+  int Solve(double* D, double* L, double* U, double* b);
+  // Uses only the first k blocks from now on (the count may only shrink).
+  void NOfBlocks(const unsigned long& k);
+
+  // C += s A B (n x n); y += s A v.
+  void AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s);
+  void AddMatrixVectorProduct(double* y, double* A, double* v, const double& s);
+
+  double conditionEstimate() const { return cond; }
+  unsigned long blocks() const { return N; }
+
+private:
+  void product(unsigned long which, double* C, double* A, double* B, const double& s);
+
+  LU lu;
+  double cond = 1.0;
+  double bound;
+  unsigned long N;
+  unsigned long n;
+  unsigned long nn;
+  std::vector<unsigned long> pivots;
+};

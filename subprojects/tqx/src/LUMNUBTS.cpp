@@ -1,0 +1,104 @@
+#include "LUMNUBTS.h"
+
+#include <cmath>
+#include <iostream>
+
+LUMNUBTS::LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound)
+    : lu(n), bound(bound), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), nnCst(n * (n - m)), nnN(N * n * n),
+      nmN1(N > 0 ? m * n * (N - 1) : 0), nN(N * n), N(N), N1(N > 0 ? N - 1 : 0), pivots(N * n) {}
+
+void LUMNUBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, double s) {
+  for (unsigned long i = 0; i < m; ++i) {
+    double* c = C + nnCst + i * n;
+    for (unsigned long k = 0; k < m; ++k) {
+      const double a = s * A[i * n + nCst + k];
+      for (unsigned long j = 0; j < n; ++j) c[j] += a * B[k * n + j];
+    }
+  }
+}
+
+void LUMNUBTS::AddMatrixVectorProduct(double* y, double* A, double* v, double s) {
+  for (unsigned long i = 0; i < m; ++i) {
+    double sum = 0.0;
+    for (unsigned long k = 0; k < n; ++k) sum += A[i * n + k] * v[k];
+    y[nCst + i] += s * sum;
+  }
+}
+
+void LUMNUBTS::AddMatrixMatrixProductSubs(double* C, double* A, double* B, double s) {
+  for (unsigned long i = 0; i < m; ++i) {
+    double* c = C + nnCst + i * n;
+    for (unsigned long k = 0; k < n; ++k) {
+      const double a = s * A[i * n + k];
+      for (unsigned long j = 0; j < n; ++j) c[j] += a * B[k * n + j];
+    }
+  }
+}
+
+void LUMNUBTS::product(unsigned long which, double* C, double* A, double* B, double s) {
+  if (which == 0)
+    AddMatrixVectorProduct(C, A, B, s);
+  else
+    AddMatrixMatrixProductSubs(C, A, B, s);
+}
+
+int LUMNUBTS::BlockLUDecomposition(double* D, double* L, double* U) {
+  cond = 1.0;
+  if (N == 0) return 0;
+  bool ok = true;
+  for (unsigned long k = 0; k + 1 < N; ++k) {
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, 1e-16, cond) != 1) ok = false;
+    // L_k becomes L_k D_k^-1 (m x n); only its last m columns meet the
+    // nonzero rows of U_k in the Schur complement.
+    lu.LUSolver_TransposeSystem(D + k * nn, L + k * nm, m, pivots.data() + k * n);
+    AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nm, U + k * nm, -1.0);
+  }
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, 1e-16, cond);
+  if (last != 1 || !ok) {
+    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    return 0;
+  }
+  if (std::fabs(cond) > bound || std::isnan(cond)) {
+    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
+                 "matrix is greater than "
+              << bound << "." << std::endl;
+    return -1;
+  }
+  return 1;
+}
+
+void LUMNUBTS::BlockForwardSubstitution(double* L, double* b, unsigned long which) {
+  const unsigned long stride = which == 0 ? n : nn;
+  for (unsigned long k = 0; k + 1 < N; ++k) product(which, b + (k + 1) * stride, L + k * nm, b + k * stride, -1.0);
+}
+
+void LUMNUBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which) {
+  if (N == 0) return;
+  const unsigned long stride = which == 0 ? n : nn;
+  const unsigned long cols = which == 0 ? 1 : n;
+  lu.LUSolver(D + (N - 1) * nn, b + (N - 1) * stride, cols, pivots.data() + (N - 1) * n);
+  for (unsigned long k = N - 1; k-- > 0;) {
+    product(which, b + k * stride, U + k * nm, b + (k + 1) * stride, -1.0);
+    lu.LUSolver(D + k * nn, b + k * stride, cols, pivots.data() + k * n);
+  }
+}
+
+int LUMNUBTS::Solve(double* D, double* L, double* U, double* b) {
+  const int result = BlockLUDecomposition(D, L, U);
+  if (N == 0) return result;
+  BlockForwardSubstitution(L, b, 0);
+  BlockBackwardSubstitution(D, U, b, 0);
+  return result;
+}
+
+void LUMNUBTS::NSqrBcks(const unsigned long& k) {
+  if (k > N) {
+    std::cerr << "LUMNUBTS: Warning: It is not possible to increase the number of blocks" << std::endl;
+    return;
+  }
+  N = k;
+  N1 = N > 0 ? N - 1 : 0;
+  nnN = N * nn;
+  nmN1 = N1 * nm;
+  nN = N * n;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The physics the solver simulates, G(u)_t + F(u)_x = (B(u) u_x)_x + R(u),
+// H(u) = 0, seen only through the values and derivatives it writes into a
+// `PhysicsDataHolder` for one cell. The parallel assembly calls it from
+// several threads at once, each with its own holder: an implementation keeps
+// no per-call state in itself.
+
+#include "PhysicsDataHolder.h"
+
+class PhysicsTQX {
+public:
+  virtual ~PhysicsTQX() = default;
+
+  // Fills the state-independent parts of a holder (called once per holder).
+  virtual void setConstantValues(PhysicsDataHolder& h) { (void)h; }
+  // G, F, R, H and B at the state u.
+  virtual void setPDEAndCstFunctions(PhysicsDataHolder& h, double* u, double& p, double& v, const double& x,
+                                     const double& t, const unsigned long& i) = 0;
+  // The values and DG, DF, DR, DH, DB at the state u; uOld is the cell's
+  // state at the previous time level.
+  virtual void jet(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, const double& x,
+                   const double& t, const unsigned long& i) = 0;
+  // The splitting values s0 .. s7 of the pressure and velocity computations.
+  virtual void SetSplittingFunctions(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v,
+                                     const double& x, const double& t, const unsigned long& i) {
+    (void)h, (void)u, (void)uOld, (void)p, (void)v, (void)x, (void)t, (void)i;
+  }
+};
+
+// The straight line through (x0, y0) and (x1, y1) at x.
+inline double linear_interp(const double& y0, const double& y1, const double& x, const double& x0,
+                            const double& x1) {
+  return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+}

@@ -1,0 +1,320 @@
+// Dense LU, block LU and the block-tridiagonal solvers against a dense
+// Gaussian elimination of the assembled matrix.
+
+#include "BlockSystems.h"
+
+#include "CDMBTS.h"
+#include "CDMNUBTS.h"
+#include "LU.h"
+#include "LUMBTS.h"
+#include "LUMNUBTS.h"
+#include "NUBCS.h"
+#include "NUBTS.h"
+#include "NUSBTS.h"
+
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr double accuracy = 1e-11;
+
+// ------------------------------------------------------------------ LU
+
+TEST(LU, ExchangesRowsAndKeepsTheSignedEstimate) {
+  LU lu(2);
+  double A[] = {0, 1, 1, 0};
+  unsigned long perm[2];
+  double cond = 1.0;
+  EXPECT_EQ(lu.LUdecomposition(A, perm, 1e-16, cond), 1);
+  EXPECT_EQ(perm[0], 1u);
+  EXPECT_EQ(perm[1], 0u);
+  EXPECT_EQ(cond, 1.0);
+
+  double B[] = {-2, 0, 0, 1};  // pivot -2: the estimate becomes -0.5
+  cond = 1.0;
+  EXPECT_EQ(lu.LUdecomposition(B, perm, 1e-16, cond), 1);
+  EXPECT_EQ(cond, -0.5);
+}
+
+TEST(LU, ReportsASmallPivotAndGoesOn) {
+  LU lu(2);
+  double A[] = {1e-20, 0, 0, 1};
+  unsigned long perm[2];
+  double cond = 1.0;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(lu.LUdecomposition(A, perm, 1e-16, cond), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("found a diagonal value with norm smaller than"),
+            std::string::npos);
+  EXPECT_EQ(perm[0], 0u);  // |0| is not greater than 1e-20
+}
+
+TEST(LU, TiesKeepTheUpperRowAndTheLastPivotIsNotTested) {
+  LU lu(2);
+  double A[] = {1, 2, 2, 4};
+  unsigned long perm[2];
+  double cond = 1.0;
+  EXPECT_EQ(lu.LUdecomposition(A, perm, 1e-16, cond), 1);
+  EXPECT_EQ(perm[0], 1u);
+  EXPECT_EQ(A[3], 0.0);
+
+  double T[] = {3, 1, -3, 2};
+  EXPECT_EQ(lu.LUdecomposition(T, perm, 1e-16, cond), 1);
+  EXPECT_EQ(perm[0], 0u);
+}
+
+TEST(LU, SolvesFromTheLeftAndFromTheRight) {
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<double> u(-1, 1);
+  for (unsigned long n : {1ul, 2ul, 3ul, 5ul, 8ul}) {
+    std::vector<double> A(n * n), B(n * 3), C(2 * n);
+    for (auto* v : {&A, &B, &C}) std::generate(v->begin(), v->end(), [&] { return u(gen); });
+    std::vector<double> F = A;
+    LU lu(n);
+    std::vector<unsigned long> perm(n);
+    double cond = 1.0;
+    ASSERT_EQ(lu.LUdecomposition(F.data(), perm.data(), 1e-16, cond), 1);
+    // A^-1 B, column by column against the dense reference.
+    std::vector<double> X = B;
+    lu.LUSolver(F.data(), X.data(), 3, perm.data());
+    for (unsigned long c = 0; c < 3; ++c) {
+      std::vector<double> col(n), xc(n);
+      for (unsigned long i = 0; i < n; ++i) col[i] = B[i * 3 + c], xc[i] = X[i * 3 + c];
+      EXPECT_LT(relativeDifference(xc, denseSolve(A, col)), 1e-10) << "n " << n;
+    }
+    // C A^-1: (A^T)^-1 applied to the rows of C.
+    std::vector<double> Y = C;
+    lu.LUSolver_TransposeSystem(F.data(), Y.data(), 2, perm.data());
+    std::vector<double> At(n * n);
+    for (unsigned long i = 0; i < n; ++i)
+      for (unsigned long j = 0; j < n; ++j) At[i * n + j] = A[j * n + i];
+    for (unsigned long r = 0; r < 2; ++r) {
+      std::vector<double> row(C.begin() + r * n, C.begin() + (r + 1) * n), yr(Y.begin() + r * n, Y.begin() + (r + 1) * n);
+      EXPECT_LT(relativeDifference(yr, denseSolve(At, row)), 1e-10) << "n " << n;
+    }
+  }
+}
+
+// ------------------------------------------------------------ block LU
+
+TEST(BlockLU, ConditionEstimateIsComparedInMagnitude) {
+  // One pivot per block counts: two blocks 0.001 I give 1e6 > 1000.
+  {
+    LUMBTS lu(2, 2, 1000.0);
+    std::vector<double> D = {0.001, 0, 0, 0.001, 0.001, 0, 0, 0.001}, L(4, 0.0), U(4, 0.0), b(4, 1.0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), b.data()), -1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("condition number"), std::string::npos);
+  }
+  // A negative estimate of magnitude 1e4 fails as well.
+  {
+    LUMBTS lu(1, 2, 1000.0);
+    std::vector<double> D = {-1e-4, 0, 0, 1}, b = {1, 1};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lu.Solve(D.data(), nullptr, nullptr, b.data()), -1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_DOUBLE_EQ(b[0], -1e4);
+  }
+  {
+    LUMNUBTS lu(2, 1, 1, 1000.0);
+    std::vector<double> D = {-1e-4, 0, 0, 1}, b = {1, 1};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(lu.Solve(D.data(), nullptr, nullptr, b.data()), -1);
+    testing::internal::GetCapturedStdout();
+  }
+}
+
+TEST(BlockLU, BlockCountOnlyShrinks) {
+  LUMBTS lu(3, 2, 1000.0);
+  testing::internal::CaptureStderr();
+  lu.NOfBlocks(4);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("not possible to increase"), std::string::npos);
+  EXPECT_EQ(lu.blocks(), 3u);
+  lu.NOfBlocks(2);
+  EXPECT_EQ(lu.blocks(), 2u);
+}
+
+// ------------------------------------------------- the serial solvers
+
+struct Size {
+  unsigned long n, m, N;
+};
+
+const Size sizes[] = {{1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 1, 4},  {1, 1, 9},  {2, 2, 3},  {2, 2, 6},
+                      {3, 3, 4}, {4, 4, 11}, {2, 1, 3}, {2, 1, 5}, {3, 2, 4}, {3, 1, 12}, {5, 3, 17}, {6, 6, 25}};
+
+template <class Solver>
+void expectSolves(Corners corners) {
+  unsigned seed = 1;
+  for (const Size& s : sizes) {
+    Solver solver(s.n, s.m, s.N, 1e-16, 1000.0);
+    if (s.N < solver.minimumBlocks()) continue;
+    BlockSystem sys(s.n, s.m, s.N, corners, ++seed);
+    std::copy(sys.D.begin(), sys.D.end(), solver.D);
+    std::copy(sys.L.begin(), sys.L.end(), solver.L);
+    std::copy(sys.U.begin(), sys.U.end(), solver.U);
+    std::copy(sys.b.begin(), sys.b.end(), solver.x);
+    if (corners != Corners::none) {
+      std::copy(sys.E1.begin(), sys.E1.end(), solver.E1);
+      std::copy(sys.E2.begin(), sys.E2.end(), solver.E2);
+    }
+    ASSERT_EQ(solver.Solve(), 1) << "n " << s.n << " m " << s.m << " N " << s.N;
+    EXPECT_LT(relativeDifference(solver.x, sys.referenceSolution()), accuracy)
+        << "n " << s.n << " m " << s.m << " N " << s.N;
+  }
+}
+
+TEST(BlockTridiagonal, NUBTSMatchesDenseSolve) { expectSolves<NUBTS>(Corners::none); }
+TEST(BlockTridiagonal, NUBCSSolvesCyclicSystems) { expectSolves<NUBCS>(Corners::cyclic); }
+TEST(BlockTridiagonal, NUSBTSSolvesSecondOrderCornerBlocks) { expectSolves<NUSBTS>(Corners::secondOrder); }
+
+TEST(BlockTridiagonal, ZeroCornersGiveTheTridiagonalAnswer) {
+  BlockSystem sys(3, 2, 7, Corners::none, 99);
+  for (int kind = 0; kind < 2; ++kind) {
+    std::unique_ptr<NUBTS> solver;
+    if (kind == 0)
+      solver = std::make_unique<NUBCS>(3, 2, 7, 1e-16, 1000.0);
+    else
+      solver = std::make_unique<NUSBTS>(3, 2, 7, 1e-16, 1000.0);
+    std::copy(sys.D.begin(), sys.D.end(), solver->D);
+    std::copy(sys.L.begin(), sys.L.end(), solver->L);
+    std::copy(sys.U.begin(), sys.U.end(), solver->U);
+    std::copy(sys.b.begin(), sys.b.end(), solver->x);
+    std::fill(solver->E1, solver->E1 + 6, 0.0);
+    std::fill(solver->E2, solver->E2 + 6, 0.0);
+    ASSERT_EQ(solver->Solve(), 1);
+    EXPECT_LT(relativeDifference(solver->x, sys.referenceSolution()), accuracy);
+  }
+}
+
+TEST(BlockTridiagonal, TooFewBlocksFailInsteadOfIndexingOutOfRange) {
+  testing::internal::CaptureStderr();
+  NUBTS none(2, 2, 0, 1e-16, 1000.0);
+  EXPECT_EQ(none.Solve(), 0);
+  NUBCS cyclic(2, 1, 1, 1e-16, 1000.0);
+  EXPECT_EQ(cyclic.Solve(), 0);
+  NUSBTS second(2, 2, 2, 1e-16, 1000.0);
+  EXPECT_EQ(second.Solve(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("fewer than"), std::string::npos);
+}
+
+TEST(BlockTridiagonal, SingularLastBlockOfACyclicSystem) {
+  // The last block's Schur complement D_1 - E2 D_0^-1 E1 = [[0, 0], [0, 1]].
+  NUBCS solver(2, 2, 2, 1e-16, 1000.0);
+  const double D[] = {1, 0, 0, 1, 1, 0, 0, 1}, E[] = {1, 0, 0, 0};
+  std::copy(D, D + 8, solver.D);
+  std::fill(solver.L, solver.L + 4, 0.0);
+  std::fill(solver.U, solver.U + 4, 0.0);
+  std::copy(E, E + 4, solver.E1);
+  std::copy(E, E + 4, solver.E2);
+  std::fill(solver.x, solver.x + 4, 1.0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(solver.Solve(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("could not solve the last linear system"),
+            std::string::npos);
+}
+
+// ---------------------------------------------- the partitioned solvers
+
+// The thread count of this process, as the library reads it at load time.
+unsigned long processThreads() { return static_cast<unsigned long>(omp_get_max_threads()); }
+
+struct PartitionCase {
+  unsigned long n, m, N, P, T;
+};
+
+std::vector<PartitionCase> partitionCases() {
+  const unsigned long t = processThreads();
+  std::vector<PartitionCase> cases = {
+      {2, 2, 10, 3, t},  {1, 1, 40, 4, t},  {3, 3, 25, 8, t},  {2, 2, 5, 3, t},    {2, 1, 10, 3, t},
+      {3, 2, 31, 4, t},  {4, 1, 50, 8, t},  {3, 1, 5, 4, t},   {2, 2, 100, t, t},  {3, 2, 100, t, t},
+      {2, 2, 9, 2, t},   {2, 1, 3, 2, t},   {2, 2, 17, 4, 3},  {3, 2, 17, 4, 3},   {2, 2, 7, 1, t},
+      {2, 1, 7, 1, t},   {2, 2, 6, 4, t},   {5, 5, 200, 16, t}, {5, 3, 200, 16, t}};
+  return cases;
+}
+
+TEST(Partitioned, CDMBTSGivesTheSerialAnswer) {
+  unsigned seed = 100;
+  for (const auto& c : partitionCases()) {
+    if (c.n != c.m) continue;
+    BlockSystem sys(c.n, c.n, c.N, Corners::none, ++seed);
+    BlockSystem serial = sys;
+    LUMBTS lu(c.N, c.n, 1000.0);
+    ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
+    CDMBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), c.N, c.n, c.P, c.T);
+    EXPECT_EQ(solver.Solve(), 1);
+    EXPECT_EQ(solver.partitioned, c.P >= 2 && c.N >= 2 * c.P - 1) << "N " << c.N << " P " << c.P;
+    EXPECT_LT(relativeDifference(sys.b, serial.b), accuracy) << "n " << c.n << " N " << c.N << " P " << c.P;
+    EXPECT_LT(relativeDifference(sys.b, BlockSystem(c.n, c.n, c.N, Corners::none, seed).referenceSolution()),
+              accuracy);
+  }
+}
+
+TEST(Partitioned, CDMNUBTSGivesTheSerialAnswer) {
+  unsigned seed = 200;
+  for (const auto& c : partitionCases()) {
+    BlockSystem sys(c.n, c.m, c.N, Corners::none, ++seed);
+    BlockSystem serial = sys;
+    LUMNUBTS lu(c.n, c.m, c.N, 1000.0);
+    ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
+    CDMNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), c.n, c.m, c.N, c.P, c.T);
+    EXPECT_EQ(solver.Solve(), 1);
+    EXPECT_LT(relativeDifference(sys.b, serial.b), accuracy)
+        << "n " << c.n << " m " << c.m << " N " << c.N << " P " << c.P;
+  }
+}
+
+TEST(Partitioned, PartitionAndThreadLayout) {
+  CDMBTS a(10, 2, 3, 8);
+  ASSERT_TRUE(a.partitioned);
+  EXPECT_EQ(a.blockStart, (std::vector<unsigned long>{0, 4, 8}));
+  EXPECT_EQ(a.blockCount, (std::vector<unsigned long>{3, 3, 2}));
+  EXPECT_EQ(a.T, 3u);
+
+  CDMBTS b(30, 1, 4, 3);
+  EXPECT_EQ(b.threadFirst, (std::vector<unsigned long>{0, 2, 3}));
+  EXPECT_EQ(b.threadLast, (std::vector<unsigned long>{1, 2, 3}));
+
+  CDMNUBTS c(2, 1, 5, 4, 4);  // 2P - 1 <= 5 leaves P = 3
+  EXPECT_EQ(c.P, 3u);
+  EXPECT_TRUE(c.partitioned);
+  CDMNUBTS d(2, 1, 2, 4, 4);  // a single partition: serial
+  EXPECT_FALSE(d.partitioned);
+  CDMBTS e(6, 2, 4, 4);  // 6 < 2P - 1: serial
+  EXPECT_FALSE(e.partitioned);
+}
+
+TEST(Partitioned, ReportTheStatusOfTheirFactorisations) {
+  // n = 2, N = 3, P = 2: blocks 0 and 2 are partitions, block 1 the separator,
+  // whose diagonal block alone forms the reduced system.
+  auto make = [](double pivot, std::vector<double>& D, std::vector<double>& L, std::vector<double>& U,
+                 std::vector<double>& x) {
+    D = {2, 0, 0, 2, pivot, 0, 0, 1, 2, 0, 0, 2};
+    L.assign(8, 0.0);
+    U.assign(8, 0.0);
+    x = {1, 1, 1, 1, 1, 1};
+  };
+  std::vector<double> D, L, U, x;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  make(1e-6, D, L, U, x);
+  EXPECT_EQ(CDMBTS(D.data(), L.data(), U.data(), x.data(), 3, 2, 2, 2).Solve(), -1);
+  make(0.0, D, L, U, x);
+  EXPECT_EQ(CDMBTS(D.data(), L.data(), U.data(), x.data(), 3, 2, 2, 2).Solve(), 0);
+  make(1e-6, D, L, U, x);
+  EXPECT_EQ(CDMNUBTS(D.data(), L.data(), U.data(), x.data(), 2, 2, 3, 2, 2).Solve(), -1);
+  // A singular block inside a partition.
+  make(1.0, D, L, U, x);
+  D[0] = 0.0;
+  D[3] = 0.0;
+  EXPECT_EQ(CDMNUBTS(D.data(), L.data(), U.data(), x.data(), 2, 2, 3, 2, 2).Solve(), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("There was an error in the decomposition of 0-th matrix"),
+            std::string::npos);
+}
+
+}  // namespace

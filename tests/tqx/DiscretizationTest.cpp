@@ -1,0 +1,457 @@
+// The discretisation's residual and Jacobian against difference quotients of
+// the residual, the Newton step, serial against parallel assembly, the
+// boundary conditions and the PDE terms.
+
+#include "BlockSystems.h"
+#include "TestPhysics.h"
+
+#include "Bdry.h"
+#include "Discretization.h"
+#include "DiscretizationParallelized.h"
+#include "NUBCS.h"
+#include "NUSBTS.h"
+#include "Newton.h"
+#include "PDEMember.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// A cyclic mesh: nothing replaced, the solver takes the corner blocks.
+class Periodic : public Bdry {
+public:
+  Periodic() { BCtype = 0; }
+  void SetBoundaryCondition(double, double, double, unsigned long) override {}
+};
+
+enum class Ends { periodic, robinFirstOrder, robinSecondOrder, rightLeftToScheme };
+
+struct Problem {
+  TestPhysics physics;
+  std::vector<std::unique_ptr<Bdry>> owned;
+  std::unique_ptr<Discretization> d;
+  unsigned long nEq, nCst, n, N;
+  Ends ends;
+  double dx, t = 0.3, dt = 0.01;
+
+  Problem(unsigned long nEq, unsigned long nCst, unsigned long N, Ends ends, const PDEMemberConfig& config,
+          bool parallel = false, bool constantDiffusion = false, double eps = 0.05, double bcTheta = 1.0)
+      : physics(nEq, nCst, eps, constantDiffusion), nEq(nEq), nCst(nCst), n(nEq + nCst), N(N), ends(ends),
+        dx(1.0 / N) {
+    std::vector<double> a(nEq, 1.0), b(nEq, 0.3), c(nEq, -0.2);
+    switch (ends) {
+      case Ends::periodic:
+        owned.push_back(std::make_unique<Periodic>());
+        owned.push_back(std::make_unique<Periodic>());
+        break;
+      case Ends::robinFirstOrder:
+        owned.push_back(std::make_unique<PDE_RobinBC_FO_L>(nEq, nCst, dx, a, b, c, bcTheta));
+        owned.push_back(std::make_unique<PDE_RobinBC_FO_R>(nEq, nCst, dx, a, b, c, bcTheta));
+        break;
+      case Ends::robinSecondOrder:
+        owned.push_back(std::make_unique<PDE_RobinBC_SO_L>(nEq, nCst, dx, a, b, c, bcTheta));
+        owned.push_back(std::make_unique<PDE_RobinBC_SO_R>(nEq, nCst, dx, a, b, c, bcTheta));
+        break;
+      case Ends::rightLeftToScheme:
+        owned.push_back(std::make_unique<PDE_RobinBC_FO_L>(nEq, nCst, dx, a, b, c, 1.0));
+        owned.push_back(std::make_unique<NoBoundaryCondition>());
+        break;
+    }
+    std::vector<Bdry*> bdrys;
+    for (auto& b_ : owned) bdrys.push_back(b_.get());
+    bdrys.resize(5, nullptr);
+    if (parallel)
+      d = std::make_unique<DiscretizationParallelized>(physics, bdrys, nEq, nCst, N, dx, false, false);
+    else
+      d = std::make_unique<Discretization>(physics, bdrys, nEq, nCst, N, dx, false, false);
+    d->setUpPDEMembers(config);
+    for (unsigned long k = 0; k < N; ++k) {
+      const double xk = k * dx, s = std::sin(2 * std::numbers::pi * xk), co = std::cos(2 * std::numbers::pi * xk);
+      d->x[k] = xk;
+      if (nEq == 1) {
+        d->u[k] = 0.5 + 0.3 * s;
+      } else {
+        const double av = 0.5 + 0.2 * s, bv = 0.4 + 0.1 * co;
+        d->u[k * n + 0] = av;
+        d->u[k * n + 1] = bv;
+        d->u[k * n + 2] = av * bv + 0.01 * std::sin(6 * std::numbers::pi * xk);
+      }
+    }
+    d->uOld = d->u;
+    d->DT(dt);
+    d->SetRHS(t);
+    // A new-level iterate that differs from the old level.
+    for (unsigned long i = 0; i < n * N; ++i) d->u[i] += 0.02 * std::cos(0.37 * i);
+  }
+
+  std::vector<double> residual(const std::vector<double>& state) {
+    d->u = state;
+    d->SetJacAndLHS(t, t + dt);
+    std::vector<double> r(n * N);
+    for (unsigned long i = 0; i < n * N; ++i) r[i] = d->lhs[i] - d->rhs[i];
+    return r;
+  }
+
+  // The assembled Jacobian as a dense matrix, with the corner blocks where
+  // the solver places them.
+  std::vector<double> denseJacobian() {
+    NUBTS& s = d->linearSolver();
+    BlockSystem sys(n, nEq, N, Corners::none, 0);
+    sys.D.assign(s.D, s.D + n * n * N);
+    sys.L.assign(s.L, s.L + nEq * n * (N - 1));
+    sys.U.assign(s.U, s.U + nEq * n * (N - 1));
+    sys.E1.assign(s.E1, s.E1 + nEq * n);
+    sys.E2.assign(s.E2, s.E2 + nEq * n);
+    sys.corners = ends == Ends::periodic           ? Corners::cyclic
+                  : ends == Ends::robinSecondOrder ? Corners::secondOrder
+                                                   : Corners::none;
+    return sys.dense();
+  }
+
+  // Rows whose residual holds only old-level values by design: the
+  // equation rows of the end cells that a condition replaced.
+  bool replacedRow(unsigned long row) const {
+    const bool eq = row % n >= nCst;
+    const unsigned long cell = row / n;
+    if (ends == Ends::periodic || !eq) return false;
+    if (cell == 0) return true;
+    return cell == N - 1 && ends != Ends::rightLeftToScheme;
+  }
+};
+
+// Central difference quotients of the residual against the assembled
+// Jacobian, column by column; returns the largest relative error.
+double jacobianError(Problem& p) {
+  const std::vector<double> base = p.d->u;
+  p.residual(base);
+  const std::vector<double> J = p.denseJacobian();
+  const unsigned long k = p.n * p.N;
+  double worst = 0.0, scale = 1.0;
+  for (double v : J) scale = std::max(scale, std::fabs(v));
+  const double h = 1e-6;
+  for (unsigned long col = 0; col < k; ++col) {
+    std::vector<double> plus = base, minus = base;
+    plus[col] += h;
+    minus[col] -= h;
+    const std::vector<double> rp = p.residual(plus), rm = p.residual(minus);
+    for (unsigned long row = 0; row < k; ++row) {
+      if (p.replacedRow(row)) continue;
+      const double quotient = (rp[row] - rm[row]) / (2 * h);
+      worst = std::max(worst, std::fabs(quotient - J[row * k + col]) / scale);
+    }
+  }
+  p.d->u = base;
+  return worst;
+}
+
+PDEMemberConfig config(bool upwind, bool diffusion, bool constantDiffusion, bool relaxed, double theta) {
+  PDEMemberConfig c;
+  c.upwind = upwind;
+  c.diffusion = diffusion;
+  c.constantDiffusion = constantDiffusion;
+  c.relaxedConstraint = relaxed;
+  c.relaxation = relaxed ? 0.3 : 0.0;
+  c.fluxTheta = c.diffusionTheta = c.reactionTheta = theta;
+  c.constraintTheta = relaxed ? 0.7 : 1.0;
+  return c;
+}
+
+TEST(Discretization, JacobianMatchesDifferenceQuotients) {
+  struct Case {
+    unsigned long nEq, nCst, N;
+    Ends ends;
+    PDEMemberConfig c;
+    bool constantB;
+  };
+  const Case cases[] = {
+      {1, 0, 8, Ends::periodic, config(true, true, false, false, 0.5), false},
+      {1, 0, 9, Ends::periodic, config(false, true, false, false, 1.0), false},
+      {1, 0, 7, Ends::periodic, config(true, true, true, false, 0.5), true},
+      {1, 0, 10, Ends::robinFirstOrder, config(true, true, false, false, 0.6), false},
+      {1, 0, 10, Ends::robinFirstOrder, config(false, true, true, false, 0.5), true},
+      {1, 0, 10, Ends::robinSecondOrder, config(false, true, false, false, 0.5), false},
+      {1, 0, 6, Ends::rightLeftToScheme, config(true, false, false, false, 0.5), false},
+      {2, 1, 6, Ends::periodic, config(true, true, false, false, 0.5), false},
+      {2, 1, 7, Ends::periodic, config(false, true, false, true, 0.8), false},
+      {2, 1, 5, Ends::periodic, config(true, true, true, false, 0.5), true},
+      {2, 1, 6, Ends::robinFirstOrder, config(true, true, false, true, 0.5), false},
+      {2, 1, 6, Ends::robinSecondOrder, config(false, true, false, false, 0.5), false},
+      {2, 1, 5, Ends::rightLeftToScheme, config(true, false, false, false, 1.0), false},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    Problem p(c.nEq, c.nCst, c.N, c.ends, c.c, false, c.constantB);
+    EXPECT_LT(jacobianError(p), 1e-7) << "case " << index;
+    ++index;
+  }
+}
+
+TEST(Discretization, BoundaryRowsHoldOnlyOldLevelValues) {
+  Problem p(1, 0, 8, Ends::robinFirstOrder, config(true, true, false, false, 0.5), false, false, 0.05, 0.5);
+  std::vector<double> base = p.d->u;
+  const double r0 = p.residual(base)[0];
+  base[0] += 0.1;
+  base[1] -= 0.1;
+  EXPECT_EQ(p.residual(base)[0], r0);
+  // 0.5 (C + (A uOld_0 + B (uOld_1 - uOld_0))/dx)
+  const double expected = 0.5 * (-0.2 + (p.d->uOld[0] + 0.3 * (p.d->uOld[1] - p.d->uOld[0])) / p.dx);
+  EXPECT_NEAR(r0, expected, 1e-12);
+}
+
+TEST(Discretization, UniformStateHasZeroFaceDifferences) {
+  Problem p(2, 1, 6, Ends::periodic, config(true, true, false, false, 0.5));
+  for (unsigned long k = 0; k < 6; ++k) {
+    p.d->u[3 * k] = 0.4, p.d->u[3 * k + 1] = 0.5, p.d->u[3 * k + 2] = 0.2;
+  }
+  p.d->CalculatedV();
+  for (double v : p.d->dV) EXPECT_EQ(v, 0.0);
+}
+
+TEST(Discretization, RightEndLeftToTheSchemeKeepsItsExplicitRow) {
+  Problem p(1, 0, 6, Ends::rightLeftToScheme, config(true, false, false, false, 0.5));
+  EXPECT_EQ(p.d->rhs[0], 0.0);
+  EXPECT_NE(p.d->rhs[5], 0.0);
+  Problem q(1, 0, 6, Ends::robinFirstOrder, config(true, false, false, false, 0.5));
+  EXPECT_EQ(q.d->rhs[0], 0.0);
+  EXPECT_EQ(q.d->rhs[5], 0.0);
+}
+
+TEST(Discretization, SolverFollowsTheLeftConditionType) {
+  const PDEMemberConfig c = config(true, true, false, false, 0.5);
+  EXPECT_NE(dynamic_cast<NUBCS*>(&Problem(1, 0, 6, Ends::periodic, c).d->linearSolver()), nullptr);
+  EXPECT_NE(dynamic_cast<NUSBTS*>(&Problem(1, 0, 6, Ends::robinSecondOrder, c).d->linearSolver()), nullptr);
+  EXPECT_EQ(dynamic_cast<NUBCS*>(&Problem(1, 0, 6, Ends::robinFirstOrder, c).d->linearSolver()), nullptr);
+}
+
+TEST(Discretization, RejectsMeshesBelowThreeCellsAndUnknownTypes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TestPhysics physics(1, 0, 0.05);
+  PDE_RobinBC_FO_L left(1, 0, 0.1, 1.0);
+  PDE_RobinBC_FO_R right(1, 0, 0.1, 1.0);
+  EXPECT_THROW(Discretization(physics, {&left, &right}, 1, 0, 2, 0.1, false, false), std::invalid_argument);
+  EXPECT_EXIT(
+      {
+        left.BCtype = 5;
+        Discretization(physics, {&left, &right}, 1, 0, 10, 0.1, false, false);
+      },
+      testing::ExitedWithCode(1), "Please make sure to use the correct BCtype for your discretized PDE");
+}
+
+// ------------------------------------------------------------ Newton
+
+TEST(Newton, ConvergesQuadratically) {
+  PDEMemberConfig c = config(true, true, false, false, 1.0);
+  Problem p(1, 0, 40, Ends::periodic, c, false, false, 0.05);
+  p.d->u = p.d->uOld;
+  Newton newton(*p.d, 500);
+  ASSERT_EQ(newton.TimeStep(0.05, 0.0, 1e-13, 0.0), 1);
+  const std::vector<double>& e = newton.residualHistory;
+  ASSERT_GE(e.size(), 4u);
+  // Relative residuals r_k = e_k/e_0: each is at most a modest multiple of
+  // the square of the one before, while above rounding.
+  int quadraticSteps = 0;
+  for (unsigned long k = 1; k + 1 < e.size(); ++k) {
+    const double a = e[k] / e[0], b = e[k + 1] / e[0];
+    if (b < 1e-14) break;
+    EXPECT_LT(b, 10 * a * a) << "iteration " << k;
+    ++quadraticSteps;
+  }
+  EXPECT_GE(quadraticSteps, 1);
+  EXPECT_LT(e.back() / e[0], 1e-13);
+}
+
+TEST(Newton, SystemStepConvergesWithSecondOrderEnds) {
+  Problem p(2, 1, 12, Ends::robinSecondOrder, config(true, true, false, false, 1.0));
+  p.d->u = p.d->uOld;
+  Newton newton(*p.d, 500);
+  EXPECT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+  EXPECT_LT(newton.residualHistory.back(), 1e-10);
+}
+
+TEST(Newton, SteadyStateNeedsNoLinearSolve) {
+  PDEMemberConfig c = config(true, true, false, false, 0.5);
+  c.reaction = false;
+  Problem p(1, 0, 8, Ends::periodic, c);
+  std::fill(p.d->u.begin(), p.d->u.end(), 0.5);
+  Newton newton(*p.d, 500);
+  EXPECT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-12), 1);
+  EXPECT_EQ(newton.residualHistory.size(), 1u);
+  // A zero state with zero residual: no division by a zero norm.
+  Problem q(1, 0, 8, Ends::periodic, c);
+  std::fill(q.d->u.begin(), q.d->u.end(), 0.0);
+  Newton zero(*q.d, 500);
+  EXPECT_EQ(zero.TimeStep(0.01, 0.0, 1e-12, 1e-12), 1);
+}
+
+TEST(Newton, IterationLimitAndNonFiniteValuesFail) {
+  Problem p(1, 0, 8, Ends::periodic, config(true, true, false, false, 1.0));
+  p.d->u = p.d->uOld;
+  Newton limited(*p.d, 2);
+  EXPECT_EQ(limited.TimeStep(0.05, 0.0, 0.0, 0.0), -1);
+  EXPECT_EQ(limited.residualHistory.size(), 3u);
+
+  Problem q(1, 0, 8, Ends::periodic, config(true, true, false, false, 1.0));
+  q.d->u = q.d->uOld;
+  q.physics.nanAbove = 0.7;
+  Newton newton(*q.d, 500);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(newton.TimeStep(0.05, 0.0, 1e-12, 1e-12), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("not finite"), std::string::npos);
+}
+
+TEST(Newton, FirstOrderRobinKeepsTheBoundaryCell) {
+  // theta = 1, A = I, B = 0: the boundary cell keeps its value.
+  TestPhysics physics(1, 0, 0.05);
+  const double dx = 0.1;
+  PDE_RobinBC_FO_L left(1, 0, dx, {1.0}, {0.0}, {-0.9}, 1.0);
+  PDE_RobinBC_FO_R right(1, 0, dx, {1.0}, {0.0}, {-0.1}, 1.0);
+  Discretization d(physics, {&left, &right, nullptr, nullptr, nullptr}, 1, 0, 10, dx, false, false);
+  d.setUpPDEMembers(PDEMemberConfig{});
+  for (unsigned long k = 0; k < 10; ++k) d.x[k] = k * dx, d.u[k] = k < 5 ? 0.9 : 0.1;
+  Newton newton(d, 500);
+  ASSERT_EQ(newton.TimeStep(0.01, 0.0, 1e-10, 1e-12), 1);
+  EXPECT_DOUBLE_EQ(d.u[0], 0.9);
+  EXPECT_DOUBLE_EQ(d.u[9], 0.1);
+  EXPECT_NE(d.u[4], 0.9);
+  // The condition's Jacobian rows: A/dx, and nothing for the neighbour.
+  d.SetJacAndLHS(0.0, 0.01);
+  EXPECT_DOUBLE_EQ(d.linearSolver().D[0], 1.0 / dx);
+  EXPECT_EQ(d.linearSolver().U[0], 0.0);
+  EXPECT_EQ(d.lhs[0], 0.0);
+}
+
+// ------------------------------------------------ serial against parallel
+
+void expectSameAssembly(unsigned long nEq, unsigned long nCst, unsigned long N, Ends ends) {
+  const PDEMemberConfig c = config(true, true, false, false, 0.5);
+  Problem serial(nEq, nCst, N, ends, c, false);
+  Problem parallel(nEq, nCst, N, ends, c, true);
+  EXPECT_LT(relativeDifference(parallel.d->rhs, serial.d->rhs), 1e-13);
+  serial.residual(serial.d->u);
+  parallel.residual(parallel.d->u);
+  const unsigned long n = nEq + nCst;
+  EXPECT_LT(relativeDifference(parallel.d->lhs, std::vector<double>(serial.d->lhs, serial.d->lhs + n * N)), 1e-13);
+  EXPECT_LT(relativeDifference(parallel.denseJacobian(), serial.denseJacobian()), 1e-13);
+  // One Newton step each: the partitioned solvers give the serial answer.
+  serial.d->u = serial.d->uOld;
+  parallel.d->u = parallel.d->uOld;
+  Newton a(*serial.d, 500), b(*parallel.d, 500);
+  ASSERT_EQ(a.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+  ASSERT_EQ(b.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+  EXPECT_LT(relativeDifference(parallel.d->u, serial.d->u), 1e-10);
+}
+
+TEST(ParallelAssembly, AgreesWithSerialAssembly) {
+  for (unsigned long N : {14ul, 64ul, 200ul}) {
+    expectSameAssembly(1, 0, N, Ends::robinFirstOrder);
+    expectSameAssembly(2, 1, N, Ends::robinFirstOrder);
+    expectSameAssembly(1, 0, N, Ends::periodic);
+  }
+  const unsigned long T = DiscretizationParallelized::nThreads;
+  Problem p(1, 0, 64, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
+  auto& d = dynamic_cast<DiscretizationParallelized&>(*p.d);
+  EXPECT_EQ(d.parallelAssembly(), T > 1 && 64 >= 4 * T);
+  EXPECT_EQ(d.useCDMBTS, T > 1);
+  Problem q(1, 0, 6, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
+  EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*q.d).parallelAssembly());
+}
+
+// --------------------------------------------------- boundary conditions
+
+TEST(BoundaryConditions, ReplacingRewiresEveryPointer) {
+  Problem p(1, 0, 8, Ends::robinFirstOrder, config(true, true, false, false, 1.0));
+  Discretization& d = *p.d;
+  auto left = std::make_unique<PDE_RobinBC_FO_L>(1, 0, p.dx, std::vector<double>{1.0}, std::vector<double>{0.0},
+                                                 std::vector<double>{-0.5}, 1.0);
+  auto right = std::make_unique<PDE_RobinBC_FO_R>(1, 0, p.dx, 1.0);
+  d.replaceBoundaryConditions({left.get(), right.get(), nullptr, nullptr, nullptr});
+  p.owned.clear();  // the old conditions are gone
+  EXPECT_EQ(left->U0, d.u.data());
+  EXPECT_EQ(left->rhs, d.lhs);
+  EXPECT_EQ(left->J0, d.linearSolver().D);
+  EXPECT_EQ(right->U0, d.u.data() + 7);
+  EXPECT_EQ(right->J1, d.linearSolver().L + 6);
+  d.SetJacAndLHS(0.0, 0.01);
+  EXPECT_DOUBLE_EQ(d.linearSolver().D[0], 1.0 / p.dx);
+
+  // A cyclic pair needs the cyclic solver: it is rebuilt, and Newton follows.
+  Periodic a, b;
+  d.replaceBoundaryConditions({&a, &b, nullptr, nullptr, nullptr});
+  EXPECT_NE(dynamic_cast<NUBCS*>(&d.linearSolver()), nullptr);
+  d.u = d.uOld;
+  Newton newton(d, 500);
+  EXPECT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+}
+
+TEST(BoundaryConditions, RobinVectorConstructor) {
+  PDE_RobinBC_FO_L diagonal(2, 0, 0.1, {1, 2}, {3, 4}, {5, 6}, 1.0);
+  EXPECT_EQ(diagonal.A, (std::vector<double>{1, 0, 0, 2}));
+  EXPECT_EQ(diagonal.B, (std::vector<double>{3, 0, 0, 4}));
+  EXPECT_EQ(diagonal.C[0], 5);
+  EXPECT_EQ(diagonal.C[1], 6);
+  PDE_RobinBC_FO_L full(1, 1, 0.1, {1, 2}, {3, 4}, {5, 6}, 1.0);
+  EXPECT_EQ(full.A, (std::vector<double>{1, 2}));
+}
+
+TEST(BoundaryConditions, PressureRobinRow) {
+  Pressure_RobinBC_FO_L left(0.1);
+  left.alpha = 1.0, left.beta = 0.0, left.gamma = 2.5;
+  double D = 7, U = 7, r = 7, u = 0;
+  left.setPointers(&u, &u, &u, &u, &r, &D, &U);
+  left.SetBoundaryCondition(0, 0, 0, 0);
+  EXPECT_EQ(D, 1.0);
+  EXPECT_EQ(U, 0.0);
+  EXPECT_EQ(r, 2.5);
+  Pressure_RobinBC_SO_R right(0.5);
+  right.beta = 1.0;
+  double E = 0;
+  right.setPointers(&u, &u, &u, &u, &u, &u, &r, &D, &U, &E);
+  right.SetBoundaryCondition(0, 0, 0, 9);
+  EXPECT_DOUBLE_EQ(D, 1.0 + 3.0);
+  EXPECT_DOUBLE_EQ(U, -4.0);
+  EXPECT_DOUBLE_EQ(E, 1.0);
+}
+
+// ------------------------------------------------------ terms and holder
+
+TEST(PDEMembers, Coefficients) {
+  PhysicsDataHolder h;
+  h.allocate(1, 0);
+  Accumulation acc;
+  acc.SetLambda(h, 0.5);
+  h.G[0] = 3.0;
+  double r[3] = {0, 0, 0}, l[3] = {0, 0, 0};
+  acc.AddMemberToRHS(h, r, r + 1, r + 2, nullptr, nullptr);
+  acc.AddMemberToLHS(h, l, l + 1, l + 2, nullptr, nullptr);
+  EXPECT_EQ(r[1], 6.0);
+  EXPECT_EQ(l[1], 6.0);
+  Flux_CentralDifference central(0.5);
+  central.SetAlphaAndBeta(h, 0.1);
+  EXPECT_DOUBLE_EQ(central.alpha, 2.5);
+  EXPECT_DOUBLE_EQ(central.beta, 2.5);
+  Diffusion implicit(1.0);
+  implicit.SetAlphaAndBeta(h, 0.1);
+  EXPECT_EQ(implicit.beta, 0.0);
+}
+
+TEST(PhysicsDataHolder, AllocatesOnce) {
+  PhysicsDataHolder h;
+  EXPECT_FALSE(h.allocated);
+  h.allocate(2, 1);
+  EXPECT_EQ(h.B.size(), 6u);
+  EXPECT_EQ(h.DB.size(), 18u);
+  EXPECT_EQ(h.DH.size(), 3u);
+  EXPECT_EQ(h.nnCst, 3u);
+  testing::internal::CaptureStderr();
+  h.allocate(3, 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("already been allocated"), std::string::npos);
+  EXPECT_EQ(h.n, 3u);
+  EXPECT_EQ(h.H.size(), 1u);
+  EXPECT_DOUBLE_EQ(linear_interp(1, 3, 0.5, 0, 1), 2.0);
+}
+
+}  // namespace
