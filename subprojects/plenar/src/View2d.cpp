@@ -1,0 +1,104 @@
+#include "View2d.h"
+
+#include "ViewText.h"
+
+#include <FL/Enumerations.H>
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace plenar {
+
+View2d::View2d(const Space& space, Frame& parent, std::string title, unsigned panelHeight, unsigned x, unsigned y,
+               unsigned w, unsigned h, double m1, double m2)
+    : GWin2d(parent, std::move(title), panelHeight, x, y, w, h, m1, m2),
+      GWinScene(space),
+      bbox_(space),
+      fixed_(space) {
+  init();
+}
+
+void View2d::init() {
+  if (space().dim() != 2) throw std::domain_error("inappropriate dimension");
+  display_label(space().name());
+  set_bbox(bounds());
+  fileExtensions().push_back(".plenar");
+}
+
+void View2d::add(const GeomObj& obj) { Scene::add(obj); }
+
+void View2d::join(Scene& scene) { Scene::join(scene); }
+
+void View2d::del_last(const GeomObj& obj) {
+  Scene::del_last(obj);
+  prims().clear();
+  repaint_proc();
+}
+
+void View2d::clear() {
+  Scene::clear();
+  if (showing()) {
+    prims().clear();
+    repaint_proc();
+  }
+}
+
+void View2d::bounds(const Bounds2d& b) {
+  GWin2d::bounds(b);
+  set_bbox(b);
+}
+
+void View2d::set_bbox(const Bounds2d& b) {
+  bbox_.corner_inf(0) = std::min(b.xmin, b.xmax);
+  bbox_.corner_inf(1) = std::min(b.ymin, b.ymax);
+  bbox_.corner_sup(0) = std::max(b.xmin, b.xmax);
+  bbox_.corner_sup(1) = std::max(b.ymin, b.ymax);
+}
+
+void View2d::repaint_proc() {
+  Prims& p = prims();
+  if (showBBox_) bbox_.draw(p);
+  fixed_.draw(p);
+  GWinScene::draw(p);
+}
+
+void View2d::rightkey_event_proc(int key, int x, int y) {
+  if (key == FL_Page_Up) {
+    if (is_empty()) return;
+    const GeomObj last = list().back();
+    del_last(last);
+    CanvasWin::render();
+  } else if (key == FL_Page_Down) {
+    GWinScene::print(std::cerr);
+  } else {
+    GWin2d::rightkey_event_proc(key, x, y);
+  }
+}
+
+void View2d::save(const std::string& filename) {
+  const std::string ext = extension(filename);
+  if (ext == ".plenar")
+    saveAsPlenar(filename);
+  else if (ext == ".ps")
+    saveAsPostScript(filename);
+  else if (ext == ".svg")
+    saveAsScalarVectorGraphics(filename);
+  else
+    throw std::logic_error("View2d::save");
+}
+
+void View2d::saveAsPlenar(const std::string& filename) const {
+  std::ostringstream b;
+  b << bounds();
+  write_view_text(filename, space(), b.str(), fixed_, *this);
+}
+
+void View2d::debug_print(std::ostream& os) const {
+  os << "View2d: this = " << static_cast<const void*>(this) << '\n' << "View2d::";
+  GWin2d::debug_print(os);
+  GWinScene::debug_print(os);
+  fixed_.debug_print(os);
+}
+
+}  // namespace plenar
