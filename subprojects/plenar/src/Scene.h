@@ -75,7 +75,7 @@ public:
   std::list<GeomObj>& list() { return actual_scene()->list(); }
   const std::list<GeomObj>& list() const { return actual_scene()->list(); }
   const GeomObj& operator[](std::size_t i) const { return actual_scene()->at(i); }
-  std::size_t size() const { return actual_scene()->list().size(); }
+  std::size_t n_objects() const { return actual_scene()->list().size(); }
   bool is_empty() const { return actual_scene()->list().empty(); }
 
   ActualScene* actual_scene() { return body<ActualScene>(); }
