@@ -13,6 +13,7 @@
 #include <SourceScene.h>
 #include <SourceSceneRefList.h>
 #include <Text.h>
+#include <View3d.h>
 
 #include <gmock/gmock.h>
 
@@ -254,6 +255,27 @@ TEST(Views, RefuseSpacesOfTheWrongDimension) {
   EXPECT_EQ(v.bbox().corner_sup(1), 3);
   EXPECT_THROW(v.save("picture.png"), std::logic_error);
   EXPECT_THROW(v.save("picture"), std::logic_error);
+}
+
+TEST(Views, ThreeDimensionalViews) {
+  const Space solid("solid", 3);
+  EXPECT_THROW(View3d(plane, Frame::root(), "3d", 0, 0, 0, 100, 100), std::domain_error);
+  View3d v(solid, Frame::root(), "3d", 0, 0, 0, 100, 100);
+  v.bounds(Bounds3d{0, 0, 0, 1, 2, -3});
+  EXPECT_EQ(v.bbox().corner_inf(2), -3);
+  EXPECT_EQ(v.bbox().corner_sup(1), 2);
+  SourceScene source(solid);
+  const IdentityMap id(solid);
+  source.attach(id, v);
+  Point p(solid);
+  source.add(p);
+  EXPECT_EQ(v.n_objects(), 1u);
+  try {
+    v.save("cube.jpg");
+    ADD_FAILURE();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "View3d::save");
+  }
 }
 
 TEST(Views, PageUpRemovesTheLastObject) {

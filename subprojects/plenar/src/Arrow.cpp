@@ -16,8 +16,7 @@ ActualArrow::ActualArrow(const Space& space) : ActualGeomObj(space), origin_(spa
 
 ActualArrow::ActualArrow(const Space& space, std::istream& is) : ActualArrow(space) {
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::string tag;  // "#Point", not compared
   is >> tag;
   Point origin(space, is);
@@ -80,9 +79,7 @@ void ActualArrow::find_nearest(const std::vector<double>& point, const Map& map,
 
 void ActualArrow::print(std::ostream& os) const {
   os << "#Arrow ";
-  write_color_pair(os, colors_.color, colors_.saved);
-  os << ' ';
-  write_flag(os, colors_.changed);
+  colors_.write(os);
   os << '\n';
   origin_.print(os);
   write_coords(os, vector_);

@@ -24,8 +24,7 @@ ActualAxes::ActualAxes(const Space& space)
 ActualAxes::ActualAxes(const Space& space, std::istream& is) : ActualAxes(space) {
   const std::size_t d = space.dim();
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::vector<double> inf = read_coords(is, d);
   std::vector<double> sup(d, 1.0);
   for (double& x : sup) is >> x;
@@ -143,9 +142,7 @@ void ActualAxes::reveal() {
 
 void ActualAxes::print(std::ostream& os) const {
   os << "#Axes ";
-  write_color_pair(os, colors.color, colors.saved);
-  os << ' ';
-  write_flag(os, colors.changed);
+  colors.write(os);
   os << '\n';
   write_coords(os, cornerInf);
   os << '\n';

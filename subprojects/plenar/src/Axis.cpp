@@ -26,8 +26,7 @@ ActualAxis::ActualAxis(const Space& space)
 ActualAxis::ActualAxis(const Space& space, std::istream& is) : ActualAxis(space) {
   const std::size_t d = space.dim();
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::vector<double> inf = read_coords(is, d), sup = read_coords(is, d);
   std::vector<double> start = read_coords(is, d), end = read_coords(is, d), shift = read_coords(is, d);
   bool corners = false, scale = false;
@@ -178,9 +177,7 @@ void ActualAxis::draw(Prims& prims) const {
 void ActualAxis::print(std::ostream& os) const {
   update_if_needed();
   os << "#Axis ";
-  write_color_pair(os, colors.color, colors.saved);
-  os << ' ';
-  write_flag(os, colors.changed);
+  colors.write(os);
   os << '\n';
   for (const std::vector<double>* v : {&cornerInf, &cornerSup, &valueStart, &valueEnd, &labelShift}) {
     write_coords(os, *v);

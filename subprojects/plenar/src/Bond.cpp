@@ -15,8 +15,7 @@ ActualBond::ActualBond(const Space& space) : ActualGeomObj(space), coords_(2 * s
 
 ActualBond::ActualBond(const Space& space, std::istream& is) : ActualBond(space) {
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::vector<double> x = read_coords(is, 2 * space.dim());
   if (!is.good()) return;
   colors_ = c;
@@ -47,9 +46,7 @@ void ActualBond::find_nearest(const std::vector<double>& point, const Map& map, 
 
 void ActualBond::print(std::ostream& os) const {
   os << "#Bond ";
-  write_color_pair(os, colors_.color, colors_.saved);
-  os << ' ';
-  write_flag(os, colors_.changed);
+  colors_.write(os);
   os << '\n';
   write_coords(os, coords_);
   os << '\n';

@@ -15,8 +15,7 @@ ActualBoundingBox::ActualBoundingBox(const Space& space) : ActualGeomObj(space),
 
 ActualBoundingBox::ActualBoundingBox(const Space& space, std::istream& is) : ActualBoundingBox(space) {
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::vector<double> x = read_coords(is, 2 * space.dim());
   if (!is.good()) return;
   colors_ = c;
@@ -59,9 +58,7 @@ void ActualBoundingBox::draw(Prims& prims) const {
 
 void ActualBoundingBox::print(std::ostream& os) const {
   os << "#BoundingBox ";
-  write_color_pair(os, colors_.color, colors_.saved);
-  os << ' ';
-  write_flag(os, colors_.changed);
+  colors_.write(os);
   os << '\n';
   write_coords(os, coords_);
   os << '\n';

@@ -27,6 +27,10 @@ struct ColorState {
     color = Color::BACKGROUND;
   }
   void reveal() { color = saved; }
+
+  // The text form in a record: the colour pair, a blank and the flag.
+  void write(std::ostream& os) const;
+  std::istream& read(std::istream& is);
 };
 
 // The text forms of the scene records: a colour pair ("c r g b c r g b") and

@@ -15,8 +15,7 @@ ActualPoint::ActualPoint(const Space& space) : ActualGeomObj(space), coords_(spa
 
 ActualPoint::ActualPoint(const Space& space, std::istream& is) : ActualPoint(space) {
   ColorState c;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   std::vector<double> x = read_coords(is, space.dim());
   if (!is.good()) throw std::logic_error("faulty input format");
   colors_ = c;
@@ -47,9 +46,7 @@ void ActualPoint::find_nearest(const std::vector<double>& point, const Map& map,
 
 void ActualPoint::print(std::ostream& os) const {
   os << "#Point ";
-  write_color_pair(os, colors_.color, colors_.saved);
-  os << ' ';
-  write_flag(os, colors_.changed);
+  colors_.write(os);
   os << '\n';
   write_coords(os, coords_);
   os << '\n';

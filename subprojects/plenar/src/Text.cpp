@@ -21,8 +21,7 @@ ActualText::ActualText(const Space& space, std::istream& is)
     : ActualText(space, "", GUI::default_textsize, Graphics::Center) {
   ColorState c;
   long long size = 0, position = 0;
-  is >> c.color >> c.saved;
-  read_flag(is, c.changed);
+  c.read(is);
   is >> size >> position;
   if (!is) return;
   if (size < 0 || size > std::numeric_limits<std::uint32_t>::max() || position < 0 ||
@@ -66,9 +65,7 @@ void ActualText::find_nearest(const std::vector<double>& point, const Map& map, 
 
 void ActualText::print(std::ostream& os) const {
   os << "#Text ";
-  write_color_pair(os, colors_.color, colors_.saved);
-  os << ' ';
-  write_flag(os, colors_.changed);
+  colors_.write(os);
   os << '\n' << size_ << ' ' << static_cast<int>(position_) << ' ' << text_ << '\n';
   write_coords(os, origin_);
   os << '\n';
