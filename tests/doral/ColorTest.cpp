@@ -6,6 +6,8 @@
 #include <ColorArray.h>
 #include <CoordsArray.h>
 #include <Graphics.h>
+#include <GraphicsEnumIO.h>
+#include <KestraEnumIO.h>
 #include <Viewport.h>
 #include <nice_range.h>
 
@@ -208,4 +210,38 @@ TEST(Graphics, DefaultsAndOptions) {
   EXPECT_THROW(app.parse(bad), CLI::ParseError);
   Graphics::default_linewidth() = Graphics::Thin;
   Graphics::default_stipple_factor() = 1;
+}
+
+TEST(Graphics, EnumerationsReadAndWriteTheirNames) {
+  const auto& widths = EnumIO<Graphics::LineWidth>::enum_names();
+  EXPECT_EQ(widths, (std::vector<std::string>{"Thin", "Medium", "Thick", "Fat"}));
+  EXPECT_EQ(&widths, &EnumIO<Graphics::LineWidth>::enum_names());
+  EXPECT_EQ(EnumIO<Graphics::LineStyle>::enum_names().size(), 7u);
+  EXPECT_EQ(EnumIO<Graphics::TextPosition>::enum_names().size(), 9u);
+  EXPECT_EQ(EnumIO<Graphics::LineWidth>::description(), "LineWidth");
+  EXPECT_EQ(EnumIO<Graphics::LineStyle>::description(), "LineStyle");
+  EXPECT_EQ(EnumIO<Graphics::TextPosition>::description(), "TextPosition");
+  EXPECT_EQ(EnumIO<GUI::WindowBehavior>::enum_names(), (std::vector<std::string>{"Movable", "Fixed", "Tiled"}));
+  EXPECT_EQ(EnumIO<GUI::WindowBehavior>::description(), "WindowBehavior");
+  EXPECT_EQ(EnumIO<Canvas::DoubleBuffering>::enum_names(), (std::vector<std::string>{"Off", "On", "Push", "Pop"}));
+  EXPECT_EQ(EnumIO<Canvas::DoubleBuffering>::description(), "Double Buffering");
+  // Text form: names in any case, or the value's number.
+  struct Case {
+    const char* text;
+    Graphics::LineStyle style;
+  } cases[] = {{"DotDashed", Graphics::DotDashed}, {"fillbelow", Graphics::FillBelow}, {"4", Graphics::SquareDots}};
+  for (const Case& c : cases) {
+    Graphics::LineStyle s = Graphics::Solid;
+    std::istringstream is(c.text);
+    ::operator>>(is, s);
+    EXPECT_FALSE(is.fail()) << c.text;
+    EXPECT_EQ(s, c.style) << c.text;
+  }
+  Graphics::TextPosition p = Graphics::Right;
+  std::istringstream bad("Sideways");
+  ::operator>>(bad, p);
+  EXPECT_TRUE(bad.fail());
+  std::ostringstream os;
+  ::operator<<(os, Graphics::BelowLeft);
+  EXPECT_EQ(os.str(), "BelowLeft");
 }

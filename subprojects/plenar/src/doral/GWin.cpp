@@ -2,8 +2,12 @@
 
 #include "SaveButton.h"
 
+#include <Buttons.h>
+
 #include <FL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
@@ -82,6 +86,24 @@ std::string GWin::saveAsLabel() const {
 void GWin::showFileDialog() {
   std::cerr << "WARNING: GWin::showFileDialog(): no save dialog is available\n";
 }
+
+bool GWin::toVdc(int x, int y, double& u, double& v) const {
+  if (!raster_.viewport().contains(x, y)) return false;
+  u = x;
+  v = y;
+  raster_.viewport().map_dc_to_vdc(u, v);
+  return true;
+}
+
+GWin::Gesture GWin::gesture(unsigned buttons) {
+  const bool ctrl = buttons & BUTTON_CTRL, meta = buttons & BUTTON_META, shift = buttons & BUTTON_SHIFT;
+  const bool left = buttons & BUTTON_SELECT, middle = buttons & BUTTON_ADJUST, right = buttons & BUTTON_MENU;
+  if (ctrl && !meta) return left ? Gesture::Pan : middle ? Gesture::Zoom : right ? Gesture::Rotate : Gesture::Pass;
+  if (meta && left) return ctrl ? Gesture::Rotate : shift ? Gesture::Pan : Gesture::Zoom;
+  return Gesture::Pass;
+}
+
+double GWin::radius(double u, double v) { return std::max(std::sqrt(u * u + v * v), 1e-6); }
 
 void GWin::exportThrough(std::shared_ptr<Prims> exporter, const std::function<void()>& start,
                          const std::function<void()>& finish) {

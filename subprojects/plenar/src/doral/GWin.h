@@ -50,6 +50,18 @@ public:
   const std::vector<std::string>& fileExtensions() const { return fileExtensions_; }
   SaveButton* saveButton() const { return saveButton_.get(); }
 
+  // Device pixel to device-normalised coordinates; false outside the raster.
+  bool toVdc(int x, int y, double& u, double& v) const;
+
+  // What a drag does, by the buttons and modifiers held: with Ctrl (without
+  // Alt or Meta) the left button pans, the middle zooms, the right rotates;
+  // with Alt or Meta the left button rotates with Ctrl, pans with Shift and
+  // zooms otherwise; everything else goes to the window's drag_proc.
+  enum class Gesture { Pass, Pan, Zoom, Rotate };
+  static Gesture gesture(unsigned buttons);
+  // Distance from the centre of the view, at least 1e-6.
+  static double radius(double u, double v);
+
 protected:
   // Draws the window once into an exporter: the exporter becomes the drawing
   // target, start runs, then repaint_proc, then finish. The window's own

@@ -9,10 +9,6 @@
 
 namespace plenar {
 
-namespace {
-double radius(double u, double v) { return std::max(std::sqrt(u * u + v * v), 1e-6); }
-}  // namespace
-
 GWin2d::GWin2d(Frame& parent, std::string label, unsigned panel_height, unsigned x, unsigned y, unsigned w,
                unsigned h, double offset_x, double offset_y)
     : GWin(parent, std::move(label), panel_height, x, y, w, h), trans_(offset_x, offset_y) {
@@ -57,14 +53,6 @@ void GWin2d::home() {
   trans_.identity_vdc();
 }
 
-bool GWin2d::toVdc(int x, int y, double& u, double& v) const {
-  if (!raster().viewport().contains(x, y)) return false;
-  u = x;
-  v = y;
-  raster().viewport().map_dc_to_vdc(u, v);
-  return true;
-}
-
 void GWin2d::button_event_proc(unsigned buttons, int x, int y) {
   double u = 0, v = 0;
   if (!toVdc(x, y, u, v)) return;
@@ -93,33 +81,25 @@ void GWin2d::drag_event_proc(unsigned buttons, int x, int y) {
     render();
     return;
   }
-  const bool ctrl = buttons & BUTTON_CTRL, meta = buttons & BUTTON_META, shift = buttons & BUTTON_SHIFT;
-  const bool left = buttons & BUTTON_SELECT, middle = buttons & BUTTON_ADJUST, right = buttons & BUTTON_MENU;
-  enum { Pass, Pan, Zoom, Rotate } gesture = Pass;
-  if (ctrl && !meta) {
-    gesture = left ? Pan : middle ? Zoom : right ? Rotate : Pass;
-  } else if (meta && left) {
-    gesture = ctrl ? Rotate : shift ? Pan : Zoom;
-  }
-  switch (gesture) {
-    case Pan:
+  switch (gesture(buttons)) {
+    case Gesture::Pan:
       trans_.translate_vdc(u - x0_, v - y0_);
       x0_ = u;
       y0_ = v;
       break;
-    case Zoom: {
+    case Gesture::Zoom: {
       const double r = radius(u, v);
       trans_.scale_vdc(r / r0_);
       r0_ = r;
       break;
     }
-    case Rotate: {
+    case Gesture::Rotate: {
       const double a = std::atan2(v, u);
       trans_.rotate_vdc(a - angle0_);
       angle0_ = a;
       break;
     }
-    case Pass: {
+    case Gesture::Pass: {
       double wx = 0, wy = 0;
       trans_.map_vdc_to_wc(u, v, wx, wy);
       drag_proc(buttons, wx, wy);

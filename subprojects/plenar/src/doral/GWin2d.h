@@ -44,8 +44,6 @@ public:
   Trans2d& trans() { return trans_; }
   const Trans2d& trans() const { return trans_; }
 
-  // Device pixel to device-normalised coordinates; false outside the raster.
-  bool toVdc(int x, int y, double& u, double& v) const;
 
   GuiListener2d* listener_ = nullptr;
 

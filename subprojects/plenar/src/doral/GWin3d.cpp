@@ -13,10 +13,6 @@
 
 namespace plenar {
 
-namespace {
-double radius(double u, double v) { return std::max(std::sqrt(u * u + v * v), 1e-6); }
-}  // namespace
-
 GWin3d::GWin3d(Frame& parent, std::string label, unsigned panel_height, unsigned x, unsigned y, unsigned w,
                unsigned h)
     : GWin(parent, std::move(label), panel_height, x, y, w, h) {
@@ -91,14 +87,6 @@ void run(void* window) {
   win.render();
 }
 
-bool GWin3d::toVdc(int x, int y, double& u, double& v) const {
-  if (!raster().viewport().contains(x, y)) return false;
-  u = x;
-  v = y;
-  raster().viewport().map_dc_to_vdc(u, v);
-  return true;
-}
-
 void GWin3d::button_event_proc(unsigned buttons, int x, int y) {
   double u = 0, v = 0;
   if (!toVdc(x, y, u, v)) return;
@@ -126,27 +114,19 @@ void GWin3d::drag_event_proc(unsigned buttons, int x, int y) {
     render();
     return;
   }
-  const bool ctrl = buttons & BUTTON_CTRL, meta = buttons & BUTTON_META, shift = buttons & BUTTON_SHIFT;
-  const bool left = buttons & BUTTON_SELECT, middle = buttons & BUTTON_ADJUST, right = buttons & BUTTON_MENU;
-  enum { Pass, Pan, Zoom, Rotate } gesture = Pass;
-  if (ctrl && !meta) {
-    gesture = left ? Pan : middle ? Zoom : right ? Rotate : Pass;
-  } else if (meta && left) {
-    gesture = ctrl ? Rotate : shift ? Pan : Zoom;
-  }
-  switch (gesture) {
-    case Pan:
+  switch (gesture(buttons)) {
+    case Gesture::Pan:
       trans_.translate_vdc(u - x0_, v - y0_, 0);
       x0_ = u;
       y0_ = v;
       break;
-    case Zoom: {
+    case Gesture::Zoom: {
       const double r = radius(u, v);
       trans_.scale_vdc(r / r0_);
       r0_ = r;
       break;
     }
-    case Rotate:
+    case Gesture::Rotate:
       // Across the whole width of the view (2 units) the scene turns by 2
       // radians about the vertical axis; moving up turns it about the
       // horizontal one.
@@ -154,7 +134,7 @@ void GWin3d::drag_event_proc(unsigned buttons, int x, int y) {
       x0_ = u;
       y0_ = v;
       break;
-    case Pass: {
+    case Gesture::Pass: {
       double wx = 0, wy = 0, wz = 0;
       trans_.map_vdc_to_wc(u, v, wx, wy, wz);
       drag_proc(buttons, wx, wy, wz);

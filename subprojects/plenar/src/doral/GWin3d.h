@@ -44,7 +44,6 @@ public:
 
   Trans3d& trans() { return trans_; }
   const Trans3d& trans() const { return trans_; }
-  bool toVdc(int x, int y, double& u, double& v) const;
 
   GuiListener3d* listener_ = nullptr;
 

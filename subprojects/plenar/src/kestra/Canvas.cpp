@@ -14,8 +14,10 @@ Canvas::Canvas(CanvasWin& win, unsigned x, unsigned y, unsigned w, unsigned h) :
   states_.push(true);
 }
 
+// FLTK builds a child window with its visible flag set, so a canvas counts
+// as showing only once it also has its window on the screen.
 void Canvas::show() {
-  if (showing() || !GUI::hasDisplay()) return;
+  if ((showing() && shown()) || !GUI::hasDisplay()) return;
   Fl_Gl_Window::show();
   take_focus();
 }
@@ -41,7 +43,7 @@ bool Canvas::drawable() const {
 
 bool Canvas::make_current() {
   show();
-  if (!showing()) show();
+  if (!showing() || !shown()) show();
   if (!showing() || !shown() || !GUI::hasDisplay()) return false;
   Fl_Gl_Window::make_current();
   if (context() == nullptr) return false;

@@ -84,7 +84,9 @@ void CanvasWin::debug_print(std::ostream& os) const {
 }
 
 void CanvasWin::pre_repaint() {
-  show();
+  // The canvas window's own show: a derived show may redraw, which would
+  // come back here.
+  CanvasWin::show();
   canvas_.make_current();
 }
 
