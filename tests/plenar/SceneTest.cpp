@@ -257,6 +257,14 @@ TEST(Views, RefuseSpacesOfTheWrongDimension) {
   EXPECT_THROW(v.save("picture"), std::logic_error);
 }
 
+// Each window goes back to the group it was built in, so the next window is
+// its sibling, not a child of one of its members.
+TEST(Views, WindowsBuiltOneAfterAnotherAreSiblings) {
+  TestView a(plane, "a");
+  TestView b(plane, "b");
+  EXPECT_EQ(b.Fl_Widget::parent(), a.Fl_Widget::parent());
+}
+
 TEST(Views, ThreeDimensionalViews) {
   const Space solid("solid", 3);
   EXPECT_THROW(View3d(plane, Frame::root(), "3d", 0, 0, 0, 100, 100), std::domain_error);

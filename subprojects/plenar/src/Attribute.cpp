@@ -1,6 +1,6 @@
 #include "Attribute.h"
 
-#include "GraphicsNames.h"
+#include <GraphicsEnumIO.h>
 
 #include <Prims.h>
 
