@@ -87,7 +87,7 @@ function(zul_test name)
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(ARG_DISPLAY)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS display TIMEOUT 600)
+      PROPERTIES LABELS display TIMEOUT 120)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "DISPLAY=")

@@ -399,7 +399,21 @@ TEST(Display, SteppingRunsStepsAndClosingTheLastWindowEndsTheLoop) {
   } loop;
   loop.win = &win;
   GUI::add_timeout(0.01, [](void* p) { static_cast<Stepper*>(p)->start_stepping(); }, &loop);
+  // A watchdog, so that a loop that fails to end fails the test instead of
+  // hanging the suite.
+  static bool watchdogFired;
+  watchdogFired = false;
+  auto const watchdog = [](void* p) {
+    watchdogFired = true;
+    auto* stepper = static_cast<Stepper*>(p);
+    stepper->stop_stepping();
+    stepper->win->hide();
+    stepper->stop_loop();
+  };
+  GUI::add_timeout(20.0, watchdog, &loop);
   loop.start_loop();
+  GUI::remove_timeout(watchdog, &loop);
+  EXPECT_FALSE(watchdogFired);
   EXPECT_EQ(loop.steps, 5);
   EXPECT_FALSE(win.showing());
 }

@@ -20,8 +20,9 @@ CanvasWin::CanvasWin(Frame& parent, std::string label, unsigned panel_height, un
       canvasHeight_(h) {
   // The panel group and the canvas were built in FLTK's current group (the
   // root frame, its tile, or none) and moved here; the current group goes
-  // back to that group.
-  Fl_Group* const outer = Fl_Group::current();
+  // back to that group, the one this window was built in (building the
+  // members left one of them current).
+  Fl_Group* const outer = Fl_Double_Window::parent();
   panelGroup_.end();
   panelGroup_.resizable(nullptr);
   add(panelGroup_);

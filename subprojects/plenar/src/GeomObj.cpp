@@ -1,0 +1,143 @@
+#include "GeomObj.h"
+
+#include "Map.h"
+#include "Nearest.h"
+#include "ReadLimits.h"
+
+#include <Prims.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace plenar {
+
+ActualGeomObj::ActualGeomObj(Space space) : space_(std::move(space)) {}
+
+std::optional<double> ActualGeomObj::distance(const std::vector<double>&, const Map&) const { return std::nullopt; }
+
+void ActualGeomObj::find_nearest(const std::vector<double>&, const Map&, Nearest& nearest) { nearest.clear(); }
+
+void ActualGeomObj::debug_print(std::ostream& os) const {
+  os << "ActualGeomObj::debug_print():\n"
+     << "this = " << static_cast<const void*>(this) << " name = " << name() << '\n';
+}
+
+std::string ActualGeomObj::name() const { return "GeomObj"; }
+
+void ActualGeomObj::print_attributes(std::ostream& os) const {
+  if (attributes_.empty()) return;
+  os << ' ' << attributes_.size();
+  for (const Attribute& a : attributes_) {
+    os << ' ';
+    a.print(os);
+  }
+}
+
+void ActualGeomObj::read_attributes(std::istream& is) {
+  long long n = 0;
+  if (!(is >> n)) return;
+  if (n < 0 || static_cast<unsigned long long>(n) > MAX_READ_ATTRIBUTES()) {
+    is.setstate(std::ios::failbit);
+    return;
+  }
+  attributes_.clear();
+  for (long long k = 0; k < n; ++k) attributes_.emplace_back(is);
+}
+
+void ActualGeomObj::check_domain(const Map& map) const {
+  if (!(map.domain() == space_)) throw std::domain_error("incompatible map domain");
+}
+
+GeomObj::GeomObj(std::shared_ptr<ActualGeomObj> actual) : actual_(std::move(actual)) {}
+
+GeomObj::GeomObj(const Map& map, const GeomObj& obj) {
+  if (!obj.actual_) return;
+  actual_ = obj.actual_->image(map);
+  actual_->attributes() = obj.actual_->attributes();
+}
+
+void GeomObj::find_nearest(const std::vector<double>& point, const Map& map, Nearest& nearest) {
+  nearest.object = this;
+  if (actual_)
+    actual_->find_nearest(point, map, nearest);
+  else
+    nearest.clear();
+}
+
+const Space& GeomObj::space() const {
+  if (actual_) return actual_->space();
+  std::cerr << "WARNING: GeomObj::space(): actual_ == nullptr\n";
+  return Space::null();
+}
+
+void GeomObj::draw(Prims& prims) const {
+  if (!actual_) {
+    std::cerr << "WARNING: GeomObj::draw(): actual_ == nullptr\n";
+    return;
+  }
+  prims.line_style(Graphics::default_linestyle());
+  prims.line_width(Graphics::default_linewidth());
+  for (const Attribute& a : actual_->attributes()) a.apply(*this, prims);
+  actual_->draw(prims);
+}
+
+void GeomObj::obscure() {
+  if (!actual_) {
+    std::cerr << "WARNING: GeomObj::obscure(): actual_ == nullptr\n";
+    return;
+  }
+  actual_->obscure();
+}
+
+void GeomObj::reveal() {
+  if (!actual_) {
+    std::cerr << "WARNING: GeomObj::reveal(): actual_ == nullptr\n";
+    return;
+  }
+  actual_->reveal();
+}
+
+void GeomObj::print(std::ostream& os) const {
+  if (actual_)
+    actual_->print(os);
+  else
+    os << "nullptr\n";
+}
+
+void GeomObj::debug_print(std::ostream& os) const {
+  os << "GeomObj::debug_print():\n";
+  if (!actual_) {
+    os << "nullptr";
+    return;
+  }
+  actual_->debug_print(os);
+  os << "actual_.use_count() = " << actual_.use_count() << '\n';
+}
+
+std::vector<Attribute>& GeomObj::attributes() {
+  if (actual_) return actual_->attributes();
+  std::cerr << "WARNING: GeomObj::attributes(): actual_ == nullptr\n";
+  // What a caller adds to this list is lost: it is emptied at every such call.
+  static std::vector<Attribute> scratch;
+  scratch.clear();
+  return scratch;
+}
+
+bool operator==(const GeomObj& a, const GeomObj& b) { return a.same_body(b); }
+
+bool operator<(const GeomObj& a, const GeomObj& b) { return a.actual().get() < b.actual().get(); }
+
+void write_coords(std::ostream& os, std::span<const double> coords) {
+  for (std::size_t i = 0; i < coords.size(); ++i) {
+    if (i) os << ' ';
+    os << coords[i];
+  }
+}
+
+std::vector<double> read_coords(std::istream& is, std::size_t n) {
+  std::vector<double> coords(n, 0.0);
+  for (double& x : coords) is >> x;
+  return coords;
+}
+
+}  // namespace plenar

@@ -1,0 +1,15 @@
+#include "Plenar.h"
+
+#include <Graphics.h>
+
+namespace plenar {
+
+void Plenar::init() {}
+
+int initPlenar(const char* label) {
+  initGraphics(label);
+  Plenar::init();
+  return 1;
+}
+
+}  // namespace plenar

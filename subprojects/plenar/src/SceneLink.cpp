@@ -1,0 +1,54 @@
+#include "SceneLink.h"
+
+#include "GWinScene.h"
+
+#include <GWin.h>
+
+#include <ostream>
+
+namespace plenar {
+
+SceneLink::SceneLink(Scene& source, const Map& map, GWinScene& target)
+    : source_(source), sourceMap_(map), target_(target) {}
+
+SceneLink::SceneLink(Scene& source, const Map& map1, const Map& map2, GWinScene& target)
+    : source_(source), sourceMap_(map1), composite_(std::make_shared<const CompositeMap>(map1, map2)),
+      target_(target) {}
+
+void SceneLink::add(const GeomObj& obj) {
+  const GeomObj image(map(), obj);
+  pairing_.add(obj, image);
+  target_.add(image);
+}
+
+void SceneLink::del_last(const GeomObj& obj) {
+  const GeomObj image = pairing_.del_last(obj);
+  target_.del_last(image);
+}
+
+void SceneLink::join(const Scene& scene) {
+  Scene images(map(), scene);
+  pairing_.join(scene, images);
+  target_.join(images);
+}
+
+void SceneLink::clear() {
+  for (const auto& pair : pairing_.pairs()) target_.del_last(pair.second);
+  pairing_.clear();
+}
+
+void SceneLink::remap() {
+  Scene images(map(), source_);
+  clear();
+  pairing_.join(source_, images);
+  target_.join(images);
+}
+
+void SceneLink::render() { target_.gWin().render(); }
+
+void SceneLink::debug_print(std::ostream& os) const {
+  os << "SceneLink: this = " << static_cast<const void*>(this) << '\n' << "SceneLink::";
+  static_cast<const GeomObj&>(target_).debug_print(os);
+}
+
+}  // namespace plenar

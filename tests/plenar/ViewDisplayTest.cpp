@@ -1,0 +1,153 @@
+// Views on a real (virtual) display: a source scene linked into two views
+// through their maps; what each view shows is read back from its canvas.
+// GoogleTest comes before X11, whose headers define macros such as None.
+#include <gtest/gtest.h>
+
+#include <Frame.h>
+#include <GUI.h>
+#include <Map.h>
+#include <Plenar.h>
+#include <Point.h>
+#include <SourceScene.h>
+#include <View2d.h>
+
+#include <FL/Fl.H>
+#include <FL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace plenar;
+
+namespace {
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    char program[] = "test_plenar_display";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    GUI::init(&argc, argv);
+    ASSERT_TRUE(GUI::hasDisplay());
+    EXPECT_EQ(initPlenar("test_plenar_display"), 1);
+  }
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+void settle() {
+  for (int i = 0; i < 20; ++i) Fl::wait(0.01);
+}
+
+// x -> a x, coordinate by coordinate.
+class ScaleMap : public Map {
+public:
+  ScaleMap(const Space& d, const Space& r, double a) : Map(d, r), a_(a) {}
+  void apply(std::span<const double> in, std::span<double> out) const override {
+    for (std::size_t t = 0; t < range().dim(); ++t) out[t] = a_ * in[t];
+  }
+
+private:
+  double a_;
+};
+
+// A view of the unit square that reads its picture back before the buffers
+// are swapped.
+struct Shown : View2d {
+  Shown(const Space& s, unsigned x) : View2d(s, Frame::root(), "shown", 0, x, 20, 200, 200) {
+    bounds({0, 0, 1, 1});
+    showBBox_ = false;
+  }
+  void repaint_proc() override {
+    View2d::repaint_proc();
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
+    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    pixels.assign(std::size_t(canvas().width()) * canvas().height() * 4, 0);
+    glReadBuffer(canvas().double_buffering() ? GL_BACK : GL_FRONT);
+    glReadPixels(0, 0, GLsizei(canvas().width()), GLsizei(canvas().height()), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    ++repaints;
+  }
+  // The colour at a world point.
+  std::array<int, 3> rgb(double x, double y) const {
+    double wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, 0, modelview.data(), projection.data(), viewport.data(), &wx, &wy, &wz);
+    const std::size_t i = (std::size_t(std::lround(wy)) * canvas().width() + std::size_t(std::lround(wx))) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  std::vector<unsigned char> pixels;
+  std::array<double, 16> modelview{}, projection{};
+  std::array<GLint, 4> viewport{};
+  int repaints = 0;
+};
+
+TEST(Views, ASourceSceneReachesLinkedViewsThroughTheirMaps) {
+  GUI::windowBehavior(GUI::Movable);
+  const Space data("data", 2), picture("picture", 2);
+  const ScaleMap half(data, picture, 0.5), quarter(data, picture, 0.25);
+  Shown a(picture, 20), b(picture, 260);
+  a.show();
+  b.show();
+  settle();
+  SourceScene source(data);
+  source.attach(half, a);
+  source.attach(quarter, b);
+  source.attach(quarter, b);  // a second link to b: b is still drawn once per render
+
+  Point p(data);
+  p[0] = 1;
+  p[1] = 1;
+  p.color() = Color::RED;
+  source.add(p);
+  a.repaints = b.repaints = 0;
+  source.render();
+  EXPECT_EQ(a.repaints, 1);
+  EXPECT_EQ(b.repaints, 1);
+  const std::array<int, 3> red{255, 0, 0}, black{0, 0, 0};
+  EXPECT_EQ(a.rgb(0.5, 0.5), red);
+  EXPECT_EQ(b.rgb(0.25, 0.25), red);
+  EXPECT_EQ(a.rgb(0.25, 0.25), black);
+
+  source.obscure(p);
+  source.render();
+  EXPECT_EQ(a.rgb(0.5, 0.5), black);
+  EXPECT_EQ(b.rgb(0.25, 0.25), black);
+  source.reveal(p);
+  source.render();
+  EXPECT_EQ(a.rgb(0.5, 0.5), red);
+
+  source.del_last(p);
+  source.render();
+  EXPECT_EQ(a.rgb(0.5, 0.5), black);
+  EXPECT_EQ(b.rgb(0.25, 0.25), black);
+  EXPECT_TRUE(a.is_empty());
+  EXPECT_TRUE(b.is_empty());
+}
+
+TEST(Views, PageUpRemovesAndRedraws) {
+  GUI::windowBehavior(GUI::Movable);
+  const Space picture("picture", 2);
+  Shown v(picture, 500);
+  v.show();
+  settle();
+  Point p(picture);
+  p[0] = 0.5;
+  p[1] = 0.5;
+  p.color() = Color::LIME;
+  v.add(p);
+  v.render();
+  EXPECT_EQ(v.rgb(0.5, 0.5), (std::array<int, 3>{0, 255, 0}));
+  v.repaints = 0;
+  v.rightkey_event_proc(FL_Page_Up, 0, 0);
+  EXPECT_GE(v.repaints, 1);
+  EXPECT_EQ(v.rgb(0.5, 0.5), (std::array<int, 3>{0, 0, 0}));
+  // A shown view redraws when cleared.
+  v.add(p);
+  v.repaints = 0;
+  v.clear();
+  EXPECT_EQ(v.repaints, 1);
+}
+
+}  // namespace
