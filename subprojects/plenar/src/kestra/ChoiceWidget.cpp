@@ -1,6 +1,7 @@
 #include "ChoiceWidget.h"
 
 #include "GUI.h"
+#include "MenuItems.h"
 
 #include <algorithm>
 
@@ -26,24 +27,8 @@ void ChoiceWidget::initialize() {
   setUpLabel(label_);
   choice_.textfont(GUI::default_labelfont);
   choice_.textsize(int(GUI::default_labelsize));
-  menu_.clear();
-  menu_.reserve(names_.size() + 1);
   int widest = 0, tallest = 0;
-  for (const std::string& name : names_) {
-    Fl_Menu_Item item{};
-    item.text = name.c_str();
-    item.callback_ = picked;
-    item.labeltype_ = FL_NORMAL_LABEL;
-    item.labelfont_ = choice_.labelfont();
-    item.labelsize_ = choice_.labelsize();
-    item.labelcolor_ = choice_.labelcolor();
-    menu_.push_back(item);
-    int w = 0, h = 0;
-    GUI::measure(name, w, h);
-    widest = std::max(widest, w);
-    tallest = std::max(tallest, h);
-  }
-  menu_.push_back(Fl_Menu_Item{});
+  menu_ = menuItems(names_, picked, choice_, widest, tallest);
   choice_.menu(menu_.data());
   choice_.value(0);
   choice_.callback(picked);
