@@ -1,9 +1,12 @@
 #include "GWin.h"
 
+#include "FileDialog.h"
 #include "SaveButton.h"
 
 #include <Buttons.h>
+#include <GUI.h>
 
+#include <FL/Fl_Group.H>
 #include <FL/gl.h>
 
 #include <algorithm>
@@ -22,7 +25,7 @@ GWin::GWin(Frame& parent, std::string label, unsigned panel_height, unsigned x, 
   canvas().double_buffering(Canvas::On);
 }
 
-GWin::~GWin() = default;
+GWin::~GWin() { fileDialog_.reset(); }
 
 void GWin::debug_print(std::ostream& os) const {
   os << "GWin: this = " << static_cast<const void*>(this) << '\n' << "GWin::";
@@ -54,6 +57,7 @@ void GWin::save(const std::string& name) {
     saveAsScalarVectorGraphics(name);
   else
     throw std::logic_error("GWin::save");
+  if (fileDialog_) fileDialog_->hide();
 }
 
 void GWin::saveAsPostScript(const std::string&) {
@@ -69,7 +73,11 @@ bool GWin::available(const std::string& name) const {
   const std::string ext = extension(name);
   for (const std::string& e : fileExtensions_)
     if (e == ext) return true;
-  std::cerr << "ERROR: unrecognized filename extension.\n";
+  constexpr const char* message = "ERROR: unrecognized filename extension.";
+  if (fileDialog_)
+    fileDialog_->display_message(message);
+  else
+    std::cerr << message << '\n';
   return false;
 }
 
@@ -84,7 +92,21 @@ std::string GWin::saveAsLabel() const {
 }
 
 void GWin::showFileDialog() {
-  std::cerr << "WARNING: GWin::showFileDialog(): no save dialog is available\n";
+  if (!fileDialog_) {
+    // A movable dialog is a top-level window, whatever root frame is still
+    // collecting windows.
+    struct RestoreBehavior {
+      GUI::WindowBehavior behavior;
+      Fl_Group* current;
+      ~RestoreBehavior() {
+        GUI::windowBehavior(behavior);
+        Fl_Group::current(current);
+      }
+    } restore{GUI::windowBehavior(GUI::Movable), Fl_Group::current()};
+    Fl_Group::current(nullptr);
+    fileDialog_ = std::make_shared<FileDialog>(*this, "");
+  }
+  fileDialog_->show();
 }
 
 bool GWin::toVdc(int x, int y, double& u, double& v) const {

@@ -15,6 +15,7 @@
 
 namespace plenar {
 
+class FileDialog;
 class SaveButton;
 
 class GWin : public CanvasWin {
@@ -29,18 +30,21 @@ public:
   void pre_resize() override;
 
   // Saving by extension: ".ps" and ".svg"; any other throws
-  // std::logic_error "GWin::save".
+  // std::logic_error "GWin::save". A successful save hides the save dialog.
   virtual void save(const std::string& name);
   virtual void saveAsPostScript(const std::string& name);
   virtual void saveAsScalarVectorGraphics(const std::string& name);
 
   // The part of name from its last "." on, or "" without a ".".
   static std::string extension(const std::string& name);
-  // Whether name has one of the window's extensions.
+  // Whether name has one of the window's extensions; otherwise the save
+  // dialog (standard error while there is none) shows why.
   bool available(const std::string& name) const;
   // "Save as .ps or .svg", "Save as .ps, .svg or .plenar".
   std::string saveAsLabel() const;
+  // Builds the save dialog on first use (as a movable window), then shows it.
   void showFileDialog();
+  FileDialog* fileDialog() const { return fileDialog_.get(); }
 
   Prims& prims() const { return *prims_; }
   const std::shared_ptr<Prims>& drawingTarget() const { return prims_; }
@@ -77,6 +81,7 @@ private:
   std::vector<std::string> fileExtensions_;
   Raster raster_;
   std::shared_ptr<SaveButton> saveButton_;
+  std::shared_ptr<FileDialog> fileDialog_;
 };
 
 }  // namespace plenar

@@ -1,6 +1,7 @@
 #include "PanelChoice.h"
 
 #include "GUI.h"
+#include "MenuItems.h"
 
 #include <FL/Fl_Window.H>
 
@@ -24,24 +25,8 @@ void PanelChoice::initialize() {
   setLabel(label_);
   textfont(GUI::default_labelfont);
   textsize(int(GUI::default_labelsize));
-  menu_.clear();
-  menu_.reserve(names_.size() + 1);
   int widest = 0, tallest = 0;
-  for (const std::string& name : names_) {
-    Fl_Menu_Item item{};
-    item.text = name.c_str();
-    item.callback_ = picked;
-    item.labeltype_ = FL_NORMAL_LABEL;
-    item.labelfont_ = labelfont();
-    item.labelsize_ = labelsize();
-    item.labelcolor_ = labelcolor();
-    menu_.push_back(item);
-    int w = 0, h = 0;
-    GUI::measure(name, w, h);
-    widest = std::max(widest, w);
-    tallest = std::max(tallest, h);
-  }
-  menu_.push_back(Fl_Menu_Item{});
+  menu_ = menuItems(names_, picked, *this, widest, tallest);
   menu(menu_.data());
   Fl_Choice::value(0);
   const int B = int(GUI::default_border_thickness);

@@ -6,6 +6,8 @@
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Multiline_Output.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
@@ -56,6 +58,33 @@ public:
   {
     sizeToLabel(text, T::align() == FL_ALIGN_LEFT);
     if (Fl_Window* w = group_.group().window()) w->redraw();
+  }
+
+  // Text areas of the panel messages. The measured text (plus the border)
+  // gives the size; the width never falls below the widest text so far, and
+  // the widgets after it are not shifted.
+  void setTextAreaSize(const std::string& text)
+    requires std::is_same_v<T, Fl_Output>
+  {
+    int w = 0, h = 0;
+    if (!text.empty()) {
+      GUI::measure(text, w, h);
+      w += int(GUI::default_border_thickness);
+      h += int(GUI::default_border_thickness);
+    }
+    w = std::max(w, labelWidth_);
+    T::size(w, h);
+    labelWidth_ = w;
+  }
+  // Room for lines of n "X" characters.
+  void setTextAreaSize(unsigned n, unsigned lines)
+    requires std::is_same_v<T, Fl_Output> || std::is_same_v<T, Fl_Multiline_Output>
+  {
+    int w = 0, h = 0;
+    GUI::measure(std::string(n, 'X'), w, h);
+    const int B = int(GUI::default_border_thickness);
+    T::size(B + w, B + int(lines) * h);
+    labelWidth_ = B + w;
   }
 
   WidgetGroup& widgetGroup() const { return group_; }
