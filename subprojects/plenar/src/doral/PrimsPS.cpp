@@ -24,7 +24,7 @@ bool isLine(float token) { return token == Feedback::LINE_TOKEN || token == Feed
 }  // namespace
 
 PrimsPS::PrimsPS(Canvas& canvas, const Raster& raster, const std::string& file_name)
-    : Prims(canvas), raster_(raster), file_(file_name) {}
+    : FeedbackPrims(canvas), raster_(raster), file_(file_name) {}
 
 PrimsPS::~PrimsPS() = default;
 
@@ -124,39 +124,6 @@ void PrimsPS::polyline(const CoordsArray& points) { draw_poly(points, GL_LINE_ST
 
 void PrimsPS::polygon(const CoordsArray& points) { draw_poly(points, GL_LINE_LOOP); }
 
-void PrimsPS::multipolyline(std::span<const CoordsArray> lines, std::span<const Color> colors) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    line_color(colors[i]);
-    polyline(lines[i]);
-  }
-}
-
-void PrimsPS::multipolygon(std::span<const CoordsArray> polygons, std::span<const Color> colors) {
-  for (std::size_t i = 0; i < polygons.size(); ++i) {
-    line_color(colors[i]);
-    fill_color(colors[i]);
-    polygon(polygons[i]);
-  }
-}
-
-void PrimsPS::bounding_box(const Bounds2d& b) {
-  const std::array<double, 10> corners{b.xmin, b.ymin, b.xmax, b.ymin, b.xmax, b.ymax, b.xmin, b.ymax, b.xmin, b.ymin};
-  draw_poly(CoordsArray(2, corners), GL_LINE_STRIP);
-}
-
-void PrimsPS::bounding_box(const Bounds3d&) { throw std::logic_error("not implemented"); }
-
-void PrimsPS::triangle_strip(const CoordsArray&, const Color&) { throw std::logic_error("not implemented"); }
-
-// Identity matrices with clipping suspended around the (virtual) polyline.
-void PrimsPS::vdc_polyline(const CoordsArray& points) { Prims::vdc_polyline(points); }
-
-std::vector<float> PrimsPS::get_feedback(const CoordsArray& points, unsigned long& count) {
-  std::vector<float> buffer = Feedback::points(points);
-  count = buffer.size();
-  return buffer;
-}
-
 void PrimsPS::write_marker_routine() {
   file_.stream() << "/drawmarker {newpath 7 sub exch 7 sub exch moveto 14 14 rlineto -14 0 rmoveto 14 -14 "
                     "rlineto stroke} def\n";
@@ -171,11 +138,6 @@ void PrimsPS::multimarker(const CoordsArray& points) {
   const std::size_t record = 1 + points.dimension();
   for (std::size_t i = 0; i + record <= count && buffer[i] == Feedback::POINT_TOKEN; i += record)
     file_.stream() << px(buffer[i + 1]) << ' ' << py(buffer[i + 2]) << " drawmarker\n";
-}
-
-void PrimsPS::stroke(double x, double y, const std::string& text, unsigned size, Graphics::TextPosition position) {
-  const std::array<double, 2> point{x, y};
-  stroke(CoordsArray(2, point), text, size, position);
 }
 
 void PrimsPS::stroke(const CoordsArray& point, const std::string& text, unsigned size,

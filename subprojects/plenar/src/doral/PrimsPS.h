@@ -6,7 +6,7 @@
 // Greys are inverted (the white foreground prints black); closed outlines are
 // filled in the line colour.
 #include "ExportFile.h"
-#include "Prims.h"
+#include "FeedbackPrims.h"
 #include "Raster.h"
 
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace plenar {
 
-class PrimsPS : public Prims {
+class PrimsPS : public FeedbackPrims {
 public:
   // Opens the file (beside its name until finish); throws std::runtime_error
   // when it cannot.
@@ -24,17 +24,8 @@ public:
   void clear() override;
   void multimarker(const CoordsArray& points) override;
   void polyline(const CoordsArray& points) override;
-  void vdc_polyline(const CoordsArray& points) override;
-  void multipolyline(std::span<const CoordsArray> lines, std::span<const Color> colors) override;
   void polygon(const CoordsArray& points) override;
-  void multipolygon(std::span<const CoordsArray> polygons, std::span<const Color> colors) override;
-  // Throws std::logic_error "not implemented".
-  void triangle_strip(const CoordsArray& points, const Color& color) override;
-  void bounding_box(const Bounds2d& box) override;
-  // Throws std::logic_error "not implemented".
-  void bounding_box(const Bounds3d& box) override;
-  // (x, y) are object coordinates here.
-  void stroke(double x, double y, const std::string& text, unsigned size, Graphics::TextPosition position) override;
+  using FeedbackPrims::stroke;
   void stroke(const CoordsArray& point, const std::string& text, unsigned size,
               Graphics::TextPosition position) override;
   void set_color(const Color& color) override;
@@ -49,7 +40,6 @@ public:
   void finish();
   void write_marker_routine();
   const std::string& line_style_string() const;
-  std::vector<float> get_feedback(const CoordsArray& points, unsigned long& count);
   void draw_one_poly(const CoordsArray& points, int mode);
   void draw_poly(const CoordsArray& points, int mode);
 

@@ -24,7 +24,7 @@ bool isLine(float token) { return token == Feedback::LINE_TOKEN || token == Feed
 }  // namespace
 
 PrimsSVG::PrimsSVG(Canvas& canvas, const Raster& raster, const std::string& file_name)
-    : Prims(canvas), raster_(raster), file_(file_name) {}
+    : FeedbackPrims(canvas), raster_(raster), file_(file_name) {}
 
 PrimsSVG::~PrimsSVG() = default;
 
@@ -155,39 +155,6 @@ void PrimsSVG::polyline(const CoordsArray& points) { draw_poly(points, GL_LINE_S
 
 void PrimsSVG::polygon(const CoordsArray& points) { draw_poly(points, GL_POLYGON); }
 
-void PrimsSVG::multipolyline(std::span<const CoordsArray> lines, std::span<const Color> colors) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    line_color(colors[i]);
-    polyline(lines[i]);
-  }
-}
-
-void PrimsSVG::multipolygon(std::span<const CoordsArray> polygons, std::span<const Color> colors) {
-  for (std::size_t i = 0; i < polygons.size(); ++i) {
-    line_color(colors[i]);
-    fill_color(colors[i]);
-    polygon(polygons[i]);
-  }
-}
-
-void PrimsSVG::bounding_box(const Bounds2d& b) {
-  const std::array<double, 10> corners{b.xmin, b.ymin, b.xmax, b.ymin, b.xmax, b.ymax, b.xmin, b.ymax, b.xmin, b.ymin};
-  draw_poly(CoordsArray(2, corners), GL_LINE_STRIP);
-}
-
-void PrimsSVG::bounding_box(const Bounds3d&) { throw std::logic_error("not implemented"); }
-
-void PrimsSVG::triangle_strip(const CoordsArray&, const Color&) { throw std::logic_error("not implemented"); }
-
-// Identity matrices with clipping suspended around the (virtual) polyline.
-void PrimsSVG::vdc_polyline(const CoordsArray& points) { Prims::vdc_polyline(points); }
-
-std::vector<float> PrimsSVG::get_feedback(const CoordsArray& points, unsigned long& count) {
-  std::vector<float> buffer = Feedback::points(points);
-  count = buffer.size();
-  return buffer;
-}
-
 void PrimsSVG::multimarker(const CoordsArray& points) {
   if (!current()) return;
   unsigned long count = 0;
@@ -203,11 +170,6 @@ void PrimsSVG::multimarker(const CoordsArray& points) {
        << " L " << x + h << ',' << y + h << " M " << x - h << ',' << y + h << " L " << x + h << ',' << y - h
        << "\" />\n";
   }
-}
-
-void PrimsSVG::stroke(double x, double y, const std::string& text, unsigned size, Graphics::TextPosition position) {
-  const std::array<double, 2> point{x, y};
-  stroke(CoordsArray(2, point), text, size, position);
 }
 
 void PrimsSVG::stroke(const CoordsArray& point, const std::string& text, unsigned size,
