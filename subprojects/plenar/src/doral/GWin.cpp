@@ -1,6 +1,8 @@
 #include "GWin.h"
 
 #include "FileDialog.h"
+#include "PrimsPS.h"
+#include "PrimsSVG.h"
 #include "SaveButton.h"
 
 #include <Buttons.h>
@@ -60,12 +62,14 @@ void GWin::save(const std::string& name) {
   if (fileDialog_) fileDialog_->hide();
 }
 
-void GWin::saveAsPostScript(const std::string&) {
-  throw std::logic_error("GWin::saveAsPostScript: PostScript export is not available");
+void GWin::saveAsPostScript(const std::string& name) {
+  auto ps = std::make_shared<PrimsPS>(canvas(), raster_, name);
+  exportThrough(ps, [&] { ps->start(raster_.aspect() > 1); }, [&] { ps->finish(); });
 }
 
-void GWin::saveAsScalarVectorGraphics(const std::string&) {
-  throw std::logic_error("GWin::saveAsScalarVectorGraphics: SVG export is not available");
+void GWin::saveAsScalarVectorGraphics(const std::string& name) {
+  auto svg = std::make_shared<PrimsSVG>(canvas(), raster_, name);
+  exportThrough(svg, [&] { svg->start(); }, [&] { svg->finish(); });
 }
 
 bool GWin::available(const std::string& name) const {

@@ -241,6 +241,14 @@ void Prims::stroke(std::array<double, 3> at, const std::string& text, unsigned s
   const double W = 2.0 * w / canvas_.w();
   const double H = h / canvas_.h();
   double x = at[0], y = at[1];
+  shift_anchor(x, y, W, H, where);
+  double wx = 0, wy = 0, wz = 0;
+  map_vdc_to_wc(x, y, at[2], wx, wy, wz);
+  glRasterPos3d(wx, wy, wz);
+  gl_draw(text.c_str(), int(text.size()));
+}
+
+void Prims::shift_anchor(double& x, double& y, double W, double H, Graphics::TextPosition where) {
   switch (where) {
     case Graphics::Right:
       y -= H / 2;
@@ -273,10 +281,22 @@ void Prims::stroke(std::array<double, 3> at, const std::string& text, unsigned s
       y -= H;
       break;
   }
-  double wx = 0, wy = 0, wz = 0;
-  map_vdc_to_wc(x, y, at[2], wx, wy, wz);
-  glRasterPos3d(wx, wy, wz);
-  gl_draw(text.c_str(), int(text.size()));
+}
+
+std::vector<double> Prims::fill_below(const CoordsArray& points) {
+  std::vector<double> polygon;
+  const std::size_t n = points.n_points();
+  if (n == 0) return polygon;
+  const unsigned d = points.dimension();
+  const auto corner = [&](std::size_t i) {
+    polygon.push_back(points.point(i)[0]);
+    polygon.push_back(BELOW);
+    if (d == 3) polygon.push_back(BELOW);
+  };
+  corner(0);
+  polygon.insert(polygon.end(), points.coords().begin(), points.coords().begin() + std::ptrdiff_t(n * d));
+  corner(n - 1);
+  return polygon;
 }
 
 void Prims::line_color(const Color& color) {

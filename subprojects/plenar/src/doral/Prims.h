@@ -15,6 +15,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace plenar {
 
@@ -73,6 +74,14 @@ public:
   // Text at a device-normalised position.
   void stroke(std::array<double, 3> position, const std::string& text, unsigned size,
               Graphics::TextPosition where);
+
+  // Moves a text's anchor (x, y) by the text's position, for a text of
+  // width W and height H in the anchor's units.
+  static void shift_anchor(double& x, double& y, double W, double H, Graphics::TextPosition where);
+  // The polygon a FillBelow line fills: the first point's x at y = -0.1,
+  // every point, the last point's x at y = -0.1 (in 3-D with z = -0.1 at
+  // the two added corners).
+  static std::vector<double> fill_below(const CoordsArray& points);
 
   // Suspend and restore clipping around drawing in device space, keeping
   // whether the 3-D planes 4 and 5 were on.

@@ -1,0 +1,220 @@
+// Saving a view as Encapsulated PostScript and as SVG on a real (virtual)
+// display: the files have their fixed head and tail, carry the drawn objects
+// in their colours, and are accepted by real readers (Ghostscript,
+// xmllint, rsvg-convert).
+#include <gtest/gtest.h>
+
+#include <Frame.h>
+#include <GUI.h>
+#include <MultiPoint.h>
+#include <MultiPolygon.h>
+#include <Plenar.h>
+#include <Point.h>
+#include <Polygon.h>
+#include <Polyline.h>
+#include <PrimsPS.h>
+#include <PrimsSVG.h>
+#include <Text.h>
+#include <View2d.h>
+
+#include <FL/Fl.H>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace plenar;
+
+namespace {
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    char program[] = "test_export";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    GUI::init(&argc, argv);
+    ASSERT_TRUE(GUI::hasDisplay());
+    EXPECT_EQ(initPlenar("test_export"), 1);
+  }
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+void settle() {
+  for (int i = 0; i < 20; ++i) Fl::wait(0.01);
+}
+
+std::string slurp(const std::string& name) {
+  std::ifstream is(name);
+  std::stringstream ss;
+  ss << is.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream is(text);
+  for (std::string line; std::getline(is, line);) out.push_back(line);
+  return out;
+}
+
+int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zul_export_test";
+
+template <class T>
+T read(const Space& space, const std::string& text) {
+  std::istringstream is(text);
+  std::string tag;
+  is >> tag;
+  return T(space, is);
+}
+
+// A view of [0, 2] x [0, 1] (wider than high: saved in landscape) holding
+// every kind of object, one of them partly outside the window.
+struct ExportView : ::testing::Test {
+  Space plane{"plane", 2};
+  View2d view{plane, Frame::root(), "export", 0, 10, 10, 600, 300};
+
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    view.bounds({0, 0, 2, 1});
+    Polyline line(plane, 3);
+    line[0][0] = -1;  // leaves the window on the left
+    line[0][1] = 0.5;
+    line[1][0] = 0.5;
+    line[1][1] = 0.5;
+    line[2][0] = 1.5;
+    line[2][1] = 0.9;
+    line.color() = Color(1, 1, 1);
+    view.add(line);
+    Polygon square(plane, 4);
+    const double corners[8] = {1.2, 0.1, 1.8, 0.1, 1.8, 0.4, 1.2, 0.4};
+    for (int i = 0; i < 4; ++i) {
+      square[std::size_t(i)][0] = corners[2 * i];
+      square[std::size_t(i)][1] = corners[2 * i + 1];
+    }
+    square.color() = Color(1, 0, 0);
+    square.fill_color() = Color(1, 0, 0);
+    view.add(square);
+    view.add(read<MultiPoint>(plane, "#MultiPoint 2 c 0 0 1 c 0 0 1 false\n0.3 0.2\n0.6 0.3\n"));
+    view.add(read<MultiPolygon>(plane, "#MultiPolygon\n#Polygon 3 c 0 1 0 c 0 1 0 c 0 1 0 c 0 1 0 false\n"
+                                       "0.1 0.7\n0.4 0.7\n0.25 0.95\n#end of MultiPolygon\n"));
+    Text text(plane, "a(b)\\c <&> \"q\"", 18, Graphics::Right);
+    text.actual_text()->origin() = {0.2, 0.1};
+    view.add(text);
+    Point p(plane);
+    p[0] = 1.0;
+    p[1] = 0.6;
+    p.color() = Color(0.25, 0.25, 0.25);
+    view.add(p);
+    view.show();
+    settle();
+  }
+};
+
+TEST_F(ExportView, PostScriptHasItsFrameObjectsAndRendersWithGhostscript) {
+  const std::string name = (dir / "view.ps").string();
+  view.save(name);
+  const std::string ps = slurp(name);
+  const auto ls = lines(ps);
+  ASSERT_GT(ls.size(), 14u);
+  EXPECT_EQ(ls[0], "%!PS-Adobe-1.0 EPSF-1.0");
+  const double W = view.raster().width(), H = view.raster().height();
+  const double s = std::min(792.0 / std::max(W, H), 612.0 / std::min(W, H));
+  std::ostringstream box, shift, scale;
+  box << "%%BoundingBox: 0 0 " << H * s << ' ' << W * s;
+  shift << "90 rotate 0 " << -(H * s) << " translate";
+  scale << s << ' ' << s << " scale";
+  EXPECT_EQ(ls[1], box.str());
+  EXPECT_EQ(ls[2], "%%Orientation: Landscape");
+  EXPECT_EQ(ls[7], shift.str());
+  EXPECT_EQ(ls[8], scale.str());
+  EXPECT_EQ(ls[10], "%%BeginDocument: Plenar plot");
+  EXPECT_EQ(ls[ls.size() - 2], "%%EndDocument");
+  EXPECT_EQ(ls.back(), "%%EOF");
+  // White prints black, red stays red, the grey of 0.25 becomes 0.75.
+  EXPECT_NE(ps.find("0 0 0 setrgbcolor"), std::string::npos);
+  EXPECT_NE(ps.find("1 0 0 setrgbcolor"), std::string::npos);
+  EXPECT_NE(ps.find("0.75 0.75 0.75 setrgbcolor"), std::string::npos);
+  EXPECT_NE(ps.find("drawmarker\n"), std::string::npos);
+  EXPECT_NE(ps.find("fill "), std::string::npos);
+  // The text is one PostScript string whatever it holds.
+  EXPECT_NE(ps.find("(a\\(b\\)\\\\c <&> \"q\") show"), std::string::npos);
+  const std::string png = (dir / "view-ps.png").string();
+  ASSERT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -o " + png + " " + name), 0);
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+TEST_F(ExportView, SvgIsWellFormedHoldsTheObjectsAndRenders) {
+  const std::string name = (dir / "view.svg").string();
+  view.save(name);
+  const std::string svg = slurp(name);
+  const auto ls = lines(svg);
+  ASSERT_GT(ls.size(), 27u);
+  EXPECT_EQ(ls[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
+  EXPECT_EQ(ls[2], "<svg");
+  const double W = view.raster().width(), H = view.raster().height();
+  const double s = std::min(792.0 / std::max(W, H), 612.0 / std::min(W, H));
+  std::ostringstream box;
+  box << "  viewBox=\"0 0 " << W * s << ' ' << H * s << "\"";
+  EXPECT_EQ(ls[5], box.str());
+  EXPECT_EQ(ls[ls.size() - 2], "  </g>");
+  EXPECT_EQ(ls.back(), "</svg>");
+  EXPECT_NE(svg.find("stroke:rgb(0,0,0)"), std::string::npos);
+  // The square is a closed polygon filled with its colour.
+  EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(255,0,0)"), std::string::npos);
+  EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(0,255,0)"), std::string::npos);
+  // The point's grey is inverted; markers are one cross per point.
+  EXPECT_NE(svg.find("stroke:rgb(192,192,192)"), std::string::npos);
+  std::size_t crosses = 0;
+  for (std::size_t at = svg.find("stroke:rgb(0,0,255)"); at != std::string::npos;
+       at = svg.find("stroke:rgb(0,0,255)", at + 1))
+    ++crosses;
+  EXPECT_EQ(crosses, 2u);
+  EXPECT_NE(svg.find(">a(b)\\c &lt;&amp;&gt; &quot;q&quot;</tspan></text>"), std::string::npos);
+  EXPECT_EQ(run("xmllint --noout " + name), 0);
+  const std::string png = (dir / "view-svg.png").string();
+  ASSERT_EQ(run("rsvg-convert -b white -o " + png + " " + name), 0);
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+// A file that cannot be written is reported, and an old file of the name is
+// kept as it was.
+TEST_F(ExportView, UnwritableFilesAreReportedAndOldFilesKept) {
+  for (const char* ext : {".ps", ".svg"}) {
+    EXPECT_THROW(view.save((dir / "no such directory" / (std::string("x") + ext)).string()), std::runtime_error);
+    EXPECT_THROW(view.save(std::string("/dev/full/x") + ext), std::runtime_error);
+  }
+  const std::string name = (dir / "kept.ps").string();
+  std::ofstream(name) << "old\n";
+  struct Broken : View2d {
+    using View2d::View2d;
+    void repaint_proc() override {
+      if (failing) throw std::logic_error("drawing failed");
+      View2d::repaint_proc();
+    }
+    bool failing = false;
+  };
+  Broken broken(plane, Frame::root(), "broken", 0, 10, 10, 200, 200);
+  broken.show();
+  settle();
+  broken.failing = true;
+  EXPECT_THROW(broken.save(name), std::logic_error);
+  broken.failing = false;
+  EXPECT_EQ(slurp(name), "old\n");
+  EXPECT_FALSE(std::filesystem::exists(name + ".part"));
+}
+
+TEST(ExportText, EscapesEndNoStringOrElement) {
+  EXPECT_EQ(PrimsPS::escaped("a(b)\\"), "a\\(b\\)\\\\");
+  EXPECT_EQ(PrimsSVG::escaped("<a & 'b'>\""), "&lt;a &amp; &apos;b&apos;&gt;&quot;");
+  EXPECT_EQ(PrimsSVG::color_name(Color(1, 0.5f, 0)), "rgb(255,127,0)");
+  EXPECT_EQ(PrimsSVG::color_name(Color(1, 1, 1)), "rgb(0,0,0)");
+}
+
+}  // namespace
