@@ -24,6 +24,9 @@ struct ConsPoint {
   // "# coords: DVecN\tsoln: int\tdir: int\tcube: IVecN" and a newline
   // (N written as a number right after "DVec" and "IVec").
   static void print_header(std::ostream& os);
+
+  // Member by member, coordinates compared exactly.
+  bool operator==(ConsPoint const&) const = default;
 };
 
 template <std::size_t N>
