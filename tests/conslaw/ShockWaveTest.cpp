@@ -25,14 +25,13 @@ protected:
   }
 
   // F(U1) - F(U0) = s (G(U1) - G(U0)).
-  double residual(ShockWave<2> const& w) const {
+  static double residual(ShockWave<2> const& w, ConsLaw<2> const& law) {
     Vec G0, F0, G1, F1;
-    ConsLaw<2>::DMat M;
-    ConsLaw<2>::Hessians H;
-    law_.evaluate(G0, M, H, F0, M, H, w.refState_, 0);
-    law_.evaluate(G1, M, H, F1, M, H, w.oppState_, 0);
+    accumulationAndFlux(law, w.refState_, G0, F0);
+    accumulationAndFlux(law, w.oppState_, G1, F1);
     return VecMat::norm((F1 - F0) - w.shockSpeed_ * (G1 - G0));
   }
+  double residual(ShockWave<2> const& w) const { return residual(w, law_); }
 
   TestLaw law_;
   Grid<2> grid_;
@@ -128,14 +127,6 @@ TEST_F(ShockWaves, SonicShocks) {
     jacobianEigenvalues(coupled, U, evs);
     return family == Family::Slow ? evs[0].real : evs[1].real;
   };
-  auto residualOf = [&](ShockWave<2> const& w) {
-    Vec G0, F0, G1, F1;
-    ConsLaw<2>::DMat M;
-    ConsLaw<2>::Hessians H;
-    coupled.evaluate(G0, M, H, F0, M, H, w.refState_, 0);
-    coupled.evaluate(G1, M, H, F1, M, H, w.oppState_, 0);
-    return VecMat::norm((F1 - F0) - w.shockSpeed_ * (G1 - G0));
-  };
 
   ShockWave<2> atRef;
   atRef.set_sonicAtRef(coupled, scales_, ref_, Family::Slow, Sense::Forward, makeVector(0.1, -0.3));
@@ -143,7 +134,7 @@ TEST_F(ShockWaves, SonicShocks) {
   EXPECT_FALSE(atRef.isWeak_);
   EXPECT_GT(VecMat::norm(atRef.oppState_ - ref_), 0.5);
   EXPECT_NEAR(atRef.shockSpeed_, speed(ref_, Family::Slow), 1e-6);
-  EXPECT_LT(residualOf(atRef), 1e-5);
+  EXPECT_LT(residual(atRef, coupled), 1e-5);
   EXPECT_EQ(atRef.viscSigns_.substr(0, 2), "0+");
 
   ShockWave<2> atOpp;
@@ -151,7 +142,7 @@ TEST_F(ShockWaves, SonicShocks) {
   ASSERT_TRUE(atOpp.isValid_);
   EXPECT_GT(VecMat::norm(atOpp.oppState_ - ref_), 0.5);
   EXPECT_NEAR(atOpp.shockSpeed_, speed(atOpp.oppState_, Family::Fast), 1e-5);
-  EXPECT_LT(residualOf(atOpp), 1e-5);
+  EXPECT_LT(residual(atOpp, coupled), 1e-5);
   EXPECT_EQ(atOpp.viscSigns_[3], '0');
 
   // The numbered forms choose the same builders.

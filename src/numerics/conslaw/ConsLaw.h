@@ -131,6 +131,15 @@ private:
   ViscosityMatrixType viscosityMatrixType_;
 };
 
+// G and F at U (order 0, the derivatives into scratch space).
+template <std::size_t N>
+void accumulationAndFlux(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U,
+                         VecMat::FixedVector<double, N>& G, VecMat::FixedVector<double, N>& F) {
+  typename ConsLaw<N>::DMat DG, DF;
+  typename ConsLaw<N>::Hessians D2G, D2F;
+  law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+}
+
 // The dump: "#ConsLaw:" and one "key: value" line per member (lists as their
 // elements each followed by a blank).
 template <std::size_t N>

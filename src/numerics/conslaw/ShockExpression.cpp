@@ -18,31 +18,19 @@ double ShockExpression<N>::get(DVec const& G0, DVec const& G1, DVec const& F0, D
   return num / den;
 }
 
-namespace {
-
-template <std::size_t N>
-void values(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U, VecMat::FixedVector<double, N>& G,
-            VecMat::FixedVector<double, N>& F) {
-  typename ConsLaw<N>::DMat DG, DF;
-  typename ConsLaw<N>::Hessians D2G, D2F;
-  law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-}
-
-}  // namespace
-
 template <std::size_t N>
 double ShockExpression<N>::get(DVec const& U0, DVec const& U1) const {
   DVec G0, F0, G1, F1;
-  values(law_, U0, G0, F0);
-  values(law_, U1, G1, F1);
+  accumulationAndFlux(law_, U0, G0, F0);
+  accumulationAndFlux(law_, U1, G1, F1);
   return get(G0, G1, F0, F1);
 }
 
 template <std::size_t N>
 bool ShockExpression<N>::get(DVec const& U0, DVec const& U1, double& num, double& den) const {
   DVec G0, F0, G1, F1;
-  values(law_, U0, G0, F0);
-  values(law_, U1, G1, F1);
+  accumulationAndFlux(law_, U0, G0, F0);
+  accumulationAndFlux(law_, U1, G1, F1);
   return get(G0, G1, F0, F1, num, den);
 }
 

@@ -28,13 +28,6 @@ Eigenvalue const& ofFamily(std::array<Eigenvalue, 2> const& evs, Family family) 
   return family == Family::Slow ? evs[0] : evs[1];
 }
 
-template <std::size_t N>
-void values(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U, VecMat::FixedVector<double, N>& G,
-            VecMat::FixedVector<double, N>& F) {
-  typename ConsLaw<N>::DMat DG, DF;
-  typename ConsLaw<N>::Hessians D2G, D2F;
-  law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ void values(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U, VecM
 template <std::size_t N>
 typename ShockWave<N>::DVec ShockWave<N>::RHJet::rhFunc(DVec const& U) const {
   DVec G, F;
-  values(law_, U, G, F);
+  accumulationAndFlux(law_, U, G, F);
   return F - s_ * G;
 }
 
@@ -63,7 +56,7 @@ template <std::size_t N>
 void ShockWave<N>::RHSonicJet::setUp(DVec const& U0, Family family) {
   U0_ = U0;
   family_ = family;
-  values(law_, U0_, G0_, F0_);
+  accumulationAndFlux(law_, U0_, G0_, F0_);
 }
 
 template <std::size_t N>
@@ -293,8 +286,8 @@ template <std::size_t N>
 bool ShockWave<N>::satisfiesRankineHugoniot(ConsLaw<N> const& law, Scales<N> const& scales, DVec const& U0,
                                             DVec const& U1, bool setSpeed) {
   DVec G0, F0, G1, F1;
-  values(law, U0, G0, F0);
-  values(law, U1, G1, F1);
+  accumulationAndFlux(law, U0, G0, F0);
+  accumulationAndFlux(law, U1, G1, F1);
   if (setSpeed) shockSpeed_ = ShockExpression<N>::get(G0, G1, F0, F1);
   return Scales<N>::cancel(shockSpeed_ * (G1 - G0), F1 - F0, scales.zeroFluxReltol_, scales.zeroFluxAbstol_);
 }
