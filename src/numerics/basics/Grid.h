@@ -50,9 +50,6 @@ Grid<N + M> product_grid(Grid<N> const& a, Grid<M> const& b);
 // The domain's keys and "n_points_", "offsets_".
 void to_json(nlohmann::json& j, Grid<2> const& g);
 
-// The number of points per axis of a flow grid unless a setting says otherwise.
-constexpr unsigned long DEFAULT_FLOW_RESOLUTION() { return 25; }
-
 extern template class Grid<1>;
 extern template class Grid<2>;
 extern template class Grid<3>;

@@ -1,0 +1,141 @@
+#include "numerics/conslaw/EigenSigns.h"
+
+#include <cmath>
+#include <iostream>
+#include <string_view>
+#include <utility>
+
+#include "numerics/conslaw/EigenvaluesExpression.h"
+
+template <std::size_t N>
+void jacobianEigenvalues(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U,
+                         std::array<Eigenvalue, N>& evs) {
+  EigenvaluesExpression<N> const expr(law);
+  expr.setUp(ViscosityMatrixType::Identity);
+  expr.get(U, evs);
+}
+
+template <std::size_t N>
+void viscEigenvalues(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U0,
+                     VecMat::FixedVector<double, N> const& U1, std::array<Eigenvalue, N>& evs0,
+                     std::array<Eigenvalue, N>& evs1, double& s) {
+  EigenvaluesExpression<N> const expr(law);
+  expr.setUp(law.viscosityMatrixType());
+  expr.get(U0, evs0, U1, evs1, s);
+}
+
+template <std::size_t N>
+void viscEigenvalues(ConsLaw<N> const& law, Scales<N> const& scales, VecMat::FixedVector<double, N> const& U0,
+                     VecMat::FixedVector<double, N> const& U1, std::array<Eigenvalue, N>& evs0,
+                     std::array<Eigenvalue, N>& evs1, double& s) {
+  viscEigenvalues(law, U0, U1, evs0, evs1, s);
+  massage(scales, evs0);
+  massage(scales, evs1);
+}
+
+template <std::size_t N>
+void massage(Scales<N> const& scales, std::array<Eigenvalue, N>& evs) {
+  double const tol = scales.speedScale_ * scales.zeroSpeedReltol_;
+  for (Eigenvalue& ev : evs)
+    if (std::fabs(ev.real) <= tol) ev.real = 0.0;
+}
+
+char singleSign(double x) {
+  if (x == 0.0) return '0';
+  if (x > 0.0) return '+';
+  return '-';
+}
+
+template <std::size_t N>
+std::string signsOnSide(std::array<Eigenvalue, N> const& evs) {
+  std::string s;
+  // A NaN imaginary part counts as complex.
+  if (!(evs[0].imag == 0.0)) {
+    s += singleSign(evs[0].real);
+    s += '.';
+    return s;
+  }
+  s += singleSign(evs[0].real);
+  s += singleSign(evs[1].real);
+  return s;
+}
+
+template <std::size_t N>
+std::string eigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB,
+                       Sense const& sense) {
+  if (sense == Sense::Forward) return signsOnSide(evsA) + signsOnSide(evsB);
+  return signsOnSide(evsB) + signsOnSide(evsA);
+}
+
+template <std::size_t N>
+std::string eigenSigns(std::array<Eigenvalue, N> const& evsL, std::array<Eigenvalue, N> const& evsR) {
+  return signsOnSide(evsL) + signsOnSide(evsR);
+}
+
+template <std::size_t N>
+std::string eigenSigns(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U0,
+                       VecMat::FixedVector<double, N> const& U1, Sense const& sense) {
+  std::array<Eigenvalue, N> evs0, evs1;
+  double s = 0.0;
+  viscEigenvalues(law, U0, U1, evs0, evs1, s);
+  return eigenSigns(evs0, evs1, sense);
+}
+
+namespace {
+
+// The sign strings of the shock types, by type value.
+struct SignsRow {
+  std::string_view signs;
+  int type;
+};
+
+constexpr SignsRow SHOCK_TYPES[] = {
+    {"++-+", 8},  {"-+--", 9},  {"+.-+", 10}, {"-+-.", 11}, {"-+-+", 12}, {"++--", 13}, {"+.--", 14},
+    {"++-.", 14}, {"+.-.", 14}, {"----", 15}, {"++++", 16}, {"-.--", 17}, {"---.", 17}, {"-.-.", 17},
+    {"+.++", 18}, {"+++.", 18}, {"+.+.", 18}, {"-+++", 19}, {"---+", 20}, {"-++.", 21}, {"-.-+", 22},
+    {"--++", 23}, {"-.++", 24}, {"--+.", 24}, {"-.+.", 24}, {"0+++", 25}, {"0++.", 25}, {"0+-+", 26},
+    {"0.-+", 26}, {"0+--", 27}, {"0+-.", 27}, {"-0++", 28}, {"-0+.", 28}, {"-0-+", 29}, {"-0--", 30},
+    {"-0-.", 30}, {"++0+", 31}, {"+.0+", 31}, {"-+0+", 32}, {"--0+", 33}, {"-.0+", 33}, {"++-0", 34},
+    {"+.-0", 34}, {"-+-0", 35}, {"-+0.", 35}, {"---0", 36}, {"-.-0", 36}, {"0+0+", 37}, {"0+-0", 38},
+    {"-00+", 39}, {"-0-0", 40}, {"000+", 41}, {"0+00", 42}, {"00-0", 43}, {"-000", 44}, {"++00", 45},
+    {"+.00", 45}, {"-+00", 46}, {"--00", 47}, {"-.00", 47}, {"00++", 48}, {"00+.", 48}, {"00-+", 49},
+    {"00--", 50}, {"00-.", 50}, {"0000", 51},
+};
+
+// A weak shock at the reference state: sonic in its own family.
+constexpr SignsRow REF_STATE_TYPES[] = {
+    {"0+0+", 1},
+    {"+.+.", 3},
+    {"-0-0", 2},
+    {"-.-.", 4},
+};
+
+}  // namespace
+
+ViscSignsType viscSignsToViscSignsType(std::string const& signs, bool isRefState) {
+  if (signs == "????") return ViscSignsType::Not_Set;
+  if (isRefState)
+    for (SignsRow const& row : REF_STATE_TYPES)
+      if (signs == row.signs) return static_cast<ViscSignsType>(row.type);
+  for (SignsRow const& row : SHOCK_TYPES)
+    if (signs == row.signs) return static_cast<ViscSignsType>(row.type);
+  std::cerr << "WARNING: viscSignsToViscSignsType(): "
+            << "unrecognized signs: '" << signs << "'\n";
+  return ViscSignsType::Unrecognized;
+}
+
+template void jacobianEigenvalues<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
+                                     std::array<Eigenvalue, 2>&);
+template void viscEigenvalues<2>(ConsLaw<2> const&, Scales<2> const&, VecMat::FixedVector<double, 2> const&,
+                                 VecMat::FixedVector<double, 2> const&, std::array<Eigenvalue, 2>&,
+                                 std::array<Eigenvalue, 2>&, double&);
+template void viscEigenvalues<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
+                                 VecMat::FixedVector<double, 2> const&, std::array<Eigenvalue, 2>&,
+                                 std::array<Eigenvalue, 2>&, double&);
+template void massage<2>(Scales<2> const&, std::array<Eigenvalue, 2>&);
+template std::string signsOnSide<2>(std::array<Eigenvalue, 2> const&);
+template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&,
+                                   Sense const&);
+template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&);
+template std::string eigenSigns<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
+                                   VecMat::FixedVector<double, 2> const&, Sense const&);
