@@ -5,6 +5,7 @@
 
 #include <Frame.h>
 #include <GUI.h>
+#include <InputWin2d.h>
 #include <Plenar.h>
 #include <Plot2d.h>
 #include <Plot3d.h>
@@ -143,6 +144,33 @@ TEST(Plot3d, ScalesZOntoTheGoldenHeightWithoutTheBoxFlag) {
   EXPECT_EQ(plot.get_range(), (Bounds3d{0, 0, 0, 1, 1, 10}));
   plot.settings()->field(2).proc("2 4");
   EXPECT_EQ(plot.get_range(), (Bounds3d{0, 0, 2, 1, 1, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputWin2d, ItsWorldIsTheDataRangeAndTheAxesComeWithTheFirstRange) {
+  InputWin2d win(plane, {0, 0, 1, 1}, "u", "v", Frame::root(), 0, 20, 20, 300, 300);
+  EXPECT_TRUE(win.axesScene().is_empty());
+  win.show();
+  win.set_range({0, 0, 2, 1});
+  EXPECT_EQ(win.bounds(), (Bounds2d{0, 0, 2, 1}));
+  EXPECT_EQ(win.get_range(), (Bounds2d{0, 0, 2, 1}));
+  EXPECT_EQ(win.axesScene().n_objects(), 1u);
+  EXPECT_DOUBLE_EQ(win.axes().corner_sup(0), 2);
+  // The projection is the identity on the plane: a point shows where it is.
+  EXPECT_EQ(win.scaling().image_of(std::vector{1.5, 0.25}), (std::vector{1.5, 0.25}));
+  win.hideAxes();
+  win.clear();
+  win.unhideAxes();
+  EXPECT_EQ(win.axesScene().n_objects(), 1u);
+  EXPECT_EQ(win.n_objects(), 1u);
+  win.hide();
+}
+
+TEST(InputWin2d, RefusesASpaceOfTheWrongDimension) {
+  EXPECT_THROW(InputWin2d(space3, {0, 0, 1, 1}, "u", "v", Frame::root(), 0, 20, 20, 300, 300), std::domain_error);
 }
 
 }  // namespace
