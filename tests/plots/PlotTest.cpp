@@ -1,0 +1,176 @@
+// Plots on a real (virtual) display: the scaling of the data range onto the
+// box, the range fields and the axes.
+// GoogleTest comes before X11, whose headers define macros such as None.
+#include <gtest/gtest.h>
+
+#include <Frame.h>
+#include <GUI.h>
+#include <InputWin2d.h>
+#include <Plenar.h>
+#include <Plot2d.h>
+#include <Plot3d.h>
+#include <Point.h>
+#include <SourceScene.h>
+
+#include <FL/Fl.H>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace plenar;
+
+namespace {
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    char program[] = "test_plots";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    GUI::init(&argc, argv);
+    ASSERT_TRUE(GUI::hasDisplay());
+    EXPECT_EQ(initPlenar("test_plots"), 1);
+  }
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+// The identity of a space.
+class Identity : public Map {
+public:
+  explicit Identity(const Space& s) : Map(s, s) {}
+  void apply(std::span<const double> in, std::span<double> out) const override {
+    for (std::size_t t = 0; t < range().dim(); ++t) out[t] = in[t];
+  }
+};
+
+const Space plane("plane", 2);
+const Space space3("space", 3);
+
+struct Plot2dTest : ::testing::Test {
+  Plot2d plot{plane, "x", "y", 12, Frame::root(), 20, 20, 400, 200};
+};
+
+TEST_F(Plot2dTest, ScalesTheRangeOntoTheBoxAndBack) {
+  EXPECT_DOUBLE_EQ(plot.aspect(), 2);
+  plot.set_range({10, -1, 20, 1});
+  const auto img = plot.scaling().image_of(std::vector{15.0, 0.0});
+  EXPECT_DOUBLE_EQ(img[0], 1);
+  EXPECT_DOUBLE_EQ(img[1], 0.5);
+  std::array<double, 2> back{};
+  plot.scaling().apply_inverse(img, back);
+  EXPECT_DOUBLE_EQ(back[0], 15);
+  EXPECT_DOUBLE_EQ(back[1], 0);
+  // The window keeps the box as its world.
+  plot.show();
+  EXPECT_EQ(plot.bounds(), (Bounds2d{0, 0, 2, 1}));
+  plot.hide();
+  // The axes span the data range.
+  EXPECT_DOUBLE_EQ(plot.axes().corner_inf(0), 10);
+  EXPECT_DOUBLE_EQ(plot.axes().corner_sup(1), 1);
+}
+
+TEST_F(Plot2dTest, TypingARangeSetsThatCoordinateOnly) {
+  plot.set_range({10, -1, 20, 1});
+  ASSERT_NE(plot.settings(), nullptr);
+  plot.settings()->field(0).proc("0 5");
+  EXPECT_EQ(plot.get_range(), (Bounds2d{0, -1, 5, 1}));
+  EXPECT_EQ(plot.settings()->field(0).value(), "0 5");
+  EXPECT_EQ(plot.settings()->field(1).value(), "-1 1");
+}
+
+TEST_F(Plot2dTest, ATypedRangeWhoseLowerBoundIsNotBelowItsUpperIsRefused) {
+  plot.set_range({10, -1, 20, 1});
+  const Bounds2d old = plot.get_range();
+  for (const char* text : {"5 5", "5 1", "30"}) {
+    plot.settings()->field(0).proc(text);
+    EXPECT_EQ(plot.get_range(), old) << text;
+    EXPECT_NE(plot.settings()->message().value(), "") << text;
+    EXPECT_EQ(plot.settings()->field(0).value(), "10 20") << text;
+  }
+  // Applied from the panel: refused as well.
+  plot.settings()->field(1).value("3 2");
+  plot.settings()->apply();
+  EXPECT_EQ(plot.get_range(), old);
+  // A sound range clears the message.
+  plot.settings()->field(1).value("-2 2");
+  plot.settings()->apply();
+  EXPECT_EQ(plot.get_range(), (Bounds2d{10, -2, 20, 2}));
+  EXPECT_EQ(plot.settings()->message().value(), "");
+}
+
+TEST_F(Plot2dTest, SetRangeItselfAcceptsEqualBounds) {
+  plot.set_range({1, 0, 1, 1});
+  EXPECT_EQ(plot.get_range(), (Bounds2d{1, 0, 1, 1}));
+}
+
+TEST_F(Plot2dTest, AttachedScenesGoThroughTheScalingAndClearKeepsTheAxes) {
+  SourceScene source(plane);
+  const Identity id(plane);
+  plot.attach(source, id);
+  Point p(plane);
+  p[0] = 15;
+  p[1] = 0;
+  source.add(p);
+  plot.show();
+  plot.set_range({10, -1, 20, 1});
+  const std::size_t withImages = plot.n_objects();
+  EXPECT_EQ(withImages, 2u);  // the point's image and the axes
+  plot.clear();
+  EXPECT_EQ(plot.n_objects(), 1u);
+  plot.set_range({10, -1, 20, 1});
+  EXPECT_EQ(plot.n_objects(), 2u);
+  plot.hideAxes();
+  EXPECT_EQ(plot.n_objects(), 1u);
+  plot.unhideAxes();
+  EXPECT_EQ(plot.n_objects(), 2u);
+  plot.hide();
+}
+
+TEST(Plot3d, ScalesZOntoTheGoldenHeightWithoutTheBoxFlag) {
+  Plot3d plot(space3, "x", "y", "z", false, 12, Frame::root(), 20, 20, 300);
+  plot.show();
+  EXPECT_DOUBLE_EQ(plot.bounds().zmax, 1.6180339887);
+  plot.hide();
+  plot.set_range({0, 0, 0, 1, 1, 10});
+  const auto img = plot.scaling().image_of(std::vector{0.5, 0.5, 5.0});
+  EXPECT_DOUBLE_EQ(img[2], 0.80901699435);
+  std::array<double, 3> back{};
+  plot.scaling().apply_inverse(img, back);
+  EXPECT_DOUBLE_EQ(back[2], 5);
+  plot.axes().scaleNumbersSize() = 9;
+  EXPECT_EQ(plot.axes().scaleNumbersSize(), 9u);
+  plot.settings()->field(2).proc("4 2");
+  EXPECT_EQ(plot.get_range(), (Bounds3d{0, 0, 0, 1, 1, 10}));
+  plot.settings()->field(2).proc("2 4");
+  EXPECT_EQ(plot.get_range(), (Bounds3d{0, 0, 2, 1, 1, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputWin2d, ItsWorldIsTheDataRangeAndTheAxesComeWithTheFirstRange) {
+  InputWin2d win(plane, {0, 0, 1, 1}, "u", "v", Frame::root(), 0, 20, 20, 300, 300);
+  EXPECT_TRUE(win.axesScene().is_empty());
+  win.show();
+  win.set_range({0, 0, 2, 1});
+  EXPECT_EQ(win.bounds(), (Bounds2d{0, 0, 2, 1}));
+  EXPECT_EQ(win.get_range(), (Bounds2d{0, 0, 2, 1}));
+  EXPECT_EQ(win.axesScene().n_objects(), 1u);
+  EXPECT_DOUBLE_EQ(win.axes().corner_sup(0), 2);
+  // The projection is the identity on the plane: a point shows where it is.
+  EXPECT_EQ(win.scaling().image_of(std::vector{1.5, 0.25}), (std::vector{1.5, 0.25}));
+  win.hideAxes();
+  win.clear();
+  win.unhideAxes();
+  EXPECT_EQ(win.axesScene().n_objects(), 1u);
+  EXPECT_EQ(win.n_objects(), 1u);
+  win.hide();
+}
+
+TEST(InputWin2d, RefusesASpaceOfTheWrongDimension) {
+  EXPECT_THROW(InputWin2d(space3, {0, 0, 1, 1}, "u", "v", Frame::root(), 0, 20, 20, 300, 300), std::domain_error);
+}
+
+}  // namespace
