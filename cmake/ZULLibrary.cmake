@@ -87,7 +87,7 @@ function(zul_test name)
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(ARG_DISPLAY)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS display TIMEOUT 120)
+      PROPERTIES LABELS display TIMEOUT 120 RUN_SERIAL TRUE)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "DISPLAY=")
