@@ -1,0 +1,258 @@
+#include "riemann/contour/Consolidate.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "Debug.h"
+
+template <std::size_t N>
+void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, Cube const& cube) {
+  auto const points = hcube.solutions();
+  auto const faces = hcube.solution_faces();
+  auto const edges = hcube.solution_edges();
+  bool const trace = Debug::debugging("Consolidate");
+  for (std::size_t e = 0; e < hcube.n_edges(); ++e) {
+    Polyline polyline;
+    for (std::size_t end = 0; end < 2; ++end) {
+      ConsPoint<N> pt;
+      auto const s = edges(end, e);
+      pt.soln = static_cast<unsigned>(s);
+      for (std::size_t i = 0; i < N; ++i) pt.coords_[i] = points(i, s);
+      pt.dir = hcube.direction_of_face(faces[s]);
+      pt.cube = cube;
+      polyline.push_back(pt);
+    }
+    ConsPoint<N> const& a = polyline.front();
+    ConsPoint<N> const& b = polyline.back();
+    if (trace) std::cerr << "edge:\n" << a << "\n" << b << "\n";
+    if (a.coords_[0] == b.coords_[0] && a.coords_[1] == b.coords_[1]) {
+      if (Debug::debugging("short polylines")) {
+        std::ostringstream os;
+        os << "\nWARNING: Consolidate<" << N << ">::edges_into_multiPolyline():\n"
+           << "Consolidate object has a zero-length polyline:\n"
+           << "polyline.front() = " << a.coords_ << "; polyline.back() = " << b.coords_ << "\n"
+           << "cube = " << cube << " e = " << e << " point0.soln() = " << a.soln << " point1.soln() = " << b.soln
+           << " face0 = " << faces[a.soln] << " face1 = " << faces[b.soln] << "\n"
+           << "hcube.vertices():\n";
+        for (std::size_t i = 0; i < N; ++i) {
+          for (std::size_t v = 0; v < HyperCube<N, N - 1>::NV; ++v) os << (v ? " " : "") << hcube.vertices()(i, v);
+          os << "\n";
+        }
+        std::cerr << os.str() << "\n";
+      }
+      continue;
+    }
+    list_->push_back(std::move(polyline));
+  }
+}
+
+template <std::size_t N>
+void Consolidate<N>::replace(Position p, Position q, Polyline joined, Index* index) {
+  if (index) {
+    invalidate(p, *index);
+    invalidate(q, *index);
+  }
+  list_->erase(p);
+  list_->erase(q);
+  list_->push_back(std::move(joined));
+  if (index) validate(std::prev(list_->end()), *index);
+}
+
+namespace {
+// a without its first point, reversed, then b.
+template <class L>
+L joinFrontFront(L a, L b) {
+  a.pop_front();
+  a.reverse();
+  a.splice(a.end(), b);
+  return a;
+}
+// a without its last point, then b.
+template <class L>
+L joinBackFront(L a, L b) {
+  a.pop_back();
+  a.splice(a.end(), b);
+  return a;
+}
+// a without its last point, then b reversed.
+template <class L>
+L joinBackBack(L a, L b) {
+  a.pop_back();
+  b.reverse();
+  a.splice(a.end(), b);
+  return a;
+}
+}  // namespace
+
+template <std::size_t N>
+bool Consolidate<N>::doConsolidationPassInCube() {
+  for (auto a = list_->begin(); a != list_->end(); ++a)
+    for (auto b = list_->begin(); b != list_->end(); ++b) {
+      if (a == b) continue;
+      Polyline joined;
+      if (a->front().soln == b->front().soln)
+        joined = joinFrontFront(*a, *b);
+      else if (b->front().soln == a->back().soln)
+        joined = joinBackFront(*a, *b);
+      else if (a->front().soln == b->back().soln)
+        joined = joinBackFront(*b, *a);
+      else if (a->back().soln == b->back().soln)
+        joined = joinBackBack(*a, *b);
+      else
+        continue;
+      replace(a, b, std::move(joined), nullptr);
+      return true;
+    }
+  return false;
+}
+
+template <std::size_t N>
+void Consolidate<N>::consolidate_in_cube() {
+  while (doConsolidationPassInCube()) {
+  }
+}
+
+template <std::size_t N>
+std::size_t Consolidate<N>::slot(Cube const& cube) const {
+  std::size_t r = 0;
+  std::size_t total = 1;
+  for (std::size_t k = 0; k < N; ++k) total *= n_[k];
+  for (std::size_t k = N; k-- > 0;) {
+    if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total;
+    r = r * n_[k] + (cube[k] - offsets_[k]);
+  }
+  return r;
+}
+
+template <std::size_t N>
+void Consolidate<N>::validate(Position p, Index& index) {
+  for (auto const& pt : *p) {
+    std::size_t const s = slot(pt.cube);
+    if (s < index.size()) index[s] = p;
+  }
+}
+
+template <std::size_t N>
+void Consolidate<N>::invalidate(Position p, Index& index) {
+  for (auto const& pt : *p) {
+    std::size_t const s = slot(pt.cube);
+    if (s < index.size()) index[s] = list_->end();
+  }
+}
+
+template <std::size_t N>
+bool Consolidate<N>::adjacent(ConsPoint<N> const& p, ConsPoint<N> const& q) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (!(p.coords_[k] == q.coords_[k])) return false;
+  long distance = 0;
+  std::size_t axis = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    auto const d = static_cast<std::int32_t>(q.cube[k] - p.cube[k]);
+    if (d != 0) axis = k;
+    distance += std::labs(d);
+  }
+  if (distance != 1) return false;
+  int const side = static_cast<int>(axis + 1);
+  if (q.cube[axis] == p.cube[axis] + 1) return p.dir == side && q.dir == -side;
+  return p.dir == -side && q.dir == side;
+}
+
+template <std::size_t N>
+bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
+  if (q == list_->end() || q == p) return false;
+  Polyline joined;
+  if (adjacent(p->front(), q->front()))
+    joined = joinFrontFront(*p, *q);
+  else if (adjacent(p->front(), q->back()))
+    joined = joinBackFront(*q, *p);
+  else
+    return false;
+  if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
+  replace(p, q, std::move(joined), &index);
+  return true;
+}
+
+template <std::size_t N>
+bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
+  if (q == list_->end() || q == p) return false;
+  Polyline joined;
+  if (adjacent(p->back(), q->front()))
+    joined = joinBackFront(*p, *q);
+  else if (adjacent(p->back(), q->back()))
+    joined = joinBackBack(*p, *q);
+  else
+    return false;
+  if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
+  replace(p, q, std::move(joined), &index);
+  return true;
+}
+
+template <std::size_t N>
+bool Consolidate<N>::doConsolidationPass(Index& index) {
+  // The entries of the 2N face neighbours of a cube, lower then upper side
+  // of each axis; the end of the list where there is no neighbour.
+  auto neighbours = [&](Cube const& c) {
+    VecMat::FixedVector<Position, 2 * N> r;
+    for (std::size_t k = 0; k < N; ++k) {
+      r[2 * k] = r[2 * k + 1] = list_->end();
+      if (c[k] > offsets_[k]) {
+        Cube d = c;
+        --d[k];
+        std::size_t const s = slot(d);
+        if (s < index.size()) r[2 * k] = index[s];
+      }
+      if (c[k] >= offsets_[k] && c[k] - offsets_[k] + 1 < n_[k]) {
+        Cube d = c;
+        ++d[k];
+        std::size_t const s = slot(d);
+        if (s < index.size()) r[2 * k + 1] = index[s];
+      }
+    }
+    return r;
+  };
+  for (auto p = list_->begin(); p != list_->end(); ++p) {
+    auto const front = neighbours(p->front().cube);
+    auto const back = neighbours(p->back().cube);
+    for (std::size_t t = 0; t < 2 * N; ++t)
+      if (glued_at_front(p, front[t], index)) return true;
+    for (std::size_t t = 0; t < 2 * N; ++t)
+      if (glued_at_back(p, back[t], index)) return true;
+  }
+  return false;
+}
+
+template <std::size_t N>
+void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
+  std::size_t total = 1;
+  for (std::size_t k = 0; k < N; ++k) {
+    n_[k] = grid.n_points()[k];
+    offsets_[k] = grid.offsets()[k];
+    total *= n_[k];
+  }
+  Index index(total, list_->end());
+  for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index);
+  while (doConsolidationPass(index)) {
+  }
+  if (Debug::debugging("Consolidate")) {
+    std::ostringstream os;
+    os << "Consolidate<" << N << ">::consolidate_in_domain():\n";
+    for (auto const& polyline : *list_) {
+      for (auto const& pt : polyline) os << pt.coords_ << "\n";
+      os << "\n";
+    }
+    std::cerr << os.str();
+  }
+}
+
+template <std::size_t N>
+void Consolidate<N>::print(std::ostream& os, std::string const& name, Polyline const& polyline) {
+  os << name << ": (" << static_cast<void const*>(&polyline) << ") with polyline.size() = " << polyline.size() << "\n";
+  if (polyline.empty()) return;
+  os << "front: " << polyline.front() << "\n" << "back: " << polyline.back() << "\n";
+}
+
+template class Consolidate<2>;
+template class Consolidate<3>;
+template class Consolidate<4>;

@@ -1,0 +1,62 @@
+#pragma once
+// Turns the edges of the cell solver into polylines and joins them: inside
+// one cube by the shared solution number, then across the grid by points of
+// equal coordinates on the common side of two face-neighbouring cubes. No
+// point is moved; only the duplicate copy of each joint is dropped. A
+// polyline is never joined to itself, so a closed curve ends as one
+// polyline whose first and last points are the two copies of its joint.
+#include <cstddef>
+#include <iosfwd>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "numerics/basics/Grid.h"
+#include "numerics/conslaw/ConsPoint.h"
+#include "riemann/contour/HyperCube.h"
+
+template <std::size_t N>
+class Consolidate {
+public:
+  using Polyline = std::list<ConsPoint<N>>;
+  using Polylines = std::list<Polyline>;
+  using Position = typename Polylines::iterator;
+  using Cube = VecMat::FixedVector<unsigned long, N>;
+  using Index = std::vector<Position>;
+
+  // Binds the object to the list it works on (not owned).
+  void bind(Polylines& polylines) { list_ = &polylines; }
+
+  // Appends one two-point polyline per edge of the solved cell; edges whose
+  // ends agree in their first two coordinates are dropped.
+  void edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, Cube const& cube);
+  void consolidate_in_cube();
+  void consolidate_in_domain(Grid<N> const& grid);
+
+  // Equal coordinates, face-neighbouring cubes, opposite sides of the
+  // shared face.
+  static bool adjacent(ConsPoint<N> const& p, ConsPoint<N> const& q);
+
+  static void print(std::ostream& os, std::string const& name, Polyline const& polyline);
+
+private:
+  bool doConsolidationPassInCube();
+  bool doConsolidationPass(Index& index);
+  bool glued_at_front(Position p, Position q, Index& index);
+  bool glued_at_back(Position p, Position q, Index& index);
+  void validate(Position p, Index& index);
+  void invalidate(Position p, Index& index);
+  // The entry of a cube in the index, or the index size when the cube lies
+  // outside the grid.
+  std::size_t slot(Cube const& cube) const;
+  // Replaces p and q by the joined polyline at the end of the list.
+  void replace(Position p, Position q, Polyline joined, Index* index);
+
+  Polylines* list_ = nullptr;
+  Cube n_{};
+  Cube offsets_{};
+};
+
+extern template class Consolidate<2>;
+extern template class Consolidate<3>;
+extern template class Consolidate<4>;

@@ -1,0 +1,68 @@
+#pragma once
+// M values at every node of a grid.
+//
+// GridMapNoPreCalc is the interface; FilledGridMap stores the values of a
+// mapping at every node, filled once by a parallel loop, all components zero
+// until filled (nodes that the fill skips keep zero). Node (i, j, k, l) is
+// stored at ((i n_1 + j) n_2 + k) n_3 + l: the last axis runs fastest.
+#include <cstddef>
+#include <vector>
+
+#include "concept/Mapping.h"
+#include "numerics/basics/FixedVector.h"
+#include "numerics/basics/Grid.h"
+
+template <std::size_t N, std::size_t M>
+class GridMapNoPreCalc {
+public:
+  using UVec = VecMat::FixedVector<unsigned long, N>;
+  using DVec = VecMat::FixedVector<double, M>;
+  virtual ~GridMapNoPreCalc() = default;
+  virtual DVec& f(UVec const& node) = 0;
+  virtual DVec const& f(UVec const& node) const = 0;
+};
+
+template <std::size_t N, std::size_t M>
+class FilledGridMap : public GridMapNoPreCalc<N, M> {
+public:
+  using UVec = VecMat::FixedVector<unsigned long, N>;
+  using DVec = VecMat::FixedVector<double, M>;
+
+  explicit FilledGridMap(Grid<N> const& grid);
+
+  // Evaluates the mapping at the coordinates of every node in the fill range
+  // of the grid's shape (nothing for an Outside grid when N > 1; below the
+  // anti-diagonal for Triangular; inside the corner simplex for
+  // Tetragonal). Parallel over the first index; an exception thrown by the
+  // mapping is rethrown here after the loop.
+  void fill(Mapping<N, M> const& mapping);
+
+  DVec& f(UVec const& node) override { return values_[index(node)]; }
+  DVec const& f(UVec const& node) const override { return values_[index(node)]; }
+  // The same without the virtual call (the scans' inner loops).
+  DVec const& value(UVec const& node) const { return values_[index(node)]; }
+
+  Grid<N> const& grid() const { return grid_; }
+
+  // Linear position of a node; an index outside the grid is a programming
+  // error (checked by assertions).
+  std::size_t index(UVec const& node) const;
+
+private:
+  Grid<N> const& grid_;
+  std::vector<DVec> values_;
+};
+
+#define ZUL_FILLEDGRIDMAP_EXTERN(N, M)                                                                 \
+  extern template class GridMapNoPreCalc<N, M>;                                                        \
+  extern template class FilledGridMap<N, M>;
+ZUL_FILLEDGRIDMAP_EXTERN(1, 4)
+ZUL_FILLEDGRIDMAP_EXTERN(1, 5)
+ZUL_FILLEDGRIDMAP_EXTERN(2, 1)
+ZUL_FILLEDGRIDMAP_EXTERN(2, 4)
+ZUL_FILLEDGRIDMAP_EXTERN(2, 5)
+ZUL_FILLEDGRIDMAP_EXTERN(2, 6)
+ZUL_FILLEDGRIDMAP_EXTERN(2, 14)
+ZUL_FILLEDGRIDMAP_EXTERN(3, 2)
+ZUL_FILLEDGRIDMAP_EXTERN(4, 3)
+#undef ZUL_FILLEDGRIDMAP_EXTERN

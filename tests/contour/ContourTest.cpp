@@ -1,0 +1,261 @@
+// Level sets with known answers: every point close to the exact curve, one
+// polyline per component, closed branches closed; the same points with one
+// thread and several; exceptions from the jet reach the caller unchanged.
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "riemann/contour/ContourBasic.h"
+
+namespace {
+
+template <std::size_t N>
+using DVec = VecMat::FixedVector<double, N>;
+
+// A jet from two lambdas: the value and the Jacobian.
+template <std::size_t N>
+class LambdaJet : public Jet<N, N - 1> {
+public:
+  using Base = Jet<N, N - 1>;
+  using Value = std::function<void(DVec<N - 1>&, DVec<N> const&)>;
+  using Derivative = std::function<void(typename Base::Jacobian&, DVec<N> const&)>;
+  LambdaJet(Value f, Derivative df) : Base(df ? 1 : 0), f_(std::move(f)), df_(std::move(df)) {}
+  void evaluate(DVec<N - 1>& y, typename Base::Jacobian& dy, typename Base::Hessians&, DVec<N> const& x,
+                unsigned order) const override {
+    f_(y, x);
+    if (order >= 1 && df_) df_(dy, x);
+  }
+
+private:
+  Value f_;
+  Derivative df_;
+};
+
+template <std::size_t N>
+Grid<N> box(double lo, double hi, unsigned long n) {
+  DVec<N> lower(lo), upper(hi);
+  return Grid<N>(Domain<N>(lower, upper, Shape::Rectangular), VecMat::FixedVector<unsigned long, N>(n),
+                 VecMat::FixedVector<unsigned long, N>(0ul));
+}
+
+template <std::size_t N>
+std::vector<std::vector<double>> sortedPoints(typename ContourBasic<N>::Polylines const& lines) {
+  std::vector<std::vector<double>> pts;
+  for (auto const& l : lines)
+    for (auto const& p : l) pts.emplace_back(p.coords_.data(), p.coords_.data() + N);
+  std::sort(pts.begin(), pts.end());
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  return pts;
+}
+
+struct ConicCase {
+  char const* name;
+  double a, b;  // semi-axes
+  double cx, cy;
+  unsigned long n;
+};
+
+class Conics : public ::testing::TestWithParam<ConicCase> {};
+
+TEST_P(Conics, ClosedCurveWithinToleranceAsOnePolyline) {
+  ConicCase const c = GetParam();
+  LambdaJet<2> jet(
+      [&](DVec<1>& y, DVec<2> const& x) {
+        double const u = (x[0] - c.cx) / c.a, v = (x[1] - c.cy) / c.b;
+        y[0] = u * u + v * v - 1;
+      },
+      nullptr);
+  auto const grid = box<2>(-1.5, 1.5, c.n);
+  NullExclusion<2> none;
+  ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  auto const& lines = contour.polylines();
+  ASSERT_EQ(lines.size(), 1u);
+  auto const& line = lines.front();
+  EXPECT_GT(line.size(), 4 * c.n / 3);
+  EXPECT_EQ(line.front().coords_, line.back().coords_);
+  EXPECT_NE(line.front().cube, line.back().cube);
+  double const h = 3.0 / static_cast<double>(c.n - 1);
+  for (auto const& p : line) {
+    // The distance to the ellipse is at most the residual over the gradient.
+    double const u = (p.coords_[0] - c.cx) / c.a, v = (p.coords_[1] - c.cy) / c.b;
+    double const grad = 2 * std::hypot(u / c.a, v / c.b);
+    EXPECT_LT(std::fabs(u * u + v * v - 1) / grad, h / 16) << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelSets, Conics,
+                         ::testing::Values(ConicCase{"circle", 0.91, 0.91, 0.0, 0.0, 61},
+                                           ConicCase{"offcircle", 0.7, 0.7, 0.213, -0.117, 101},
+                                           ConicCase{"ellipse", 1.2, 0.45, 0.05, 0.1, 81},
+                                           ConicCase{"ellipse_coarse", 1.1, 0.6, 0.0, 0.0, 23}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(ContourBasic, TwoCirclesGiveTwoClosedPolylines) {
+  LambdaJet<2> jet(
+      [](DVec<1>& y, DVec<2> const& x) {
+        double const a = std::hypot(x[0] + 0.7, x[1]) - 0.5, b = std::hypot(x[0] - 0.7, x[1]) - 0.5;
+        y[0] = a * b;
+      },
+      nullptr);
+  auto const grid = box<2>(-1.5, 1.5, 90);
+  NullExclusion<2> none;
+  ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  ASSERT_EQ(contour.polylines().size(), 2u);
+  for (auto const& l : contour.polylines()) EXPECT_EQ(l.front().coords_, l.back().coords_);
+}
+
+TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
+  LambdaJet<2> jet(
+      [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(3 * x[0]) * std::cos(2 * x[1]) - 0.2; }, nullptr);
+  auto const grid = box<2>(-2.0, 2.0, 120);
+  NullExclusion<2> none;
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(1);
+  ContourBasic<2> serial(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  omp_set_num_threads(4);
+  ContourBasic<2> parallel(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  omp_set_num_threads(saved);
+  auto const a = sortedPoints<2>(serial.polylines());
+  EXPECT_GT(a.size(), 100u);
+  EXPECT_EQ(a, sortedPoints<2>(parallel.polylines()));
+}
+
+TEST(ContourBasic, SphereAndPlaneMeetInACircle) {
+  double const z0 = 0.33;
+  LambdaJet<3> jet(
+      [&](DVec<2>& y, DVec<3> const& x) {
+        y[0] = x[0] * x[0] + x[1] * x[1] + x[2] * x[2] - 1;
+        y[1] = x[2] - z0;
+      },
+      [](Jet<3, 2>::Jacobian& d, DVec<3> const& x) {
+        for (std::size_t i = 0; i < 3; ++i) d(0, i) = 2 * x[i];
+        d(1, 0) = d(1, 1) = 0;
+        d(1, 2) = 1;
+      });
+  auto const grid = box<3>(-1.2, 1.2, 25);
+  NullExclusion<3> none;
+  ContourBasic<3> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  ASSERT_EQ(contour.polylines().size(), 1u);
+  auto const& line = contour.polylines().front();
+  EXPECT_EQ(line.front().coords_, line.back().coords_);
+  double const r = std::sqrt(1 - z0 * z0);
+  for (auto const& p : line) {
+    EXPECT_NEAR(p.coords_[2], z0, 1e-9) << p;
+    EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), r, 0.1 * 0.1 / 4) << p;
+  }
+}
+
+TEST(ContourBasic, FourDimensionalCircle) {
+  // The sphere |x| = 1 cut by z = 0.23 and w = -0.11: a circle in the (x, y) plane.
+  LambdaJet<4> jet(
+      [](DVec<3>& y, DVec<4> const& x) {
+        y[0] = x[0] * x[0] + x[1] * x[1] + x[2] * x[2] + x[3] * x[3] - 1;
+        y[1] = x[2] - 0.23;
+        y[2] = x[3] + 0.11;
+      },
+      [](Jet<4, 3>::Jacobian& d, DVec<4> const& x) {
+        d = Jet<4, 3>::Jacobian();
+        for (std::size_t i = 0; i < 4; ++i) d(0, i) = 2 * x[i];
+        d(1, 2) = 1;
+        d(2, 3) = 1;
+      });
+  auto const grid = box<4>(-1.2, 1.2, 13);
+  NullExclusion<4> none;
+  ContourBasic<4> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  ASSERT_FALSE(contour.polylines().empty());
+  double const r = std::sqrt(1 - 0.23 * 0.23 - 0.11 * 0.11);
+  std::size_t count = 0;
+  for (auto const& l : contour.polylines())
+    for (auto const& p : l) {
+      ++count;
+      EXPECT_NEAR(p.coords_[2], 0.23, 1e-9);
+      EXPECT_NEAR(p.coords_[3], -0.11, 1e-9);
+      EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), r, 0.2 * 0.2 / 2);
+    }
+  EXPECT_GT(count, 20u);
+}
+
+TEST(ContourBasic, ExceptionFromTheJetReachesTheCallerUnchanged) {
+  struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  LambdaJet<2> jet(
+      [](DVec<1>& y, DVec<2> const& x) {
+        if (x[0] > 0.5 && x[1] > 0.5) throw Failure("bad state");
+        y[0] = x[0] - x[1];
+      },
+      nullptr);
+  auto const grid = box<2>(0.0, 1.0, 64);
+  NullExclusion<2> none;
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(4);
+  try {
+    ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+    ADD_FAILURE() << "no exception";
+  } catch (Failure const& e) {
+    EXPECT_STREQ(e.what(), "bad state");
+  }
+  omp_set_num_threads(saved);
+}
+
+TEST(ContourBasic, NullScanAndOutsideGridGiveEmptyContours) {
+  int calls = 0;
+  LambdaJet<2> jet(
+      [&](DVec<1>& y, DVec<2> const& x) {
+#pragma omp atomic
+        ++calls;
+        y[0] = x[0];
+      },
+      nullptr);
+  ContourBasic<2> none(jet, std::unique_ptr<SignChangesBasic<2>>(), CurveType::Isocline, ParallelMode::Serial);
+  EXPECT_TRUE(none.polylines().empty());
+  auto grid = box<2>(-1.0, 1.0, 10);
+  grid.shape_ = Shape::Outside;
+  NullExclusion<2> excl;
+  ContourBasic<2> outside(jet, grid, excl, CurveType::Isocline, ParallelMode::Serial);
+  EXPECT_TRUE(outside.polylines().empty());
+  EXPECT_EQ(calls, 0);
+}
+
+// Every cube with a sign change in its only component, counted directly.
+TEST(SignChanges, TriangularGridReadsOnlyFilledNodes) {
+  LambdaJet<2> jet([](DVec<1>& y, DVec<2> const& x) { y[0] = x[0] + x[1] - 0.37; }, nullptr);
+  Grid<2> grid(Domain<2>(DVec<2>(0.0), DVec<2>(1.0), Shape::Triangular), VecMat::FixedVector<unsigned long, 2>(11ul),
+               VecMat::FixedVector<unsigned long, 2>(0ul));
+  NullExclusion<2> none;
+  SignChangesJet<2> scan(jet, grid, none);
+  scan.make();
+  // Nodes beyond the triangle are never filled and stay zero.
+  EXPECT_EQ(scan.gridMap().value(VecMat::makeVector(10ul, 10ul))[0], 0.0);
+  EXPECT_FALSE(scan.cubes_.empty());
+  for (auto const& c : scan.cubes_) EXPECT_LE(c[0] + c[1], 11u - 3u);
+}
+
+TEST(SignChanges, SignTestCases) {
+  using V = DVec<1>;
+  struct Case {
+    double v[4];
+    bool changes;
+  } const cases[] = {{{0, 0, 0, 0}, false}, {{1, 0, 1, 1}, true}, {{1, 2, 3, 4}, false},
+                     {{-1, -2, 3, -4}, true}, {{NAN, 0, 0, 0}, false}, {{NAN, 1, 1, 1}, true}};
+  for (auto const& c : cases) {
+    V a(c.v[0]), b(c.v[1]), d(c.v[2]), e(c.v[3]);
+    V const* const corners[4] = {&a, &b, &d, &e};
+    EXPECT_EQ((all_components_change_sign<1, 4>(corners)), c.changes) << c.v[0] << c.v[1] << c.v[2] << c.v[3];
+  }
+  // Both components must change sign.
+  DVec<2> p, q;
+  p[0] = 1;
+  p[1] = 1;
+  q[0] = -1;
+  q[1] = 1;
+  DVec<2> const* const corners[4] = {&p, &q, &p, &p};
+  EXPECT_FALSE((all_components_change_sign<2, 4>(corners)));
+}
+
+}  // namespace
