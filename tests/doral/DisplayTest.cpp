@@ -382,6 +382,46 @@ TEST(Display, LoopRunsIdleAndTimerCallbacksAndWakesForOtherThreads) {
   EXPECT_FALSE(state.loop.running());
 }
 
+// FLTK runs due timers at the start of a wait and then sleeps until the next
+// event; a stop from a timer or from an idle callback that removes itself must
+// still end the waiting loop at once, not when the far timer below comes due.
+TEST(Display, StopFromATimerOrIdleCallbackEndsTheWaitAtOnce) {
+  GUI::windowBehavior(GUI::Movable);
+  Hooks win(100, 100);
+  win.show();
+  settle();
+  static bool farTimerFired;
+  auto const farTimer = [](void*) {
+    farTimerFired = true;
+    GUI::stop_loop();
+  };
+  auto const stopFromTimer = [] { GUI::add_timeout(0.01, [](void*) { GUI::stop_loop(); }, nullptr); };
+  auto const stopFromIdle = [] {
+    static void (*const once)(void*) = [](void*) {
+      GUI::remove_idle(once, nullptr);
+      GUI::stop_loop();
+    };
+    GUI::add_idle(once, nullptr);
+  };
+  struct Case {
+    const char* name;
+    void (*arm)();
+  };
+  for (const Case& c : {Case{"timer", stopFromTimer}, Case{"idle", stopFromIdle}}) {
+    farTimerFired = false;
+    c.arm();
+    GUI::add_timeout(20.0, farTimer, nullptr);
+    const int level = GUI::recursion_level_;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(GUI::start_loop()) << c.name;
+    const auto took = std::chrono::steady_clock::now() - start;
+    GUI::remove_timeout(farTimer, nullptr);
+    EXPECT_FALSE(farTimerFired) << c.name;
+    EXPECT_LT(took, std::chrono::seconds(2)) << c.name;
+    EXPECT_EQ(GUI::recursion_level_, level) << c.name;
+  }
+}
+
 TEST(Display, SteppingRunsStepsAndClosingTheLastWindowEndsTheLoop) {
   GUI::windowBehavior(GUI::Movable);
   Hooks win(100, 100);

@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <ostream>
 #include <stdexcept>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace plenar {
 
@@ -271,7 +275,58 @@ void GUI::measure(const std::string& text, int& w, int& h) {
 
 // --- event loop ---------------------------------------------------------
 
+namespace {
+
+// Ends a wait that is already under way. FLTK 1.3 calls the timers that are
+// due at the start of Fl::wait() and then goes on to sleep until the next X
+// event, file descriptor or timer; an idle callback that removes itself lets
+// it sleep too. A stop_loop() made from such a callback would therefore only
+// take effect at some later, unrelated event (or never). A counter on an
+// eventfd watched by FLTK makes that sleep return at once: stop_loop() adds
+// to it, and FLTK, seeing the descriptor readable, calls drain(), after which
+// Fl::wait() returns and start_loop() sees the lowered level. When the stop is
+// made from an X event the wait returns anyway and the next wait only drains.
+class WakeUp {
+public:
+  WakeUp() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    if (fd_ >= 0) Fl::add_fd(fd_, FL_READ, drain);
+  }
+  ~WakeUp() {
+    if (fd_ < 0) return;
+    Fl::remove_fd(fd_);
+    ::close(fd_);
+  }
+  WakeUp(const WakeUp&) = delete;
+  WakeUp& operator=(const WakeUp&) = delete;
+
+  // Created on first use. Without a descriptor (the process is out of them)
+  // a stop still works, at the next event.
+  static WakeUp& instance() {
+    static WakeUp w;
+    return w;
+  }
+
+  void post() {
+    if (fd_ < 0) return;
+    const std::uint64_t one = 1;
+    // Fails only when the counter is about to overflow: it is non-zero then,
+    // so the wait wakes anyway.
+    [[maybe_unused]] const auto n = ::write(fd_, &one, sizeof one);
+  }
+
+private:
+  static void drain(int fd, void*) {
+    std::uint64_t count;
+    [[maybe_unused]] const auto n = ::read(fd, &count, sizeof count);
+  }
+
+  int fd_;
+};
+
+}  // namespace
+
 bool GUI::start_loop() {
+  WakeUp::instance();  // registered with FLTK before the first wait
   enabled_ = true;
   const int entry = recursion_level_++;
   while (unsigned(entry) < unsigned(recursion_level_)) {
@@ -283,6 +338,7 @@ bool GUI::start_loop() {
 void GUI::stop_loop() {
   enabled_ = false;
   --recursion_level_;
+  WakeUp::instance().post();
 }
 
 bool GUI::wait() { return Fl::wait() != 0; }
