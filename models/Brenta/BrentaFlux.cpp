@@ -74,7 +74,7 @@ void brentaEvaluateFlux(double* G, double* DG, double* D2G, double* F, double* D
     ThreePhaseJet const* comps[2] = {&Fw, &Fo};
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j)
-        for (int l = 0; l < 2; ++l) D2F[4 * i + 2 * j + l] = comps[i]->h[j][l];
+        for (int l = 0; l < 2; ++l) D2F[4 * i + 2 * j + l] = comps[i]->h[j < l ? j : l][j < l ? l : j];
   }
 }
 }

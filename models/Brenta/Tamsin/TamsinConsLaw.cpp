@@ -137,7 +137,8 @@ void TamsinConsLaw::evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF
       D2G = Hessians(DMat(0.0));
       for (std::size_t i = 0; i < 2; ++i)
         for (std::size_t j = 0; j < 2; ++j)
-          for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[j][k];
+          // The mixed entry from one place: each Hessian is exactly symmetric.
+          for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[std::min(j, k)][std::max(j, k)];
     }
   }
 }
