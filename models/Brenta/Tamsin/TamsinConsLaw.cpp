@@ -1,0 +1,235 @@
+#include "TamsinConsLaw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "BarycentricProjection.h"
+#include "ThreePhaseJet.h"
+#include "loguru.h"
+TamsinConsLaw::TamsinConsLaw() : ConsLaw<2>(static_cast<TamsinConsLawInit const&>(*this)), viscEvaluators(3), capillarityForm(BrentaCapillarityForm::Sqrt), minSaturation(0.0), maxSaturation(1.0) {
+  CHECK_F(TamsinConsLawInit::paramSize == params().size());
+  set_defaults();
+  check_params();
+}
+
+void TamsinConsLaw::set_defaults() {
+  vel() = 1.0;
+  muw() = 0.3333333333333333;
+  // Close to muw but not equal: equal viscosities make the law symmetric.
+  muo() = 0.3333433333333333;
+  mug() = 0.3333233333333333;
+  grw() = 0.0;
+  gro() = 0.0;
+  grg() = 0.0;
+  cnw() = 0.0;
+  cng() = 0.0;
+  cno() = 0.0;
+  b00() = 1.0;
+  b01() = 0.0;
+  b10() = 0.0;
+  b11() = 1.0;
+  coefPwo() = 1.0;
+  coefPgo() = 1.0;
+  viscParamCorr() = 0.001;
+  viscEvaluators[0] = &TamsinConsLaw::evaluate_for_identity_matrix;
+  viscEvaluators[1] = &TamsinConsLaw::evaluate_for_constant_matrix;
+  viscEvaluators[2] = &TamsinConsLaw::evaluate_for_general_matrix;
+  minSaturation = 5e-8;
+  maxSaturation = 0.9999999;
+}
+
+void TamsinConsLaw::check_params() const {
+  char const* equal = nullptr;
+  if (muw() == muo())
+    equal = " muw == muo.\n";
+  else if (muo() == mug())
+    equal = " muo == mug.\n";
+  else if (mug() == muw())
+    equal = " mug == muw.\n";
+  if (equal)
+    std::cerr << "WARNING: The chosen model has" << equal
+              << "This symmetry may cause numerical problems,\nsuch as polylines with repeated points.  Please\n"
+                 "consider changing the model parameters to break\nthe symmetry, even slightly."
+              << '\n';
+
+  // Parameters for which no evaluation is finite (or meaningful): the
+  // mobilities divide by the viscosities, the normalised saturations by
+  // D = 1 - (cnw + cno + cng). The values are kept; the user is told.
+  char const* const notDefined = "The flux is not defined for these parameters.\n";
+  struct Named {
+    char const* name;
+    double value;
+  };
+  for (Named const v : {Named{"muw", muw()}, Named{"muo", muo()}, Named{"mug", mug()}})
+    if (!(v.value > 0.0))
+      std::cerr << "WARNING: The chosen model has " << v.name << " = " << v.value << ", not positive.\n" << notDefined;
+  double const residual = cnw() + cno() + cng();
+  if (!(residual < 1.0))
+    std::cerr << "WARNING: The chosen model has cnw + cno + cng = " << residual << ", not below 1.\n"
+              << notDefined;
+}
+
+namespace {
+
+// The quadratic relative permeability of one phase at saturation s with
+// residual saturation cn: kr = sbar^2 with sbar = (s - cn)/D, and its first
+// and second derivatives with respect to s. Below the residual saturation
+// the phase does not flow: everything is 0 (at sbar = 0 exactly the second
+// derivative stays 2/D^2).
+struct RelPerm {
+  double kr;
+  double d;
+  double dd;
+};
+
+RelPerm relPerm(double s, double cn, double D) {
+  double const sbar = (s - cn) / D;
+  if (sbar < 0.0) return {0.0, 0.0, 0.0};
+  return {sbar * sbar, 2.0 * sbar / D, 2.0 / (D * D)};
+}
+
+// The mobilities (kr + corr)/mu of water, oil and gas as jets in (sw, so):
+// water depends on sw only, oil on so only, gas on both through
+// sg = 1 - sw - so (the derivative of krg with respect to sg is negated).
+struct Mobilities {
+  ThreePhaseJet w, o, g;
+};
+
+Mobilities mobilities(double sw, double so, double sg, double const* p, double corr) {
+  double const muw = p[1], muo = p[2], mug = p[3];
+  double const D = 1.0 - (p[7] + p[8] + p[9]);
+  RelPerm const kw = relPerm(sw, p[7], D);
+  RelPerm const ko = relPerm(so, p[8], D);
+  RelPerm const kg = relPerm(sg, p[9], D);
+  Mobilities m;
+  m.w.v = (kw.kr + corr) / muw;
+  m.w.g = {kw.d / muw, 0.0};
+  m.w.h[0][0] = kw.dd / muw;
+  m.o.v = (ko.kr + corr) / muo;
+  m.o.g = {0.0, ko.d / muo};
+  m.o.h[1][1] = ko.dd / muo;
+  m.g.v = (kg.kr + corr) / mug;
+  m.g.g = {-kg.d / mug, -kg.d / mug};
+  m.g.h = {{{kg.dd / mug, kg.dd / mug}, {kg.dd / mug, kg.dd / mug}}};
+  return m;
+}
+
+}  // namespace
+
+void TamsinConsLaw::evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                             unsigned order) const {
+  double const* p = params().data();
+  Mobilities const m = mobilities(U[0], U[1], 1.0 - U[0] - U[1], p, 0.0);
+  ThreePhaseJet Fw, Fo;
+  threePhaseFlux(m.w, m.o, m.g, vel(), grw(), gro(), grg(), Fw, Fo);
+
+  G = U;
+  F[0] = Fw.v;
+  F[1] = Fo.v;
+  if (order >= 1) {
+    DG = DMat(0.0);
+    DG(0, 0) = DG(1, 1) = 1.0;
+    ThreePhaseJet const* comps[2] = {&Fw, &Fo};
+    for (std::size_t i = 0; i < 2; ++i)
+      for (std::size_t j = 0; j < 2; ++j) DF(i, j) = comps[i]->g[j];
+    if (order >= 2) {
+      D2G = Hessians(DMat(0.0));
+      for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 2; ++j)
+          // The mixed entry from one place: each Hessian is exactly symmetric.
+          for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[std::min(j, k)][std::max(j, k)];
+    }
+  }
+}
+
+void TamsinConsLaw::evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const {
+  std::size_t const type = std::min<std::size_t>(static_cast<std::size_t>(viscosityMatrixType()), 2);
+  (this->*viscEvaluators[type])(B, DB, U, order);
+}
+
+void TamsinConsLaw::evaluate_for_identity_matrix(DMat& B, Hessians& DB, DVec const&, unsigned order) const {
+  B = DMat(0.0);
+  B(0, 0) = B(1, 1) = 1.0;
+  if (order >= 1) DB = Hessians(DMat(0.0));
+}
+
+void TamsinConsLaw::evaluate_for_constant_matrix(DMat& B, Hessians& DB, DVec const&, unsigned order) const {
+  B(0, 0) = b00();
+  B(0, 1) = b01();
+  B(1, 0) = b10();
+  B(1, 1) = b11();
+  if (order >= 1) DB = Hessians(DMat(0.0));
+}
+
+void TamsinConsLaw::evaluate_for_general_matrix(DMat& B, Hessians& DB, DVec const& U, unsigned order) const {
+  double sw = U[0], so = U[1], sg = 1.0 - U[0] - U[1];
+  barycentricProjection(minSaturation, maxSaturation, sw, so, sg);
+
+  // Mobility matrix Lambda = (lw (1 - fw), -lw fo; -lo fw, lo (1 - fo)) of
+  // the corrected mobilities.
+  Mobilities const m = mobilities(sw, so, sg, params().data(), viscParamCorr());
+  ThreePhaseJet const l = m.w + m.o + m.g;
+  ThreePhaseJet const fw = m.w / l;
+  ThreePhaseJet const fo = m.o / l;
+  ThreePhaseJet const one = ThreePhaseJet::constant(1.0);
+  ThreePhaseJet const Lambda[2][2] = {{m.w * (one - fw), (-1.0) * (m.w * fo)},
+                                      {(-1.0) * (m.o * fw), m.o * (one - fo)}};
+
+  // Derivatives of the capillary pressures: P'wo with respect to sw, P'go
+  // with respect to s = sw + so, and their derivatives P''.
+  double const cwo = coefPwo(), cgo = coefPgo();
+  double const s = sw + so;
+  double dPwo = 0, dPgo = 0, ddPwo = 0, ddPgo = 0;
+  switch (capillarityForm) {
+    case BrentaCapillarityForm::Poly:
+      dPwo = cwo * (3.0 - 2.0 * sw);
+      dPgo = cgo * (2.0 * s + 1.0);
+      ddPwo = -2.0 * cwo;
+      ddPgo = 2.0 * cgo;
+      break;
+    case BrentaCapillarityForm::Sqrt:
+      // Both gas-oil terms carry the product of the two coefficients.
+      dPwo = 0.5 * cwo * (sw + 1.0) / std::sqrt(sw * sw * sw);
+      dPgo = 0.5 * cgo * cwo * (2.0 - s) / std::sqrt(sg * sg * sg);
+      ddPwo = -0.25 * cwo * (sw + 3.0) / std::sqrt(std::pow(sw, 5));
+      ddPgo = 0.25 * cwo * cgo * (4.0 - s) / std::sqrt(std::pow(sg, 5));
+      break;
+    case BrentaCapillarityForm::Fraction:
+      dPwo = 2.0 * cwo * (1.0 / std::pow(sw, 3) + 1.0 / std::pow(1.0 - sw, 3));
+      dPgo = 2.0 * cgo * (1.0 / std::pow(sg, 3) + 1.0 / std::pow(s, 3));
+      ddPwo = -6.0 * cwo * (1.0 / std::pow(sw, 4) - 1.0 / std::pow(1.0 - sw, 4));
+      ddPgo = 6.0 * cgo * (1.0 / std::pow(sg, 4) - 1.0 / std::pow(s, 4));
+      break;
+  }
+  ThreePhaseJet Pwo, Pgo;
+  Pwo.v = dPwo;
+  Pwo.g = {ddPwo, 0.0};
+  Pgo.v = dPgo;
+  Pgo.g = {ddPgo, ddPgo};
+  ThreePhaseJet const P[2][2] = {{Pwo + Pgo, Pgo}, {Pgo, Pgo}};
+
+  for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t j = 0; j < 2; ++j) {
+      ThreePhaseJet const b = Lambda[i][0] * P[0][j] + Lambda[i][1] * P[1][j];
+      B(i, j) = b.v;
+      if (order >= 1)
+        for (std::size_t k = 0; k < 2; ++k) DB[i](j, k) = b.g[k];
+    }
+}
+
+void TamsinConsLaw::hugoniotCoefficients(DVec const& U0, double& c1, double& c2, double& c3, double& c4, double& c5,
+                                         double& c6, double& c7) const {
+  double const sw = U0[0], so = U0[1], sg = 1.0 - U0[0] - U0[1];
+  double const sum = muw() + muo() + mug();
+  double const mw = muw() / sum, mo = muo() / sum, mg = mug() / sum;
+  double const a = sw / mw, b = so / mo, c = sg / mg;
+  double const A = sw * sw / mw, Bo = so * so / mo, C = sg * sg / mg;
+  c1 = 2.0 * (b - c) * A;
+  c2 = 2.0 * ((b - c) * A + (c - a) * Bo - (a - b) * C);
+  c3 = 2.0 * (c - a) * Bo;
+  c4 = -(1.0 / mo + 1.0 / mg) * A;
+  c5 = -(1.0 / mo + 2.0 / mg) * A + Bo / mg - C / mo;
+  c6 = (2.0 / mg + 1.0 / mw) * Bo - A / mg + C / mw;
+  c7 = (1.0 / mg + 1.0 / mw) * Bo;
+}
