@@ -90,3 +90,18 @@ void from_json(nlohmann::json const& j, E& e) {
   std::istringstream is(j.get<std::string>());
   is >> e;
 }
+
+// Defines the name table and the title of an enumeration E (in one source
+// file of the library that owns E): `ZUL_ENUM_TABLE(Family, "Family", "Slow",
+// "Fast", ...)`. Both are function-local statics, built once on the first call.
+#define ZUL_ENUM_TABLE(E, TITLE, ...)                                    \
+  template <>                                                            \
+  std::vector<std::string> const& EnumIO<E>::enum_names() {              \
+    static std::vector<std::string> const names{__VA_ARGS__};            \
+    return names;                                                        \
+  }                                                                      \
+  template <>                                                            \
+  std::string const& EnumIO<E>::description() {                          \
+    static std::string const title{TITLE};                               \
+    return title;                                                        \
+  }

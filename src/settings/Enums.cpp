@@ -3,17 +3,6 @@
 // The name tables and titles. Each is a function-local static built on the
 // first call, so it exists once in the process and before any use of it.
 
-#define ZUL_ENUM_TABLE(E, TITLE, ...)                                    \
-  template <>                                                            \
-  std::vector<std::string> const& EnumIO<E>::enum_names() {              \
-    static std::vector<std::string> const names{__VA_ARGS__};            \
-    return names;                                                        \
-  }                                                                      \
-  template <>                                                            \
-  std::string const& EnumIO<E>::description() {                          \
-    static std::string const title{TITLE};                               \
-    return title;                                                        \
-  }
 
 
 ZUL_ENUM_TABLE(AdjugateChoice, "Adjugate Choice",

@@ -1,25 +1,7 @@
 #include "KestraEnumIO.h"
 
-template <>
-std::vector<std::string> const& EnumIO<plenar::GUI::WindowBehavior>::enum_names() {
-  static const std::vector<std::string> names{"Movable", "Fixed", "Tiled"};
-  return names;
-}
+ZUL_ENUM_TABLE(plenar::GUI::WindowBehavior, "WindowBehavior",
+               "Movable", "Fixed", "Tiled")
 
-template <>
-std::string const& EnumIO<plenar::GUI::WindowBehavior>::description() {
-  static const std::string title = "WindowBehavior";
-  return title;
-}
-
-template <>
-std::vector<std::string> const& EnumIO<plenar::Canvas::DoubleBuffering>::enum_names() {
-  static const std::vector<std::string> names{"Off", "On", "Push", "Pop"};
-  return names;
-}
-
-template <>
-std::string const& EnumIO<plenar::Canvas::DoubleBuffering>::description() {
-  static const std::string title = "Double Buffering";
-  return title;
-}
+ZUL_ENUM_TABLE(plenar::Canvas::DoubleBuffering, "Double Buffering",
+               "Off", "On", "Push", "Pop")
