@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "numerics/basics/FixedVector.h"
+#include "numerics/basics/Grid.h"
 
 template <std::size_t N>
 class Exclusion {
@@ -26,3 +27,12 @@ class NullExclusion : public Exclusion<N> {
 public:
   bool exclude(typename Exclusion<N>::UVec const&) const override { return false; }
 };
+
+// The centre of the cell (a, b) of a plane grid: the mean of its four
+// corner nodes, summed in the order (a, b), (a+1, b), (a, b+1), (a+1, b+1).
+inline VecMat::FixedVector<double, 2> cell_centre(Grid<2> const& g, unsigned long a, unsigned long b) {
+  using VecMat::makeVector;
+  return 0.25 * (((g.local_coords(makeVector(a, b)) + g.local_coords(makeVector(a + 1, b))) +
+                  g.local_coords(makeVector(a, b + 1))) +
+                 g.local_coords(makeVector(a + 1, b + 1)));
+}

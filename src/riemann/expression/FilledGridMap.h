@@ -6,11 +6,16 @@
 // until filled (nodes that the fill skips keep zero). Node (i, j, k, l) is
 // stored at ((i n_1 + j) n_2 + k) n_3 + l: the last axis runs fastest.
 #include <cstddef>
+#include <list>
 #include <vector>
 
 #include "concept/Mapping.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
+#include "settings/Enums.h"
+
+template <std::size_t N, std::size_t P>
+class GridValues;
 
 template <std::size_t N, std::size_t M>
 class GridMapNoPreCalc {
@@ -36,6 +41,12 @@ public:
   // Tetragonal). Parallel over the first index; an exception thrown by the
   // mapping is rethrown here after the loop.
   void fill(Mapping<N, M> const& mapping);
+  // Refreshes the requested groups of the grid values (which must be over
+  // this very grid object), then applies the mapping to the node vector of
+  // every node in the fill range (nothing for an Outside grid; below the
+  // anti-diagonal for Triangular). 2-D only.
+  template <std::size_t P>
+  void fill(GridValues<N, P>& gridValues, Mapping<P, M> const& mapping, std::list<GridValuesGroup> request);
 
   DVec& f(UVec const& node) override { return values_[index(node)]; }
   DVec const& f(UVec const& node) const override { return values_[index(node)]; }

@@ -1,0 +1,114 @@
+#include "riemann/contour/SignChanges.h"
+
+#include "loguru.h"
+#include "riemann/contour/ParallelExceptions.h"
+#include "riemann/contour/SignChangesBasic.h"
+
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+SignChanges<N, M, K, L>::SignChanges(Grid<N> const& productGrid, Grid<N - M> const& leftGrid,
+                                     Grid<M> const& rightGrid, Mapping<N - M, K> const& leftMap,
+                                     Mapping<M, L> const& rightMap, Expression<K, L, N - 1> const& expression,
+                                     Exclusion<N> const& exclusion)
+    : productGrid_(productGrid),
+      leftGrid_(leftGrid),
+      rightGrid_(rightGrid),
+      leftMap_(leftMap),
+      rightMap_(rightMap),
+      expression_(expression),
+      exclusion_(exclusion),
+      gridMap_(productGrid) {}
+
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+void SignChanges<N, M, K, L>::make() {
+  {
+    FilledGridMap<N - M, K> left(leftGrid_);
+    left.fill(leftMap_);
+    FilledGridMap<M, L> right(rightGrid_);
+    right.fill(rightMap_);
+    gridMap_.fill(left, right, expression_);
+  }
+  search_for_sign_changes();
+}
+
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned long b, unsigned long c,
+                                                   unsigned long d, std::size_t component) const
+  requires(N == 4)
+{
+  CHECK_F(component <= 2, "component index %zu of a 4-D cube", component);
+  int const s0 = sign_of(gridMap_.value(VecMat::makeVector(a, b, c, d))[component]);
+  for (unsigned e = 1; e < 16; ++e) {
+    Cube const node = VecMat::makeVector(a + (e & 1u), b + ((e >> 1) & 1u), c + ((e >> 2) & 1u), d + ((e >> 3) & 1u));
+    if (sign_of(gridMap_.value(node)[component]) != s0) return true;
+  }
+  return false;
+}
+
+namespace {
+inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
+}  // namespace
+
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+void SignChanges<N, M, K, L>::search_for_sign_changes() {
+  if (leftGrid_.shape_ == Shape::Outside) return;
+  if (M == 2 && rightGrid_.shape_ == Shape::Outside) return;
+  bool const leftTri = leftGrid_.shape_ == Shape::Triangular;
+  bool const rightTri = M == 2 && rightGrid_.shape_ == Shape::Triangular;
+  auto const n = productGrid_.n_points();
+  auto const offsets = productGrid_.offsets();
+  long const n0 = static_cast<long>(n[0]);
+  ParallelExceptions errors;
+#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
+  for (long i = 1; i < n0; ++i) {
+    errors.run([&] {
+      std::list<Cube> local;
+      Cube cube;
+      cube[0] = static_cast<unsigned long>(i - 1);
+      auto record = [&] {
+        Cube global = cube;
+        for (std::size_t k = 0; k < N; ++k) global[k] += offsets[k];
+        local.push_back(global);
+      };
+      unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
+      for (unsigned long j = 1; j < J; ++j) {
+        cube[1] = j - 1;
+        for (unsigned long k = 1; k < n[2]; ++k) {
+          cube[2] = k - 1;
+          if constexpr (N == 3) {
+            if (exclusion_.exclude(cube)) continue;
+            VecMat::FixedVector<double, 2> const* corners[8];
+            for (std::size_t c = 0; c < 8; ++c) {
+              Cube node = cube;
+              for (std::size_t a = 0; a < 3; ++a) node[a] += (c >> a) & 1u;  // first axis fastest
+              corners[c] = &gridMap_.value(node);
+            }
+            if (all_components_change_sign<2, 8>(corners)) record();
+          } else {
+            unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
+            for (unsigned long l = 1; l < Lmax; ++l) {
+              cube[3] = l - 1;
+              if (exclusion_.exclude(cube)) continue;
+              bool passes = true;
+              for (std::size_t m = 0; m < 3 && passes; ++m)
+                passes = cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
+              if (passes) record();
+            }
+          }
+        }
+      }
+      if constexpr (N == 3) {
+#pragma omp critical(push_back3_precalc)
+        cubes_.splice(cubes_.end(), local);
+      } else {
+#pragma omp critical(splice4_precalc)
+        cubes_.splice(cubes_.end(), local);
+      }
+    });
+  }
+  errors.rethrow();
+}
+
+template class SignChanges<3, 1, 5, 4>;
+template class SignChanges<3, 1, 4, 5>;
+template class SignChanges<4, 2, 6, 14>;
+template class SignChanges<4, 2, 5, 5>;
