@@ -262,3 +262,18 @@ TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridValues, ThreeStateNodeVectorsKeepAccumulationAndFluxAfterTheState) {
+  using V3 = ConsLawGridValues<3>;
+  static_assert(V3::P == 30);
+  VecMat::FixedVector<double, 30> v;
+  for (std::size_t k = 0; k < 30; ++k) v[k] = static_cast<double>(k);
+  VecMat::FixedVector<double, 3> G, F;
+  V3::get_zeroth_order(v, G, F);
+  EXPECT_EQ(G, VecMat::makeVector(3.0, 4.0, 5.0));
+  EXPECT_EQ(F, VecMat::makeVector(6.0, 7.0, 8.0));
+}
+
+}  // namespace
