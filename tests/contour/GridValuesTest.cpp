@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../conslaw/TestLaw.h"
+#include "ContourTestSupport.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/SignChangesGridValues.h"
@@ -243,16 +244,9 @@ TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
   ContourBasic<2> a(jet, values, fromValues, {GridValuesGroup::AccumFlux}, none, CurveType::Isocline,
                     ParallelMode::Parallel);
   ContourBasic<2> b(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  auto points = [](ContourBasic<2> const& c) {
-    std::vector<std::vector<double>> pts;
-    for (auto const& l : c.polylines())
-      for (auto const& p : l) pts.push_back({p.coords_[0], p.coords_[1]});
-    std::sort(pts.begin(), pts.end());
-    return pts;
-  };
-  auto const pa = points(a);
+  auto const pa = sortedPoints<2>(a.polylines());
   ASSERT_GT(pa.size(), 150u);
-  EXPECT_EQ(pa, points(b));
+  EXPECT_EQ(pa, sortedPoints<2>(b.polylines()));
   double const h = 2.0 / 72;
   for (auto const& p : pa) {
     double const d = std::min({std::fabs(p[0] - u0), std::fabs(p[0] + p[1] - u0 - v0) / std::sqrt(2.0),

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ContourTestSupport.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
@@ -21,12 +22,6 @@ using DVec = VecMat::FixedVector<double, N>;
 template <std::size_t N>
 using UVec = VecMat::FixedVector<unsigned long, N>;
 
-template <std::size_t N>
-Grid<N> box(double lo, double hi, unsigned long n, Shape shape = Shape::Rectangular,
-            unsigned long offset = 0) {
-  return Grid<N>(Domain<N>(DVec<N>(lo), DVec<N>(hi), shape), UVec<N>(n), UVec<N>(offset));
-}
-
 // The node vector of a factor: the coordinates, padded with ones.
 template <std::size_t D, std::size_t K>
 class Coordinates : public Mapping<D, K> {
@@ -36,16 +31,6 @@ public:
     for (std::size_t i = 0; i < D; ++i) y[i] = x[i];
   }
 };
-
-template <std::size_t N>
-std::vector<std::vector<double>> sortedPoints(std::list<std::list<ConsPoint<N>>> const& lines) {
-  std::vector<std::vector<double>> pts;
-  for (auto const& l : lines)
-    for (auto const& p : l) pts.emplace_back(p.coords_.data(), p.coords_.data() + N);
-  std::sort(pts.begin(), pts.end());
-  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-  return pts;
-}
 
 // Pairs of states: the left state on the unit circle, the right state the
 // left one shifted by (0.3, -0.2).
@@ -302,6 +287,28 @@ TEST(ProductScan, EveryComponentMustChangeSign) {
   EXPECT_FALSE(b.cubes_.empty());
   for (auto const& c : b.cubes_)
     for (std::size_t m = 0; m < 3; ++m) EXPECT_TRUE(b.cube_has_sign_change(c[0], c[1], c[2], c[3], m));
+}
+
+}  // namespace
+
+namespace {
+
+class Everything : public Exclusion<3> {
+public:
+  bool exclude(UVec const&) const override { return true; }
+};
+
+TEST(ProductScan, StateSpeedScanAsksTheExclusion) {
+  auto const states = box<2>(-1.2, 1.2, 21);
+  auto const speeds = box<1>(-1.5, 1.5, 9);
+  Coordinates<2, 5> s5;
+  Coordinates<1, 4> v4;
+  Extension expression;
+  ExtensionJet jet;
+  Everything all;
+  Contour<3, 1, 5, 4> contour(jet, states, speeds, s5, v4, expression, all, CurveType::Isocline,
+                              ParallelMode::Parallel);
+  EXPECT_TRUE(contour.polylines().empty());
 }
 
 }  // namespace

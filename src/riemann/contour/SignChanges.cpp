@@ -44,9 +44,7 @@ bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned lon
   return false;
 }
 
-namespace {
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
 void SignChanges<N, M, K, L>::search_for_sign_changes() {
@@ -77,11 +75,7 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
           if constexpr (N == 3) {
             if (exclusion_.exclude(cube)) continue;
             VecMat::FixedVector<double, 2> const* corners[8];
-            for (std::size_t c = 0; c < 8; ++c) {
-              Cube node = cube;
-              for (std::size_t a = 0; a < 3; ++a) node[a] += (c >> a) & 1u;  // first axis fastest
-              corners[c] = &gridMap_.value(node);
-            }
+            gather_corners<3>(gridMap_, cube, corners);
             if (all_components_change_sign<2, 8>(corners)) record();
           } else {
             unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];

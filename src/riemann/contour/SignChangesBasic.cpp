@@ -16,9 +16,7 @@ void SignChangesBasic<N>::make() {
   search_for_sign_changes();
 }
 
-namespace {
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N>
 void SignChangesBasic<N>::search_for_sign_changes() {
@@ -43,11 +41,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
       auto test = [&] {
         if (exclusion_.exclude(cube)) return;
         DVec const* corners[NC];
-        for (std::size_t c = 0; c < NC; ++c) {
-          Cube node = cube;
-          for (std::size_t k = 0; k < N; ++k) node[k] += (c >> k) & 1u;  // first axis fastest
-          corners[c] = &gridMap_.value(node);
-        }
+        gather_corners<N>(gridMap_, cube, corners);
         if (trace) {
           std::ostringstream os;
           if constexpr (N == 2) {

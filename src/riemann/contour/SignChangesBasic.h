@@ -76,6 +76,18 @@ bool all_components_change_sign(VecMat::FixedVector<double, M> const* const (&co
   return true;
 }
 
+// Points corners[c] at the stored values of corner c of the cube, the
+// corners in order with the first axis fastest.
+template <std::size_t N, class Map, class Value>
+void gather_corners(Map const& map, VecMat::FixedVector<unsigned long, N> const& cube,
+                    Value const* (&corners)[std::size_t(1) << N]) {
+  for (std::size_t c = 0; c < (std::size_t(1) << N); ++c) {
+    VecMat::FixedVector<unsigned long, N> node = cube;
+    for (std::size_t k = 0; k < N; ++k) node[k] += (c >> k) & 1u;
+    corners[c] = &map.value(node);
+  }
+}
+
 extern template class SignChangesBasic<2>;
 extern template class SignChangesBasic<3>;
 extern template class SignChangesBasic<4>;

@@ -1,32 +1,13 @@
 #include "riemann/expression/FilledGridMap.h"
 
-#include <cassert>
-
 #include "riemann/contour/ParallelExceptions.h"
 
 template <std::size_t N, std::size_t M>
 FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid) : grid_(grid) {
-  std::size_t total = 1;
-  for (std::size_t k = 0; k < N; ++k) total *= grid.n_points()[k];
-  values_.assign(total, DVec());
+  values_.assign(gridmaps::node_count(grid.n_points()), DVec());
 }
 
-template <std::size_t N, std::size_t M>
-std::size_t FilledGridMap<N, M>::index(UVec const& node) const {
-  auto const& n = grid_.n_points();
-  std::size_t r = 0;
-  for (std::size_t k = 0; k < N; ++k) {
-    assert(node[k] < n[k]);
-    r = r * n[k] + node[k];
-  }
-  return r;
-}
-
-namespace {
-// The length of a row bounded by n - (sum of the earlier indices): zero when
-// that bound is zero or negative.
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N, std::size_t M>
 void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {

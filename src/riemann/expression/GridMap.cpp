@@ -1,29 +1,13 @@
 #include "riemann/expression/GridMap.h"
 
-#include <cassert>
-
 #include "riemann/contour/ParallelExceptions.h"
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L, std::size_t E>
 GridMap<N, M, K, L, E>::GridMap(Grid<N> const& productGrid) : grid_(productGrid), n_(productGrid.n_points()) {
-  std::size_t total = 1;
-  for (std::size_t k = 0; k < N; ++k) total *= n_[k];
-  values_.assign(total, DVec());
+  values_.assign(gridmaps::node_count(n_), DVec());
 }
 
-template <std::size_t N, std::size_t M, std::size_t K, std::size_t L, std::size_t E>
-std::size_t GridMap<N, M, K, L, E>::index(UVec const& node) const {
-  std::size_t r = 0;
-  for (std::size_t k = 0; k < N; ++k) {
-    assert(node[k] < n_[k]);
-    r = r * n_[k] + node[k];
-  }
-  return r;
-}
-
-namespace {
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L, std::size_t E>
 void GridMap<N, M, K, L, E>::fill(FilledGridMap<N - M, K> const& left, FilledGridMap<M, L> const& right,

@@ -32,7 +32,7 @@ public:
   DVec const& f(UVec const& node) const override { return values_[index(node)]; }
   DVec const& value(UVec const& node) const { return values_[index(node)]; }
 
-  std::size_t index(UVec const& node) const;
+  std::size_t index(UVec const& node) const { return gridmaps::row_major(n_, node); }
 
 private:
   Grid<N> const& grid_;

@@ -31,13 +31,6 @@ bool GridValues<N, P>::needsUpdate(Request) {
 }
 
 template <std::size_t N, std::size_t P>
-std::size_t GridValues<N, P>::linear(UVec const& point) const {
-  std::size_t r = 0;
-  for (std::size_t k = 0; k < N; ++k) r = r * grid_.n_points()[k] + point[k];
-  return r;
-}
-
-template <std::size_t N, std::size_t P>
 auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP const& {
   for (std::size_t i = 0; i < N; ++i)
     CHECK_F(point[i] < grid_.n_points()[i], "0 <= point[i] and point[i] < grid_.n_points()[i]");
@@ -90,8 +83,7 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
     errors.run([&] {
       UVec node;
       node[0] = static_cast<unsigned long>(i);
-      unsigned long const J =
-          shape == Shape::Triangular ? (n[1] > node[0] ? n[1] - node[0] : 0ul) : n[1];
+      unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];
       for (node[1] = 0; node[1] < J; ++node[1]) mapping.evaluate(f(node), gridValues.local_value(node));
     });
   }

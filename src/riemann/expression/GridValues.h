@@ -64,7 +64,7 @@ public:
   std::size_t size() const { return values_.size(); }
 
 protected:
-  std::size_t linear(UVec const& point) const;
+  std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
 
   Grid<N> const& grid_;
   Publisher& workArea_;
