@@ -3,10 +3,12 @@
 // the reaction to work-area notifications, and that contours from cached
 // values equal contours from the jet.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "../conslaw/TestLaw.h"
@@ -158,6 +160,33 @@ TEST(GridValues, WorkAreaNotificationResizesAndMarksWithoutComputing) {
   EXPECT_EQ(values.update_code(), 4u);
   EXPECT_EQ(law.calls, 55);
   expectGroups(values, law, true, true, true);
+}
+
+TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
+  struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  class Refusing : public TestLaw {
+  public:
+    using TestLaw::evaluate;
+    void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                  unsigned order) const override {
+      if (U[0] > 0.5 && U[1] > 0.5) throw Refused("no flux there");
+      TestLaw::evaluate(G, DG, D2G, F, DF, D2F, U, order);
+    }
+  } law;
+  auto const grid = square(16);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(4);
+  try {
+    values.update_internal({GridValuesGroup::AccumFlux});
+    ADD_FAILURE() << "no exception";
+  } catch (Refused const& e) {
+    EXPECT_STREQ(e.what(), "no flux there");
+  }
+  omp_set_num_threads(saved);
 }
 
 // y = v[14] - s: a level set of the slow speed, read from the cache.

@@ -3,10 +3,13 @@
 // product grid; triangular factors are filled wherever the scan reads;
 // offsets, exclusions and the three-component test.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ContourTestSupport.h"
@@ -78,6 +81,17 @@ TEST(ProductContour, PairsOfStatesMatchTheDirectScan) {
   auto const points = sortedPoints<4>(product.polylines());
   ASSERT_GT(points.size(), 30u);
   EXPECT_EQ(points, sortedPoints<4>(direct.polylines()));
+  // One thread gives the same points as several.
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(1);
+  Contour<4, 2, 5, 5> serial(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
+                             ParallelMode::Parallel);
+  omp_set_num_threads(4);
+  Contour<4, 2, 5, 5> parallel(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
+                               ParallelMode::Parallel);
+  omp_set_num_threads(saved);
+  EXPECT_EQ(sortedPoints<4>(serial.polylines()), points);
+  EXPECT_EQ(sortedPoints<4>(parallel.polylines()), points);
   for (auto const& p : points) {
     EXPECT_NEAR(p[2] - p[0], s0, 1e-9);
     EXPECT_NEAR(p[3] - p[1], s1, 1e-9);
@@ -297,6 +311,51 @@ class Everything : public Exclusion<3> {
 public:
   bool exclude(UVec const&) const override { return true; }
 };
+
+// An exception thrown inside the parallel fills reaches the caller
+// unchanged, whichever map throws.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+class ThrowingSpeeds : public Mapping<1, 4> {
+public:
+  void evaluate(DVec<4>& y, DVec<1> const& x) const override {
+    if (x[0] > 1.0) throw Refused("speed out of range");
+    y = DVec<4>(x[0]);
+  }
+};
+class ThrowingExpression : public Expression<5, 4, 2> {
+public:
+  void evaluate(DVec<2>& e, DVec<5> const& a, DVec<4> const&) const override {
+    if (a[0] > 0.9 && a[1] > 0.9) throw Refused("state out of range");
+    e = DVec<2>(1.0);
+  }
+};
+
+TEST(ProductScan, ExceptionsFromTheFillsReachTheCaller) {
+  auto const states = box<2>(-1.2, 1.2, 21);
+  auto const speeds = box<1>(-1.5, 1.5, 9);
+  Coordinates<2, 5> s5;
+  Coordinates<1, 4> v4;
+  ThrowingSpeeds badSpeeds;
+  Extension expression;
+  ThrowingExpression badExpression;
+  ExtensionJet jet;
+  NullExclusion<3> none;
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(4);
+  auto message = [&](Mapping<1, 4> const& speedMap, Expression<5, 4, 2> const& e) -> std::string {
+    try {
+      Contour<3, 1, 5, 4> c(jet, states, speeds, s5, speedMap, e, none, CurveType::Isocline, ParallelMode::Parallel);
+    } catch (Refused const& r) {
+      return r.what();
+    }
+    return "no exception";
+  };
+  EXPECT_EQ(message(badSpeeds, expression), "speed out of range");
+  EXPECT_EQ(message(v4, badExpression), "state out of range");
+  omp_set_num_threads(saved);
+}
 
 TEST(ProductScan, StateSpeedScanAsksTheExclusion) {
   auto const states = box<2>(-1.2, 1.2, 21);
