@@ -54,52 +54,46 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   bool const rightTri = M == 2 && rightGrid_.shape_ == Shape::Triangular;
   auto const n = productGrid_.n_points();
   auto const offsets = productGrid_.offsets();
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 1; i < n0; ++i) {
-    errors.run([&] {
-      std::list<Cube> local;
-      Cube cube;
-      cube[0] = static_cast<unsigned long>(i - 1);
-      auto record = [&] {
-        Cube global = cube;
-        for (std::size_t k = 0; k < N; ++k) global[k] += offsets[k];
-        local.push_back(global);
-      };
-      unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
-      for (unsigned long j = 1; j < J; ++j) {
-        cube[1] = j - 1;
-        for (unsigned long k = 1; k < n[2]; ++k) {
-          cube[2] = k - 1;
-          if constexpr (N == 3) {
+  parallel_rows(1, static_cast<long>(n[0]), [&](long i) {
+    std::list<Cube> local;
+    Cube cube;
+    cube[0] = static_cast<unsigned long>(i - 1);
+    auto record = [&] {
+      Cube global = cube;
+      for (std::size_t k = 0; k < N; ++k) global[k] += offsets[k];
+      local.push_back(global);
+    };
+    unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
+    for (unsigned long j = 1; j < J; ++j) {
+      cube[1] = j - 1;
+      for (unsigned long k = 1; k < n[2]; ++k) {
+        cube[2] = k - 1;
+        if constexpr (N == 3) {
+          if (exclusion_.exclude(cube)) continue;
+          VecMat::FixedVector<double, 2> const* corners[8];
+          gather_corners<3>(gridMap_, cube, corners);
+          if (all_components_change_sign<2, 8>(corners)) record();
+        } else {
+          unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
+          for (unsigned long l = 1; l < Lmax; ++l) {
+            cube[3] = l - 1;
             if (exclusion_.exclude(cube)) continue;
-            VecMat::FixedVector<double, 2> const* corners[8];
-            gather_corners<3>(gridMap_, cube, corners);
-            if (all_components_change_sign<2, 8>(corners)) record();
-          } else {
-            unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
-            for (unsigned long l = 1; l < Lmax; ++l) {
-              cube[3] = l - 1;
-              if (exclusion_.exclude(cube)) continue;
-              bool passes = true;
-              for (std::size_t m = 0; m < 3 && passes; ++m)
-                passes = cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
-              if (passes) record();
-            }
+            bool passes = true;
+            for (std::size_t m = 0; m < 3 && passes; ++m)
+              passes = cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
+            if (passes) record();
           }
         }
       }
-      if constexpr (N == 3) {
+    }
+    if constexpr (N == 3) {
 #pragma omp critical(push_back3_precalc)
-        cubes_.splice(cubes_.end(), local);
-      } else {
+      cubes_.splice(cubes_.end(), local);
+    } else {
 #pragma omp critical(splice4_precalc)
-        cubes_.splice(cubes_.end(), local);
-      }
-    });
-  }
-  errors.rethrow();
+      cubes_.splice(cubes_.end(), local);
+    }
+  });
 }
 
 template class SignChanges<3, 1, 5, 4>;
