@@ -36,11 +36,11 @@ bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned lon
   requires(N == 4)
 {
   CHECK_F(component <= 2, "component index %zu of a 4-D cube", component);
-  int const s0 = sign_of(gridMap_.value(VecMat::makeVector(a, b, c, d))[component]);
-  for (unsigned e = 1; e < 16; ++e) {
-    Cube const node = VecMat::makeVector(a + (e & 1u), b + ((e >> 1) & 1u), c + ((e >> 2) & 1u), d + ((e >> 3) & 1u));
-    if (sign_of(gridMap_.value(node)[component]) != s0) return true;
-  }
+  VecMat::FixedVector<double, 3> const* corners[16];
+  gather_corners<4>(gridMap_, VecMat::makeVector(a, b, c, d), corners);  // e0 fastest
+  int const s0 = sign_of((*corners[0])[component]);
+  for (std::size_t e = 1; e < 16; ++e)
+    if (sign_of((*corners[e])[component]) != s0) return true;
   return false;
 }
 
@@ -78,10 +78,11 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
           for (unsigned long l = 1; l < Lmax; ++l) {
             cube[3] = l - 1;
             if (exclusion_.exclude(cube)) continue;
-            bool passes = true;
-            for (std::size_t m = 0; m < 3 && passes; ++m)
-              passes = cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
-            if (passes) record();
+            // The corners are gathered once for the three components
+            // (what cube_has_sign_change does for one).
+            VecMat::FixedVector<double, 3> const* corners[16];
+            gather_corners<4>(gridMap_, cube, corners);
+            if (all_components_change_sign<3, 16>(corners)) record();
           }
         }
       }
