@@ -15,17 +15,17 @@
 #include <FL/Fl.H>
 #include <FL/gl.h>
 
+#include "Readers.h"
+
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace plenar;
+using namespace export_test;
 
 namespace {
 
@@ -204,14 +204,10 @@ TEST_F(MultiWindow, EachSubWindowDrawsInItsOwnRectangleAndFollowsTheWindowSize) 
 }
 
 TEST_F(MultiWindow, SavesAsOneEpsFileThatGhostscriptRenders) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zul_export_test";
   std::filesystem::create_directories(dir);
   const std::string name = (dir / "multi.ps").string();
   win.save(name);
-  std::ifstream is(name);
-  std::stringstream text;
-  text << is.rdbuf();
-  const std::string ps = text.str();
+  const std::string ps = slurp(name);
   EXPECT_EQ(ps.substr(0, 24), "%!PS-Adobe-1.0 EPSF-1.0\n");
   EXPECT_NE(ps.find("%%Orientation: Portrait"), std::string::npos);
   // Each sub-window's drawing lies in its own half of the 400 x 400 area:
@@ -223,12 +219,7 @@ TEST_F(MultiWindow, SavesAsOneEpsFileThatGhostscriptRenders) {
   EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n");
   // The screen's drawing target is back.
   EXPECT_EQ(&win.prims(), win.screen);
-  const std::string png = (dir / "multi-ps.png").string();
-  ASSERT_EQ(std::system(("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -o " + png + " " + name +
-                         " >/dev/null 2>&1")
-                            .c_str()),
-            0);
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  EXPECT_TRUE(ghostscript_renders(name, (dir / "multi-ps.png").string()));
 }
 
 }  // namespace

@@ -100,52 +100,33 @@ const PlacedSubWin* MultiWin::locate(int x, int y, double& u, double& v) const {
   return nullptr;
 }
 
+template <class Code>
+void MultiWin::dispatch(Code code, int x, int y, void (SubWin::*sub)(Code, double, double),
+                        void (MultiWin::*own)(Code, double, double)) {
+  double u = 0, v = 0;
+  if (const PlacedSubWin* p = locate(x, y, u, v))
+    (p->sub_win->*sub)(code, u, v);
+  else
+    (this->*own)(code, u, v);
+}
+
 void MultiWin::button_event_proc(unsigned flags, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->button_event_proc(flags, u, v);
-  else
-    button_proc(flags, u, v);
+  dispatch(flags, x, y, &SubWin::button_event_proc, &MultiWin::button_proc);
 }
-
 void MultiWin::drag_event_proc(unsigned flags, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->drag_event_proc(flags, u, v);
-  else
-    drag_proc(flags, u, v);
+  dispatch(flags, x, y, &SubWin::drag_event_proc, &MultiWin::drag_proc);
 }
-
 void MultiWin::keyboard_event_proc(int key, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->keyboard_event_proc(key, u, v);
-  else
-    keyboard_proc(key, u, v);
+  dispatch(key, x, y, &SubWin::keyboard_event_proc, &MultiWin::keyboard_proc);
 }
-
 void MultiWin::topkey_event_proc(int key, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->topkey_event_proc(key, u, v);
-  else
-    topkey_proc(key, u, v);
+  dispatch(key, x, y, &SubWin::topkey_event_proc, &MultiWin::topkey_proc);
 }
-
 void MultiWin::leftkey_event_proc(int key, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->leftkey_event_proc(key, u, v);
-  else
-    leftkey_proc(key, u, v);
+  dispatch(key, x, y, &SubWin::leftkey_event_proc, &MultiWin::leftkey_proc);
 }
-
 void MultiWin::rightkey_event_proc(int key, int x, int y) {
-  double u = 0, v = 0;
-  if (const PlacedSubWin* p = locate(x, y, u, v))
-    p->sub_win->rightkey_event_proc(key, u, v);
-  else
-    rightkey_proc(key, u, v);
+  dispatch(key, x, y, &SubWin::rightkey_event_proc, &MultiWin::rightkey_proc);
 }
 
 void MultiWin::button_proc(unsigned, double, double) {}

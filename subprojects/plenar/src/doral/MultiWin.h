@@ -70,6 +70,11 @@ private:
   // its device-normalised coordinates; null (and the pixel in the raster's
   // device-normalised coordinates) when there is none.
   const PlacedSubWin* locate(int x, int y, double& u, double& v) const;
+  // One event (a button word or a key): to the hook sub of the sub-window
+  // under the pixel, or to the window's own hook own.
+  template <class Code>
+  void dispatch(Code code, int x, int y, void (SubWin::*sub)(Code, double, double),
+                void (MultiWin::*own)(Code, double, double));
   // The window's transformation: the identity over [-1, 1]^2.
   void identity();
 
