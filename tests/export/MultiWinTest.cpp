@@ -43,7 +43,9 @@ struct Click {
 
 struct Listener2d : GuiListener2d {
   void button_proc(unsigned flags, double x, double y) override { clicks.push_back({flags, {x, y}}); }
+  void drag_proc(unsigned, double, double) override { ++drags; }
   std::vector<Click> clicks;
+  int drags = 0;
 };
 
 struct Listener3d : GuiListener3d {
@@ -181,6 +183,41 @@ TEST_F(MultiWindow, EventsAndGesturesReachTheSubWindowUnderThePointer) {
   ASSERT_EQ(win.clicks.size(), 1u);
   EXPECT_NEAR(win.clicks[0].at[0], 0.5, 1e-9);
   EXPECT_NEAR(win.clicks[0].at[1], 0, 1e-9);
+}
+
+// What a drag in a 2-D sub-window does, by buttons and modifiers: read off
+// the model-view matrix (a pan moves its translation, a zoom scales it, a
+// rotation gives it an off-diagonal term) or the listener's drags.
+TEST_F(MultiWindow, DragGesturesFollowTheButtonsAndModifiers) {
+  enum Kind { Pan, Zoom, Rotate, Pass };
+  const struct {
+    unsigned flags;
+    Kind kind;
+  } cases[] = {
+      {BUTTON_SELECT | BUTTON_CTRL, Pan},
+      {BUTTON_ADJUST | BUTTON_CTRL, Zoom},
+      {BUTTON_MENU | BUTTON_CTRL, Rotate},
+      {BUTTON_SELECT | BUTTON_META, Zoom},
+      {BUTTON_SELECT | BUTTON_META | BUTTON_CTRL, Rotate},
+      {BUTTON_ADJUST | BUTTON_META, Pass},
+      {BUTTON_SELECT | BUTTON_SHIFT, Pass},
+      {BUTTON_SELECT | BUTTON_NO_MODIFIER, Pass},
+  };
+  const auto rightView = right->trans().modelview();
+  for (const auto& c : cases) {
+    win.rightkey_event_proc(FL_Home, 100, 200);
+    const auto home = left.trans().modelview();
+    const int drags = left.listener.drags;
+    win.button_event_proc(c.flags | BUTTON_PRESS, 150, 250);
+    win.drag_event_proc(c.flags | BUTTON_DRAG, 170, 230);
+    const auto m = left.trans().modelview();
+    const bool moved = m[12] != home[12], scaled = m[0] != home[0], turned = m[1] != 0;
+    EXPECT_EQ(moved && !scaled && !turned, c.kind == Pan) << c.flags;
+    EXPECT_EQ(scaled && !turned, c.kind == Zoom) << c.flags;
+    EXPECT_EQ(turned, c.kind == Rotate) << c.flags;
+    EXPECT_EQ(left.listener.drags - drags, c.kind == Pass ? 1 : 0) << c.flags;
+  }
+  EXPECT_EQ(right->trans().modelview(), rightView);  // the other sub-window kept its view
 }
 
 TEST_F(MultiWindow, EachSubWindowDrawsInItsOwnRectangleAndFollowsTheWindowSize) {

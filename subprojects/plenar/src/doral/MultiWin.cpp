@@ -41,10 +41,10 @@ void MultiWin::setupScaling() {
   raster().resize();
   // The drawing area may have changed with the aspect: the placements follow.
   for (PlacedSubWin& p : placements_) p.viewport = dc_location(p.placement);
-  for (PlacedSubWin& p : placements_) {
-    p.sub_win->setTrans();
-    p.sub_win->render();
-  }
+  for (PlacedSubWin& p : placements_) p.sub_win->setTrans();
+  // One drawing of the whole window, each sub-window in its own viewport
+  // (a sub-window drawn on its own here would cover the whole area).
+  render();
 }
 
 void MultiWin::pre_resize() {

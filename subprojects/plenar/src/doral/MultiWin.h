@@ -42,7 +42,7 @@ public:
   void leftkey_event_proc(int key, int x, int y) override;
   void rightkey_event_proc(int key, int x, int y) override;
   // A square drawing area whose world is its device-normalised square; then
-  // every sub-window sets up its transformation and draws.
+  // every sub-window sets up its transformation, and the window draws.
   void setupScaling() override;
 
   // World-level hooks for the points outside every sub-window: they do
