@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "Capture.h"
+#include "../settings/Capture.h"
 #include "IO.h"
 #include "commands/StreamMonitor.h"
 
