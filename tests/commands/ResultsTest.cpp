@@ -7,7 +7,9 @@
 #include "MultiPoint.h"
 #include "Text.h"
 #include "commands/CurrentStateSpeed.h"
+#include "commands/Factory.h"
 #include "results/CalcModeSelectorResult.h"
+#include "results/PlotControl.h"
 #include "results/CompoundResult.h"
 #include "results/Consult.h"
 #include "results/CopyResult.h"
@@ -174,6 +176,22 @@ TEST_F(ResultsTest, CompoundCopyAndNotifyResults) {
   notify.make();
   EXPECT_EQ(counter.n, 1);
   EXPECT_EQ(notify.name(), "Notify Result");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultFactory, UnknownNameGivesTheDefaultResult) {
+  FactoryShared<Result, UnrecognizedResult> results;
+  testing::internal::CaptureStderr();
+  std::shared_ptr<Result> const r = results.create("Hugoniot");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: FactoryShared<6Result>: unrecognized product 'Hugoniot'\n");
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(std::dynamic_pointer_cast<UnrecognizedResult>(r));
+  results.enroll<TestResult>("Test");
+  EXPECT_NE(results.create("Test"), results.create("Test"));  // new at every create
 }
 
 }  // namespace
