@@ -32,7 +32,7 @@ std::vector<Vec> head(Vec const& q, Vec const& b1, Vec const& b2) { return {q + 
 ActualFlexibleArrow<2>::ActualFlexibleArrow(Space const& space, Vec const& P, Vec const& V,
                                             ArrowForm form, bool reversedHead, bool forward,
                                             double L, double h, unsigned long n)
-    : ActualGeomObj(space), color_(Color::FOREGROUND), savedColor_(Color::FOREGROUND), P_(P),
+    : ActualGeomObj(space), P_(P),
       V_(V), form_(form), reversedHead_(reversedHead), forward_(forward), L_(L), h_(h), n_(n) {}
 
 std::shared_ptr<ActualGeomObj> ActualFlexibleArrow<2>::image(Map const& map) const {
@@ -40,9 +40,7 @@ std::shared_ptr<ActualGeomObj> ActualFlexibleArrow<2>::image(Map const& map) con
   assert(space().dim() <= 2);
   auto img = std::make_shared<ActualFlexibleArrow<2>>(map.range(), P_, V_, form_, reversedHead_,
                                                  forward_, L_, h_, n_);
-  img->color_ = color_;
-  img->savedColor_ = savedColor_;
-  img->colorSet_ = colorSet_;
+  img->colors_ = colors_;
   Vec const tip = P_ + V_;
   std::vector<double> const base = map.image_of(std::span<const double>(&P_[0], 2));
   std::vector<double> const end = map.image_of(std::span<const double>(&tip[0], 2));
@@ -111,7 +109,7 @@ void ActualFlexibleArrow<2>::draw(Prims& prims) const {
   Prims::map_wc_to_vdc(tip[0], tip[1], p1[0], p1[1]);
   std::vector<Polyline> const lines = polylines(p0, p1);
   if (lines.empty()) return;
-  prims.line_color(color_);
+  prims.line_color(colors_.color);
   for (Polyline const& line : lines) {
     std::vector<double> coords;
     for (Vec const& p : line) {
@@ -122,18 +120,12 @@ void ActualFlexibleArrow<2>::draw(Prims& prims) const {
   }
 }
 
-void ActualFlexibleArrow<2>::obscure() {
-  if (colorSet_) {
-    colorSet_ = false;
-    savedColor_ = color_;
-  }
-  color_ = Color::BACKGROUND;
-}
+void ActualFlexibleArrow<2>::obscure() { colors_.obscure(); }
 
-void ActualFlexibleArrow<2>::reveal() { color_ = savedColor_; }
+void ActualFlexibleArrow<2>::reveal() { colors_.reveal(); }
 
 void ActualFlexibleArrow<2>::print(std::ostream& os) const {
-  os << std::boolalpha << "#FlexibleArrow " << color_ << ' ' << savedColor_ << ' ' << colorSet_
+  os << std::boolalpha << "#FlexibleArrow " << colors_.color << ' ' << colors_.saved << ' ' << colors_.changed
      << '\n'
      << P_[0] << ' ' << P_[1] << ' ' << V_[0] << ' ' << V_[1] << ' ' << static_cast<int>(form_)
      << '\n'
@@ -149,8 +141,7 @@ FlexibleArrow<2>::FlexibleArrow(Space const& space, Vec const& P, Vec const& V, 
 
 Color& FlexibleArrow<2>::color() {
   ActualFlexibleArrow<2>& body = own<ActualFlexibleArrow<2>>();
-  body.colorSet_ = true;
-  return body.color_;
+  return body.colors_.change();
 }
 
 void FlexibleArrow<2>::setupOnlyArrowHead(Vec const& P, Vec const& V, bool forward, double size) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "ColorState.h"
 #include "GeomObj.h"
 #include "numerics/basics/FixedVector.h"
 
@@ -53,9 +54,7 @@ public:
   // for a degenerate arrow.
   std::vector<Polyline> polylines(Vec const& p0, Vec const& p1) const;
 
-  Color color_;
-  Color savedColor_;
-  bool colorSet_ = false;
+  ColorState colors_;
   Vec P_;
   Vec V_;
   ArrowForm form_;

@@ -11,8 +11,7 @@
 namespace plenar {
 
 ActualPointLine::ActualPointLine(Space const& space, bool isLine)
-    : ActualGeomObj(space), color_(Color::FOREGROUND), savedColor_(Color::FOREGROUND),
-      coords_((isLine ? 2u : 1u) * space.dim(), 0.0), isLine_(isLine) {}
+    : ActualGeomObj(space), coords_((isLine ? 2u : 1u) * space.dim(), 0.0), isLine_(isLine) {}
 
 ActualPointLine::ActualPointLine(Space const& space, std::istream& is)
     : ActualPointLine(space, false) {
@@ -22,9 +21,7 @@ ActualPointLine::ActualPointLine(Space const& space, std::istream& is)
   std::vector<double> coords((isLine ? 2u : 1u) * space.dim(), 0.0);
   for (double& x : coords) is >> x;
   if (is.fail()) throw std::logic_error("faulty input format");
-  color_ = color;
-  savedColor_ = saved;
-  colorSet_ = colorSet;
+  colors_ = ColorState{color, saved, colorSet};
   isLine_ = isLine;
   coords_ = std::move(coords);
 }
@@ -32,9 +29,7 @@ ActualPointLine::ActualPointLine(Space const& space, std::istream& is)
 std::shared_ptr<ActualGeomObj> ActualPointLine::image(Map const& map) const {
   check_domain(map);
   auto img = std::make_shared<ActualPointLine>(map.range(), isLine_);
-  img->color_ = color_;
-  img->savedColor_ = savedColor_;
-  img->colorSet_ = colorSet_;
+  img->colors_ = colors_;
   unsigned const dim = space().dim();
   std::vector<double> mapped;
   for (std::size_t start = 0; start + dim <= coords_.size(); start += dim) {
@@ -49,26 +44,20 @@ std::shared_ptr<ActualGeomObj> ActualPointLine::image(Map const& map) const {
 void ActualPointLine::draw(Prims& prims) const {
   CoordsArray const points(space().dim(), coords_);
   if (isLine_) {
-    prims.line_color(color_);
+    prims.line_color(colors_.color);
     prims.polyline(points);
   } else {
-    prims.marker_color(color_);
+    prims.marker_color(colors_.color);
     prims.multimarker(points);
   }
 }
 
-void ActualPointLine::obscure() {
-  if (colorSet_) {
-    colorSet_ = false;
-    savedColor_ = color_;
-  }
-  color_ = Color::BACKGROUND;
-}
+void ActualPointLine::obscure() { colors_.obscure(); }
 
-void ActualPointLine::reveal() { color_ = savedColor_; }
+void ActualPointLine::reveal() { colors_.reveal(); }
 
 void ActualPointLine::print(std::ostream& os) const {
-  os << std::boolalpha << "#PointLine " << color_ << ' ' << savedColor_ << ' ' << colorSet_ << ' '
+  os << std::boolalpha << "#PointLine " << colors_.color << ' ' << colors_.saved << ' ' << colors_.changed << ' '
      << isLine_ << '\n';
   for (std::size_t i = 0; i < coords_.size(); ++i) os << (i ? " " : "") << coords_[i];
   os << '\n';

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "ColorState.h"
 #include "GeomObj.h"
 
 namespace plenar {
@@ -32,9 +33,7 @@ public:
   void print(std::ostream& os) const override;
   std::string name() const override { return "PointLine"; }
 
-  Color color_;
-  Color savedColor_;
-  bool colorSet_ = false;
+  ColorState colors_;
   std::vector<double> coords_;
   bool isLine_;
 };

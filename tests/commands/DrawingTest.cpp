@@ -55,11 +55,11 @@ TEST_F(DrawingTest, PointLineTextFormRoundTrips) {
 
 TEST_F(DrawingTest, ObscureAndRevealRestoreTheColour) {
   plenar::PointLine line(stateSpace, true);
-  plenar::Color const shown = line.actual_pointLine().color_;
+  plenar::Color const shown = line.actual_pointLine().colors_.color;
   line.actual_pointLine().obscure();
   line.actual_pointLine().obscure();
   line.actual_pointLine().reveal();
-  EXPECT_EQ(line.actual_pointLine().color_, shown);
+  EXPECT_EQ(line.actual_pointLine().colors_.color, shown);
 }
 
 using Vec = VecMat::FixedVector<double, 2>;
@@ -109,7 +109,7 @@ TEST_F(DrawingTest, HeadOnlyArrowHasItsTipOnTheBasePoint) {
   EXPECT_NEAR(lines[0][1][0], 2.0, 1e-14);
   EXPECT_NEAR(lines[0][1][1], 3.0, 1e-14);
   a.color() = plenar::Color::RED;
-  EXPECT_TRUE(a.actual_flexibleArrow().colorSet_);
+  EXPECT_TRUE(a.actual_flexibleArrow().colors_.changed);
 }
 
 TEST_F(DrawingTest, LineResultDrawsFirstPointThenSegmentAndStoresACopy) {
