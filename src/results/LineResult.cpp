@@ -8,19 +8,6 @@
 #include "graphutil/PointLine.h"
 #include "results/Table.h"
 
-void Line<2>::make() {
-  direction_ = second_ - first_;
-  normal_[0] = -direction_[1];
-  normal_[1] = direction_[0];
-  constant_ = -(normal_ * first_);
-}
-
-Line<2>::Vec Line<2>::getPoint(double s) const { return first_ + s * direction_; }
-
-double Line<2>::getParameter(Vec const& U) const {
-  return ((U - first_) * direction_) / (direction_ * direction_);
-}
-
 LineResult<2>::LineResult(std::string name, bool showEndPoints)
     : startingPoint_(first_), endingPoint_(second_), name_(std::move(name)),
       showEndPoints_(showEndPoints) {}

@@ -18,12 +18,20 @@ class Line<2> {
 public:
   using Vec = VecMat::FixedVector<double, 2>;
 
-  // Recomputes direction, normal and constant from the two points.
-  void make();
+  // Recomputes direction, normal and constant from the two points. Defined
+  // here, so that the model plug-in compiles these three from this header.
+  void make() {
+    direction_ = second_ - first_;
+    normal_[0] = -direction_[1];
+    normal_[1] = direction_[0];
+    constant_ = -(normal_ * first_);
+  }
   // first + s * direction.
-  Vec getPoint(double s) const;
+  Vec getPoint(double s) const { return first_ + s * direction_; }
   // ((U - first) . direction) / (direction . direction).
-  double getParameter(Vec const& U) const;
+  double getParameter(Vec const& U) const {
+    return ((U - first_) * direction_) / (direction_ * direction_);
+  }
 
   Vec first_;
   Vec second_;
