@@ -128,7 +128,9 @@ TEST_F(FilesTest, JsonSendAndReceiveOfASetting) {
   EXPECT_EQ(refStateSetting.value_, (v2(0.5, 0.75)));
   EXPECT_EQ(journal, "RefState: 0.5 0.75\n");
 
+  testing::internal::CaptureStdout();
   receive.execute(file);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "RefState: 0.1 0.2\n");
   EXPECT_EQ(refStateSetting.value_, (v2(0.1, 0.2)));
 
   // A port target receives nothing and changes nothing.

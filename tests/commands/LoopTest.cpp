@@ -1,6 +1,7 @@
 // The command loop over streams, and "Read" over the redirected standard
 // input.
 
+#include <regex>
 #include <sstream>
 
 #include "Fixture.h"
@@ -91,6 +92,43 @@ TEST_F(LoopTest, ReadContinuesAfterEachPauseAndRewindsAtTheEnd) {
   runs().clear();
   read.execute("Read");
   EXPECT_TRUE(runs().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoopTest, ScriptMakesSelectsReplaysAndListsResults) {
+  std::string const script =
+      "# Version 0.1\n"
+      "# Test Model\n"
+      "Test\n"
+      "-at point: 1 1\n"
+      "-at point: 2 2\n"
+      "Select Last in Table\n"
+      "pause\n"
+      "Vary RefState in Table at point: 3 3\n"
+      "Display Table";
+  std::istringstream in(script);
+  std::string const label = "# Test Model";
+  bool const ignorePauses = true;
+  CommandLoop l{in, label, ignorePauses, {}};
+  testing::internal::CaptureStdout();
+  l.start_loop(true, false);
+  std::string const out = testing::internal::GetCapturedStdout();
+  std::regex const expected(
+      "Test at point: 1 1\n"
+      "Test at point: 2 2\n"
+      "Select Last in Table\n"
+      "Pause\n"
+      "Vary RefState in Table at point: 3 3\n"
+      "Test at point: 1 1\n"
+      "Test at point: 3 3\n"
+      "Display Table\n"
+      "Table<17GeomRepresentable>:\n"
+      "'Test at point: 1 1' 0x[0-9a-f]+\n-----\n"
+      "'Test at point: 3 3' 0x[0-9a-f]+ selected\n-----\n");
+  EXPECT_TRUE(std::regex_match(out, expected)) << out;
 }
 
 }  // namespace
