@@ -1,0 +1,74 @@
+#include "commands/Communication.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "StringUtilities.h"
+
+namespace {
+
+std::string const portPrefix = "port_";
+
+}  // namespace
+
+bool Communication::isStandardIO(std::string const& target) { return target == "-"; }
+
+bool Communication::isPortNumber(std::string const& target, unsigned long& port) {
+  if (target.rfind(portPrefix, 0) != 0) return false;
+  // Only the digits right after the prefix count; no digits give port 0.
+  unsigned long number = 0;
+  char const* first = target.data() + portPrefix.size();
+  std::from_chars(first, target.data() + target.size(), number);
+  port = number;
+  std::cerr << "Communication::isPortNumber(): portNumber = " << port << "\n";
+  return true;
+}
+
+void Communication::send(std::string const& target, nlohmann::json const& value) {
+  std::string const name = stripSurroundingWhiteSpace(target);
+  unsigned long port = 0;
+  if (isPortNumber(name, port)) return;
+  if (isStandardIO(name)) {
+    std::cerr << value.dump() << '\n';
+    return;
+  }
+  std::ofstream file(name, std::ios::out | std::ios::trunc);
+  if (!file.is_open()) {
+    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    return;
+  }
+  file << value.dump() << '\n';
+  file.flush();
+  if (file.fail()) std::cerr << "ERROR: failed to send to '" << name << "'\n";
+}
+
+bool Communication::receive(std::string const& target, nlohmann::json& value) {
+  std::string const name = stripSurroundingWhiteSpace(target);
+  unsigned long port = 0;
+  if (isPortNumber(name, port)) {
+    // Nothing travels through ports: say so rather than pretend that a
+    // value arrived.
+    std::cerr << "WARNING: Communication::receive(): nothing received from '" << name
+              << "': there is no transport through ports\n";
+    return false;
+  }
+  nlohmann::json received;
+  if (isStandardIO(name)) {
+    std::cin >> received;
+    value = std::move(received);
+    return true;
+  }
+  std::ifstream file(name);
+  if (!file.is_open()) {
+    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    return false;
+  }
+  file >> received;
+  if (file.bad()) {
+    std::cerr << "ERROR: failed to receive from '" << name << "'\n";
+    return false;
+  }
+  value = std::move(received);
+  return true;
+}
