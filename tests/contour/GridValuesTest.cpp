@@ -15,6 +15,7 @@
 #include "ContourTestSupport.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/PointExclusion.h"
 #include "riemann/contour/SignChangesGridValues.h"
 
 namespace {
@@ -282,6 +283,17 @@ TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
                                std::fabs(p[1] + v0)});
     EXPECT_LT(d, h / 8) << p[0] << ' ' << p[1];
   }
+
+  // With the reference state's block of cubes excluded, as a Hugoniot locus
+  // does: the same points on both paths, none in the block.
+  PointExclusion<2> atReference(grid, U0);
+  ContourBasic<2> c(jet, values, fromValues, {GridValuesGroup::AccumFlux}, atReference, CurveType::Isocline,
+                    ParallelMode::Parallel);
+  ContourBasic<2> d(jet, grid, atReference, CurveType::Isocline, ParallelMode::Parallel);
+  auto const pc = sortedPoints<2>(c.polylines());
+  EXPECT_EQ(pc, sortedPoints<2>(d.polylines()));
+  EXPECT_LT(pc.size(), pa.size());
+  for (auto const& p : pc) EXPECT_FALSE(std::fabs(p[0] - u0) < h && std::fabs(p[1] - v0) < h) << p[0] << ' ' << p[1];
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 // nodes k and k + 1 differ by at most threshold_m in both coordinates,
 // threshold_m = factor (upper_m - lower_m) / n_m of the state grid. For
 // N = 3 the curve's third coordinate (a speed) is carried and never
-// compared. A base curve of fewer than two vertices excludes nothing.
+// compared. A base curve of fewer than two vertices excludes nothing, and
+// so does a cube beyond the grids' cells.
+#include <vector>
+
 #include "concept/Curve.h"
 #include "numerics/basics/Grid.h"
 #include "riemann/contour/Exclusion.h"
@@ -30,6 +33,10 @@ private:
   Curve<N> curve_;
   double factor_;
   VecMat::FixedVector<double, 2> threshold_;
+  // Derived by reset: per axis the state cells' centres, and per parameter
+  // cell the mean of the curve's states at its two nodes.
+  std::vector<double> centres_[2];
+  std::vector<VecMat::FixedVector<double, 2>> means_;
 };
 
 extern template class Nearby3CubesExclusion<2>;

@@ -12,11 +12,15 @@ void Nearby4CubesExclusion::reset() {
     double const l = (left_.upper_[k] - left_.lower_[k]) / static_cast<double>(left_.n_points()[k]);
     double const r = (right_.upper_[k] - right_.lower_[k]) / static_cast<double>(right_.n_points()[k]);
     threshold_[k] = factor_ * (r > l ? r : l);  // equal or not comparable: the left one
+    leftCentres_[k] = cell_centres(left_, k);
+    rightCentres_[k] = cell_centres(right_, k);
   }
 }
 
 bool Nearby4CubesExclusion::exclude(UVec const& cube) const {
-  auto const l = cell_centre(left_, cube[0], cube[1]);
-  auto const r = cell_centre(right_, cube[2], cube[3]);
-  return std::fabs(r[0] - l[0]) <= threshold_[0] && std::fabs(r[1] - l[1]) <= threshold_[1];
+  for (std::size_t k = 0; k < 2; ++k)
+    if (cube[k] >= leftCentres_[k].size() || cube[2 + k] >= rightCentres_[k].size()) return false;
+  for (std::size_t k = 0; k < 2; ++k)
+    if (!(std::fabs(rightCentres_[k][cube[2 + k]] - leftCentres_[k][cube[k]]) <= threshold_[k])) return false;
+  return true;
 }

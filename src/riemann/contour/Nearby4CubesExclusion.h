@@ -6,7 +6,10 @@
 // A cube (a, b, c, d) is excluded when the centres of the left cell (a, b)
 // and of the right cell (c, d) differ by at most threshold_m in both
 // coordinates, threshold_m = factor max((upper_m - lower_m) / n_m) over the
-// two grids (n the number of points).
+// two grids (n the number of points). A cube beyond the grids' cells is
+// not excluded.
+#include <vector>
+
 #include "numerics/basics/Grid.h"
 #include "riemann/contour/Exclusion.h"
 
@@ -24,4 +27,7 @@ private:
   Grid<2> right_;
   double factor_;
   VecMat::FixedVector<double, 2> threshold_;
+  // Per axis, the cell centres of each grid (derived by reset).
+  std::vector<double> leftCentres_[2];
+  std::vector<double> rightCentres_[2];
 };

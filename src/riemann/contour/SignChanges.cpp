@@ -36,11 +36,11 @@ bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned lon
   requires(N == 4)
 {
   CHECK_F(component <= 2, "component index %zu of a 4-D cube", component);
-  int const s0 = sign_of(gridMap_.value(VecMat::makeVector(a, b, c, d))[component]);
-  for (unsigned e = 1; e < 16; ++e) {
-    Cube const node = VecMat::makeVector(a + (e & 1u), b + ((e >> 1) & 1u), c + ((e >> 2) & 1u), d + ((e >> 3) & 1u));
-    if (sign_of(gridMap_.value(node)[component]) != s0) return true;
-  }
+  VecMat::FixedVector<double, 3> const* corners[16];
+  gather_corners<4>(gridMap_, VecMat::makeVector(a, b, c, d), corners);  // e0 fastest
+  int const s0 = sign_of((*corners[0])[component]);
+  for (std::size_t e = 1; e < 16; ++e)
+    if (sign_of((*corners[e])[component]) != s0) return true;
   return false;
 }
 
@@ -54,52 +54,47 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   bool const rightTri = M == 2 && rightGrid_.shape_ == Shape::Triangular;
   auto const n = productGrid_.n_points();
   auto const offsets = productGrid_.offsets();
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 1; i < n0; ++i) {
-    errors.run([&] {
-      std::list<Cube> local;
-      Cube cube;
-      cube[0] = static_cast<unsigned long>(i - 1);
-      auto record = [&] {
-        Cube global = cube;
-        for (std::size_t k = 0; k < N; ++k) global[k] += offsets[k];
-        local.push_back(global);
-      };
-      unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
-      for (unsigned long j = 1; j < J; ++j) {
-        cube[1] = j - 1;
-        for (unsigned long k = 1; k < n[2]; ++k) {
-          cube[2] = k - 1;
-          if constexpr (N == 3) {
+  parallel_rows(1, static_cast<long>(n[0]), [&](long i) {
+    std::list<Cube> local;
+    Cube cube;
+    cube[0] = static_cast<unsigned long>(i - 1);
+    auto record = [&] {
+      Cube global = cube;
+      for (std::size_t k = 0; k < N; ++k) global[k] += offsets[k];
+      local.push_back(global);
+    };
+    unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
+    for (unsigned long j = 1; j < J; ++j) {
+      cube[1] = j - 1;
+      for (unsigned long k = 1; k < n[2]; ++k) {
+        cube[2] = k - 1;
+        if constexpr (N == 3) {
+          if (exclusion_.exclude(cube)) continue;
+          VecMat::FixedVector<double, 2> const* corners[8];
+          gather_corners<3>(gridMap_, cube, corners);
+          if (all_components_change_sign<2, 8>(corners)) record();
+        } else {
+          unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
+          for (unsigned long l = 1; l < Lmax; ++l) {
+            cube[3] = l - 1;
             if (exclusion_.exclude(cube)) continue;
-            VecMat::FixedVector<double, 2> const* corners[8];
-            gather_corners<3>(gridMap_, cube, corners);
-            if (all_components_change_sign<2, 8>(corners)) record();
-          } else {
-            unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
-            for (unsigned long l = 1; l < Lmax; ++l) {
-              cube[3] = l - 1;
-              if (exclusion_.exclude(cube)) continue;
-              bool passes = true;
-              for (std::size_t m = 0; m < 3 && passes; ++m)
-                passes = cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
-              if (passes) record();
-            }
+            // The corners are gathered once for the three components
+            // (what cube_has_sign_change does for one).
+            VecMat::FixedVector<double, 3> const* corners[16];
+            gather_corners<4>(gridMap_, cube, corners);
+            if (all_components_change_sign<3, 16>(corners)) record();
           }
         }
       }
-      if constexpr (N == 3) {
+    }
+    if constexpr (N == 3) {
 #pragma omp critical(push_back3_precalc)
-        cubes_.splice(cubes_.end(), local);
-      } else {
+      cubes_.splice(cubes_.end(), local);
+    } else {
 #pragma omp critical(splice4_precalc)
-        cubes_.splice(cubes_.end(), local);
-      }
-    });
-  }
-  errors.rethrow();
+      cubes_.splice(cubes_.end(), local);
+    }
+  });
 }
 
 template class SignChanges<3, 1, 5, 4>;

@@ -80,6 +80,7 @@ public:
   DVec const& value(UVec const& node) const { return values_[index(node)]; }
 
   Grid<N> const& grid() const { return grid_; }
+  UVec const& n_points() const { return grid_.n_points(); }
 
   // Linear position of a node; an index outside the grid is a programming
   // error (checked by assertions).

@@ -16,36 +16,30 @@ void GridMap<N, M, K, L, E>::fill(FilledGridMap<N - M, K> const& left, FilledGri
   if (grid_.shape_ == Shape::Outside) return;
   bool const leftTri = left.grid().shape_ == Shape::Triangular;
   bool const rightTri = M == 2 && right.grid().shape_ == Shape::Triangular;
-  long const n0 = static_cast<long>(n_[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 0; i < n0; ++i) {
-    errors.run([&] {
-      UVec node;
-      node[0] = static_cast<unsigned long>(i);
-      VecMat::FixedVector<unsigned long, N - M> a;
-      VecMat::FixedVector<unsigned long, M> b;
-      a[0] = node[0];
-      unsigned long const J = leftTri ? bounded(n_[1], node[0]) : n_[1];
-      for (node[1] = 0; node[1] < J; ++node[1]) {
-        a[1] = node[1];
-        auto const& lv = left.value(a);
-        for (node[2] = 0; node[2] < n_[2]; ++node[2]) {
-          b[0] = node[2];
-          if constexpr (M == 1) {
+  parallel_rows(0, static_cast<long>(n_[0]), [&](long i) {
+    UVec node;
+    node[0] = static_cast<unsigned long>(i);
+    VecMat::FixedVector<unsigned long, N - M> a;
+    VecMat::FixedVector<unsigned long, M> b;
+    a[0] = node[0];
+    unsigned long const J = leftTri ? bounded(n_[1], node[0]) : n_[1];
+    for (node[1] = 0; node[1] < J; ++node[1]) {
+      a[1] = node[1];
+      auto const& lv = left.value(a);
+      for (node[2] = 0; node[2] < n_[2]; ++node[2]) {
+        b[0] = node[2];
+        if constexpr (M == 1) {
+          expression.evaluate(f(node), lv, right.value(b));
+        } else {
+          unsigned long const Lmax = rightTri ? bounded(n_[3], node[2]) : n_[3];
+          for (node[3] = 0; node[3] < Lmax; ++node[3]) {
+            b[1] = node[3];
             expression.evaluate(f(node), lv, right.value(b));
-          } else {
-            unsigned long const Lmax = rightTri ? bounded(n_[3], node[2]) : n_[3];
-            for (node[3] = 0; node[3] < Lmax; ++node[3]) {
-              b[1] = node[3];
-              expression.evaluate(f(node), lv, right.value(b));
-            }
           }
         }
       }
-    });
-  }
-  errors.rethrow();
+    }
+  });
 }
 
 template class GridMap<3, 1, 5, 4, 2>;

@@ -33,6 +33,7 @@ public:
   DVec const& value(UVec const& node) const { return values_[index(node)]; }
 
   std::size_t index(UVec const& node) const { return gridmaps::row_major(n_, node); }
+  UVec const& n_points() const { return n_; }
 
 private:
   Grid<N> const& grid_;

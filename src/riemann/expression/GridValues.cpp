@@ -45,25 +45,19 @@ void GridValues<N, P>::update_internal(Request const& request) {
   std::size_t inner = 1;  // nodes per value of the first index
   for (std::size_t k = 1; k < N; ++k) inner *= n[k];
   values_.resize(n[0] * inner);
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
   // Every node costs the same: contiguous blocks of rows, one per thread.
-#pragma omp parallel for schedule(static)
-  for (long i = 0; i < n0; ++i) {
-    errors.run([&] {
-      UVec node;
-      node[0] = static_cast<unsigned long>(i);
-      for (std::size_t r = 0; r < inner; ++r) {
-        std::size_t rest = r;
-        for (std::size_t k = N; k-- > 1;) {
-          node[k] = rest % n[k];
-          rest /= n[k];
-        }
-        getGroupValues(grid_.local_coords(node), values_[static_cast<std::size_t>(i) * inner + r]);
+  parallel_rows_static(0, static_cast<long>(n[0]), [&](long i) {
+    UVec node;
+    node[0] = static_cast<unsigned long>(i);
+    for (std::size_t r = 0; r < inner; ++r) {
+      std::size_t rest = r;
+      for (std::size_t k = N; k-- > 1;) {
+        node[k] = rest % n[k];
+        rest /= n[k];
       }
-    });
-  }
-  errors.rethrow();
+      getGroupValues(grid_.local_coords(node), values_[static_cast<std::size_t>(i) * inner + r]);
+    }
+  });
 }
 
 template <std::size_t N, std::size_t M>
@@ -76,18 +70,12 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   Shape const shape = grid_.shape_;
   if (shape == Shape::Outside) return;
   auto const n = grid_.n_points();
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 0; i < n0; ++i) {
-    errors.run([&] {
-      UVec node;
-      node[0] = static_cast<unsigned long>(i);
-      unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];
-      for (node[1] = 0; node[1] < J; ++node[1]) mapping.evaluate(f(node), gridValues.local_value(node));
-    });
-  }
-  errors.rethrow();
+  parallel_rows(0, static_cast<long>(n[0]), [&](long i) {
+    UVec node;
+    node[0] = static_cast<unsigned long>(i);
+    unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];
+    for (node[1] = 0; node[1] < J; ++node[1]) mapping.evaluate(f(node), gridValues.local_value(node));
+  });
 }
 
 template class GridValues<2, 16>;
