@@ -65,13 +65,12 @@ plenar::GeomObj PLCurvePlotter<2, ClassPoint<2>>::generalGeomObj(plenar::Space c
   return scene;
 }
 
-template <>
-plenar::GeomObj PLCurvePlotter<2, ClassShockPoint<2>>::generalGeomObj(plenar::Space const& space) const {
+plenar::GeomObj shockCurvesPicture(plenar::Space const& space, std::list<std::list<ClassShockPoint<2>>> const& curves,
+                                   bool isWave, bool left, bool right, bool mapped, ConsLaw<2> const& law,
+                                   std::function<void(std::list<ClassShockPoint<2>> const&, plenar::Polyline&)> const& dress) {
   plenar::Scene scene(space);
-  bool isWave = false, left = false, right = false, mapped = false;
-  whichPlots(space.name(), isWave, left, right, mapped);
   auto side = [&](std::size_t offset) {
-    for (auto const& line : plCurve()) {
+    for (auto const& line : curves) {
       plenar::Polyline p(space, line.size());
       std::size_t i = 0;
       for (auto const& pt : line) {
@@ -88,11 +87,11 @@ plenar::GeomObj PLCurvePlotter<2, ClassShockPoint<2>>::generalGeomObj(plenar::Sp
   if (right) side(2);
   if (mapped) {
     auto const map = SpaceType::shockPointMap<2>(space.name());
-    for (auto const& line : plCurve()) {
+    for (auto const& line : curves) {
       plenar::Polyline p(space, line.size());
       std::size_t i = 0;
       for (auto const& pt : line) {
-        map(pt, p.coords().subspan(3 * i, 3), law_);
+        map(pt, p.coords().subspan(3 * i, 3), law);
         ++i;
       }
       dress(line, p);
@@ -100,6 +99,14 @@ plenar::GeomObj PLCurvePlotter<2, ClassShockPoint<2>>::generalGeomObj(plenar::Sp
     }
   }
   return scene;
+}
+
+template <>
+plenar::GeomObj PLCurvePlotter<2, ClassShockPoint<2>>::generalGeomObj(plenar::Space const& space) const {
+  bool isWave = false, left = false, right = false, mapped = false;
+  whichPlots(space.name(), isWave, left, right, mapped);
+  return shockCurvesPicture(space, plCurve(), isWave, left, right, mapped, law_,
+                            [this](std::list<ClassShockPoint<2>> const& l, plenar::Polyline& p) { dress(l, p); });
 }
 
 template class PLCurvePlotter<2, ClassPoint<2>>;

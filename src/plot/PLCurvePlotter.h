@@ -5,6 +5,7 @@
 // handing each one to the dress hook (colour and line style) before it is
 // added. A second base of the loci results beside MultiSpaceResult.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -46,6 +47,14 @@ public:
 
   ConsLaw<N> const& law_;
 };
+
+// The picture of curves of shock points, shared by the curve plotters:
+// with the flags of whichPlots, first a polyline of the left states per
+// curve, then one of the right states, then one placed by the shock-point
+// map of the space; each is dressed before it is added.
+plenar::GeomObj shockCurvesPicture(plenar::Space const& space, std::list<std::list<ClassShockPoint<2>>> const& curves,
+                                   bool isWaveManifold, bool left, bool right, bool mapped, ConsLaw<2> const& law,
+                                   std::function<void(std::list<ClassShockPoint<2>> const&, plenar::Polyline&)> const& dress);
 
 template <>
 plenar::GeomObj PLCurvePlotter<2, ClassPoint<2>>::generalGeomObj(plenar::Space const& space) const;

@@ -8,6 +8,13 @@
 #include "loci/Classification.h"
 #include "loci/HugoniotClassification.h"
 #include "numerics/conslaw/EigenSigns.h"
+#include "Point.h"
+#include "Scene.h"
+#include "Text.h"
+#include "loci/ClosestChangePoint.h"
+#include "loci/LeftImpJet.h"
+#include "loci/RightImpJet.h"
+#include "loci/ShockWaveResult.h"
 
 using namespace hugoniot_test;
 
@@ -201,6 +208,98 @@ TEST(Classification, TableTextAndCopies) {
   ASSERT_EQ(back.plCurve_.size(), 2u);
   EXPECT_EQ(back.plCurve_.front().size(), 3u);
   EXPECT_EQ(&back.table().frontChangePoint(back.plCurve_.front()), &back.plCurve_.front().front());
+}
+
+}  // namespace
+
+namespace {
+
+// The implicit shock jets against central differences of their values.
+TEST(ImplicitShockJets, JacobiansMatchDifferenceQuotients) {
+  TestLaw law(0.3, 0.7);
+  V2 const Uref = vec(0.2, 0.4);
+  V2 Gref, Fref;
+  accumulationAndFlux(law, Uref, Gref, Fref);
+  LeftImpJet<2> left(law);
+  RightImpJet<2> right(law);
+  left.Gref_ = right.Gref_ = Gref;
+  left.Fref_ = right.Fref_ = Fref;
+  left.speed_ = 0.8;
+  V2 const U = vec(0.55, -0.3);
+  double const h = 1e-6;
+  for (Jet<2, 2> const* jet : {static_cast<Jet<2, 2> const*>(&left), static_cast<Jet<2, 2> const*>(&right)}) {
+    V2 y;
+    Jet<2, 2>::Jacobian J;
+    Jet<2, 2>::Hessians H;
+    jet->evaluate(y, J, H, U, 1);
+    for (std::size_t j = 0; j < 2; ++j) {
+      V2 up = U, dn = U;
+      up[j] += h;
+      dn[j] -= h;
+      V2 yp, ym;
+      jet->evaluate(yp, up);
+      jet->evaluate(ym, dn);
+      for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(J(i, j), (yp[i] - ym[i]) / (2 * h), 1e-6) << i << j;
+    }
+  }
+  // With speed 0 the left jet is the jump of the flux.
+  left.speed_ = 0;
+  V2 y;
+  left.evaluate(y, U);
+  V2 G, F;
+  accumulationAndFlux(law, U, G, F);
+  EXPECT_LT(norm(y - (F - Fref)), 1e-15);
+}
+
+TEST(ClosestChangePoint, SnapsToTheNearestChangePointAndNamesItsType) {
+  TamsinConsLaw tamsin;
+  plainThreePhase(tamsin);
+  LocusSetup t(tamsin, makeGrid(vec(0, 0), vec(1, 1), 65, Shape::Triangular));
+  t.refState = vec(0.2, 0.3);
+  CalcMode mode = CalcMode::General;
+  CalcModeSelectorResult<Hugoniot<2>> selector(t.hugoniot, t.hugoniot, mode);
+  selector.make();
+  auto const& cps = t.hugoniot.classification().changePointList();
+  ASSERT_GT(cps.size(), 2u);
+  ClassPoint<2> const target = *std::next(cps.begin(), 2);
+  V2 state = target.coords_ + vec(1e-4, -1e-4);
+  ClosestChangePoint closest(selector, state);
+  closest.make();
+  EXPECT_EQ(state, target.coords_);
+  EXPECT_EQ(closest.name(), "Change Point");
+  ClosestChangePointConsult consult(selector);
+  consult.startingPoint_ = target.coords_ + vec(-1e-4, 1e-4);
+  consult.endingPoint_ = consult.startingPoint_ + vec(0.1, 0.0);
+  consult.make();
+  EXPECT_EQ(consult.startingPoint_, target.coords_);
+  plenar::Space space("Test state space", 2);
+  plenar::GeomObj info = consult.info(space);
+  std::ostringstream name;
+  name << target.viscSignsType_;
+  EXPECT_EQ(dynamic_cast<plenar::ActualText const&>(*info.actual()).text(), name.str());
+}
+
+TEST(ShockWaveResult, LeftStateCyanRightStateMagentaBySense) {
+  AnalyticLaw law(0.0);
+  Grid<2> const grid = makeGrid(vec(-1, -1), vec(1, 1), 33);
+  Scales<2> scales(grid);
+  V2 ref = vec(0.2, 0.3), opp = vec(0.2, 0.6);
+  Family family = Family::Fast;
+  Sense sense = Sense::Backward;
+  ShockWave<2> wave;
+  ShockWaveResult<2> result(law, scales, ref, opp, family, sense, wave);
+  result.make();
+  EXPECT_EQ(wave.refState_, ref);
+  EXPECT_EQ(wave.oppState_, opp);
+  EXPECT_NEAR(wave.shockSpeed_, 0.5 + 0.8, 1e-12);  // q + q0 on the line u = u0
+  plenar::Space space("Test state space", 2);
+  plenar::GeomObj g = result.geomObj(space);
+  auto const& scene = sceneObjects(g);
+  ASSERT_EQ(scene.size(), 2u);
+  auto const& cyan = dynamic_cast<plenar::ActualPoint const&>(*scene.front().actual());
+  EXPECT_EQ(cyan.coords()[1], 0.6);  // Backward: the opposite state is the left one
+  EXPECT_EQ(cyan.colors().color.b, plenar::Color::CYAN.b);
+  EXPECT_EQ(cyan.colors().color.r, plenar::Color::CYAN.r);
 }
 
 }  // namespace

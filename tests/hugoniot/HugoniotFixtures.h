@@ -16,6 +16,7 @@
 
 #include "../conslaw/TestLaw.h"
 #include "Publisher.h"
+#include "Scene.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "loci/Hugoniot.h"
@@ -29,6 +30,11 @@ namespace hugoniot_test {
 
 using V2 = VecMat::FixedVector<double, 2>;
 inline V2 vec(double a, double b) { return VecMat::makeVector(a, b); }
+
+// The objects of a picture that is a scene.
+inline std::list<plenar::GeomObj> const& sceneObjects(plenar::GeomObj const& g) {
+  return dynamic_cast<plenar::ActualScene const&>(*g.actual()).list();
+}
 
 inline std::string captureStderr(std::function<void()> const& f) {
   testing::internal::CaptureStderr();

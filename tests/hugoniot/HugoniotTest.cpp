@@ -148,7 +148,7 @@ TEST(ContourHugoniot, NoSignChangeGivesNoPolylinesAndAnEmptyPicture) {
   EXPECT_TRUE(s.contour.cCurve_.empty());
   plenar::Space space("Test state space", 2);
   plenar::GeomObj g = s.contour.geomObj(space);
-  EXPECT_TRUE(static_cast<plenar::Scene&>(g).is_empty());
+  EXPECT_TRUE(sceneObjects(g).empty());
 }
 
 TEST(ContourHugoniot, FixedCoordinateIsTheAxisOfTheNearestGridLine) {
@@ -477,7 +477,7 @@ TEST(HugoniotResult, LabelFollowsTheSenseAndPicturesFollowTheAttributes) {
   plenar::Space space("Test state space", 2);
   auto count = [&] {
     plenar::GeomObj g = s.hugoniot.geomObj(space);
-    return static_cast<plenar::Scene&>(g).n_objects();
+    return sceneObjects(g).size();
   };
   std::size_t const all = count();  // the lines, two marker sets, the label
   EXPECT_EQ(all, 4u);

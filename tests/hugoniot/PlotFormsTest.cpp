@@ -12,6 +12,10 @@
 #include "plot/Marker.h"
 #include "plot/MarkerSet.h"
 #include "plot/PointForms.h"
+#include "plot/InflPointMarkerSet.h"
+#include "plot/RanHugPlotter.h"
+#include "plot/ShockPointMarkerSet.h"
+#include "Scene.h"
 
 using namespace hugoniot_test;
 
@@ -151,6 +155,94 @@ TEST(SignFamilies, FamiliesAndHyperbolicity) {
   EXPECT_TRUE(isHyperbolic(lines, vec(0.3, 0.0)));  // speeds 2p = 2q: a double real speed
   AnalyticLaw complex(-0.5);
   EXPECT_FALSE(isHyperbolic(complex, vec(0.2, 0.3)));
+}
+
+}  // namespace
+
+namespace {
+
+ClassShockPoint<2> shockPoint(V2 left, V2 right, double s) {
+  ClassShockPoint<2> p;
+  for (std::size_t i = 0; i < 2; ++i) {
+    p.coords_[i] = left[i];
+    p.coords_[2 + i] = right[i];
+  }
+  p.shockSpeed_ = s;
+  p.viscSignsType_ = ViscSignsType::Slow_Shock;
+  p.signs_ = "++-+";
+  return p;
+}
+
+TEST(ShockPointMarkers, SwitchesChooseTheSidesAndInflectionPointsTheirStates) {
+  Grid<2> const grid = makeGrid(vec(0, 0), vec(1, 1), 11);
+  Scales<2> scales(grid);
+  MarkerSet<2>::MarkerType const type = MarkerSet<2>::ClosestPointMarker;
+  plenar::Color const color = plenar::Color::RED;
+  ShockPointMarkerSet<2> set(scales, type, color);
+  set.points() = {shockPoint(vec(0.1, 0.2), vec(0.3, 0.4), 0.5)};
+  set.make();
+  EXPECT_EQ(set.leftMarkers().points().front().coords_, vec(0.1, 0.2));
+  EXPECT_EQ(set.rightMarkers().points().front().coords_, vec(0.3, 0.4));
+  plenar::Space space("Test state space", 2);
+  auto count = [&] {
+    plenar::GeomObj g = set.generalGeomObj(space);
+    return sceneObjects(g).size();
+  };
+  EXPECT_EQ(count(), 0u);
+  ShockPointMarkerSet<2>::doPlotRight() = true;
+  EXPECT_EQ(count(), 1u);
+  ShockPointMarkerSet<2>::doPlotLeft() = true;
+  EXPECT_EQ(count(), 2u);
+  ShockPointMarkerSet<2>::doPlotLeft() = ShockPointMarkerSet<2>::doPlotRight() = false;
+
+  InflPointMarkerSet<2> infl(scales, type, color);
+  ClassInflPoint<2> ip;
+  ip.coords_[0] = 0.6;
+  ip.coords_[1] = 0.7;
+  ip.coords_[2] = 1.3;
+  infl.points() = {ip};
+  infl.make();
+  EXPECT_EQ(infl.markers().points().front().coords_, vec(0.6, 0.7));
+}
+
+class Segment : public RanHugPlotter<2, ClassShockPoint<2>> {
+public:
+  using RanHugPlotter::RanHugPlotter;
+};
+
+TEST(RanHugPlotter, CurveFormsAndWhatEachSpaceShows) {
+  AnalyticLaw law(0.0);
+  Segment seg(law);
+  seg.add_rhCurve({vec(0.1, 0.2), vec(0.2, 0.2)}, {0.5, 0.6}, Family::Fast);
+  ASSERT_EQ(seg.rhCurve().size(), 1u);
+  auto const& r = seg.rhCurve().front().front();
+  EXPECT_EQ(r.viscSignsType_, ViscSignsType::Fast_RefState);
+  EXPECT_EQ(r.coords_[0], r.coords_[2]);
+  // Speeds 2p and 2q at (0.1, 0.2): 0.2 and 0.6, minus 0.5.
+  EXPECT_NEAR(r.spectrum_[0].real, -0.3, 1e-12);
+  EXPECT_NEAR(r.spectrum_[3].real, 0.1, 1e-12);
+  ClassPoint<2> cp(vec(0.7, 0.8), 1.0);
+  seg.add_rhCurve(std::list<std::list<ClassPoint<2>>>{{cp}}, vec(0.1, 0.1), Sense::Backward);
+  ASSERT_EQ(seg.rhCurve().size(), 2u);  // appended
+  auto const& b = seg.rhCurve().back().front();
+  EXPECT_EQ(b.coords_[0], 0.7);
+  EXPECT_EQ(b.coords_[2], 0.1);
+
+  Family family = Family::Slow;
+  Sense sense = Sense::Forward;
+  CurveAttributes attributes;
+  Projection projection = Projection::Both;
+  V2 point{0.0};
+  PlotControl<2> control{family, sense, attributes, projection, point};
+  plenar::Space space("Test state space", 2);
+  auto count = [&] {
+    plenar::GeomObj g = seg.generalGeomObj_for_ClassShockPoint(space, control);
+    return sceneObjects(g).size();
+  };
+  EXPECT_EQ(count(), 4u);  // both sides of both curves
+  sense = Sense::Unrecognized;
+  projection = Projection::Left;
+  EXPECT_EQ(count(), 0u);
 }
 
 }  // namespace
