@@ -32,3 +32,23 @@ private:
   DVec refStateCopy_;
   DVec G0_, F0_;
 };
+
+// The cached form of HugoniotJet<3> on the 30 values of a node of
+// ConsLawGridValues<3>.
+template <>
+class GVHugoniotMapping<3> : public Mapping<30, 2> {
+public:
+  using DVec = VecMat::FixedVector<double, 3>;
+
+  GVHugoniotMapping(ConsLaw<3> const& law, DVec const& refState);
+
+  void evaluate(VecMat::FixedVector<double, 2>& y, VecMat::FixedVector<double, 30> const& values) const override;
+  virtual void reset();
+  std::list<GridValuesGroup> gridValuesGroups() const { return {GridValuesGroup::AccumFlux}; }
+
+private:
+  ConsLaw<3> const& law_;
+  DVec const& refState_;
+  DVec refStateCopy_;
+  DVec G0_, F0_;
+};

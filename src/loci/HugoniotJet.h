@@ -43,3 +43,34 @@ private:
   DMat DG0_, DF0_;
   ConsLaw<2>::Hessians D2G0_, D2F0_;
 };
+
+// The same for a law of three components: two cross products,
+//   H_1 = dG_1 dF_2 - dG_2 dF_1,  H_2 = dG_1 dF_3 - dG_3 dF_1,
+// which vanish together where dF is parallel to dG (dG_1 != 0).
+template <>
+class HugoniotJet<3> : public Jet<3, 2> {
+public:
+  using DVec = VecMat::FixedVector<double, 3>;
+  using DMat = VecMat::FixedMatrix<double, 3, 3>;
+  using Jet<3, 2>::evaluate;
+
+  HugoniotJet(ConsLaw<3> const& law, DVec const& refState);
+
+  // Order 2 or more writes value and Jacobian, then throws std::logic_error
+  // "not implemented".
+  void evaluate(VecMat::FixedVector<double, 2>& y, Jacobian& Dy, Hessians& D2y, DVec const& U,
+                unsigned order) const override;
+  virtual void reset();
+
+private:
+  ConsLaw<3> const& law_;
+  DVec const& refState_;
+  DVec refStateCopy_;
+  DVec G0_, F0_;
+};
+
+// The two cross products of the jumps (and with Jacobians of G and F given,
+// their 2 x 3 Jacobian), shared by the jet and the cached form.
+void actual_evaluate(VecMat::FixedVector<double, 3> const& dG, VecMat::FixedVector<double, 3> const& dF,
+                     VecMat::FixedVector<double, 2>& y, VecMat::FixedMatrix<double, 3, 3> const* DG,
+                     VecMat::FixedMatrix<double, 3, 3> const* DF, VecMat::FixedMatrix<double, 2, 3>* Dy);
