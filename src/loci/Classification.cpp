@@ -138,16 +138,8 @@ P classPointFromJSON(nlohmann::json const& j) {
 template <std::size_t N, std::size_t M, class P>
 void to_json(nlohmann::json& j, Classification<N, M, P> const& c) {
   j = nlohmann::json::object();
-  nlohmann::json cps = nlohmann::json::array();
-  for (auto const& p : c.changePointList_) cps.push_back(p);
-  nlohmann::json lines = nlohmann::json::array();
-  for (auto const& line : c.plCurve_) {
-    nlohmann::json l = nlohmann::json::array();
-    for (auto const& p : line) l.push_back(p);
-    lines.push_back(std::move(l));
-  }
-  j["changePointList_"] = std::move(cps);
-  j["plCurve_"] = std::move(lines);
+  j["changePointList_"] = c.changePointList_;
+  j["plCurve_"] = c.plCurve_;
 }
 
 template <std::size_t N, std::size_t M, class P>

@@ -26,11 +26,14 @@ public:
       : OwnedRefState(other), UnclassifiedHugoniot<2>(ownRefState_) {
     copyFrom(other);
   }
-  // The locus of another result, with its own copy of that reference state.
+  // The locus of another result, with its own copy of that reference state
+  // and, as every copy of a result, sharing the pictures the other drew.
   explicit StandaloneUnclassifiedHugoniot(UnclassifiedHugoniot<2> const& other)
       : UnclassifiedHugoniot<2>(ownRefState_) {
     ownRefState_ = other.actual_refState_;
     copyFrom(other);
+    elemList() = other.elemList();
+    swapList() = other.swapList();
   }
 
   void store(bool) override {}

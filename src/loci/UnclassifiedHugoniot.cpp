@@ -14,6 +14,7 @@
 #include "commands/CurrentStateSpeed.h"
 #include "commands/JSONTable.h"
 #include "expect.h"
+#include "loci/StandaloneUnclassifiedHugoniot.h"
 #include "numerics/conslaw/PointLists.h"
 #include "results/Table.h"
 
@@ -35,7 +36,8 @@ void UnclassifiedHugoniot<2>::store(bool keep) {
   if (!keep) return;
   std::ostringstream key;
   key << "Unclassified Hugoniot at point: " << actual_refState_;
-  auto copy = std::make_shared<UnclassifiedHugoniot<2>>(*this);
+  // The stored copy keeps the state it was computed for.
+  auto copy = std::make_shared<StandaloneUnclassifiedHugoniot<2>>(*this);
   nlohmann::json j;
   to_json(j, *copy);
   Table<GeomRepresentable>::store(key.str(), copy);
@@ -93,13 +95,7 @@ plenar::GeomObj UnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& 
 void to_json(nlohmann::json& j, UnclassifiedHugoniot<2> const& h) {
   j = nlohmann::json::object();
   j["actual_refState_"] = h.actual_refState_;
-  nlohmann::json curves = nlohmann::json::array();
-  for (auto const& comp : h.cCurve_) {
-    nlohmann::json c = nlohmann::json::array();
-    for (auto const& p : comp) c.push_back(p);
-    curves.push_back(std::move(c));
-  }
-  j["cCurve_"] = std::move(curves);
+  j["cCurve_"] = h.cCurve_;
 }
 
 void from_json(nlohmann::json const& j, UnclassifiedHugoniot<2>& h) {

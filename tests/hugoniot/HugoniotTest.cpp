@@ -326,6 +326,10 @@ TEST(UnclassifiedHugoniot, TextReadsBackAndKeyAndJSON) {
   s.contour.store(true);
   ASSERT_EQ(Table<GeomRepresentable>::tableList().size(), before + 1);
   EXPECT_EQ(Table<GeomRepresentable>::tableList().back().first, "Unclassified Hugoniot at point: 0.25 0.5");
+  auto stored = std::dynamic_pointer_cast<UnclassifiedHugoniot<2>>(Table<GeomRepresentable>::tableList().back().second);
+  ASSERT_TRUE(stored);
+  s.refState = vec(0.1, 0.1);
+  EXPECT_EQ(stored->refState(), vec(0.25, 0.5));  // its own state, not the setting's
   nlohmann::json const j = JSONTable::table().back().second;
   EXPECT_TRUE(j.contains("actual_refState_") && j.contains("cCurve_"));
   EXPECT_EQ(j.size(), 2u);
