@@ -303,3 +303,49 @@ TEST(ShockWaveResult, LeftStateCyanRightStateMagentaBySense) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every point of the classified lines is the other state of a shock from U0
+// with the speed it stores: reference-state points are U0 itself with one
+// of its characteristic speeds, every other point satisfies the
+// Rankine-Hugoniot condition with its speed (to the contour's O(h^2)).
+void expectPointsCarryTheirSpeeds(LocusSetup& s) {
+  V2 const U0 = s.refState;
+  Evs e0;
+  jacobianEigenvalues(s.law, U0, e0);
+  V2 G0, F0;
+  accumulationAndFlux(s.law, U0, G0, F0);
+  double const h = s.scales.cellSize_[0];
+  std::size_t n = 0;
+  for (auto const& line : s.hugoniot.plCurve())
+    for (auto const& p : line) {
+      if (isRefType(p.viscSignsType_)) {
+        EXPECT_EQ(p.coords_, U0);
+        double const lambda = p.viscSignsType_ == ViscSignsType::Slow_RefState ? e0[0].real : e0[1].real;
+        EXPECT_NEAR(p.shockSpeed_, lambda, 1e-12);
+        continue;
+      }
+      V2 G, F;
+      accumulationAndFlux(s.law, p.coords_, G, F);
+      EXPECT_LT(norm((F - F0) - p.shockSpeed_ * (G - G0)), h * h) << p.coords_;
+      ++n;
+    }
+  EXPECT_GT(n, 50u);
+}
+
+TEST(HugoniotClassification, EveryClassifiedPointCarriesItsRankineHugoniotSpeed) {
+  AnalyticLaw law(0.2);
+  LocusSetup a(law, makeGrid(vec(-1, -1), vec(1, 1), 129));
+  a.refState = vec(0.3, 0.4);
+  a.hugoniot.make();
+  expectPointsCarryTheirSpeeds(a);
+  TamsinConsLaw tamsin;
+  plainThreePhase(tamsin);
+  LocusSetup t(tamsin, makeGrid(vec(0, 0), vec(1, 1), 129, Shape::Triangular));
+  t.refState = vec(0.2, 0.3);
+  t.hugoniot.make();
+  expectPointsCarryTheirSpeeds(t);
+}
+
+}  // namespace
