@@ -48,7 +48,7 @@ HugoniotClassification<2>::HugoniotClassification(ConsLaw<2> const& law, Scales<
                                                   Grid<2> const& grid, DVec const& refState, Sense const& sense,
                                                   Projection const& projection)
     : law_(law), scales_(scales), grid_(grid), refState_(&refState), sense_(&sense), projection_(&projection),
-      eigenvaluesExpression_(law) {}
+      eigenvaluesExpression_(law), leftImpJet_(law), rightImpJet_(law) {}
 
 HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& other, DVec const& refState)
     : HugoniotClassification(other) {
@@ -308,10 +308,9 @@ std::optional<HugoniotClassification<2>::SignChange> HugoniotClassification<2>::
       }
     }
   };
+  // The reference state's block only while its indices may still change.
   if (first <= 1) examine(0);
-  if (!found || first >= 2) {
-    if (!found) examine(2);
-  }
+  if (!found) examine(2);
   if (Debug::debugging("ChangePoint"))
     std::cerr << "HugoniotClassification::detectSignChange(): uA = " << uA << ", uB = " << uB << ", signs "
               << sigA << ' ' << sigB << ", found = " << found << ", index = " << sc.index << ", t = " << t << '\n';

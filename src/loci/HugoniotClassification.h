@@ -24,6 +24,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "loci/Classification.h"
+#include "loci/LeftImpJet.h"
+#include "loci/RightImpJet.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
@@ -110,6 +112,10 @@ private:
   ClassPoint<2> fastRefState_;
   EigenvaluesExpression<2> eigenvaluesExpression_;
   ClassPoint<2> complexRefState_;
+  // Implicit shock conditions for refinements; held and copied, not used
+  // by the classification itself.
+  LeftImpJet<2> leftImpJet_;
+  RightImpJet<2> rightImpJet_;
   std::array<Eigenpair<2>, 2> refEigenpairs_{};
   bool isRefStateHyperbolic_ = false;
 };
