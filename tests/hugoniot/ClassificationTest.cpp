@@ -349,3 +349,49 @@ TEST(HugoniotClassification, EveryClassifiedPointCarriesItsRankineHugoniotSpeed)
 }
 
 }  // namespace
+
+namespace {
+
+// On the line u = u0 of the analytic law (c = 0) through U0 = (0.2, 0.3) the
+// shock speed is q + q0 (q = u + v): the signs are "---+" for q in (0.6,
+// 0.9), and at (0.2, -0.3) the slow speed 0.4 of both states equals the
+// shock speed, so two signs change there at once.
+std::list<std::list<ConsPoint<2>>> lineOfStates(double v0, double v1, int n) {
+  std::list<ConsPoint<2>> l;
+  for (int i = 0; i < n; ++i) {
+    ConsPoint<2> p;
+    p.coords_ = vec(0.2, v0 + (v1 - v0) * i / (n - 1));
+    l.push_back(p);
+  }
+  return {l};
+}
+
+TEST(HugoniotClassification, OneTypeGivesOneLineAndASimultaneousCrossingItsChangePoint) {
+  AnalyticLaw law(0.0);
+  V2 U0 = vec(0.2, 0.3);
+  Grid<2> const grid = makeGrid(vec(-1, -1), vec(1, 1), 33);
+  Scales<2> scales(grid);
+  Sense sense = Sense::Forward;
+  Projection projection = Projection::Left;
+  HugoniotClassification<2> c(law, scales, grid, U0, sense, projection);
+  c.makeClassification(lineOfStates(0.5, 0.7, 9));
+  ASSERT_EQ(c.plCurve().size(), 1u);
+  EXPECT_EQ(c.plCurve().front().size(), 9u);
+  EXPECT_EQ(c.plCurve().front().front().signs_, "---+");
+  EXPECT_EQ(c.changePointList().size(), 2u);
+
+  c.makeClassification(lineOfStates(-0.6, -0.05, 12));
+  std::size_t found = 0;
+  for (auto const& cp : c.changePointList()) {
+    if (isRefType(cp.viscSignsType_)) continue;
+    EXPECT_LT(norm(cp.coords_ - vec(0.2, -0.3)), 1e-6) << cp.coords_;
+    EXPECT_NEAR(cp.shockSpeed_, 0.4, 1e-6);
+    ++found;
+  }
+  EXPECT_GE(found, 1u);
+  EXPECT_GE(c.plCurve().size(), 2u);
+  EXPECT_LT(norm(c.plCurve().front().back().coords_ - vec(0.2, -0.3)), 1e-6);
+  EXPECT_LT(norm(c.plCurve().back().front().coords_ - vec(0.2, -0.3)), 1e-6);
+}
+
+}  // namespace
