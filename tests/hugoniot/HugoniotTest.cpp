@@ -17,7 +17,11 @@
 #include "loci/HugoniotImprovementJet.h"
 #include "loci/HugoniotJet.h"
 #include "loci/ShockSearch.h"
+#include "results/SpaceType.h"
 #include "results/Table.h"
+#include "MultiPolyline.h"
+#include "Polyline.h"
+#include "Text.h"
 
 using namespace hugoniot_test;
 
@@ -551,6 +555,46 @@ TEST(ShockSearch, FindsTheStateOfTheSpeedAndKeepsNoStateBetweenSearches) {
   ShockSearch<2, ConsPoint<2>> second(law, scales, below, U0, speed, sense);
   second.make();
   EXPECT_TRUE(second.solutions_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// In the vertical (left, Forward, no swap) wave manifold the lines stand
+// above the reference state at their speeds, the change-point markers too,
+// and the label is drawn twice at the two characteristic heights.
+TEST(HugoniotResult, VerticalWaveManifoldPicture) {
+  static Sense const spaceSense = Sense::Forward;
+  static SwapStates const swap = SwapStates::Never;
+  SpaceType const recorded(spaceSense, swap);
+  ASSERT_TRUE(SpaceType::isVertical("Test left wave manifold"));
+  AnalyticLaw law(0.2);
+  LocusSetup s(law, makeGrid(vec(-1, -1), vec(1, 1), 33));
+  s.refState = vec(0.3, 0.4);
+  s.hugoniot.make();
+  plenar::Space space("Test left wave manifold", 3);
+  plenar::GeomObj g = s.hugoniot.geomObj(space);
+  auto const& objects = sceneObjects(g);
+  ASSERT_EQ(objects.size(), 5u);  // lines, reference markers, lifted markers, two labels
+  auto it = objects.begin();
+  for (auto const& line : sceneObjects(*it)) {
+    auto const& c = dynamic_cast<plenar::ActualPolyline const&>(*line.actual()).coords();
+    for (std::size_t i = 0; i + 2 < c.size(); i += 3) {
+      EXPECT_EQ(c[i], 0.3);
+      EXPECT_EQ(c[i + 1], 0.4);
+    }
+  }
+  std::advance(it, 2);
+  for (auto const& marker : sceneObjects(*it)) {
+    auto const& lines = dynamic_cast<plenar::ActualMultiPolyline const&>(*marker.actual()).members();
+    EXPECT_NEAR(lines.front().coords()[0], 0.3, 0.02);
+    EXPECT_NEAR(lines.front().coords()[1], 0.4, 0.02);
+  }
+  ++it;
+  auto const& below = dynamic_cast<plenar::ActualText const&>(*it->actual());
+  EXPECT_EQ(below.text(), "U-");
+  EXPECT_EQ(below.text_position(), plenar::Graphics::Below);
 }
 
 }  // namespace
