@@ -5,8 +5,16 @@ LineCriterion<N>::LineCriterion(OrbitState<N> const& state, DVecN const& normal,
     : StoppingCriterion<N>(state, "Line"), normal_(normal), offset_(offset), crossed_(crossed) {}
 
 template <std::size_t N>
+void LineCriterion<N>::wasNotApplied() {
+  StoppingCriterion<N>::wasNotApplied();
+  side_ = 0.0;
+}
+
+template <std::size_t N>
 bool LineCriterion<N>::check() const {
-  if (g(this->state_.currPoint()) * g(this->state_.nextPoint()) < 0) {
+  double const g0 = g(this->state_.currPoint());
+  if (g0 != 0) side_ = g0 > 0 ? 1.0 : -1.0;
+  if (side_ * g(this->state_.nextPoint()) < 0) {
     crossed_ = true;
     return true;
   }
