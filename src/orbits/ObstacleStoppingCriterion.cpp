@@ -31,12 +31,13 @@ typename ObstacleStoppingCriterion<N>::DVecN ObstacleStoppingCriterion<N>::bound
   double const W = std::fabs(tb - ta);
   solver_.initialize();
   unsigned iterations = 0;
-  bool start = true;
   while (iterations < maxBisectionSteps && std::fabs(ta - tb) > relativeTimeTolerance * W) {
     DVecN m;
     unsigned long nSteps = 1;
-    int const status = solver_.integrate_step(ta, a, tm, start, m, nSteps);
-    start = false;
+    // Every round starts a new problem at (ta, a): a back end that would
+    // continue its own history (LSODE) could not go back behind the time it
+    // has reached, and the bracket's start moves only forwards.
+    int const status = solver_.integrate_step(ta, a, tm, true, m, nSteps);
     ++iterations;
     if (status != ODESOLVER_STEP_DONE) {
       std::ostringstream os;

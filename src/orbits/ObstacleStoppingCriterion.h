@@ -7,7 +7,8 @@
 // bracket [ta, tb] starts as the step's time interval of width W, each
 // round integrates from the bracket's start point to the middle time and
 // keeps the half whose ends phi takes with opposite signs, until the
-// bracket is at most 0.001 W wide (ten rounds; at most 25). The result is
+// bracket is at most 0.001 W wide (ten rounds; at most 25). Each round is
+// a fresh integration from the bracket's start. The result is
 // the bracket's start point, the last point computed on y0's side of the
 // obstacle (y0 itself when no round ran). A failed integration writes a
 // warning and throws std::logic_error "failed to construct orbit", which the
