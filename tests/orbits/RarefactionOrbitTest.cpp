@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,20 @@ struct Triangle {
   Scales<2> scales{grid};
   std::vector<V2> singular;
   OrbitConfig<2> config{singular, domain, boundary};
+};
+
+// The box around the decoupled law's slow curves near v = 0.8 (where |u| <
+// v keeps u^2 the slow speed).
+struct CubicPlane {
+  Domain<2> box{v2(-0.7, 0), v2(0.7, 1), Shape::Rectangular};
+  Boundary<2> boundary{box};
+  Grid<2> grid{box, u2(128, 128), u2(0, 0)};
+  Scales<2> scales{grid};
+  std::vector<V2> singular;
+  OrbitConfig<2> config{singular, box, boundary};
+  std::tuple<Domain<2> const&, Boundary<2> const&, Scales<2> const&, OrbitConfig<2> const&> parts() const {
+    return {box, boundary, scales, config};
+  }
 };
 
 // A rarefaction orbit with its settings, over a given law and plane.
@@ -167,12 +182,8 @@ TEST(RarefactionOrbit, StopsOnTheStartsSideOfTheInflectionLocus) {
   // u^2 and its inflection locus u = 0. From u = -0.5 a backward orbit runs
   // towards u = 0 (the speed falls), a forward one away from it.
   CubicLaw const law;
-  Domain<2> const box(v2(-0.7, 0), v2(0.7, 1), Shape::Rectangular);
-  Boundary<2> const boundary(box);
-  Grid<2> const grid(box, u2(128, 128), u2(0, 0));
-  Scales<2> const scales(grid);
-  std::vector<V2> const singular;
-  OrbitConfig<2> const config(singular, box, boundary);
+  CubicPlane const plane;
+  auto const& [box, boundary, scales, config] = plane.parts();
   V2 const start = v2(-0.5, 0.8);
 
   Rarefaction backward(law, box, boundary, scales, config, Family::Slow, Sense::Backward, true);
@@ -274,12 +285,8 @@ TEST(RarefactionOrbit, StartCases) {
   // A start on the inflection locus: a warning and an empty orbit. The
   // speed u^2 grows both ways from u = 0, so only the backward sense fails.
   CubicLaw const law;
-  Domain<2> const box(v2(-0.7, 0), v2(0.7, 1), Shape::Rectangular);
-  Boundary<2> const boundary(box);
-  Grid<2> const grid(box, u2(128, 128), u2(0, 0));
-  Scales<2> const scales(grid);
-  std::vector<V2> const singular;
-  OrbitConfig<2> const config(singular, box, boundary);
+  CubicPlane const plane;
+  auto const& [box, boundary, scales, config] = plane.parts();
   struct Case {
     Sense sense;
     std::string warning;
