@@ -379,3 +379,21 @@ TEST(IntersectBonds, CrossingsOfClosedBonds) {
   EXPECT_EQ(s, -1);
   EXPECT_EQ(x, v2(9, 9));
 }
+
+TEST(BoundaryStoppingCriterion, AStepThatMissesTheBorderWarnsAndEndsAtItsStart) {
+  Boundary<2> const square(v2(0, 0), v2(1, 1), Shape::Rectangular);
+  OrbitState<2> state;
+  BoundaryStoppingCriterion<2> c(state, square);
+  // Both ends outside, on a line that misses the square.
+  state.setUp(V2(), v2(2, 3), v2(3, 2.5), 0, 1, 1);
+  EXPECT_TRUE(c.stop());
+  V2 bound;
+  std::string const err = captureStderr([&] { bound = c.bound(); });
+  EXPECT_EQ(bound, v2(2, 3));
+  EXPECT_EQ(err.rfind("WARNING: ", 0), 0u) << err;
+  EXPECT_NE(err.find(": intersection not found\n"), std::string::npos) << err;
+  // A step across the border ends exactly on it.
+  state.setUp(V2(), v2(0.5, 0.5), v2(1.5, 0.75), 0, 1, 1);
+  EXPECT_TRUE(c.stop());
+  EXPECT_TRUE(near(c.bound(), v2(1, 0.625), 1e-12));
+}
