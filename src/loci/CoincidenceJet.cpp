@@ -11,15 +11,6 @@ double mix(M2 const& X, M2 const& Y) {
   return X(0, 0) * Y(1, 1) + X(1, 1) * Y(0, 0) - X(0, 1) * Y(1, 0) - X(1, 0) * Y(0, 1);
 }
 
-// The derivative along U_k of a Jacobian whose second derivatives are H:
-// d(DX)_ij / dU_k = H[i](j, k).
-M2 derivative(ConsLaw<2>::Hessians const& H, std::size_t k) {
-  M2 dX;
-  for (std::size_t i = 0; i < 2; ++i)
-    for (std::size_t j = 0; j < 2; ++j) dX(i, j) = H[i](j, k);
-  return dX;
-}
-
 }  // namespace
 
 void CoincidenceJet<2>::evaluate(DVecM& value, Jacobian& Dvalue, Hessians&, DVecN const& U, unsigned order) const {
@@ -33,8 +24,8 @@ void CoincidenceJet<2>::evaluate(DVecM& value, Jacobian& Dvalue, Hessians&, DVec
   value[0] = p * p - 4 * q * r;
   if (order == 0) return;
   for (std::size_t k = 0; k < 2; ++k) {
-    M2 const dDG = derivative(D2G, k);
-    M2 const dDF = derivative(D2F, k);
+    M2 const dDG = jacobianDerivative(D2G, k);
+    M2 const dDF = jacobianDerivative(D2F, k);
     // The mixed determinant is bilinear, and d det X = mix(dX, X).
     double const dp = mix(dDF, DG) + mix(DF, dDG);
     double const dq = mix(dDG, DG);

@@ -18,14 +18,6 @@ using Vec = VecMat::FixedVector<double, 2>;
 
 double trace(Mat const& m) { return m(0, 0) + m(1, 1); }
 
-// The derivative of a Jacobian by x_k: entry (i, j) is d2 f_i / dx_k dx_j.
-Mat jacobianDerivative(ConsLaw<2>::Hessians const& D2, std::size_t k) {
-  Mat m;
-  for (std::size_t i = 0; i < 2; ++i)
-    for (std::size_t j = 0; j < 2; ++j) m(i, j) = D2[i](k, j);
-  return m;
-}
-
 }  // namespace
 
 void DirectionalDerivativeJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, DVecN const& U,
