@@ -1,0 +1,75 @@
+#pragma once
+// Commands that read a value (a speed, a state) or several values from their
+// arguments, then make their result, draw it into their scenes keeping the
+// pictures, and store it: the "at point", "at speed" and "at points"
+// commands. The result is made even when a value cannot be read (with what
+// the value holds), after a warning naming the line.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/ChoiceCommand.h"
+#include "commands/SceneListBinding.h"
+#include "results/Result.h"
+
+template <class T>
+class AtTypeCommand : public ChoiceCommand<T> {
+public:
+  AtTypeCommand(plenar::SourceScene& scene, T& val, Result& result)
+      : ChoiceCommand<T>(val), scenes_(scene), result_(result) {}
+  AtTypeCommand(plenar::SourceSceneRefList const& list, T& val, Result& result)
+      : ChoiceCommand<T>(val), scenes_(list), result_(result) {}
+
+  using ChoiceCommand<T>::execute;
+  void execute(std::istream& is) override {
+    ChoiceCommand<T>::execute(is);
+    result_.make();
+    result_.draw(scenes_.sceneList(), true);
+    result_.store(true);
+  }
+
+private:
+  SceneListBinding scenes_;
+  Result& result_;
+};
+
+template <class T1, class T2>
+class AtTypesCommand : public Command {
+public:
+  AtTypesCommand(plenar::SourceScene& scene, Result& result, T1& first, T2& second)
+      : scenes_(scene) {
+    addCommand(first, result);
+    addCommand(second, result);
+  }
+  AtTypesCommand(plenar::SourceSceneRefList const& list, Result& result, T1& first, T2& second)
+      : scenes_(list) {
+    addCommand(first, result);
+    addCommand(second, result);
+  }
+
+  // Reads the values in order from one stream; the last sub-command makes,
+  // draws and stores the result.
+  void execute(std::string const& args) override {
+    std::istringstream is(args);
+    for (auto& command : commands_) command->execute(static_cast<std::istream&>(is));
+  }
+
+private:
+  template <class T>
+  void addCommand(T& val, Result& result) {
+    if (commands_.empty())
+      commands_.push_back(std::make_unique<ChoiceCommand<T>>(val));
+    else
+      commands_.push_back(std::make_unique<AtTypeCommand<T>>(scenes_.sceneList(), val, result));
+  }
+
+  SceneListBinding scenes_;
+  std::vector<std::unique_ptr<ExtractableCommand>> commands_;
+};
+
+extern template class AtTypeCommand<double>;
+extern template class AtTypeCommand<VecMat::FixedVector<double, 2>>;
+extern template class AtTypeCommand<VecMat::FixedVector<double, 3>>;
+extern template class AtTypesCommand<VecMat::FixedVector<double, 2>, VecMat::FixedVector<double, 2>>;
+extern template class AtTypesCommand<VecMat::FixedVector<double, 3>, VecMat::FixedVector<double, 3>>;

@@ -1,0 +1,15 @@
+#include "commands/CatchFPECommand.h"
+
+#include "FPE.h"
+
+void CatchFPECommand::execute(std::string const&) {
+  trapfpe();
+  trapped() = true;
+}
+
+bool CatchFPECommand::trapping() { return trapped(); }
+
+bool& CatchFPECommand::trapped() {
+  static bool t = false;
+  return t;
+}

@@ -1,0 +1,8 @@
+#include "commands/Command.h"
+
+#include <sstream>
+
+void ExtractableCommand::execute(std::string const& args) {
+  std::istringstream is(args);
+  execute(static_cast<std::istream&>(is));
+}

@@ -1,0 +1,67 @@
+#include "commands/FileCommands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "StringUtilities.h"
+#include "results/Makeable.h"
+
+namespace {
+
+std::string extension() {
+  switch (Makeable::outputStyle()) {
+    case OutputStyle::MatlabData: return ".txt";
+    case OutputStyle::MatlabProgram: return ".m";
+    default: return ".zul";
+  }
+}
+
+bool taken(std::string const& name) {
+  std::error_code ec;
+  return std::filesystem::exists(name, ec) || ec;
+}
+
+}  // namespace
+
+std::string SaveToFileCommand::fileName(std::string const& base) {
+  std::string const ext = extension();
+  bool const companion = Makeable::outputStyle() == OutputStyle::Internal;
+  auto free = [&](std::string const& name) {
+    return !taken(name) && !(companion && taken(name + ".in"));
+  };
+  std::string name = base + ext;
+  for (unsigned long counter = 1; !free(name); ++counter)
+    name = base + std::to_string(counter) + ext;
+  return name;
+}
+
+void SaveToFileCommand::execute(std::string const& args) {
+  std::string const name = fileName(stripSurroundingWhiteSpace(args));
+  std::ofstream file(name);
+  if (!file) {
+    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    return;
+  }
+  file << result_;
+  file.flush();
+  if (!file) {
+    std::cerr << "ERROR: failed to save to '" << name << "'\n";
+    return;
+  }
+  if (Makeable::outputStyle() != OutputStyle::Internal) return;
+  std::cout.flush();
+  std::ofstream in(name + ".in");
+  in << journal_.str();
+}
+
+void ReadFromFileCommand::execute(std::string const& args) {
+  std::string const name = stripSurroundingWhiteSpace(args);
+  std::ifstream file(name);
+  if (!file) {
+    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    return;
+  }
+  file >> result_;
+  if (file.fail()) std::cerr << "ERROR: failed to read from '" << name << "'\n";
+}

@@ -1,0 +1,240 @@
+#include "commands/Parser.h"
+
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "Debug.h"
+#include "IO.h"
+#include "StringUtilities.h"
+#include "commands/CurrentStateSpeed.h"
+#include "settings/InfoMessage.h"
+
+namespace {
+
+struct Binding {
+  CommandStore const* store = nullptr;
+  InputMode const* inputMode = nullptr;
+  bool const* ignoreInputPanels = nullptr;
+};
+
+Binding& binding() {
+  static Binding b;
+  return b;
+}
+
+std::string& runningLine() {
+  static std::string line;
+  return line;
+}
+
+[[noreturn]] void notSetUp() { throw std::logic_error("Parser::setup was not called"); }
+
+std::regex const& atPointRegex() {
+  static std::regex const r("at point$", std::regex::ECMAScript);
+  return r;
+}
+
+std::regex const& atSpeedRegex() {
+  static std::regex const r("at speed$", std::regex::ECMAScript);
+  return r;
+}
+
+// Sets the running line for the duration of one command, whatever happens.
+class RunningLine {
+public:
+  explicit RunningLine(std::string const& line) : previous_(runningLine()) { runningLine() = line; }
+  ~RunningLine() { runningLine() = previous_; }
+  RunningLine(RunningLine const&) = delete;
+  RunningLine& operator=(RunningLine const&) = delete;
+
+private:
+  std::string previous_;
+};
+
+}  // namespace
+
+void Parser::setup(CommandStore const& store, InputMode const& inputMode,
+                   bool const& ignoreInputPanels) {
+  binding() = Binding{&store, &inputMode, &ignoreInputPanels};
+}
+
+CommandStore const& Parser::commandStore() {
+  if (!binding().store) notSetUp();
+  return *binding().store;
+}
+
+InputMode Parser::inputMode() {
+  if (!binding().inputMode) notSetUp();
+  return *binding().inputMode;
+}
+
+bool Parser::ignoreInputPanels() {
+  if (!binding().ignoreInputPanels) notSetUp();
+  return *binding().ignoreInputPanels;
+}
+
+std::size_t& Parser::failedLines() {
+  static std::size_t n = 0;
+  return n;
+}
+
+std::string const& Parser::currentLine() { return runningLine(); }
+
+void Parser::reportUnreadableArguments(std::string const& who) {
+  std::cerr << "WARNING: " << who << ": a value could not be read from the line '"
+            << runningLine() << "'\n";
+}
+
+bool Parser::parse_line(std::string text, bool echo, bool inform) {
+  if (!foundCommentLine(text, false))
+    for (char& c : text)
+      if (c == ';') c = '\n';
+  std::istringstream is(text);
+  bool ran = false;
+  std::string line;
+  while (is.good()) {
+    std::getline(is, line);
+    if (parse_one_line(line, echo, inform)) ran = true;
+  }
+  return ran;
+}
+
+bool Parser::parse_one_line(std::string line, bool echo, bool inform) {
+  std::string const trimmed = stripSurroundingWhiteSpace(line);
+  std::string const lower = toLower(trimmed);
+  if (lower == "pause") {
+    if (echo) std::cout << "Pause\n";
+    return false;
+  }
+  if (lower == "quit") {
+    commandStore().execute("Quit", "");
+    return false;
+  }
+  if (foundCommentLine(line, echo)) return false;
+  if (foundDebugLine(line, echo)) return false;
+  if (ignoreInputPanels() && foundPanelLine(line)) return false;
+
+  std::string name, args;
+  std::string::size_type const colon = line.find(':');
+  if (colon == std::string::npos) {
+    name = stripSurroundingWhiteSpace(line);
+  } else {
+    name = stripSurroundingWhiteSpace(line.substr(0, colon));
+    args = stripSurroundingWhiteSpace(line.substr(colon + 1));
+  }
+  InputMode const mode = inputMode();
+  bool replaced = false;
+  if (mode == InputMode::Text || mode == InputMode::TextOnce) replaced = replaceArgs(name, args);
+  if (Debug::debugging("Parser"))
+    std::cerr << "parse_one_line(): name = '" << name << "', args = '" << args << "'\n";
+  std::string const echoText = args.empty() ? name + "\n" : name + ": " + args + "\n";
+  if (echo && lower != "read" && lower != "read ignoring pauses") {
+    std::cout << echoText;
+    if (inform) InfoMessage::display_message(echoText);
+  }
+  if (args.empty()) args = name;
+
+  {
+    RunningLine const running(echoText.substr(0, echoText.size() - 1));
+    try {
+      commandStore().execute(name, args);
+    } catch (std::exception const& ex) {
+      ++failedLines();
+      std::cout.flush();
+      std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (line '"
+                << runningLine() << "')\n";
+    } catch (...) {
+      ++failedLines();
+      std::cout.flush();
+      std::cerr << "ERROR: unknown exception (line '" << runningLine() << "')\n";
+    }
+  }
+  if (replaced && mode == InputMode::TextOnce) commandStore().execute("Input Mode", "Mouse");
+  return true;
+}
+
+bool Parser::foundCommentLine(std::string const& line, bool echo) {
+  if (line.empty() || line[0] != '#') return false;
+  if (echo) std::cout << line << '\n';
+  return true;
+}
+
+bool Parser::foundDebugLine(std::string const& line, bool echo) {
+  if (line.empty() || (line[0] != '%' && line[0] != '$')) return false;
+  if (line.size() > 1 && line[1] == ' ') {
+    std::string const name = Debug::parseDebugLine(line);
+    if (echo) {
+      if (line[0] == '%')
+        Debug::printAddLine(std::cout, name, Debug::args(name));
+      else
+        Debug::printRemoveLine(std::cout, name);
+    }
+  } else if (echo) {
+    std::cout << line << '\n';
+  }
+  return true;
+}
+
+bool Parser::foundPanelLine(std::string const& line) {
+  return line.size() >= 3 && line.compare(line.size() - 3, 3, "...") == 0;
+}
+
+bool Parser::replaceArgs(std::string& name, std::string& args) {
+  StateSpeed<2> const& current = CurrentStateSpeed<2>::currentStateSpeed();
+  bool const stateSet = !std::isnan(current.state_[0]) && !std::isnan(current.state_[1]);
+  bool const speedSet = !std::isnan(current.speed_);
+  auto stateText = [&] {
+    std::ostringstream os;
+    os << current.state_;
+    return os.str();
+  };
+  auto speedText = [&] {
+    std::ostringstream os;
+    os << current.speed_;
+    return os.str();
+  };
+  if (stateSet && std::regex_search(name, atPointRegex())) {
+    args = stateText();
+    return true;
+  }
+  if (speedSet && std::regex_search(name, atSpeedRegex())) {
+    args = speedText();
+    return true;
+  }
+  CommandFactory const& factory = commandStore().factory();
+  if (speedSet && factory.enrolled(name + " at speed")) {
+    name += " at speed";
+    args = speedText();
+    return true;
+  }
+  if (stateSet && factory.enrolled(name + " at point")) {
+    name += " at point";
+    args = stateText();
+    return true;
+  }
+  return false;
+}
+
+bool Parser::foundEOF(std::istream& is) {
+  if (is.eof()) {
+    is.clear();
+    if (is.rdbuf() == std::cin.rdbuf() && IO::inputIsSeekable()) {
+      InfoMessage::display_message(
+          "WARNING: The end of the input file has been reached. Click on Read again to restart "
+          "reading from the beginning.\n");
+      is.seekg(0);
+      if (is.fail()) std::cerr << "ERROR: Parser::foundEOF(): seekg(0) failed\n";
+    }
+    return true;
+  }
+  if (is.fail() || is.bad()) {
+    std::cerr << "ERROR: Parser::foundEOF(): error reading input file\n";
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,38 @@
+#include "commands/SceneCommands.h"
+
+#include <iostream>
+
+#include "Debug.h"
+#include "commands/PostEraseCommandList.h"
+
+void EraseCommand::execute(std::string const&) {
+  list_.clear();
+  PostEraseCommandList::run();
+  if (Debug::debugging("swap buffers")) std::cerr << "EraseCommand::execute(): calling render()\n";
+  list_.render();
+}
+
+void DelLastCommand::execute(std::string const&) {
+  if (Debug::debugging("swap buffers")) std::cerr << "DelLastCommand::execute(): calling render()\n";
+  list_.del_last();
+  list_.render();
+}
+
+void BufferingOffCommand::execute(std::string const&) {
+  if (Debug::debugging("swap buffers"))
+    std::cerr << "BufferingOffCommand::execute(): calling "
+                 "double_buffering(Canvas::DoubleBuffering::PUSH)\n"
+              << "and double_buffering(Canvas::DoubleBuffering::OFF)\n";
+  list_.double_buffering(plenar::Canvas::Push);
+  list_.double_buffering(plenar::Canvas::Off);
+}
+
+void BufferingOnCommand::execute(std::string const&) {
+  bool const debug = Debug::debugging("swap buffers");
+  if (debug)
+    std::cerr << "BufferingOnCommand::execute(): calling "
+                 "double_buffering(Canvas::DoubleBuffering::POP)\n";
+  list_.double_buffering(plenar::Canvas::Pop);
+  if (debug) std::cerr << "BufferingOnCommand::execute(): calling render()\n";
+  list_.render();
+}

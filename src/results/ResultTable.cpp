@@ -1,0 +1,224 @@
+#include "results/ResultTable.h"
+
+#include <exception>
+#include <iostream>
+#include <iterator>
+#include <typeinfo>
+#include <vector>
+
+#include "Debug.h"
+#include "commands/Parser.h"
+
+namespace {
+
+using Scenes = std::vector<GeomRepresentable::SceneRef>;
+
+// Pushes the double-buffering state of some scenes and switches it off; the
+// destructor pops it again, whatever happens in between.
+class BufferingPause {
+public:
+  BufferingPause(plenar::SourceSceneRefList const& scenes, std::string label)
+      : scenes_(scenes), label_(std::move(label)) {
+    if (Debug::debugging("swap buffers"))
+      std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::PUSH)\n"
+                << "and double_buffering(Canvas::DoubleBuffering::OFF)\n";
+    scenes_.double_buffering(plenar::Canvas::Push);
+    scenes_.double_buffering(plenar::Canvas::Off);
+  }
+  ~BufferingPause() {
+    if (Debug::debugging("swap buffers"))
+      std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::POP)\n";
+    scenes_.double_buffering(plenar::Canvas::Pop);
+  }
+  BufferingPause(BufferingPause const&) = delete;
+  BufferingPause& operator=(BufferingPause const&) = delete;
+
+private:
+  plenar::SourceSceneRefList const scenes_;
+  std::string label_;
+};
+
+// Runs one key text; a failure is reported once and does not stop the caller.
+void runKey(std::string const& key) {
+  try {
+    Parser::parse_line(key, true, true);
+  } catch (std::exception const& ex) {
+    std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (replaying '" << key
+              << "')\n";
+  }
+}
+
+Scenes scenesOf(GeomRepresentable const& g) {
+  Scenes scenes;
+  for (auto const& e : g.elemList()) scenes.push_back(e.scene);
+  GeomRepresentable::thin(scenes);
+  return scenes;
+}
+
+}  // namespace
+
+plenar::SourceSceneRefList& ResultTable::sourceSceneRefList() {
+  static auto const list = std::make_unique<plenar::SourceSceneRefList>();
+  return *list;
+}
+
+void ResultTable::fillSourceSceneRefList() {
+  Scenes scenes;
+  for (auto const& entry : Entries::tableList())
+    for (auto const& e : entry.second->elemList()) scenes.push_back(e.scene);
+  GeomRepresentable::thin(scenes);
+  sourceSceneRefList() = plenar::SourceSceneRefList(scenes);
+  if (Debug::debugging("swap buffers")) {
+    std::cerr << "ResultTable::fillSourceSceneRefList():\n";
+    sourceSceneRefList().debug_print(std::cerr);
+  }
+}
+
+void ResultTable::selectEntry(Entries::Iterator it) {
+  if (it != Entries::tableList().end()) it->second->select();
+}
+
+void ResultTable::deselectEntry(Entries::Iterator it) {
+  if (it != Entries::tableList().end()) it->second->deselect();
+  Entries::deselect();
+}
+
+void ResultTable::select(DVec2 const& point) { selectEntry(Entries::findClosestEntry(point)); }
+void ResultTable::select(std::string const& key) { selectEntry(Entries::findEntry(key)); }
+void ResultTable::select(std::regex const& expression) {
+  selectEntry(Entries::findEntry(expression));
+}
+
+void ResultTable::deselect(DVec2 const& point) { deselectEntry(Entries::findClosestEntry(point)); }
+void ResultTable::deselect(std::string const& key) { deselectEntry(Entries::findEntry(key)); }
+void ResultTable::deselect(std::regex const& expression) {
+  deselectEntry(Entries::findEntry(expression));
+}
+
+void ResultTable::eraseEntry(Entries::Iterator it) {
+  auto& list = Entries::tableList();
+  if (it == list.end()) return;
+  std::shared_ptr<GeomRepresentable> const held = it->second;
+  bool const wasSelected = it == Entries::selectedEntry();
+  held->remove();
+  list.erase(it);
+  if (wasSelected) Entries::deselect();
+}
+
+void ResultTable::erase(DVec2 const& point) { eraseEntry(Entries::findClosestEntry(point)); }
+void ResultTable::erase(std::string const& key) { eraseEntry(Entries::findEntry(key)); }
+
+void ResultTable::erase(std::regex const& expression, bool all) {
+  for (;;) {
+    auto const it = Entries::findEntry(expression);
+    if (it == Entries::tableList().end()) return;
+    eraseEntry(it);
+    if (!all) return;
+  }
+}
+
+void ResultTable::replayEntry(Entries::Iterator it, char const* label) {
+  if (it == Entries::tableList().end()) return;
+  std::shared_ptr<GeomRepresentable> const held = it->second;
+  std::string const key = it->first;
+  plenar::SourceSceneRefList const scenes(scenesOf(*held));
+  held->remove();
+  BufferingPause const pause(scenes, label);
+  runKey(key);
+}
+
+void ResultTable::replay(DVec2 const& point) {
+  replayEntry(Entries::findClosestEntry(point), "ResultTable::replay(DVec2&)");
+}
+void ResultTable::replay(std::string const& key) {
+  replayEntry(Entries::findEntry(key), "ResultTable::replay(const std::string&)");
+}
+void ResultTable::replay(std::regex const& expression) {
+  replayEntry(Entries::findEntry(expression), "ResultTable::replay(const std::regex&)");
+}
+
+int ResultTable::selectedIndex() {
+  if (!Entries::hasSelection()) return -1;
+  return static_cast<int>(std::distance(Entries::tableList().begin(), Entries::selectedEntry()));
+}
+
+void ResultTable::select(int index) {
+  auto& list = Entries::tableList();
+  if (index < 0) {
+    Entries::deselect();
+    return;
+  }
+  if (static_cast<std::size_t>(index) < list.size())
+    Entries::selectedEntry() = std::next(list.begin(), index);
+  if (Entries::hasSelection()) selectEntry(Entries::selectedEntry());
+}
+
+void ResultTable::selectFirst() {
+  auto& list = Entries::tableList();
+  if (list.empty()) {
+    Entries::deselect();
+    return;
+  }
+  Entries::selectedEntry() = list.begin();
+  selectEntry(list.begin());
+}
+
+void ResultTable::selectNext() {
+  auto& list = Entries::tableList();
+  if (!Entries::hasSelection()) return;
+  auto next = std::next(Entries::selectedEntry());
+  if (next == list.end()) return;
+  Entries::selectedEntry() = next;
+  selectEntry(next);
+}
+
+void ResultTable::selectPrev() {
+  auto& list = Entries::tableList();
+  if (!Entries::hasSelection() || Entries::selectedEntry() == list.begin()) return;
+  auto prev = std::prev(Entries::selectedEntry());
+  Entries::selectedEntry() = prev;
+  selectEntry(prev);
+}
+
+void ResultTable::selectLast() {
+  auto& list = Entries::tableList();
+  if (list.empty()) {
+    deselect();
+    return;
+  }
+  auto last = std::prev(list.end());
+  Entries::selectedEntry() = last;
+  selectEntry(last);
+}
+
+void ResultTable::deselect() {
+  if (Entries::hasSelection()) Entries::selectedEntry()->second->deselect();
+  Entries::deselect();
+}
+
+void ResultTable::eraseAll() {
+  auto& list = Entries::tableList();
+  if (list.empty()) return;
+  fillSourceSceneRefList();
+  // The copies are held while their pictures go, then the list is emptied.
+  auto const entries = list;
+  for (auto const& e : entries) e.second->remove();
+  list.clear();
+  Entries::deselect();
+}
+
+void ResultTable::replayAll() {
+  auto& list = Entries::tableList();
+  if (list.empty()) return;
+  int const index = selectedIndex();
+  auto const entries = list;
+  fillSourceSceneRefList();
+  for (auto const& e : entries) e.second->remove();
+  list.clear();
+  Entries::deselect();
+  {
+    BufferingPause const pause(sourceSceneRefList(), "ResultTable::replayAll()");
+    for (auto const& e : entries) runKey(e.first);
+    select(index);
+  }
+}

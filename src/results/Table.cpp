@@ -1,0 +1,107 @@
+#include "results/Table.h"
+
+#include <iostream>
+#include <typeinfo>
+
+#include "Debug.h"
+
+namespace {
+
+template <class T>
+std::string tableName() {
+  return std::string("Table<") + typeid(T).name() + ">";
+}
+
+}  // namespace
+
+template <class T>
+typename Table<T>::List& Table<T>::tableList() {
+  static auto const list = std::make_unique<List>();
+  return *list;
+}
+
+template <class T>
+typename Table<T>::Iterator& Table<T>::selectedEntry() {
+  static auto const cursor = std::make_unique<Iterator>(tableList().end());
+  return *cursor;
+}
+
+template <class T>
+bool Table<T>::hasSelection() {
+  return selectedEntry() != tableList().end();
+}
+
+template <class T>
+void Table<T>::deselect() {
+  selectedEntry() = tableList().end();
+}
+
+template <class T>
+void Table<T>::store(std::string key, std::shared_ptr<T> copy) {
+  tableList().emplace_back(std::move(key), std::move(copy));
+}
+
+template <class T>
+typename Table<T>::Iterator Table<T>::findEntry(std::string const& key) {
+  List& list = tableList();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->first == key) return it;
+  std::cerr << "WARNING: " << tableName<T>() << ": no match for key '" << key << "'\n";
+  return list.end();
+}
+
+template <class T>
+typename Table<T>::ConstIterator Table<T>::findcEntry(std::string const& key) {
+  return findEntry(key);
+}
+
+template <class T>
+typename Table<T>::Iterator Table<T>::findEntry(std::regex const& expression) {
+  List& list = tableList();
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (std::regex_search(it->first, expression)) return it;
+  std::cerr << "WARNING: " << tableName<T>() << ": no match for regex\n";
+  return list.end();
+}
+
+template <class T>
+typename Table<T>::ConstIterator Table<T>::findcEntry(std::regex const& expression) {
+  return findEntry(expression);
+}
+
+template <class T>
+typename Table<T>::Iterator Table<T>::findClosestEntry(VecMat::FixedVector<double, 2> const&) {
+  std::cerr << "WARNING: Table::findClosestEntry()" << " is not implemented\n";
+  return tableList().begin();
+}
+
+template <class T>
+typename Table<T>::List Table<T>::find_all_last(std::regex const& expression) {
+  List found;
+  for (Entry const& e : tableList())
+    if (std::regex_search(e.first, expression)) found.push_front(e);
+  return found;
+}
+
+template <class T>
+void Table<T>::print(std::ostream& os) {
+  os << "Table<" << typeid(T).name() << ">:";
+  List& list = tableList();
+  if (list.empty()) {
+    os << "  empty\n";
+    return;
+  }
+  os << '\n';
+  bool const debug = Debug::debugging("Table");
+  if (debug) os << "vvvvv tableList():\n" << "-----\n";
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    os << "'" << it->first << "' " << static_cast<void const*>(it->second.get());
+    if (it == selectedEntry()) os << " selected";
+    os << '\n';
+    if (debug) it->second->debug_print(os);
+    os << "-----\n";
+  }
+  if (debug) os << "^^^^^ end tableList()\n";
+}
+
+template class Table<GeomRepresentable>;
