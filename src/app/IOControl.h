@@ -37,3 +37,10 @@ public:
   std::ostringstream outputStream;
   Tee tee;
 };
+
+// Opens the files named on the command line by running the command lines
+// "Input Filename: <input>" and "Output Filename: <output>" (without echo)
+// through the parser. With `readAll`, reads every debug name from the input
+// first and lists the debug lines on standard output. False when a named
+// input file cannot be opened: the run must not start.
+bool openFiles(IOControl& io, std::string const& input, std::string const& output, bool readAll);

@@ -107,7 +107,10 @@ void IOFileHandler::open_ifstream() {
     std::cin >> label(label_);
     if (std::cin.fail()) {
       std::cerr << "WARNING: '" << label_ << "' line is missing from the input file" << std::endl;
+      // A script written by hand has no label line: it is read from its
+      // beginning rather than not at all.
       std::cin.clear();
+      std::cin.seekg(0);
     }
   }
 }

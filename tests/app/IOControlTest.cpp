@@ -223,6 +223,10 @@ TEST_F(IOControlTest, AnInputWithoutItsLabelIsWarnedAndReadable) {
   }
   EXPECT_EQ(err, "WARNING: '" + LABEL + "' line is missing from the input file\n");
   EXPECT_TRUE(std::cin.good());
+  // The whole file is read, from its first line.
+  std::string line;
+  ASSERT_TRUE(std::getline(std::cin, line));
+  EXPECT_EQ(line, "Sense: Both");
 }
 
 TEST_F(IOControlTest, AByteOf255ReachesTheFileAndTheCopy) {

@@ -133,8 +133,18 @@ void GUI::options(CLI::App& app) {
       ->check(CLI::PositiveNumber);
 }
 
+namespace {
+bool& displayForgone() {
+  static bool forgone = false;
+  return forgone;
+}
+}  // namespace
+
+void GUI::forgoDisplay() { displayForgone() = true; }
+
 bool GUI::hasDisplay() {
   static const bool open = [] {
+    if (displayForgone()) return false;
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') return false;
     Display* display = XOpenDisplay(name);

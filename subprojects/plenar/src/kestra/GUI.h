@@ -66,6 +66,10 @@ public:
   // Throws std::runtime_error when there is no display: the graphics and rpc
   // modes need one.
   static void requireDisplay();
+  // A run that shows no window (batch) never opens the display: from this
+  // call on hasDisplay() answers false without trying. It must come before
+  // anything asks for the display.
+  static void forgoDisplay();
 
   static double scalingFactor();
   static double scalingFactor(double f);
