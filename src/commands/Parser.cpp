@@ -56,6 +56,25 @@ private:
   std::string previous_;
 };
 
+// Runs one command through the command store. An exception it throws is
+// reported as one "ERROR: " line and counted; the caller goes on.
+void runCommand(std::string const& name, std::string const& args, std::string const& line) {
+  CommandStore const& store = Parser::commandStore();
+  RunningLine const running(line);
+  try {
+    store.execute(name, args);
+  } catch (std::exception const& ex) {
+    ++Parser::failedLines();
+    std::cout.flush();
+    std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (line '" << line
+              << "')\n";
+  } catch (...) {
+    ++Parser::failedLines();
+    std::cout.flush();
+    std::cerr << "ERROR: unknown exception (line '" << line << "')\n";
+  }
+}
+
 }  // namespace
 
 void Parser::setup(CommandStore const& store, InputMode const& inputMode,
@@ -112,7 +131,7 @@ bool Parser::parse_one_line(std::string line, bool echo, bool inform) {
     return false;
   }
   if (lower == "quit") {
-    commandStore().execute("Quit", "");
+    runCommand("Quit", "", "Quit");
     return false;
   }
   if (foundCommentLine(line, echo)) return false;
@@ -139,22 +158,8 @@ bool Parser::parse_one_line(std::string line, bool echo, bool inform) {
   }
   if (args.empty()) args = name;
 
-  {
-    RunningLine const running(echoText.substr(0, echoText.size() - 1));
-    try {
-      commandStore().execute(name, args);
-    } catch (std::exception const& ex) {
-      ++failedLines();
-      std::cout.flush();
-      std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (line '"
-                << runningLine() << "')\n";
-    } catch (...) {
-      ++failedLines();
-      std::cout.flush();
-      std::cerr << "ERROR: unknown exception (line '" << runningLine() << "')\n";
-    }
-  }
-  if (replaced && mode == InputMode::TextOnce) commandStore().execute("Input Mode", "Mouse");
+  runCommand(name, args, echoText.substr(0, echoText.size() - 1));
+  if (replaced && mode == InputMode::TextOnce) runCommand("Input Mode", "Mouse", "Input Mode: Mouse");
   return true;
 }
 

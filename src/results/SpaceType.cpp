@@ -1,39 +1,29 @@
 #include "results/SpaceType.h"
 
+#include <array>
 #include <memory>
 #include <regex>
 #include <stdexcept>
 
 namespace {
 
-// Each pattern is compiled once, on first use, and kept for the run.
-std::regex const& statePattern() {
-  static std::regex const r("state space", std::regex::ECMAScript);
-  return r;
-}
-std::regex const& stateVsSpeedPattern() {
-  static std::regex const r("state vs. speed", std::regex::ECMAScript);
-  return r;
-}
-std::regex const& waveManifoldPattern() {
-  static std::regex const r("wave manifold", std::regex::ECMAScript);
-  return r;
-}
-std::regex const& spaceTimePattern() {
-  static std::regex const r("space-time", std::regex::ECMAScript);
-  return r;
-}
-std::regex const& leftPattern() {
-  static std::regex const r("left", std::regex::ECMAScript);
-  return r;
-}
-std::regex const& rightPattern() {
-  static std::regex const r("right", std::regex::ECMAScript);
-  return r;
-}
+// The words searched for in space names.
+enum Pattern {
+  StateSpaceWords,
+  StateVsSpeedWords,
+  WaveManifoldWords,
+  SpaceTimeWords,
+  LeftWord,
+  RightWord,
+};
 
-bool search(std::string const& name, std::regex const& pattern) {
-  return std::regex_search(name, pattern);
+// Whether the pattern occurs anywhere in the name (case-sensitive). The
+// patterns are compiled once, on first use, and kept for the run.
+bool found(std::string const& name, Pattern p) {
+  static std::array<std::regex, 6> const patterns = {
+      std::regex("state space"), std::regex("state vs. speed"), std::regex("wave manifold"),
+      std::regex("space-time"),  std::regex("left"),            std::regex("right")};
+  return std::regex_search(name, patterns[p]);
 }
 
 }  // namespace
@@ -53,27 +43,27 @@ SwapStates const*& SpaceType::swapStates_ptr() {
   return p;
 }
 
-bool SpaceType::isStateSpace(std::string name) { return search(name, statePattern()); }
-bool SpaceType::isStateVsSpeed(std::string name) { return search(name, stateVsSpeedPattern()); }
-bool SpaceType::isWaveManifold(std::string name) { return search(name, waveManifoldPattern()); }
-bool SpaceType::isCharPath(std::string name) { return search(name, spaceTimePattern()); }
+bool SpaceType::isStateSpace(std::string name) { return found(name, StateSpaceWords); }
+bool SpaceType::isStateVsSpeed(std::string name) { return found(name, StateVsSpeedWords); }
+bool SpaceType::isWaveManifold(std::string name) { return found(name, WaveManifoldWords); }
+bool SpaceType::isCharPath(std::string name) { return found(name, SpaceTimeWords); }
 
 bool SpaceType::isLeftWaveMan(std::string name) {
-  return isWaveManifold(name) && search(name, leftPattern());
+  return isWaveManifold(name) && found(name, LeftWord);
 }
 
 bool SpaceType::isRightWaveMan(std::string name) {
-  return isWaveManifold(name) && search(name, rightPattern());
+  return isWaveManifold(name) && found(name, RightWord);
 }
 
 bool SpaceType::isMappedWaveManifold(std::string name) {
-  return isWaveManifold(name) && !search(name, leftPattern()) && !search(name, rightPattern());
+  return isWaveManifold(name) && !found(name, LeftWord) && !found(name, RightWord);
 }
 
 bool SpaceType::isVertical(std::string name) {
   if (!sense_ptr() || !swapStates_ptr())
     throw std::logic_error("SpaceType::isVertical(): no Sense and Swap States recorded");
-  bool const r = search(name, rightPattern());
+  bool const r = found(name, RightWord);
   bool const b = *sense_ptr() == Sense::Backward;
   SwapStates const s = *swapStates_ptr();
   bool const swap = s == SwapStates::AlwaysSwap || (s == SwapStates::IfBackward && b) ||

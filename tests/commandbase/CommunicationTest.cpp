@@ -8,7 +8,7 @@
 #include <sstream>
 #include <streambuf>
 
-#include "Capture.h"
+#include "../settings/Capture.h"
 #include "commands/Communication.h"
 
 namespace {

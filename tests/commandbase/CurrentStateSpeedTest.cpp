@@ -10,7 +10,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Capture.h"
+#include "../settings/Capture.h"
 #include "Subscriber.h"
 #include "commands/CurrentStateSpeed.h"
 

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Capture.h"
+#include "../settings/Capture.h"
 #include "settings/NotifierInserterControl.h"
 #include "settings/Primal.h"
 

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Capture.h"
+#include "../settings/Capture.h"
 #include "Debug.h"
 #include "commands/JSONTable.h"
 

@@ -1,0 +1,9 @@
+#include "commands/StreamMonitor.h"
+
+#include "TextWin.h"
+
+namespace plenar {
+
+template class StreamMonitor<TextWin, char>;
+
+}  // namespace plenar

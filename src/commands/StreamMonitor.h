@@ -1,0 +1,226 @@
+#pragma once
+// Showing an output stream in a text window.
+//
+// A StreamMonitor copies everything written to an output stream, line by
+// line, into a text window, while the stream still writes where it wrote
+// before (the diagnostics window shows standard error this way). It installs
+// a buffer of its own on the stream that passes every character on to the
+// stream's former buffer and collects the characters into lines; a line
+// feed or a carriage return ends a line, which is then appended to the
+// window, end character included. A line not yet ended when the monitor goes
+// is dropped.
+//
+// Threads: the thread that builds the monitor is the GUI thread, the only one
+// that touches the window. Writes from other threads (warnings of parallel
+// computations go to standard error) are serialised, keep a current line per
+// thread, and hand their finished lines to the GUI thread through the event
+// loop's wake-up; the GUI thread also shows any such waiting lines before its
+// own next line.
+//
+// The monitor's buffer is a relay (IO.h): redirecting the stream into a file
+// replaces the buffer that the monitor passes characters to, and the window
+// goes on showing them. Flushing the stream flushes that buffer.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <thread>
+#include <type_traits>
+
+#include "GUI.h"
+#include "IO.h"
+
+namespace plenar {
+
+class TextWin;
+
+// W is the window type (anything with append(std::basic_string<CharT>
+// const&)); the relays of the standard streams are narrow, so CharT is char.
+template <class W, class CharT>
+class StreamMonitor {
+  static_assert(std::is_same_v<CharT, char>, "the monitored streams are narrow streams");
+
+public:
+  // Installs the monitor's buffer on `stream`; `window` must outlive the
+  // monitor.
+  StreamMonitor(std::basic_ostream<CharT>& stream, W& window);
+  // Gives the stream back the buffer the monitor passes characters to (its
+  // former buffer, or the file it was redirected into since), shows the
+  // finished lines still waiting when called on the GUI thread, and drops
+  // the line not yet ended.
+  ~StreamMonitor();
+  StreamMonitor(StreamMonitor const&) = delete;
+  StreamMonitor& operator=(StreamMonitor const&) = delete;
+
+private:
+  using String = std::basic_string<CharT>;
+
+  // What the writing threads and the posted deliveries share.
+  struct Lines {
+    std::mutex mutex_;
+    W* window_;  // null once the monitor is gone
+    std::thread::id guiThread_ = std::this_thread::get_id();
+    std::map<std::thread::id, String> current_;  // the line being written, per thread
+    std::deque<String> finished_;                // ended, not yet in the window
+    bool posted_ = false;                        // a delivery waits in the event loop
+    explicit Lines(W& window) : window_(&window) {}
+  };
+
+  // Appends the finished lines to the window; GUI thread only.
+  static void show(Lines& lines);
+  // Event-loop callback: `data` is a heap copy of the shared pointer.
+  static void delivery(void* data);
+
+  class TeeBuf : public IO::RelayBuf {
+  public:
+    TeeBuf(std::streambuf* target, std::shared_ptr<Lines> lines)
+        : target_(target), lines_(std::move(lines)) {}
+    std::streambuf* primary() const override;
+    void primary(std::streambuf* buf) override;
+
+  protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+  private:
+    void lineEnded();
+    std::streambuf* target_;
+    std::shared_ptr<Lines> lines_;
+  };
+
+  class Tee {
+  public:
+    Tee(std::basic_ostream<CharT>& stream, std::shared_ptr<Lines> lines);
+    ~Tee();
+    Tee(Tee const&) = delete;
+    Tee& operator=(Tee const&) = delete;
+
+  private:
+    std::basic_ostream<CharT>& stream_;
+    TeeBuf buf_;  // passes characters on to the stream's former buffer
+  };
+
+  std::shared_ptr<Lines> lines_;
+  Tee tee_;
+};
+
+template <class W, class CharT>
+StreamMonitor<W, CharT>::StreamMonitor(std::basic_ostream<CharT>& stream, W& window)
+    : lines_(std::make_shared<Lines>(window)), tee_(stream, lines_) {}
+
+template <class W, class CharT>
+StreamMonitor<W, CharT>::~StreamMonitor() {
+  // The tee has not gone yet: the stream still writes through it until the
+  // end of this body, so a last finished line is shown, not lost.
+  if (std::this_thread::get_id() == lines_->guiThread_) show(*lines_);
+  std::lock_guard<std::mutex> lock(lines_->mutex_);
+  lines_->window_ = nullptr;
+  lines_->current_.clear();
+  lines_->finished_.clear();
+}
+
+template <class W, class CharT>
+void StreamMonitor<W, CharT>::show(Lines& lines) {
+  for (;;) {
+    String line;
+    W* window = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(lines.mutex_);
+      lines.posted_ = false;
+      if (lines.finished_.empty()) return;
+      line = std::move(lines.finished_.front());
+      lines.finished_.pop_front();
+      window = lines.window_;
+    }
+    // The window is called without the lock, so that whatever it writes to
+    // the monitored stream comes back here instead of blocking.
+    if (window) window->append(line);
+  }
+}
+
+template <class W, class CharT>
+void StreamMonitor<W, CharT>::delivery(void* data) {
+  std::unique_ptr<std::shared_ptr<Lines>> const lines(static_cast<std::shared_ptr<Lines>*>(data));
+  show(**lines);
+}
+
+template <class W, class CharT>
+std::streambuf* StreamMonitor<W, CharT>::TeeBuf::primary() const {
+  std::lock_guard<std::mutex> lock(lines_->mutex_);
+  return target_;
+}
+
+template <class W, class CharT>
+void StreamMonitor<W, CharT>::TeeBuf::primary(std::streambuf* buf) {
+  std::lock_guard<std::mutex> lock(lines_->mutex_);
+  target_ = buf;
+}
+
+template <class W, class CharT>
+typename StreamMonitor<W, CharT>::TeeBuf::int_type StreamMonitor<W, CharT>::TeeBuf::overflow(
+    int_type c) {
+  using traits = traits_type;
+  if (traits::eq_int_type(c, traits::eof())) return 0;
+  CharT const ch = traits::to_char_type(c);
+  bool accepted = false;
+  bool ended = false;
+  {
+    std::lock_guard<std::mutex> lock(lines_->mutex_);
+    accepted = !traits::eq_int_type(target_->sputc(ch), traits::eof());
+    auto const self = std::this_thread::get_id();
+    String& line = lines_->current_[self];
+    line.push_back(ch);
+    if (ch == CharT('\n') || ch == CharT('\r')) {
+      lines_->finished_.push_back(std::move(line));
+      lines_->current_.erase(self);
+      ended = true;
+    }
+  }
+  if (ended) lineEnded();
+  return accepted ? traits::to_int_type(ch) : traits::eof();
+}
+
+template <class W, class CharT>
+void StreamMonitor<W, CharT>::TeeBuf::lineEnded() {
+  if (std::this_thread::get_id() == lines_->guiThread_) {
+    show(*lines_);
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(lines_->mutex_);
+    if (lines_->posted_ || !lines_->window_) return;
+    lines_->posted_ = true;
+  }
+  GUI::awake(&StreamMonitor::delivery, new std::shared_ptr<Lines>(lines_));
+}
+
+template <class W, class CharT>
+int StreamMonitor<W, CharT>::TeeBuf::sync() {
+  std::lock_guard<std::mutex> lock(lines_->mutex_);
+  return target_->pubsync();
+}
+
+template <class W, class CharT>
+StreamMonitor<W, CharT>::Tee::Tee(std::basic_ostream<CharT>& stream, std::shared_ptr<Lines> lines)
+    : stream_(stream), buf_(stream.rdbuf(), std::move(lines)) {
+  stream_.flush();
+  stream_.rdbuf(&buf_);
+}
+
+template <class W, class CharT>
+StreamMonitor<W, CharT>::Tee::~Tee() {
+  // Only a stream that still writes through the monitor is changed: one that
+  // was given another buffer since keeps it.
+  if (stream_.rdbuf() == &buf_) {
+    stream_.flush();
+    stream_.rdbuf(buf_.primary());
+  }
+}
+
+extern template class StreamMonitor<TextWin, char>;
+
+}  // namespace plenar

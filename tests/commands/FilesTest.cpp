@@ -1,0 +1,146 @@
+// Saved-result file names, the companion journal file, reading results back,
+// and JSON send and receive through the commands.
+
+#include <filesystem>
+#include <fstream>
+
+#include "Fixture.h"
+#include "IO.h"
+#include "commands/FileCommands.h"
+#include "commands/SendReceiveCommand.h"
+#include "results/Makeable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A result with a one-line text form.
+class TextResult : public Result {
+public:
+  double value = 0;
+  void insert(std::ostream& os) const override {
+    if (outputStyle() == OutputStyle::Internal)
+      os << "value " << value << '\n';
+    else
+      insertMatlab(os);
+  }
+  void insertMatlab(std::ostream& os) const override { os << "value = " << value << ";\n"; }
+  void extract(std::istream& is) override {
+    std::string word;
+    is >> word >> value;
+  }
+};
+
+class FilesTest : public CommandFixture {
+protected:
+  FilesTest() : dir_(fs::temp_directory_path() / ("zul-files-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    base_ = (dir_ / "curve").string();
+  }
+  ~FilesTest() override {
+    Makeable::outputStyle() = OutputStyle::Internal;
+    fs::remove_all(dir_);
+  }
+  static std::string slurp(std::string const& name) {
+    std::ifstream in(name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path dir_;
+  std::string base_;
+  TextResult text_;
+  std::ostringstream journal_;
+};
+
+TEST_F(FilesTest, SavingTwiceCountsAndWritesTheCompanion) {
+  SaveToFileCommand save(text_, journal_);
+  journal_ << "RefState: 1 2\n";
+  text_.value = 1.5;
+  save.execute("  " + base_ + " ");
+  save.execute(base_);
+  EXPECT_EQ(slurp(base_ + ".zul"), "value 1.5\n");
+  EXPECT_EQ(slurp(base_ + ".zul.in"), "RefState: 1 2\n");
+  EXPECT_TRUE(fs::exists(base_ + "1.zul"));
+  EXPECT_TRUE(fs::exists(base_ + "1.zul.in"));
+}
+
+TEST_F(FilesTest, CounterSkipsAnExistingCompanion) {
+  std::ofstream(base_ + ".zul.in") << "earlier journal\n";
+  SaveToFileCommand save(text_, journal_);
+  save.execute(base_);
+  EXPECT_FALSE(fs::exists(base_ + ".zul"));
+  EXPECT_TRUE(fs::exists(base_ + "1.zul"));
+  EXPECT_EQ(slurp(base_ + ".zul.in"), "earlier journal\n");
+}
+
+TEST_F(FilesTest, OctaveStylesPickTheirExtensionsAndNoCompanion) {
+  SaveToFileCommand save(text_, journal_);
+  Makeable::outputStyle() = OutputStyle::MatlabData;
+  save.execute(base_);
+  save.execute(base_);
+  Makeable::outputStyle() = OutputStyle::MatlabProgram;
+  save.execute(base_);
+  EXPECT_EQ(slurp(base_ + ".txt"), "value = 0;\n");
+  EXPECT_TRUE(fs::exists(base_ + "1.txt"));
+  EXPECT_TRUE(fs::exists(base_ + ".m"));
+  EXPECT_FALSE(fs::exists(base_ + ".txt.in"));
+}
+
+TEST_F(FilesTest, ReadingBackAndFileErrors) {
+  std::ofstream(base_ + ".zul") << "value 2.5\n";
+  ReadFromFileCommand read(text_);
+  read.execute(base_ + ".zul");
+  EXPECT_EQ(text_.value, 2.5);
+  testing::internal::CaptureStderr();
+  read.execute(base_ + ".missing");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: cannot open '" + base_ + ".missing'\n");
+  SaveToFileCommand save(text_, journal_);
+  testing::internal::CaptureStderr();
+  save.execute((dir_ / "no" / "such" / "dir").string());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("ERROR: cannot open '"), std::string::npos);
+  // A result without a text form writes nothing and warns.
+  TestResult plain;
+  ReadFromFileCommand readPlain(plain);
+  testing::internal::CaptureStderr();
+  readPlain.execute(base_ + ".zul");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Reading objects of type Test is not implemented\n");
+}
+
+TEST_F(FilesTest, JsonSendAndReceiveOfASetting) {
+  Primal<V2> refStateSetting("RefState", v2(0.1, 0.2), {"sw", "so"});
+  SendCommand<V2> send(refStateSetting);
+  ReceiveCommand<V2> receive(refStateSetting);
+  std::string const file = (dir_ / "state.json").string();
+  send.execute(file);
+  EXPECT_EQ(slurp(file), nlohmann::json(v2(0.1, 0.2)).dump() + "\n");
+  testing::internal::CaptureStderr();
+  send.execute(" - ");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), nlohmann::json(v2(0.1, 0.2)).dump() + "\n");
+
+  std::istringstream in(nlohmann::json(v2(0.5, 0.75)).dump() + "\n");
+  IO::redirect_input(in);
+  testing::internal::CaptureStdout();
+  receive.execute("-");
+  std::string const journal = testing::internal::GetCapturedStdout();
+  IO::restore_input();
+  EXPECT_EQ(refStateSetting.value_, (v2(0.5, 0.75)));
+  EXPECT_EQ(journal, "RefState: 0.5 0.75\n");
+
+  testing::internal::CaptureStdout();
+  receive.execute(file);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "RefState: 0.1 0.2\n");
+  EXPECT_EQ(refStateSetting.value_, (v2(0.1, 0.2)));
+
+  // A port target receives nothing and changes nothing.
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  receive.execute("port_50051");
+  testing::internal::GetCapturedStdout();
+  std::string const err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("WARNING: "), std::string::npos);
+  EXPECT_EQ(refStateSetting.value_, (v2(0.1, 0.2)));
+}
+
+}  // namespace
