@@ -118,6 +118,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       zeroSpeedAbsoluteTolerance("Zero Speed Absolute Tolerance", scales.zeroSpeedAbstol_),
       zeroFluxRelativeTolerance("Zero Flux Relative Tolerance", scales.zeroFluxReltol_),
       zeroFluxAbsoluteTolerance("Zero Flux Absolute Tolerance", scales.zeroFluxAbstol_),
+      viscosityMatrixType(consLaw.viscosityMatrixType(), ""),
       labelText("Label Text", std::string(), {}),
       // 10. Current state and speed; the input modes.
       currentStateReady(CurrentStateSpeed<2>::init(consLaw.varNames())),
@@ -139,6 +140,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       speedDisplayChoices("Speed Display Choices", SpeedDisplayChoices(),
                           {"Shock Speed", "Slow Char. Speed", "Fast Char. Speed"}),
       admissibilityCriteria("Admissibility Criteria", AdmissCriteriaEnabled(std::string("1")), {"Viscous Profile"}),
+      boundarySide(BoundarySide::All, ""),
       family(Family::Slow, ""),
       leftFamily(Family::Fast, "Left "),
       rightFamily(Family::Slow, "Right "),
@@ -182,6 +184,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
                             EnumIO<AxesLabelsToggleGroup>::enum_names()),
       axesLabelsSize("Axes Labels Size", 1.0),
       numberOfAxesLabels("Number of Axes Labels", 0UL, MIN_N_AXES_LABELS(), MAX_N_AXES_LABELS()),
+      lineWidth(plenar::Graphics::default_linewidth(), ""),
       stippleFactor("Stipple Factor", plenar::Graphics::default_stipple_factor()),
       // 12. Registries and the command store.
       commandFactory(),
@@ -198,6 +201,9 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       adjugateChoice(AdjugateChoice::UseInverse, ""),
       transCorrespViewMode(TransCorrespViewMode::Complete, ""),
       labeler(labelText.value_),
+      tempLine("Temp", false),
+      tempParamLine("Temp Param", false),
+      sotomayorLine("Sotomayor", true),
       // 16. The model's results.
       modelResults(model.modelResults(*this, io)),
       // 17. Results on the stored-result table.

@@ -37,7 +37,11 @@
 #include "numerics/conslaw/ConsLawParamsCheck.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
+#include "BrentaEnums.h"
+#include "Graphics.h"
+#include "GraphicsEnumIO.h"
 #include "results/Consult.h"
+#include "results/LineResult.h"
 #include "results/Result.h"
 #include "results/TableResults.h"
 #include "results/UnrecognizedResult.h"
@@ -75,6 +79,9 @@ public:
   void setupResultCommands();
   void setupTableCommands();
   void setupConstructionCommands();
+  // "Redraw " + name and name + " at points" of a two-point group.
+  void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
+                              DVec2& second);
 
   Model& model;
   IOControl& io;
@@ -169,6 +176,7 @@ public:
   Monitor<double> zeroSpeedAbsoluteTolerance;
   Monitor<double> zeroFluxRelativeTolerance;
   Monitor<double> zeroFluxAbsoluteTolerance;
+  Monitor<ViscosityMatrixType> viscosityMatrixType;
   Primal<std::string> labelText;
 
   // 10. Current state and speed, the I/O control's input modes.
@@ -192,6 +200,7 @@ public:
   Primal<CurveAttributes> transitionalAttributes;
   Primal<SpeedDisplayChoices> speedDisplayChoices;
   Primal<AdmissCriteriaEnabled> admissibilityCriteria;
+  Primal<BoundarySide> boundarySide;
   Primal<Family> family;
   Primal<Family> leftFamily;
   Primal<Family> rightFamily;
@@ -234,6 +243,7 @@ public:
   Primal<AxesLabelsToggles> axesLabelsToggleGroup;
   Primal<double> axesLabelsSize;
   Primal<unsigned long> numberOfAxesLabels;
+  Monitor<plenar::Graphics::LineWidth> lineWidth;
   Monitor<double> stippleFactor;
 
   // 12. Registries and the command store.
@@ -253,6 +263,9 @@ public:
   Primal<AdjugateChoice> adjugateChoice;
   Primal<TransCorrespViewMode> transCorrespViewMode;
   Labeler labeler;
+  LineResult<2> tempLine;
+  LineResult<2> tempParamLine;
+  LineResult<2> sotomayorLine;
 
   // 16. The model's results.
   ModelResults& modelResults;

@@ -17,6 +17,7 @@
 #include "app/Model.h"
 #include "app/Options.h"
 #include "app/ZUL.h"
+#include "commands/DiagnosticsCommand.h"
 #include "commands/Parser.h"
 #include "commands/QuitCommand.h"
 
@@ -86,6 +87,7 @@ int ZULmain(int argc, char** argv) {
     ZUL zul(setupModel(), io);
 
     zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
+    zul.commandFactory.enroll<DiagnosticsCommand>("Diagnostics...");
     zul.setupCommands();
     Parser::setup(zul.commandStore, io.inputMode.value_, io.ignoreInputPanels.value_);
     io.fileHandler.label_ = zul.modelTitle;

@@ -28,6 +28,12 @@ bool const& trueFlag() {
 
 }  // namespace
 
+void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result,
+                                 DVec2& first, DVec2& second) {
+  commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
+  commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
+}
+
 void ZUL::setupCommands() {
   setupControls();
   setupPostEraseCommands();
@@ -77,6 +83,12 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(labelText);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
+  // The two-point groups without their mouse forms, which come with the
+  // listeners of the plot windows.
+  enrollTwoPointCommands("Label", stateScene, labeler, labeler.startingPoint_, labeler.endingPoint_);
+  enrollTwoPointCommands("Temp Line", stateScene, tempLine, tempLine.startingPoint_, tempLine.endingPoint_);
+  enrollTwoPointCommands("Temp Param Line", paramScene, tempParamLine, tempParamLine.startingPoint_,
+                         tempParamLine.endingPoint_);
 }
 
 // The panel creators join with the panels.
@@ -97,6 +109,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(contourAlgorithm);
   c.notifierWidget(convTestStepSize);
   c.notifierWidget(setSystemViaShockSpeed);
+  c.notifierWidget(viscosityMatrixType);
   c.notifierWidget(consLaw.viscParamsNotifier());
   c.notifierWidget(adjugateChoice);
   c.notifierWidget(parameterResolution1D);
@@ -141,6 +154,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(saveCurtain);
   c.notifierWidget(parallelMode);
   c.notifierWidget(calcMode);
+  c.notifierWidget(lineWidth);
   c.notifierWidget(stippleFactor);
   c.notifierWidget(lowerLeftAreaPlot);
   c.notifierWidget(upperLeftAreaPlot);
@@ -167,6 +181,7 @@ void ZUL::setupConfigurationCommands() {
   // picked state that every closest-point search starts from, OppState the
   // state those searches answer.
   commandFactory.enroll<ChoiceCommand<DVec2>>("Start", orbitPoint);
+  c.notifierWidget(boundarySide);
   commandFactory.enroll<ChoiceCommand<DVec2>>("RefState", refState.value_);
   commandFactory.enroll<ChoiceCommand<DVec2>>("Guess", clickPoint);
   commandFactory.enroll<ChoiceCommand<DVec2>>("OppState", secondState);

@@ -2,7 +2,9 @@
 // options, its batch runs, its run files and its exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +69,14 @@ protected:
   // Runs zul with the arguments (and, when given, standard input from a
   // file), with no display.
   Outcome run(std::vector<std::string> const& args, std::string const& stdinFile = "/dev/null") {
+    return runWith("", args, stdinFile);
+  }
+  // The same with a variable of the environment set ("NAME=value") and the
+  // program started through a wrapper command.
+  Outcome runWith(std::string const& variable, std::vector<std::string> const& args,
+                  std::string const& stdinFile = "/dev/null", std::string const& wrapper = "") {
     std::string command = "cd " + quoted(dir_.string()) + " && env -u DISPLAY " +
+                          (variable.empty() ? std::string() : quoted(variable) + " ") + wrapper +
                           quoted(std::string(ZUL_BINARY_DIR) + "/bin/zul");
     for (auto const& a : args) command += " " + quoted(a);
     command += " < " + quoted(stdinFile) + " > stdout.txt 2> stderr.txt";
@@ -249,4 +260,61 @@ TEST_F(Program, AConfigurationFileGivesTheOptions) {
   Outcome const other = run({"--config", "zul.ini", "-o", "cli.out"});
   EXPECT_EQ(other.status, 0) << other.err;
   EXPECT_TRUE(fs::exists(dir_ / "cli.out"));
+}
+
+TEST_F(Program, AWindowThatABatchRunCannotOpenIsAFailedLineNotTheEndOfTheRun) {
+  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("(line 'Diagnostics...')"), std::string::npos) << r.err;
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
+}
+
+TEST_F(Program, DebugChannelsListTheCommandNamesAndTheDebugLines) {
+  writeFile(dir_ / "script", "% Notifier\nFamily: Fast\n");
+  Outcome const r = runWith("ZUL_DEBUG=SetupCommands", {"-p", "batch", "-r", "-i", "script"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> const err = lines(r.err);
+  for (char const* name : {"Quit", "Diagnostics...", "Read Ignoring Pauses", "Send RefState", "Flux Params"})
+    EXPECT_EQ(std::count(err.begin(), err.end(), name), 1) << name;
+  // With -r the debug lines of the input are listed before the run starts.
+  std::vector<std::string> const out = lines(r.out);
+  auto const listed = std::find(out.begin(), out.end(), "% Notifier");
+  auto const echoed = std::find(out.begin(), out.end(), "Family: Fast");
+  EXPECT_NE(listed, out.end()) << r.out;
+  EXPECT_LT(listed, echoed) << r.out;
+}
+
+TEST_F(Program, ABatchRunNeverConnectsToTheDisplay) {
+  // A stand-in X server: a socket that only counts who connects.
+  int const number = 600 + getpid() % 300;
+  fs::create_directories("/tmp/.X11-unix");
+  std::string const path = "/tmp/.X11-unix/X" + std::to_string(number);
+  ::unlink(path.c_str());
+  int const server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(server, 8), 0);
+  auto connected = [server] {
+    int const client = ::accept(server, nullptr, nullptr);
+    if (client < 0) return false;
+    ::close(client);
+    return true;
+  };
+  std::string const display = "DISPLAY=:" + std::to_string(number);
+  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+  Outcome const batch = runWith(display, {"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_FALSE(connected());
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
+  // The stand-in is seen by a run that needs the display (which then waits
+  // for an answer that never comes, and is stopped).
+  runWith(display, {"--version"});
+  EXPECT_FALSE(connected());
+  runWith(display, {}, "/dev/null", "timeout 3 ");
+  EXPECT_TRUE(connected());
+  ::close(server);
+  ::unlink(path.c_str());
 }

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -140,7 +142,25 @@ bool& displayForgone() {
 }
 }  // namespace
 
-void GUI::forgoDisplay() { displayForgone() = true; }
+// FLTK ends the process when something of it needs the display and cannot
+// open it. Without a display that is a failure of whatever asked (a window
+// built by a command of a batch run), not the end of the run.
+[[noreturn]] static void displayMissing(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  throw std::runtime_error(std::string(text) + " (this run has no display)");
+}
+
+void GUI::forgoDisplay() {
+  displayForgone() = true;
+  // FLTK itself opens the display named in the environment whenever it needs
+  // one (a font to measure): without the name it cannot.
+  unsetenv("DISPLAY");
+  Fl::fatal = displayMissing;
+}
 
 bool GUI::hasDisplay() {
   static const bool open = [] {
