@@ -33,9 +33,9 @@ void IOFileHandler::receive(Publisher& p) {
   if (&p == &inputNotifier_)
     open_ifstream();
   else if (&p == &outputNotifier_)
-    open_ofstream(outputFile_, outputNotifier_, currentOutput_, std::cout, "output");
+    open_ofstream(outputFile_, outputNotifier_, currentOutput_, std::cout, "output", outputId_);
   else if (&p == &errorNotifier_)
-    open_ofstream(errorFile_, errorNotifier_, currentError_, std::cerr, "error capture");
+    open_ofstream(errorFile_, errorNotifier_, currentError_, std::cerr, "error capture", errorId_);
 }
 
 std::string const& IOFileHandler::inputFilename() const { return inputNotifier_.values_[0]; }
@@ -57,11 +57,25 @@ void IOFileHandler::clearSetting(Notifier<std::string>& notifier) {
   notifier.notifyAllExcept(*this);
 }
 
-bool IOFileHandler::isInputFile(std::string const& name) const {
-  if (currentInput_.empty()) return false;
+bool IOFileHandler::identify(std::string const& name, FileId& id) {
   struct stat st {};
-  if (stat(name.c_str(), &st) != 0) return false;  // a new file cannot be the input
-  return st.st_dev == inputDevice_ && st.st_ino == inputInode_;
+  if (stat(name.c_str(), &st) != 0) return false;
+  id = FileId{st.st_dev, st.st_ino};
+  return true;
+}
+
+bool IOFileHandler::isInputFile(std::string const& name) const {
+  FileId id;
+  // A file that does not exist yet cannot be the input.
+  return !currentInput_.empty() && identify(name, id) && id == inputId_;
+}
+
+std::string IOFileHandler::writtenFile(std::string const& name) const {
+  FileId id;
+  if (!identify(name, id)) return {};
+  if (!currentOutput_.empty() && id == outputId_) return "output";
+  if (!currentError_.empty() && id == errorId_) return "error capture";
+  return {};
 }
 
 void IOFileHandler::open_ifstream() {
@@ -75,14 +89,8 @@ void IOFileHandler::open_ifstream() {
     }
     return;
   }
-  try {
-    inputFile_.exceptions(std::ios::failbit | std::ios::badbit);
-    inputFile_.open(name);
-    inputFile_.exceptions(std::ios::goodbit);
-  } catch (std::ios_base::failure const&) {
-    inputFile_.exceptions(std::ios::goodbit);
+  auto fail = [&](std::string const& text) {
     inputFile_.clear();
-    std::string const text = "ERROR: cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n";
     std::cerr << text;
     InfoMessage::display_message(text);
     if (!currentInput_.empty()) {
@@ -90,6 +98,18 @@ void IOFileHandler::open_ifstream() {
       currentInput_.clear();
     }
     clearSetting(inputNotifier_);
+  };
+  if (std::string const written = writtenFile(name); !written.empty()) {
+    fail("ERROR: input file '" + name + "' is the " + written + " file\n");
+    return;
+  }
+  try {
+    inputFile_.exceptions(std::ios::failbit | std::ios::badbit);
+    inputFile_.open(name);
+    inputFile_.exceptions(std::ios::goodbit);
+  } catch (std::ios_base::failure const&) {
+    inputFile_.exceptions(std::ios::goodbit);
+    fail("ERROR: cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n");
     return;
   }
   InfoMessage::display_message("opened '" + name + "' for input\n");
@@ -98,11 +118,7 @@ void IOFileHandler::open_ifstream() {
   IO::redirect_input(inputFile_);
   std::cin.clear();
   currentInput_ = name;
-  struct stat st {};
-  if (stat(name.c_str(), &st) == 0) {
-    inputDevice_ = st.st_dev;
-    inputInode_ = st.st_ino;
-  }
+  identify(name, inputId_);
   if (!label_.empty()) {
     std::cin >> label(label_);
     if (std::cin.fail()) {
@@ -116,7 +132,7 @@ void IOFileHandler::open_ifstream() {
 }
 
 void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& notifier, std::string& current,
-                                  std::ostream& stream, std::string const& purpose) {
+                                  std::ostream& stream, std::string const& purpose, FileId& id) {
   std::string const name = notifier.values_[0];
   if (name == current) return;
   if (file.is_open()) file.close();
@@ -151,6 +167,7 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
   stream.clear();
   IO::redirect_ostream(stream, file);
   current = name;
+  identify(name, id);
   // The label ends its line, so that the first journal line after it stands
   // on a line of its own and is read back when the file is replayed.
   stream << "# " << versionString() << '\n';

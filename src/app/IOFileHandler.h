@@ -15,7 +15,9 @@
 // former stream in use again. An output or error-capture name that denotes
 // the open input file (the same file on disk, however it is named) is refused
 // the same way before anything is truncated: opening it for writing would
-// destroy the input being read.
+// destroy the input being read. Likewise an input name that denotes an open
+// output or error-capture file is refused: reading what the run writes as it
+// reads would never end.
 #include <fstream>
 #include <iosfwd>
 #include <string>
@@ -28,6 +30,12 @@
 
 class IOFileHandler : public Subscriber {
 public:
+  // The identity on disk of the file a name denotes, if it exists.
+  struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(FileId const&) const = default;
+  };
   IOFileHandler(Notifier<std::string>& input, Notifier<std::string>& output, Notifier<std::string>& error);
   // Closes every open file and gives the standard streams back.
   ~IOFileHandler() override;
@@ -65,13 +73,16 @@ public:
 private:
   void open_ifstream();
   void open_ofstream(std::ofstream& file, Notifier<std::string>& notifier, std::string& current,
-                     std::ostream& stream, std::string const& purpose);
+                     std::ostream& stream, std::string const& purpose, FileId& id);
   // Clears the setting without a journal line, telling its other subscribers.
   void clearSetting(Notifier<std::string>& notifier);
+  static bool identify(std::string const& name, FileId& id);
   // True when `name` denotes the open input file.
   bool isInputFile(std::string const& name) const;
+  // "output" or "error capture" when `name` denotes that open file, else empty.
+  std::string writtenFile(std::string const& name) const;
 
-  // Identity of the open input file on disk.
-  dev_t inputDevice_ = 0;
-  ino_t inputInode_ = 0;
+  FileId inputId_;
+  FileId outputId_;
+  FileId errorId_;
 };

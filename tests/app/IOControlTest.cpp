@@ -1,5 +1,6 @@
 #include "app/IOControl.h"
 #include "app/Version.h"
+#include "IO.h"
 
 #include <gtest/gtest.h>
 
@@ -253,4 +254,22 @@ TEST_F(IOControlTest, SettingsCarryTheirNamesAndFirstValues) {
   EXPECT_EQ(io.textInputMode.value_, TextInputMode::Point);
   EXPECT_FALSE(io.ignoreInputPanels.value_);
   EXPECT_TRUE(io.omitOutputPanels.value_);
+}
+
+TEST_F(IOControlTest, AnInputFileThatIsAnOpenRunFileIsRefused) {
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  IOControl io;
+  io.fileHandler.label_ = LABEL;
+  set(io.outputFilename, "run.out");
+  set(io.errorFilename, "run.err");
+  std::string const before = readFile("run.out");
+  set(io.inputFilename, "./run.out");
+  set(io.inputFilename, "run.err");
+  EXPECT_EQ(io.inputFilename.value_, "");
+  EXPECT_FALSE(IO::inputIsRedirected());
+  std::cout << std::flush;
+  std::cerr << std::flush;
+  EXPECT_NE(readFile("run.err").find("ERROR: input file './run.out' is the output file\n"), std::string::npos);
+  EXPECT_NE(readFile("run.err").find("ERROR: input file 'run.err' is the error capture file\n"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/StaticString.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
@@ -63,4 +64,16 @@ TEST(Options, TheServiceListensOnTheLoopbackInterface) {
   EXPECT_EQ(server_address("dodu"), "127.0.0.1:50052");
   EXPECT_EQ(server_address("zul"), "127.0.0.1:50051");
   EXPECT_EQ(server_address("Tamsin"), "127.0.0.1:50051");
+}
+
+TEST(StaticString, KeepsACopyOfEveryTextForTheWholeRun) {
+  std::string const* first = nullptr;
+  {
+    std::string temporary = "Save Hugoniot...";
+    first = &static_string(temporary);
+  }
+  std::string const& second = static_string("Save Hugoniot...");
+  EXPECT_NE(first, &second);
+  EXPECT_EQ(*first, "Save Hugoniot...");
+  EXPECT_EQ(second, "Save Hugoniot...");
 }
