@@ -7,7 +7,9 @@
 #include "MultiPoint.h"
 #include "Text.h"
 #include "commands/CurrentStateSpeed.h"
+#include "commands/CopyCommand.h"
 #include "commands/Factory.h"
+#include "commands/OptimizeSpeedRangeCommand.h"
 #include "results/CalcModeSelectorResult.h"
 #include "results/PlotControl.h"
 #include "results/CompoundResult.h"
@@ -192,6 +194,36 @@ TEST(ResultFactory, UnknownNameGivesTheDefaultResult) {
   EXPECT_TRUE(std::dynamic_pointer_cast<UnrecognizedResult>(r));
   results.enroll<TestResult>("Test");
   EXPECT_NE(results.create("Test"), results.create("Test"));  // new at every create
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(SmallCommands, CopyIntoASettingWritesNoJournalLine) {
+  V2 source = v2(0.25, 0.5);
+  Primal<V2> refState("RefState", v2(0, 0), {"sw", "so"});
+  CopyCommand<V2, V2> copy(source, refState);
+  testing::internal::CaptureStdout();
+  copy.execute("ignored");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(refState.value_, source);
+
+  ShockWave<2> from, to;
+  from.refState_ = v2(1, 2);
+  from.shockSpeed_ = 3;
+  CopyCommand<ShockWave<2>, ShockWave<2>> copyShock(from, to);
+  copyShock.execute("");
+  EXPECT_EQ(to.refState_, from.refState_);
+  EXPECT_EQ(to.shockSpeed_, 3);
+}
+
+TEST(SmallCommands, OptimizeSpeedRangeMakesItsOptimiser) {
+  TestResult optimiser;
+  OptimizeSpeedRangeCommand command(optimiser);
+  command.execute("Optimize Speed Range");
+  EXPECT_EQ(optimiser.makes, 1);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "commands/ManualInputCommand.h"
 #include "commands/PanelCreatorCommand.h"
 #include "commands/SceneCommands.h"
+#include "graphutil/FlexibleArrow.h"
+#include "graphutil/PointLine.h"
 
 using namespace plenar;
 
@@ -149,6 +151,38 @@ TEST_F(CommandWindows, BufferingPairRestoresTheMode) {
   EXPECT_FALSE(view.canvas().double_buffering());
   on.execute("Buffering On");
   EXPECT_EQ(view.canvas().double_buffering(), before);
+}
+
+// x -> x.
+class IdentityMap : public Map {
+public:
+  explicit IdentityMap(const Space& s) : Map(s, s) {}
+  void apply(std::span<const double> in, std::span<double> out) const override {
+    for (std::size_t t = 0; t < out.size(); ++t) out[t] = in[t];
+  }
+};
+
+TEST_F(CommandWindows, ArrowsAndPointLinesDrawInAView) {
+  Space space("state space", 2);
+  View2d view(space, Frame::root(), "view", 0, 10, 10, 120, 120);
+  view.bounds({-1, -1, 1, 1});
+  view.show();
+  SourceScene scene(space);
+  IdentityMap const identity(space);
+  scene.attach(identity, view);
+  VecMat::FixedVector<double, 2> P, V, zero;
+  V[0] = 0.5;
+  for (ArrowForm form : {ArrowForm::ONLY_SHAFT, ArrowForm::DOUBLE_ARROW_HEAD, ArrowForm::SPIRAL})
+    scene.add(FlexibleArrow<2>(space, P, V, form, false, true, 1.0, 0.3, 20));
+  scene.add(FlexibleArrow<2>(space, P, zero, ArrowForm::SINGLE_ARROW_HEAD, false, true, 1, 0.3, 20));
+  scene.add(FlexibleArrow<2>(space, P, V, ArrowForm::SPIRAL, true, true, 1, 0.3, 0));
+  PointLine line(space, true);
+  line[2] = 0.5;
+  line[3] = 0.5;
+  scene.add(line);
+  scene.render();
+  for (int i = 0; i < 20; ++i) Fl::wait(0.01);
+  EXPECT_EQ(scene.n_objects(), 6u);
 }
 
 }  // namespace
