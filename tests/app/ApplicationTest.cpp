@@ -6,7 +6,8 @@
 #include "app/ZUL.h"
 #include "commands/CurrentStateSpeed.h"
 #include "commands/QuitCommand.h"
-#include "NotifierJSONHandler.h"
+
+#include "../settings/Capture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,7 @@
 
 namespace {
 
-class Capture {
-public:
-  explicit Capture(std::ostream& os) : os_(os), old_(os.rdbuf(text_.rdbuf())) {}
-  ~Capture() { os_.rdbuf(old_); }
-  Capture(Capture const&) = delete;
-  Capture& operator=(Capture const&) = delete;
-  std::string str() const { return text_.str(); }
-
-private:
-  std::ostream& os_;
-  std::ostringstream text_;
-  std::streambuf* old_;
-};
+using Capture = StreamCapture;
 
 // One run's objects for the whole suite: the model is process-wide and the
 // application object borrows it, as in the program.
@@ -43,13 +32,12 @@ class Application : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     Capture out(std::cout);
-    int published = 0;
-    auto const oldHook = NotifierJSONHandler::handler_;
-    NotifierJSONHandler::handler_ = [&published](std::string const&, nlohmann::json const&) { ++published; };
-    run_ = new RunObjects;
-    NotifierJSONHandler::handler_ = oldHook;
+    {
+      JSONRecorder published;
+      run_ = new RunObjects;
+      constructionPublished_ = int(published.entries().size());
+    }
     constructionOutput_ = out.str();
-    constructionPublished_ = published;
     Capture err(std::cerr);
     run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
     run_->zul.setupCommands();

@@ -2,6 +2,9 @@
 #include "app/Version.h"
 #include "IO.h"
 
+#include "../settings/Capture.h"
+#include "RunFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,32 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sends a standard stream into a string while it lives.
-class Capture {
-public:
-  explicit Capture(std::ostream& os) : os_(os), old_(os.rdbuf(text_.rdbuf())) {}
-  ~Capture() { os_.rdbuf(old_); }
-  Capture(Capture const&) = delete;
-  Capture& operator=(Capture const&) = delete;
-  std::string str() const { return text_.str(); }
-
-private:
-  std::ostream& os_;
-  std::ostringstream text_;
-  std::streambuf* old_;
-};
-
-std::string readFile(fs::path const& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeFile(fs::path const& p, std::string const& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
+using runfiles::readFile;
+using runfiles::writeFile;
+using Capture = StreamCapture;
 
 void set(Primal<std::string>& setting, std::string const& value) {
   setting.value_ = value;
@@ -51,22 +31,27 @@ void set(Primal<std::string>& setting, std::string const& value) {
 std::string const LABEL = "# Test Model";
 
 // A fresh folder per test, the working directory while the test runs.
-class IOControlTest : public ::testing::Test {
+class IOControlTest : public runfiles::TestFolder {
 protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zul_io_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    TestFolder::SetUp();
     old_ = fs::current_path();
     fs::current_path(dir_);
   }
   void TearDown() override {
     fs::current_path(old_);
-    fs::remove_all(dir_);
+    TestFolder::TearDown();
   }
-  fs::path dir_, old_;
+  fs::path old_;
 };
+
+// What standard error receives while `action` runs.
+template <class Action>
+std::string errorsOf(Action action) {
+  Capture capture(std::cerr);
+  action();
+  return capture.str();
+}
 
 }  // namespace
 
@@ -128,12 +113,7 @@ TEST_F(IOControlTest, OutputOrErrorFileThatIsTheInputFileIsRefusedAndTheInputKep
                         Case{&io.outputFilename, "sub/link.txt", "output"},
                         Case{&io.outputFilename, "hard.txt", "output"},
                         Case{&io.errorFilename, "in.txt", "error capture"}}) {
-    std::string err;
-    {
-      Capture capture(std::cerr);
-      set(*c.setting, c.name);
-      err = capture.str();
-    }
+    std::string const err = errorsOf([&] { set(*c.setting, c.name); });
     EXPECT_EQ(err, "ERROR: " + c.purpose + " file '" + c.name + "' is the input file\n");
     EXPECT_EQ(c.setting->value_, "");
     EXPECT_EQ(readFile("in.txt"), content);
@@ -150,12 +130,7 @@ TEST_F(IOControlTest, OutputOrErrorFileThatIsTheInputFileIsRefusedAndTheInputKep
 TEST_F(IOControlTest, AnInputFileThatCannotBeOpenedIsRefusedWithoutAJournalLine) {
   Capture out(std::cout);
   IOControl io;
-  std::string err;
-  {
-    Capture capture(std::cerr);
-    set(io.inputFilename, "missing.txt");
-    err = capture.str();
-  }
+  std::string const err = errorsOf([&] { set(io.inputFilename, "missing.txt"); });
   EXPECT_EQ(err, "ERROR: cannot open 'missing.txt' for input; cwd = '" + fs::current_path().string() + "'\n");
   EXPECT_EQ(io.inputFilename.value_, "");
   // Only the line of the change itself, none for the clearing.
@@ -165,12 +140,7 @@ TEST_F(IOControlTest, AnInputFileThatCannotBeOpenedIsRefusedWithoutAJournalLine)
 TEST_F(IOControlTest, ErrorCaptureInAMissingFolderIsRefused) {
   Capture out(std::cout);
   IOControl io;
-  std::string err;
-  {
-    Capture capture(std::cerr);
-    set(io.errorFilename, "nowhere/err.txt");
-    err = capture.str();
-  }
+  std::string const err = errorsOf([&] { set(io.errorFilename, "nowhere/err.txt"); });
   EXPECT_EQ(err, "ERROR: cannot open 'nowhere/err.txt' for error capture; cwd = '" +
                      fs::current_path().string() + "'\n");
   EXPECT_EQ(io.errorFilename.value_, "");
@@ -216,12 +186,7 @@ TEST_F(IOControlTest, AnInputWithoutItsLabelIsWarnedAndReadable) {
   Capture out(std::cout);
   IOControl io;
   io.fileHandler.label_ = LABEL;
-  std::string err;
-  {
-    Capture capture(std::cerr);
-    set(io.inputFilename, "plain.txt");
-    err = capture.str();
-  }
+  std::string const err = errorsOf([&] { set(io.inputFilename, "plain.txt"); });
   EXPECT_EQ(err, "WARNING: '" + LABEL + "' line is missing from the input file\n");
   EXPECT_TRUE(std::cin.good());
   // The whole file is read, from its first line.

@@ -2,6 +2,8 @@
 // options, its batch runs, its run files and its exit status.
 #include <gtest/gtest.h>
 
+#include "../app/RunFiles.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -21,24 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(fs::path const& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void writeFile(fs::path const& p, std::string const& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-std::vector<std::string> lines(std::string const& text) {
-  std::vector<std::string> result;
-  std::istringstream is(text);
-  for (std::string line; std::getline(is, line);) result.push_back(line);
-  return result;
-}
+using runfiles::lines;
+using runfiles::readFile;
+using runfiles::writeFile;
 
 std::string quoted(std::string const& s) {
   std::string q = "'";
@@ -56,16 +43,8 @@ std::string const HEADER_PATTERN = R"(# ZUL 5\.1\.7 rev 1 \([0-9a-f]{7} on relea
 std::string const LABEL = "# Tamsin Model";
 
 // Each test runs the program in a folder of its own.
-class Program : public ::testing::Test {
+class Program : public runfiles::TestFolder {
 protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zul_e2e_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs zul with the arguments (and, when given, standard input from a
   // file), with no display.
   Outcome run(std::vector<std::string> const& args, std::string const& stdinFile = "/dev/null") {
@@ -97,8 +76,6 @@ protected:
     EXPECT_EQ(all[1], LABEL);
     return {all.begin() + 2, all.end()};
   }
-
-  fs::path dir_;
 };
 
 }  // namespace
