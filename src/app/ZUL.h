@@ -20,9 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "BrentaEnums.h"
+#include "Graphics.h"
+#include "GraphicsEnumIO.h"
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
 #include "Space.h"
+#include "app/CommandSetup.h"
 #include "app/Model.h"
 #include "commands/CommandStore.h"
 #include "commands/Factory.h"
@@ -37,9 +41,6 @@
 #include "numerics/conslaw/ConsLawParamsCheck.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
-#include "BrentaEnums.h"
-#include "Graphics.h"
-#include "GraphicsEnumIO.h"
 #include "results/Consult.h"
 #include "results/LineResult.h"
 #include "results/Result.h"
@@ -49,7 +50,6 @@
 #include "settings/FlagSets.h"
 #include "settings/Monitor.h"
 #include "settings/Primal.h"
-#include "app/CommandSetup.h"
 
 class IOControl;
 
@@ -83,6 +83,7 @@ public:
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
                               DVec2& second);
 
+  // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;
   IOControl& io;
 

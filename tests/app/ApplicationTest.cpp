@@ -164,7 +164,13 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
   EXPECT_EQ(speeds.upper(), 2.5);
   execute("Weak Shock Relative Tolerance", "0.01");
   EXPECT_EQ(zul().scales.weakShockReltol_, 0.01);
-  EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nWeak Shock Relative Tolerance: 0.01\n");
+  ConsLaw<2> const& law = zul().consLaw;
+  ViscosityMatrixType const type = law.viscosityMatrixType();
+  execute("Viscosity Matrix Type", "Constant");
+  EXPECT_EQ(law.viscosityMatrixType(), ViscosityMatrixType::Constant);
+  zul().consLaw.viscosityMatrixType(type);
+  EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nWeak Shock Relative Tolerance: 0.01\n"
+                       "Viscosity Matrix Type: Constant\n");
   speeds.lower() = lower;
   speeds.upper() = upper;
 }
