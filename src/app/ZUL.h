@@ -17,6 +17,7 @@
 // coordinators, orbit configurations, the loci, curves and connections, the
 // listeners and plot windows) join at their places in this order.
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@
 #include "numerics/conslaw/ConsLawParamsCheck.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
+#include "orbits/OrbitConfig.h"
+#include "orbits/StoppingCriterion.h"
 #include "results/Consult.h"
 #include "results/LineResult.h"
 #include "results/Result.h"
@@ -167,10 +170,27 @@ public:
   plenar::SourceSceneRefList stateSceneList;
   plenar::SourceSceneRefList resultSceneList;
 
-  // 9. Orbit boundary and the first settings.
-  Boundary<2> orbitBoundary;
+  // 9. Orbit configuration and the first settings.
   std::vector<DVec2> singularPoints;
   double bufferZone;
+  Boundary<2> orbitBoundary;
+  std::vector<std::shared_ptr<StoppingCriterion<2>>> extraStoppingCriteria;
+  bool rarefactionStopFlag;
+  // Its flow resolution is the rarefaction flows' grid resolution.
+  OrbitConfig<2> rarefactionOrbitConfig;
+  Monitor<ODEIntegrator> rarefactionODEIntegrator;
+  Monitor<double> rarefactionRelativeTolerance;
+  Monitor<double> rarefactionAbsoluteTolerance;
+  Monitor<ODESteppingMode> rarefactionSteppingMode;
+  Monitor<double> rarefactionStepSize;
+  Monitor<double> rarefactionTargetDistance;
+  Monitor<double> rarefactionMinNormIncrement;
+  Monitor<double> rarefactionSingularityDistance;
+  Monitor<double> rarefactionMinNormRHS;
+  Monitor<unsigned long> rarefactionMaxIntegrationSteps;
+  Monitor<double> rarefactionArrowSize;
+  Monitor<double> rarefactionArrowSpacing;
+  Monitor<unsigned long> rarefactionFlowResolution;
   Monitor<double> weakShockRelativeTolerance;
   Monitor<double> weakShockAbsoluteTolerance;
   Monitor<double> zeroSpeedRelativeTolerance;
