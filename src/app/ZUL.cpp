@@ -94,6 +94,8 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       selectedState(0.0),
       firstPoint(0.0),
       secondPoint(0.0),
+      consPoints(),
+      classPoints(),
       // 8. Scenes and scene lists.
       stateScene(stateSpace),
       paramScene(paramSpace),

@@ -38,8 +38,10 @@
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
+#include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/ConsLawParamsCheck.h"
+#include "numerics/conslaw/ConsPoint.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
 #include "orbits/OrbitConfig.h"
@@ -156,6 +158,9 @@ public:
   DVec2 selectedState;
   DVec2 firstPoint;
   DVec2 secondPoint;
+  // Equilibria on the unclassified and on the classified locus.
+  std::vector<ConsPoint<2>> consPoints;
+  std::vector<ClassPoint<2>> classPoints;
 
   // 8. Scenes and scene lists.
   plenar::SourceScene stateScene;
