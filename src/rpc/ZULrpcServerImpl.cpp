@@ -32,9 +32,12 @@ void announce(std::string const& message) {
   if (!posted) std::cerr << message + "\n";
 }
 
-// Requests still running when the server is shut down get this long to end
-// before gRPC cancels them.
-constexpr auto shutdownGrace = std::chrono::seconds(5);
+// Requests still in flight when the server is shut down get this long before
+// gRPC cancels them. The server is stopped after the event loop has ended and
+// the queued requests were cancelled, so no handler waits for the GUI thread
+// any more; gRPC itself sometimes holds a finished call until the deadline,
+// which therefore stays short.
+constexpr auto shutdownGrace = std::chrono::seconds(1);
 
 }  // namespace
 
