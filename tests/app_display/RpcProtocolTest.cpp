@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -283,4 +284,59 @@ TEST_F(RpcRun, AGraphicsRunShowsItsWindowsUntilEnded) {
   EXPECT_EQ(graphics.err(), "");
   graphics.terminate();
   EXPECT_NE(graphics.waitForExit(), -2);
+}
+
+TEST_F(RpcRun, AThrowingCommandIsReportedAndQuitAmidRequestsEndsTheRun) {
+  runfiles::writeFile(dir_ / "bad.json", "[1, 2");
+  startOn(50175);
+  // The command throws: reported like any failing line, answered as usual.
+  EXPECT_EQ(send("Receive RefState: bad.json"), noResult);
+  EXPECT_NE(run_->err().find("parse_error"), std::string::npos) << run_->err();
+  EXPECT_EQ(send("Erase"), noExpect);
+
+  // Clients keep sending while one of them quits: every call returns, with
+  // its answer or, once the run ends, a failure (UNAVAILABLE when the loop
+  // ended before it ran, or the transport's own code when the server is gone).
+  std::atomic<bool> quitSent{false};
+  std::atomic<int> answered{0};
+  std::vector<std::thread> threads;
+  for (int c = 0; c < 4; ++c)
+    threads.emplace_back([&] {
+      auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address_, grpc::InsecureChannelCredentials()));
+      for (int r = 0; r < 200; ++r) {
+        grpc::ClientContext context;
+        context.set_deadline(std::chrono::system_clock::now() + 20s);
+        zulrpc::Command command;
+        command.set_str("RefState: 0.1 0.1");
+        zulrpc::Response response;
+        if (!stub->execCommand(&context, command, &response).ok()) {
+          EXPECT_TRUE(quitSent);
+          break;
+        }
+        ++answered;
+      }
+    });
+  std::this_thread::sleep_for(100ms);
+  quitSent = true;
+  send("Quit");
+  for (auto& t : threads) t.join();
+  EXPECT_GT(answered, 0);
+  // The failed line makes the run's status 1; the run itself ended cleanly.
+  EXPECT_EQ(run_->waitForExit(), 1) << run_->err();
+}
+
+TEST_F(RpcRun, TheListeningHostComesFromTheConfigurationAndIsShown) {
+  runfiles::writeFile(dir_ / "zul.conf", "listen=\"127.0.0.1:50176\"\n");
+  run_ = std::make_unique<ZulRun>(dir_, "-p rpc --config zul.conf");
+  ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on 127.0.0.1:50176\n")) << run_->err();
+  channel_ = grpc::CreateChannel("127.0.0.1:50176", grpc::InsecureChannelCredentials());
+  stub_ = zulrpc::ZULrpc::NewStub(channel_);
+  EXPECT_EQ(send("Quit"), noExpect);
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+
+  for (std::string const option : {"--help", "--print-config"}) {
+    ZulRun shown(dir_, option);
+    EXPECT_EQ(shown.waitForExit(), 0);
+    EXPECT_NE(shown.out().find("127.0.0.1, this machine only"), std::string::npos) << shown.out();
+  }
 }
