@@ -215,3 +215,33 @@ TEST_F(GUIHandOffTest, WorkStillQueuedWhenTheLoopEndsIsCancelled) {
   EXPECT_THROW(late.start(), std::runtime_error);
   EXPECT_THROW(late.join(), std::logic_error);
 }
+
+namespace {
+void nothing(void*) {}
+}  // namespace
+
+TEST_F(GUIHandOffTest, AFullWakeUpQueueIsReportedAndRetried) {
+  // Fill FLTK's bounded wake-up queue; the wake-up says when it is full.
+  int queued = 0;
+  while (plenar::GUI::awake(nothing, nullptr)) {
+    ++queued;
+    ASSERT_LT(queued, 100000) << "the wake-up queue never filled";
+  }
+  EXPECT_GT(queued, 0);
+
+  // Nobody empties it: the hand-off gives up and reports, nothing stays
+  // pending and nobody waits for it.
+  std::atomic<int> runs{0};
+  bool const refused = GUIHandOff::post([&runs] { ++runs; }, {});
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(GUIHandOff::pending(), 0u);
+
+  // The GUI thread empties it while the hand-off retries: the work runs.
+  std::atomic<bool> posted{false};
+  std::thread poster([&] { posted = GUIHandOff::post([&runs] { ++runs; }, {}); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(pumpUntil([&] { return runs == 1; }));
+  poster.join();
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(runs, 1);
+}
