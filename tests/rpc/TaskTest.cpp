@@ -76,6 +76,16 @@ bool pumpUntil(Done done) {
   return true;
 }
 
+// A worker thread that hands the task to the GUI thread and waits for it.
+std::thread handOffAndWait(std::shared_ptr<CountingTask> task, std::atomic<bool>& joined) {
+  return std::thread([task, &joined] {
+    GUIThread<CountingTask> onGUI(task);
+    onGUI.start();
+    onGUI.join();
+    joined = true;
+  });
+}
+
 class GUIHandOffTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -178,12 +188,7 @@ TEST_F(GUIHandOffTest, ATaskThatThrowsStillWakesItsCaller) {
   std::atomic<int> runs{0};
   auto task = std::make_shared<CountingTask>(runs, true);
   std::atomic<bool> joined{false};
-  std::thread worker([&] {
-    GUIThread<CountingTask> onGUI(task);
-    onGUI.start();
-    onGUI.join();
-    joined = true;
-  });
+  std::thread worker = handOffAndWait(task, joined);
   testing::internal::CaptureStderr();
   bool const done = pumpUntil([&] { return joined.load(); });
   std::string const err = testing::internal::GetCapturedStderr();
@@ -196,12 +201,7 @@ TEST_F(GUIHandOffTest, WorkStillQueuedWhenTheLoopEndsIsCancelled) {
   std::atomic<int> runs{0};
   auto task = std::make_shared<CountingTask>(runs);
   std::atomic<bool> joined{false};
-  std::thread worker([&] {
-    GUIThread<CountingTask> onGUI(task);
-    onGUI.start();
-    onGUI.join();
-    joined = true;
-  });
+  std::thread worker = handOffAndWait(task, joined);
   while (GUIHandOff::pending() == 0) std::this_thread::yield();
   GUIHandOff::close();  // the loop never ran
   worker.join();
