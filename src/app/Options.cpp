@@ -49,6 +49,7 @@ void options(std::string programName, CLI::App& app, std::string& inputName, std
          [&protocol](std::string const& word) { protocol = protocolWords().at(word); },
          "Run using the main loop protocol TEXT:\n\tgraphics [default]\n\tbatch\n\trpc")
       ->type_name("TEXT")
+      ->default_str("graphics")
       ->check(CLI::IsMember(words));
 
   app.add_flag_callback("-r,--read-all", [&readAll] { readAll = true; },

@@ -1,5 +1,6 @@
-// The mapping, jet and composition instances of the system, compiled once.
+// The mapping, jet, composition and expression instances of the system, compiled once.
 #include "concept/Compose.h"
+#include "concept/Expression.h"
 #include "concept/Jet.h"
 
 template class Mapping<1, 2>;
@@ -27,3 +28,8 @@ template class Jet<4, 3>;
 template class Compose<1, 2, 4>;
 template class Compose<1, 2, 5>;
 template class Compose<1, 3, 5>;
+
+template class Expression<5, 4, 2>;
+template class Expression<4, 5, 2>;
+template class Expression<6, 14, 3>;
+template class Expression<5, 5, 3>;

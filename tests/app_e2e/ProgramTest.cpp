@@ -102,6 +102,10 @@ TEST_F(Program, VersionHelpAndConfigurationPrintEndWithoutARun) {
   EXPECT_EQ(config.out.find("print-config"), std::string::npos);
   // Nothing was built: no run file, no journal line.
   EXPECT_EQ(config.out.find("Input Filename"), std::string::npos);
+  // What it prints reads back as a configuration file.
+  writeFile(dir_ / "printed.ini", config.out);
+  Outcome const again = run({"--config", "printed.ini", "-p", "batch"});
+  EXPECT_EQ(again.status, 0) << again.err;
 }
 
 TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ContourTestSupport.h"
 #include "riemann/contour/ContourBasic.h"
 
 namespace {
@@ -35,23 +36,6 @@ private:
   Value f_;
   Derivative df_;
 };
-
-template <std::size_t N>
-Grid<N> box(double lo, double hi, unsigned long n) {
-  DVec<N> lower(lo), upper(hi);
-  return Grid<N>(Domain<N>(lower, upper, Shape::Rectangular), VecMat::FixedVector<unsigned long, N>(n),
-                 VecMat::FixedVector<unsigned long, N>(0ul));
-}
-
-template <std::size_t N>
-std::vector<std::vector<double>> sortedPoints(typename ContourBasic<N>::Polylines const& lines) {
-  std::vector<std::vector<double>> pts;
-  for (auto const& l : lines)
-    for (auto const& p : l) pts.emplace_back(p.coords_.data(), p.coords_.data() + N);
-  std::sort(pts.begin(), pts.end());
-  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
-  return pts;
-}
 
 struct ConicCase {
   char const* name;
@@ -220,6 +204,25 @@ TEST(ContourBasic, NullScanAndOutsideGridGiveEmptyContours) {
   ContourBasic<2> outside(jet, grid, excl, CurveType::Isocline, ParallelMode::Serial);
   EXPECT_TRUE(outside.polylines().empty());
   EXPECT_EQ(calls, 0);
+}
+
+TEST(ContourBasic, SubgridPointsCarryGlobalCubesAndJoin) {
+  // A part of a larger grid: local cube indices from the scan, global ones
+  // in the points, and the circle still closes.
+  LambdaJet<2> jet([](DVec<1>& y, DVec<2> const& x) { y[0] = x[0] * x[0] + x[1] * x[1] - 0.47; }, nullptr);
+  Grid<2> grid(Domain<2>(DVec<2>(-1.0), DVec<2>(1.0), Shape::Rectangular), VecMat::makeVector(41ul, 33ul),
+               VecMat::makeVector(120ul, 7ul));
+  NullExclusion<2> none;
+  ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  ASSERT_EQ(contour.polylines().size(), 1u);
+  auto const& line = contour.polylines().front();
+  EXPECT_EQ(line.front().coords_, line.back().coords_);
+  for (auto const& p : line) {
+    EXPECT_GE(p.cube[0], 120u);
+    EXPECT_LT(p.cube[0], 160u);
+    EXPECT_GE(p.cube[1], 7u);
+    EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), std::sqrt(0.47), 0.01);
+  }
 }
 
 // Every cube with a sign change in its only component, counted directly.

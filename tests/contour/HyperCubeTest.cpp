@@ -57,30 +57,30 @@ TEST(HyperCube, SpaceFacesAndPermutations) {
   }
 }
 
-// Values given per unit-cell corner.
-template <std::size_t N>
-class CornerJet : public Jet<N, N - 1> {
+// A fully degenerate 4-D cell: all three functions vanish at corner 0, and
+// the other corners take a value by their number of set bits: e_1, e_2, e_3
+// for one, two and three bits, -(1, 1, 1) at corner 15. In every simplex
+// (corners 0, c1, c2, c3, 15 with 1, 2, 3 bits) the zero line of the affine
+// interpolant runs from corner 0 through the centre of the opposite facet,
+// so all five facets carry a solution: 10 edges per simplex, 240 in all.
+class DegenerateJet : public Jet<4, 3> {
 public:
-  explicit CornerJet(unsigned order) : Jet<N, N - 1>(order) {}
-  void evaluate(DVec<N - 1>& y, typename Jet<N, N - 1>::Jacobian& d, typename Jet<N, N - 1>::Hessians&,
-                DVec<N> const& x, unsigned) const override {
-    std::size_t v = 0;
-    for (std::size_t i = 0; i < N; ++i) v = 2 * v + (x[i] > 0.5 ? 1 : 0);
-    for (std::size_t m = 0; m + 1 < N; ++m)
-      y[m] = (v == 0 || v == (1u << N) - 1) ? 0.0 : std::sin(1.0 + 7.3 * static_cast<double>(v) + 2.1 * m * m + m);
-    d = typename Jet<N, N - 1>::Jacobian();  // a singular Newton matrix
+  void evaluate(DVec<3>& y, Jacobian&, Hessians&, DVec<4> const& x, unsigned) const override {
+    int bits = 0;
+    for (std::size_t i = 0; i < 4; ++i) bits += x[i] > 0.5 ? 1 : 0;
+    y = DVec<3>(bits == 4 ? -1.0 : 0.0);
+    if (bits >= 1 && bits <= 3) y[bits - 1] = 1.0;
   }
 };
 
 TEST(HyperCube, FullyDegenerateCellStaysInsideTheEdgeTable) {
-  // All three functions vanish at corners 0 and 15, the others random: the
-  // table holds every pair of facets of every simplex (24 * 10 = 240) and
-  // a degenerate solve stays within it.
   HyperCube<4, 3> h;
-  CornerJet<4> jet(0);
-  EXPECT_GT(h.solve(jet), 0u);
+  DegenerateJet jet;
+  EXPECT_EQ(h.solve(jet), h.NF);
   EXPECT_EQ(h.NE, 240u);
-  EXPECT_LE(h.n_edges(), h.NE);
+  EXPECT_EQ(h.n_edges(), 240u);  // beyond the 168 slots of two per face
+  auto const edges = h.solution_edges();
+  EXPECT_NE(edges(0, 239) + edges(1, 239), 0u);
 }
 
 TEST(HyperCube, FailedNewtonKeepsTheAffinePoint) {

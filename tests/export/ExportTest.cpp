@@ -16,6 +16,9 @@
 #include <PrimsSVG.h>
 #include <Text.h>
 #include <View2d.h>
+#include <View3d.h>
+
+#include "Readers.h"
 
 #include <FL/Fl.H>
 
@@ -28,6 +31,7 @@
 #include <vector>
 
 using namespace plenar;
+using namespace export_test;
 
 namespace {
 
@@ -47,24 +51,6 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayE
 void settle() {
   for (int i = 0; i < 20; ++i) Fl::wait(0.01);
 }
-
-std::string slurp(const std::string& name) {
-  std::ifstream is(name);
-  std::stringstream ss;
-  ss << is.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream is(text);
-  for (std::string line; std::getline(is, line);) out.push_back(line);
-  return out;
-}
-
-int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
-
-const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zul_export_test";
 
 template <class T>
 T read(const Space& space, const std::string& text) {
@@ -145,9 +131,7 @@ TEST_F(ExportView, PostScriptHasItsFrameObjectsAndRendersWithGhostscript) {
   EXPECT_NE(ps.find("fill "), std::string::npos);
   // The text is one PostScript string whatever it holds.
   EXPECT_NE(ps.find("(a\\(b\\)\\\\c <&> \"q\") show"), std::string::npos);
-  const std::string png = (dir / "view-ps.png").string();
-  ASSERT_EQ(run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 -o " + png + " " + name), 0);
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  EXPECT_TRUE(ghostscript_renders(name, (dir / "view-ps.png").string()));
 }
 
 TEST_F(ExportView, SvgIsWellFormedHoldsTheObjectsAndRenders) {
@@ -171,16 +155,9 @@ TEST_F(ExportView, SvgIsWellFormedHoldsTheObjectsAndRenders) {
   EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(0,255,0)"), std::string::npos);
   // The point's grey is inverted; markers are one cross per point.
   EXPECT_NE(svg.find("stroke:rgb(192,192,192)"), std::string::npos);
-  std::size_t crosses = 0;
-  for (std::size_t at = svg.find("stroke:rgb(0,0,255)"); at != std::string::npos;
-       at = svg.find("stroke:rgb(0,0,255)", at + 1))
-    ++crosses;
-  EXPECT_EQ(crosses, 2u);
+  EXPECT_EQ(occurrences(svg, "stroke:rgb(0,0,255)"), 2u);
   EXPECT_NE(svg.find(">a(b)\\c &lt;&amp;&gt; &quot;q&quot;</tspan></text>"), std::string::npos);
-  EXPECT_EQ(run("xmllint --noout " + name), 0);
-  const std::string png = (dir / "view-svg.png").string();
-  ASSERT_EQ(run("rsvg-convert -b white -o " + png + " " + name), 0);
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  EXPECT_TRUE(svg_readers_accept(name, (dir / "view-svg.png").string()));
 }
 
 // A file that cannot be written is reported, and an old file of the name is
@@ -208,6 +185,65 @@ TEST_F(ExportView, UnwritableFilesAreReportedAndOldFilesKept) {
   broken.failing = false;
   EXPECT_EQ(slurp(name), "old\n");
   EXPECT_FALSE(std::filesystem::exists(name + ".part"));
+}
+
+// A 3-D view of the unit cube, turned to its home view, with a line
+// through the cube, a red triangle, two blue markers and a text.
+struct ExportView3d : ::testing::Test {
+  Space solid{"solid", 3};
+  View3d view{solid, Frame::root(), "export3d", 0, 10, 10, 400, 400};
+
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    view.bounds({0, 0, 0, 1, 1, 1});
+    Polyline diagonal(solid, 2);
+    for (std::size_t t = 0; t < 3; ++t) diagonal[1][t] = 1;
+    diagonal.color() = Color(1, 1, 1);
+    view.add(diagonal);
+    view.add(read<Polygon>(solid, "#Polygon 3 c 1 0 0 c 1 0 0 c 1 0 0 c 1 0 0 false\n"
+                                  "0.2 0.2 0.5\n0.8 0.2 0.5\n0.5 0.8 0.5\n"));
+    view.add(read<MultiPoint>(solid, "#MultiPoint 2 c 0 0 1 c 0 0 1 false\n0.1 0.9 0.1\n0.9 0.1 0.9\n"));
+    Text text(solid, "corner (1)", 14, Graphics::Right);
+    text.actual_text()->origin() = {1, 1, 1};
+    view.add(text);
+    view.show();
+    settle();
+  }
+};
+
+TEST_F(ExportView3d, SavesAsPostScriptAndSvgThatRealReadersAccept) {
+  const std::string ps_name = (dir / "view3d.ps").string();
+  view.save(ps_name);
+  const std::string ps = slurp(ps_name);
+  const auto pl = lines(ps);
+  ASSERT_GT(pl.size(), 14u);
+  EXPECT_EQ(pl[0], "%!PS-Adobe-1.0 EPSF-1.0");
+  EXPECT_EQ(pl[2], "%%Orientation: Portrait");  // a square area
+  EXPECT_EQ(pl[pl.size() - 2], "%%EndDocument");
+  EXPECT_EQ(pl.back(), "%%EOF");
+  EXPECT_NE(ps.find("0 0 0 setrgbcolor"), std::string::npos);  // the white line prints black
+  EXPECT_NE(ps.find("1 0 0 setrgbcolor"), std::string::npos);
+  EXPECT_NE(ps.find("fill "), std::string::npos);
+  EXPECT_EQ(occurrences(ps, " drawmarker\n"), 2u);
+  EXPECT_NE(ps.find("(corner \\(1\\)) show"), std::string::npos);
+  EXPECT_TRUE(ghostscript_renders(ps_name, (dir / "view3d-ps.png").string()));
+
+  const std::string svg_name = (dir / "view3d.svg").string();
+  view.save(svg_name);
+  const std::string svg = slurp(svg_name);
+  const auto sl = lines(svg);
+  ASSERT_GT(sl.size(), 20u);
+  EXPECT_EQ(sl[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
+  EXPECT_EQ(sl.back(), "</svg>");
+  EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(255,0,0)"), std::string::npos);
+  EXPECT_EQ(occurrences(svg, "stroke:rgb(0,0,255)"), 2u);
+  EXPECT_NE(svg.find(">corner (1)</tspan></text>"), std::string::npos);
+  // The text has its own colour (white, printed black), not the red of the
+  // triangle drawn before it.
+  const std::size_t text = svg.find("<text");
+  ASSERT_NE(text, std::string::npos);
+  EXPECT_NE(svg.find("word-spacing:0;fill:rgb(0,0,0);fill-opacity", text), std::string::npos);
+  EXPECT_TRUE(svg_readers_accept(svg_name, (dir / "view3d-svg.png").string()));
 }
 
 TEST(ExportText, EscapesEndNoStringOrElement) {

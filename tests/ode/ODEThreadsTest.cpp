@@ -45,8 +45,15 @@ TEST(ODEThreads, ParallelOrbitsMatchSerialOnes) {
   std::atomic<int> highestThread{0};
 #pragma omp parallel for num_threads(6) schedule(dynamic)
   for (int i = 0; i < count; ++i) {
+    // Only the CVODE back ends take a SUNDIALS context: the table has to
+    // cover the highest thread that ran one of them.
+    ODEIntegrator const integrator = integrators[static_cast<std::size_t>(i) % integrators.size()];
+    bool const usesContext = integrator == ODEIntegrator::CVODENonstiff ||
+                             integrator == ODEIntegrator::CVODENumericalJacobian ||
+                             integrator == ODEIntegrator::CVODEJacobian;
     int const thread = omp_get_thread_num();
-    for (int seen = highestThread.load(); thread > seen && !highestThread.compare_exchange_weak(seen, thread);) {
+    for (int seen = highestThread.load(); usesContext && thread > seen &&
+                                          !highestThread.compare_exchange_weak(seen, thread);) {
     }
     try {
       parallel[static_cast<std::size_t>(i)] = orbit(domain, field, i);

@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -199,6 +200,35 @@ TEST_F(Linked, JoinGivesEachWindowTheImagesAndEmptiesTheJoinedScene) {
   const GeomObj last = source.list().back();
   source.del_last(last);
   EXPECT_THAT(xs_of(left), ::testing::ElementsAre(2));
+}
+
+// A window whose removal runs other code first time round, as a plot does
+// when a redraw shows it and it relinks its scenes.
+struct ReenteringView : TestView {
+  using TestView::TestView;
+  void del_last(const GeomObj& obj) override {
+    TestView::del_last(obj);
+    if (auto hook = std::exchange(onRemove, nullptr)) hook();
+  }
+  std::function<void()> onRemove;
+};
+
+TEST(SceneLink, ClearingSurvivesATargetThatRemapsTheLinkMeanwhile) {
+  const AffineMap twice{plane, window, 2, 0};
+  ReenteringView view{window};
+  SourceScene source{plane};
+  for (int k = 1; k <= 3; ++k) source.add(point(plane, k, 0));
+  const auto link = source.attach(twice, view);
+  view.onRemove = [&] { link->remap(); };
+  link->clear();
+  // The remap put a fresh image of every object in; the old images left.
+  // The window holds exactly the images the link knows.
+  EXPECT_THAT(xs_of(view), ::testing::ElementsAre(2, 4, 6));
+  ASSERT_EQ(link->pairing().pairs().size(), 3u);
+  auto image = view.list().begin();
+  for (const auto& pair : link->pairing().pairs()) EXPECT_TRUE(pair.second.same_body(*image++));
+  link->clear();
+  EXPECT_TRUE(view.is_empty());
 }
 
 TEST_F(Linked, TwoLinksToOneWindowAndRemovedLinks) {

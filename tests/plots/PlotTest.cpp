@@ -77,6 +77,11 @@ TEST_F(Plot2dTest, TypingARangeSetsThatCoordinateOnly) {
   EXPECT_EQ(plot.get_range(), (Bounds2d{0, -1, 5, 1}));
   EXPECT_EQ(plot.settings()->field(0).value(), "0 5");
   EXPECT_EQ(plot.settings()->field(1).value(), "-1 1");
+  // Changing the range of a hidden plot neither shows it nor leaves a stale
+  // axes image behind: the window holds exactly the one image of the axes.
+  EXPECT_FALSE(plot.showing());
+  EXPECT_EQ(plot.n_objects(), 1u);
+  EXPECT_EQ(plot.axesScene().n_objects(), 1u);
 }
 
 TEST_F(Plot2dTest, ATypedRangeWhoseLowerBoundIsNotBelowItsUpperIsRefused) {

@@ -57,3 +57,4 @@ template class Grid<2>;
 template class Grid<3>;
 template class Grid<4>;
 template Grid<3> product_grid<2, 1>(Grid<2> const&, Grid<1> const&);
+template Grid<4> product_grid<2, 2>(Grid<2> const&, Grid<2> const&);

@@ -55,3 +55,4 @@ extern template class Grid<2>;
 extern template class Grid<3>;
 extern template class Grid<4>;
 extern template Grid<3> product_grid<2, 1>(Grid<2> const&, Grid<1> const&);
+extern template Grid<4> product_grid<2, 2>(Grid<2> const&, Grid<2> const&);

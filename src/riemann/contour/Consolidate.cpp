@@ -48,19 +48,9 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
   }
 }
 
-template <std::size_t N>
-void Consolidate<N>::replace(Position p, Position q, Polyline joined, Index* index) {
-  if (index) {
-    invalidate(p, *index);
-    invalidate(q, *index);
-  }
-  list_->erase(p);
-  list_->erase(q);
-  list_->push_back(std::move(joined));
-  if (index) validate(std::prev(list_->end()), *index);
-}
-
 namespace {
+// The joins of two polylines that share a point (one copy of it dropped);
+// each takes its two polylines over.
 // a without its first point, reversed, then b.
 template <class L>
 L joinFrontFront(L a, L b) {
@@ -84,25 +74,43 @@ L joinBackBack(L a, L b) {
   a.splice(a.end(), b);
   return a;
 }
+// b without its last point, then a (the third case of the cube pass).
+template <class L>
+L joinSecondBackFront(L a, L b) {
+  return joinBackFront(std::move(b), std::move(a));
+}
 }  // namespace
+
+template <std::size_t N>
+template <class Join>
+void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
+  if (index) {
+    invalidate(p, *index);
+    invalidate(q, *index);
+  }
+  // The join takes the points of both polylines over (no copies).
+  Polyline joined = join(std::move(*p), std::move(*q));
+  list_->erase(p);
+  list_->erase(q);
+  list_->push_back(std::move(joined));
+  if (index) validate(std::prev(list_->end()), *index);
+}
 
 template <std::size_t N>
 bool Consolidate<N>::doConsolidationPassInCube() {
   for (auto a = list_->begin(); a != list_->end(); ++a)
     for (auto b = list_->begin(); b != list_->end(); ++b) {
       if (a == b) continue;
-      Polyline joined;
       if (a->front().soln == b->front().soln)
-        joined = joinFrontFront(*a, *b);
+        replace(a, b, joinFrontFront<Polyline>, nullptr);
       else if (b->front().soln == a->back().soln)
-        joined = joinBackFront(*a, *b);
+        replace(a, b, joinBackFront<Polyline>, nullptr);
       else if (a->front().soln == b->back().soln)
-        joined = joinBackFront(*b, *a);
+        replace(a, b, joinSecondBackFront<Polyline>, nullptr);
       else if (a->back().soln == b->back().soln)
-        joined = joinBackBack(*a, *b);
+        replace(a, b, joinBackBack<Polyline>, nullptr);
       else
         continue;
-      replace(a, b, std::move(joined), nullptr);
       return true;
     }
   return false;
@@ -117,10 +125,8 @@ void Consolidate<N>::consolidate_in_cube() {
 template <std::size_t N>
 std::size_t Consolidate<N>::slot(Cube const& cube) const {
   std::size_t r = 0;
-  std::size_t total = 1;
-  for (std::size_t k = 0; k < N; ++k) total *= n_[k];
   for (std::size_t k = N; k-- > 0;) {
-    if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total;
+    if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total_;
     r = r * n_[k] + (cube[k] - offsets_[k]);
   }
   return r;
@@ -162,30 +168,26 @@ bool Consolidate<N>::adjacent(ConsPoint<N> const& p, ConsPoint<N> const& q) {
 template <std::size_t N>
 bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
-  Polyline joined;
-  if (adjacent(p->front(), q->front()))
-    joined = joinFrontFront(*p, *q);
-  else if (adjacent(p->front(), q->back()))
-    joined = joinBackFront(*q, *p);
-  else
-    return false;
+  bool const frontFront = adjacent(p->front(), q->front());
+  if (!frontFront && !adjacent(p->front(), q->back())) return false;
   if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
-  replace(p, q, std::move(joined), &index);
+  if (frontFront)
+    replace(p, q, joinFrontFront<Polyline>, &index);
+  else
+    replace(p, q, joinSecondBackFront<Polyline>, &index);
   return true;
 }
 
 template <std::size_t N>
 bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
-  Polyline joined;
-  if (adjacent(p->back(), q->front()))
-    joined = joinBackFront(*p, *q);
-  else if (adjacent(p->back(), q->back()))
-    joined = joinBackBack(*p, *q);
-  else
-    return false;
+  bool const backFront = adjacent(p->back(), q->front());
+  if (!backFront && !adjacent(p->back(), q->back())) return false;
   if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
-  replace(p, q, std::move(joined), &index);
+  if (backFront)
+    replace(p, q, joinBackFront<Polyline>, &index);
+  else
+    replace(p, q, joinBackBack<Polyline>, &index);
   return true;
 }
 
@@ -231,6 +233,7 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     offsets_[k] = grid.offsets()[k];
     total *= n_[k];
   }
+  total_ = total;
   Index index(total, list_->end());
   for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index);
   while (doConsolidationPass(index)) {

@@ -49,12 +49,15 @@ private:
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
   std::size_t slot(Cube const& cube) const;
-  // Replaces p and q by the joined polyline at the end of the list.
-  void replace(Position p, Position q, Polyline joined, Index* index);
+  // Replaces p and q by join(*p, *q) at the end of the list (the join takes
+  // both polylines over), keeping the cube index current.
+  template <class Join>
+  void replace(Position p, Position q, Join join, Index* index);
 
   Polylines* list_ = nullptr;
   Cube n_{};
   Cube offsets_{};
+  std::size_t total_ = 0;  // the number of grid nodes
 };
 
 extern template class Consolidate<2>;

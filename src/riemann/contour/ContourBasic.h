@@ -19,6 +19,7 @@
 #include "riemann/contour/Exclusion.h"
 #include "riemann/contour/HyperCube.h"
 #include "riemann/contour/SignChangesBasic.h"
+#include "riemann/expression/GridValues.h"
 #include "settings/Enums.h"
 
 template <std::size_t N>
@@ -34,10 +35,21 @@ public:
   ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChangesBasic<N>> scan, CurveType, ParallelMode);
   ContourBasic(Jet<N, N - 1> const& jet, Grid<N> const& grid, Exclusion<N> const& exclusion, CurveType type,
                ParallelMode mode);
+  // The cubes chosen from cached grid values through a mapping of the node
+  // vectors (the requested groups refreshed first); the cells are still
+  // solved with the jet. 2-D only.
+  template <std::size_t P>
+  ContourBasic(Jet<N, N - 1> const& jet, GridValues<N, P>& gridValues, Mapping<P, 1> const& mapping,
+               std::list<GridValuesGroup> groups, Exclusion<N> const& exclusion, CurveType type, ParallelMode mode);
 
-  // Writes the real corner coordinates of the cube (local indices) into the
-  // cell solver.
+  // Writes the real corner coordinates of the cube (global indices, the
+  // grid's offsets included) into the cell solver.
   static void fill_vertices(HyperCube<N, N - 1>& hcube, Grid<N> const& grid, Cube const& cube);
+  // Solves each listed cube (global indices) with the jet, joins its edges
+  // inside the cube, appends them to `polylines` and at the end joins the
+  // pieces across neighbouring cubes of the grid.
+  static void assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
+                       Polylines& polylines);
 
   Polylines const& polylines() const { return polylines_; }
   Polylines& polylines() { return polylines_; }
@@ -48,5 +60,8 @@ private:
 };
 
 extern template class ContourBasic<2>;
+extern template ContourBasic<2>::ContourBasic(Jet<2, 1> const&, GridValues<2, 16>&, Mapping<16, 1> const&,
+                                              std::list<GridValuesGroup>, Exclusion<2> const&, CurveType,
+                                              ParallelMode);
 extern template class ContourBasic<3>;
 extern template class ContourBasic<4>;

@@ -16,9 +16,7 @@ void SignChangesBasic<N>::make() {
   search_for_sign_changes();
 }
 
-namespace {
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N>
 void SignChangesBasic<N>::search_for_sign_changes() {
@@ -31,74 +29,64 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   bool const tri = N < 4 && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
   bool const trace = N < 4 && Debug::debugging("SignChangesBasic");
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 1; i < n0; ++i) {
-    errors.run([&] {
-      std::list<Cube> local;
-      Cube cube;
-      cube[0] = static_cast<unsigned long>(i - 1);
-      // Tests the cube now in `cube` and appends it when it passes.
-      auto test = [&] {
-        if (exclusion_.exclude(cube)) return;
-        DVec const* corners[NC];
-        for (std::size_t c = 0; c < NC; ++c) {
-          Cube node = cube;
-          for (std::size_t k = 0; k < N; ++k) node[k] += (c >> k) & 1u;  // first axis fastest
-          corners[c] = &gridMap_.value(node);
-        }
-        if (trace) {
-          std::ostringstream os;
-          if constexpr (N == 2) {
-            os << "i = " << cube[0] + 1 << ", j = " << cube[1] + 1 << ": f =";
-            for (std::size_t c = 0; c < NC; ++c) os << ' ' << *corners[c];
-            os << '\n';
-          } else {
-            os << "i = " << cube[0] + 1 << ", j = " << cube[1] + 1 << ", k = " << cube[2] + 1 << ":\n";
-            for (std::size_t m = 0; m < N - 1; ++m) {
-              os << "f[" << m << "] =";
-              for (std::size_t c = 0; c < NC; ++c) os << ' ' << (*corners[c])[m];
-              os << '\n';
-            }
-          }
-          std::cerr << os.str();
-        }
-        if (all_components_change_sign<N - 1, NC>(corners)) local.push_back(cube);
-      };
-      unsigned long const J = tri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
-      for (unsigned long j = 1; j < J; ++j) {
-        cube[1] = j - 1;
+  parallel_rows(1, static_cast<long>(n[0]), [&](long i) {
+    std::list<Cube> local;
+    Cube cube;
+    cube[0] = static_cast<unsigned long>(i - 1);
+    // Tests the cube now in `cube` and appends it when it passes.
+    auto test = [&] {
+      if (exclusion_.exclude(cube)) return;
+      DVec const* corners[NC];
+      gather_corners<N>(gridMap_, cube, corners);
+      if (trace) {
+        std::ostringstream os;
         if constexpr (N == 2) {
-          test();
+          os << "i = " << cube[0] + 1 << ", j = " << cube[1] + 1 << ": f =";
+          for (std::size_t c = 0; c < NC; ++c) os << ' ' << *corners[c];
+          os << '\n';
         } else {
-          unsigned long const K = tet ? bounded(n[2], static_cast<unsigned long>(i) + j) : n[2];
-          for (unsigned long k = 1; k < K; ++k) {
-            cube[2] = k - 1;
-            if constexpr (N == 3) {
+          os << "i = " << cube[0] + 1 << ", j = " << cube[1] + 1 << ", k = " << cube[2] + 1 << ":\n";
+          for (std::size_t m = 0; m < N - 1; ++m) {
+            os << "f[" << m << "] =";
+            for (std::size_t c = 0; c < NC; ++c) os << ' ' << (*corners[c])[m];
+            os << '\n';
+          }
+        }
+        std::cerr << os.str();
+      }
+      if (all_components_change_sign<N - 1, NC>(corners)) local.push_back(cube);
+    };
+    unsigned long const J = tri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
+    for (unsigned long j = 1; j < J; ++j) {
+      cube[1] = j - 1;
+      if constexpr (N == 2) {
+        test();
+      } else {
+        unsigned long const K = tet ? bounded(n[2], static_cast<unsigned long>(i) + j) : n[2];
+        for (unsigned long k = 1; k < K; ++k) {
+          cube[2] = k - 1;
+          if constexpr (N == 3) {
+            test();
+          } else {
+            for (unsigned long l = 1; l < n[3]; ++l) {
+              cube[3] = l - 1;
               test();
-            } else {
-              for (unsigned long l = 1; l < n[3]; ++l) {
-                cube[3] = l - 1;
-                test();
-              }
             }
           }
         }
       }
-      if constexpr (N == 2) {
+    }
+    if constexpr (N == 2) {
 #pragma omp critical(splice2)
-        cubes_.splice(cubes_.end(), local);
-      } else if constexpr (N == 3) {
+      cubes_.splice(cubes_.end(), local);
+    } else if constexpr (N == 3) {
 #pragma omp critical(splice3)
-        cubes_.splice(cubes_.end(), local);
-      } else {
+      cubes_.splice(cubes_.end(), local);
+    } else {
 #pragma omp critical(splice4)
-        cubes_.splice(cubes_.end(), local);
-      }
-    });
-  }
-  errors.rethrow();
+      cubes_.splice(cubes_.end(), local);
+    }
+  });
 }
 
 template class SignChangesBasic<2>;

@@ -76,6 +76,26 @@ bool all_components_change_sign(VecMat::FixedVector<double, M> const* const (&co
   return true;
 }
 
+// Points corners[c] at the stored values of corner c of the cube, the
+// corners in order with the first axis fastest.
+template <std::size_t N, class Map, class Value>
+void gather_corners(Map const& map, VecMat::FixedVector<unsigned long, N> const& cube,
+                    Value const* (&corners)[std::size_t(1) << N]) {
+  // Row-major storage: corner c lies at the cube's own position plus the
+  // strides of the axes whose bit is set in c.
+  auto const& n = map.n_points();
+  std::size_t stride[N];
+  stride[N - 1] = 1;
+  for (std::size_t k = N - 1; k-- > 0;) stride[k] = stride[k + 1] * n[k + 1];
+  Value const* const base = &map.value(cube);
+  for (std::size_t c = 0; c < (std::size_t(1) << N); ++c) {
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < N; ++k)
+      if ((c >> k) & 1u) offset += stride[k];
+    corners[c] = base + offset;
+  }
+}
+
 extern template class SignChangesBasic<2>;
 extern template class SignChangesBasic<3>;
 extern template class SignChangesBasic<4>;

@@ -1,32 +1,13 @@
 #include "riemann/expression/FilledGridMap.h"
 
-#include <cassert>
-
 #include "riemann/contour/ParallelExceptions.h"
 
 template <std::size_t N, std::size_t M>
 FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid) : grid_(grid) {
-  std::size_t total = 1;
-  for (std::size_t k = 0; k < N; ++k) total *= grid.n_points()[k];
-  values_.assign(total, DVec());
+  values_.assign(gridmaps::node_count(grid.n_points()), DVec());
 }
 
-template <std::size_t N, std::size_t M>
-std::size_t FilledGridMap<N, M>::index(UVec const& node) const {
-  auto const& n = grid_.n_points();
-  std::size_t r = 0;
-  for (std::size_t k = 0; k < N; ++k) {
-    assert(node[k] < n[k]);
-    r = r * n[k] + node[k];
-  }
-  return r;
-}
-
-namespace {
-// The length of a row bounded by n - (sum of the earlier indices): zero when
-// that bound is zero or negative.
-inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
-}  // namespace
+using gridmaps::bounded;
 
 template <std::size_t N, std::size_t M>
 void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
@@ -35,35 +16,29 @@ void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
   auto const n = grid_.n_points();
   bool const tri = (N == 2 || N == 3) && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
-  long const n0 = static_cast<long>(n[0]);
-  ParallelExceptions errors;
-#pragma omp parallel for schedule(nonmonotonic : dynamic, 1)
-  for (long i = 0; i < n0; ++i) {
-    errors.run([&] {
-      UVec node;
-      node[0] = static_cast<unsigned long>(i);
-      if constexpr (N == 1) {
-        mapping.evaluate(f(node), grid_.local_coords(node));
-      } else {
-        unsigned long const J = tri ? bounded(n[1], node[0]) : n[1];
-        for (node[1] = 0; node[1] < J; ++node[1]) {
-          if constexpr (N == 2) {
-            mapping.evaluate(f(node), grid_.local_coords(node));
-          } else {
-            unsigned long const K = tet ? bounded(n[2], node[0] + node[1]) : n[2];
-            for (node[2] = 0; node[2] < K; ++node[2]) {
-              if constexpr (N == 3) {
-                mapping.evaluate(f(node), grid_.local_coords(node));
-              } else {
-                for (node[3] = 0; node[3] < n[3]; ++node[3]) mapping.evaluate(f(node), grid_.local_coords(node));
-              }
+  parallel_rows(0, static_cast<long>(n[0]), [&](long i) {
+    UVec node;
+    node[0] = static_cast<unsigned long>(i);
+    if constexpr (N == 1) {
+      mapping.evaluate(f(node), grid_.local_coords(node));
+    } else {
+      unsigned long const J = tri ? bounded(n[1], node[0]) : n[1];
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        if constexpr (N == 2) {
+          mapping.evaluate(f(node), grid_.local_coords(node));
+        } else {
+          unsigned long const K = tet ? bounded(n[2], node[0] + node[1]) : n[2];
+          for (node[2] = 0; node[2] < K; ++node[2]) {
+            if constexpr (N == 3) {
+              mapping.evaluate(f(node), grid_.local_coords(node));
+            } else {
+              for (node[3] = 0; node[3] < n[3]; ++node[3]) mapping.evaluate(f(node), grid_.local_coords(node));
             }
           }
         }
       }
-    });
-  }
-  errors.rethrow();
+    }
+  });
 }
 
 #define ZUL_FILLEDGRIDMAP_INST(N, M)                                                                   \

@@ -5,12 +5,43 @@
 // mapping at every node, filled once by a parallel loop, all components zero
 // until filled (nodes that the fill skips keep zero). Node (i, j, k, l) is
 // stored at ((i n_1 + j) n_2 + k) n_3 + l: the last axis runs fastest.
+#include <cassert>
 #include <cstddef>
+#include <list>
 #include <vector>
 
 #include "concept/Mapping.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
+#include "settings/Enums.h"
+
+template <std::size_t N, std::size_t P>
+class GridValues;
+
+// Index arithmetic shared by the grid maps and scans.
+namespace gridmaps {
+// The length n - used of a row bounded by the earlier indices (a triangle's
+// anti-diagonal): zero when that bound is zero or would be negative.
+inline unsigned long bounded(unsigned long n, unsigned long used) { return n > used ? n - used : 0; }
+// The number of nodes of a grid with n points per axis.
+template <std::size_t N>
+std::size_t node_count(VecMat::FixedVector<unsigned long, N> const& n) {
+  std::size_t total = 1;
+  for (std::size_t k = 0; k < N; ++k) total *= n[k];
+  return total;
+}
+// The row-major position of a node (last axis fastest); an index outside
+// the grid is a programming error (checked by assertions).
+template <std::size_t N>
+std::size_t row_major(VecMat::FixedVector<unsigned long, N> const& n, VecMat::FixedVector<unsigned long, N> const& node) {
+  std::size_t r = 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    assert(node[k] < n[k]);
+    r = r * n[k] + node[k];
+  }
+  return r;
+}
+}  // namespace gridmaps
 
 template <std::size_t N, std::size_t M>
 class GridMapNoPreCalc {
@@ -36,6 +67,12 @@ public:
   // Tetragonal). Parallel over the first index; an exception thrown by the
   // mapping is rethrown here after the loop.
   void fill(Mapping<N, M> const& mapping);
+  // Refreshes the requested groups of the grid values (which must be over
+  // this very grid object), then applies the mapping to the node vector of
+  // every node in the fill range (nothing for an Outside grid; below the
+  // anti-diagonal for Triangular). 2-D only.
+  template <std::size_t P>
+  void fill(GridValues<N, P>& gridValues, Mapping<P, M> const& mapping, std::list<GridValuesGroup> request);
 
   DVec& f(UVec const& node) override { return values_[index(node)]; }
   DVec const& f(UVec const& node) const override { return values_[index(node)]; }
@@ -43,10 +80,11 @@ public:
   DVec const& value(UVec const& node) const { return values_[index(node)]; }
 
   Grid<N> const& grid() const { return grid_; }
+  UVec const& n_points() const { return grid_.n_points(); }
 
   // Linear position of a node; an index outside the grid is a programming
   // error (checked by assertions).
-  std::size_t index(UVec const& node) const;
+  std::size_t index(UVec const& node) const { return gridmaps::row_major(grid_.n_points(), node); }
 
 private:
   Grid<N> const& grid_;

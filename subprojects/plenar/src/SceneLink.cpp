@@ -33,8 +33,13 @@ void SceneLink::join(const Scene& scene) {
 }
 
 void SceneLink::clear() {
-  for (const auto& pair : pairing_.pairs()) target_.del_last(pair.second);
-  pairing_.clear();
+  // The pairs leave the link before their images leave the window: removing
+  // an image may run window code that comes back into this link (a plot
+  // that relinks its scenes), which must then find the link consistent and
+  // must not pull the pairs from under this walk.
+  Pairing leaving;
+  leaving.append(pairing_);
+  for (const auto& pair : leaving.pairs()) target_.del_last(pair.second);
 }
 
 void SceneLink::remap() {

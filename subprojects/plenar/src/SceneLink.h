@@ -29,7 +29,8 @@ public:
   // The images of the scene's objects into the target, in order (the scene
   // itself is only read).
   void join(const Scene& scene);
-  // Removes every image that this link put into the target.
+  // Removes every image that this link put into the target. The pairs are
+  // forgotten first, so the target may call back into the link meanwhile.
   void clear();
   // The images of the whole source scene again (after the map changed, or
   // after clear()).

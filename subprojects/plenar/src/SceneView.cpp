@@ -53,6 +53,10 @@ void SceneView<Win, Bounds>::join(Scene& scene) {
 template <class Win, class Bounds>
 void SceneView<Win, Bounds>::del_last(const GeomObj& obj) {
   Scene::del_last(obj);
+  // A hidden window is not redrawn: drawing makes the canvas current, which
+  // shows the window, and a plot being shown relinks its scenes in the
+  // middle of the change that removed this object.
+  if (!Win::showing()) return;
   Win::prims().clear();
   repaint_proc();
 }

@@ -22,7 +22,8 @@ public:
   // Of the shown scene; no redraw (the caller renders).
   void add(const GeomObj& obj) override;
   void join(Scene& scene) override;
-  // Of the shown scene, then a redraw (also when hidden).
+  // Of the shown scene, then a redraw when the window is showing (a hidden
+  // window is left hidden).
   void del_last(const GeomObj& obj) override;
   // Of the shown scene; redrawn only when the window is showing.
   void clear() override;

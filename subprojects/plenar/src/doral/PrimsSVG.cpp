@@ -193,7 +193,7 @@ void PrimsSVG::stroke(const CoordsArray& point, const std::string& text, unsigne
   std::ostream& os = file_.stream();
   os << "    <text\n      xml:space=\"preserve\"\n";
   os << "      style=\"font-style:normal;font-weight:normal;font-size:" << font
-     << ";line-height:125%;font-family:Sans;letter-spacing:0;word-spacing:0;fill:" << color_name(line_color())
+     << ";line-height:125%;font-family:Sans;letter-spacing:0;word-spacing:0;fill:" << color_name(marker_color())
      << ";fill-opacity:1;stroke:none;stroke-width:" << line_width_value()
      << ";stroke-linecap:round;stroke-linejoin:round;stroke-opacity:1\"\n";
   os << "      x=\"" << x << "\"\n";

@@ -26,6 +26,8 @@ public:
   void polyline(const CoordsArray& points) override;
   void polygon(const CoordsArray& points) override;
   using FeedbackPrims::stroke;
+  // The text in the marker colour, which drawing code sets before a text
+  // (its own colour, as on the screen and in PostScript).
   void stroke(const CoordsArray& point, const std::string& text, unsigned size,
               Graphics::TextPosition position) override;
   // 1, 2, 3, 5; throws std::out_of_range for an index outside 0 to 3.

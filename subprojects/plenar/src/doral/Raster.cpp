@@ -33,8 +33,10 @@ void Raster::resize() {
 
 void Raster::repaint() const {
   if (!canvas_.drawable()) return;
-  glViewport(viewport_.x, std::max(0, canvas_height_ - std::int32_t(height_) - viewport_.y), GLsizei(width_),
-             GLsizei(height_));
+  // The viewport's own size: it is the whole area except while a
+  // multi-window draws one of its sub-windows.
+  glViewport(viewport_.x, std::max(0, canvas_height_ - std::int32_t(viewport_.height) - viewport_.y),
+             GLsizei(viewport_.width), GLsizei(viewport_.height));
 }
 
 }  // namespace plenar

@@ -122,16 +122,20 @@ void GUI::options(CLI::App& app) {
          "Run using window behavior TEXT:\n\tmovable\n\tfixed [default]\n\ttiled")
       ->type_name("TEXT")
       ->check(CLI::IsMember({"movable", "fixed", "tiled"}));
+  // The current values are the defaults that a printed configuration holds.
   app.add_option("--scale", storedScalingFactor(), "Use FLOAT as GUI scaling factor [default: 1.].")
       ->type_name("FLOAT")
+      ->capture_default_str()
       ->check(CLI::Range(0.0, 1.0));
   app.add_option("--labels", default_labelsize,
                  "Use UINT as GUI label size [default: " + std::to_string(initial_default_labelsize) + "].")
       ->type_name("UINT")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--text", initial_default_textsize,
                  "Use UINT as graphics text size [default: " + std::to_string(initial_default_textsize) + "].")
       ->type_name("UINT")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
 }
 

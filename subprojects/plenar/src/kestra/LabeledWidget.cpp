@@ -99,6 +99,14 @@ void LabeledWidget::display_label(const std::string& text) {
   redrawWindow();
 }
 
+void LabeledWidget::active(bool on) {
+  if (on)
+    activate();
+  else
+    deactivate();
+  redrawWindow();
+}
+
 void LabeledWidget::adoptInner(Fl_Widget& widget) {
   if (widget.parent()) widget.parent()->remove(widget);
   add(widget);

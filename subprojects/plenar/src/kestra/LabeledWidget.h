@@ -36,6 +36,9 @@ public:
   // and tells the widget group how much the row grew.
   void setUpGroup(Fl_Widget* widget);
   void display_label(const std::string& text);
+  // Lets the user change the widget, or greys it out and ignores the user.
+  void active(bool on);
+  using Fl_Group::active;
 
   WidgetGroup& widgetGroup() const { return group_; }
   const Fl_Output& labelField() const { return labelField_; }

@@ -1,0 +1,40 @@
+#include "loci/ClosestChangePoint.h"
+
+#include <sstream>
+
+#include "GUI.h"
+#include "Point.h"
+#include "Text.h"
+#include "settings/EnumIO.h"
+
+void ClosestChangePoint::make() {
+  HugoniotClassification<2> const& c = selector_.selected().classification();
+  changePoint_ = c.closestChangePoint(state_, ViscSignsType::Unrecognized);
+  state_ = changePoint_.coords_;
+}
+
+std::string const& ClosestChangePoint::name() const {
+  static std::string const n = "Change Point";
+  return n;
+}
+
+plenar::GeomObj ClosestChangePoint::geomObj(plenar::Space const& space) const {
+  plenar::Point p(space);
+  p[0] = state_[0];
+  p[1] = state_[1];
+  return p;
+}
+
+void ClosestChangePointConsult::make() {
+  Consult::make();
+  closest_.make();
+}
+
+plenar::GeomObj ClosestChangePointConsult::info(plenar::Space const& space) const {
+  std::ostringstream os;
+  os << closest_.changePoint().viscSignsType_;
+  plenar::Text text(space, os.str(), plenar::GUI::default_textsize, bestTextPosition());
+  text.origin(0) = endingPoint_[0];
+  text.origin(1) = endingPoint_[1];
+  return text;
+}

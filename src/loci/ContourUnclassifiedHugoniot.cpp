@@ -1,0 +1,13 @@
+#include "loci/ContourUnclassifiedHugoniot.h"
+
+#include "Debug.h"
+#include "Scene.h"
+
+plenar::GeomObj ContourUnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& space) const {
+  plenar::GeomObj locus = UnclassifiedHugoniot<2>::stateSpaceGeomObj(space);
+  if (!Debug::debugging("HugoniotGrid")) return locus;
+  plenar::Scene scene(space);
+  scene.add(locus);
+  scene.add(ContourUnclassifiedHugoniotImpl<2>::stateSpaceGeomObj(space));
+  return scene;
+}

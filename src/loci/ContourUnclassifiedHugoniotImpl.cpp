@@ -1,0 +1,121 @@
+#include "loci/ContourUnclassifiedHugoniotImpl.h"
+
+#include <cmath>
+
+#include "Color.h"
+#include "Debug.h"
+#include "MultiPolyline.h"
+#include "Polyline.h"
+#include "Scene.h"
+#include "loci/HugoniotImprovementJet.h"
+#include "numerics/basics/NewtonMethod.h"
+#include "numerics/conslaw/ShockExpression.h"
+#include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/SignChangesBasic.h"
+
+ContourUnclassifiedHugoniotImpl<2>::ContourUnclassifiedHugoniotImpl(ConsLaw<2> const& law,
+                                                                    ConsLawGridValues<2>& gridValues,
+                                                                    DVec const& refState, Polylines& output,
+                                                                    ParallelMode const& parallelMode,
+                                                                    ContourAlgorithm const& contourAlgorithm)
+    : law_(law), gridValues_(gridValues), grid_(gridValues.grid()), refState_(refState), output_(output),
+      parallelMode_(parallelMode), contourAlgorithm_(contourAlgorithm), exclusion_(grid_, refState),
+      hugoniotJet_(law, refState), gvHugoniotMapping_(law, refState) {}
+
+void ContourUnclassifiedHugoniotImpl<2>::make() {
+  exclusion().reset();
+  hugoniotJet().reset();
+  gVHugoniotMapping().reset();
+  CurveType const type = static_cast<CurveType>(0);
+  if (contourAlgorithm_ == ContourAlgorithm::GridValues) {
+    ContourBasic<2> contour(hugoniotJet(), gridValues_, gVHugoniotMapping(), gVHugoniotMapping().gridValuesGroups(),
+                            exclusion(), type, parallelMode_);
+    output_ = std::move(contour.polylines());
+  } else {
+    ContourBasic<2> contour(hugoniotJet(), grid_, exclusion(), type, parallelMode_);
+    output_ = std::move(contour.polylines());
+  }
+  if (output_.empty()) return;
+  if (Debug::debugging("HugoniotGrid")) {
+    SignChangesJet<2> scan(hugoniotJet(), grid_, exclusion());
+    scan.make();
+    crossedCells_.clear();
+    for (auto const& c : scan.cubes_) crossedCells_.push_back(VecMat::makeVector(std::size_t(c[0]), std::size_t(c[1])));
+  }
+  if (newton_) newtonImprovement();
+}
+
+// Each contour point lies on a cell edge, i.e. on a grid line of one axis a.
+// Keeping that coordinate fixed, the free coordinate and the speed are the
+// two unknowns of the Rankine-Hugoniot equations; Newton starts from the
+// contour point and its Rankine-Hugoniot speed. A step is accepted only when
+// it converges and moves the point by less than one cell's worth of the
+// grid diagonal, so that a point is never carried to another branch.
+void ContourUnclassifiedHugoniotImpl<2>::newtonImprovement() {
+  double const diag = norm(grid_.upper_ - grid_.lower_);
+  HugoniotImprovementJet<2> jet(law_, refState_);
+  NewtonMethod<2> newton(jet, 1e-7 * diag, 1e-12 * diag, 25);
+  ShockExpression<2> shock(law_);
+  for (auto& comp : output_)
+    for (auto& P : comp) {
+      double distance = 0.0;
+      std::size_t const a = findFixedCoordinate(P.coords_, distance);
+      std::size_t const j = 1 - a;
+      DVec u = P.coords_;
+      u[a] = shock.get(refState_, P.coords_);
+      jet.fixedIndex_ = a;
+      jet.fixedValue_ = P.coords_[a];
+      bool const ok = newton.make(u);
+      if (ok && std::abs(u[j] - P.coords_[j]) < diag / static_cast<double>(grid_.n_points_[j]))
+        P.coords_[j] = u[j];
+    }
+}
+
+std::size_t ContourUnclassifiedHugoniotImpl<2>::findFixedCoordinate(DVec const& P, double& distance) const {
+  double dist[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::size_t const n = grid_.n_points_[i];
+    auto coord = [&](std::size_t k) {
+      auto g = grid_.offsets_;
+      g[i] += k;
+      return grid_.global_coords(g)[i];
+    };
+    double prev = coord(0) - P[i];
+    double d = std::abs(prev);
+    bool found = false;
+    for (std::size_t k = 1; k < n; ++k) {
+      double const cur = coord(k) - P[i];
+      if (prev * cur <= 0) {
+        d = std::min(std::abs(prev), std::abs(cur));
+        found = true;
+        break;
+      }
+      prev = cur;
+    }
+    if (!found) d = std::abs(prev);
+    dist[i] = d;
+  }
+  std::size_t const axis = dist[1] < dist[0] ? 1 : 0;
+  distance = dist[axis];
+  return axis;
+}
+
+plenar::GeomObj ContourUnclassifiedHugoniotImpl<2>::stateSpaceGeomObj(plenar::Space const& space) const {
+  plenar::Scene scene(space);
+  double const h0 = (grid_.upper_[0] - grid_.lower_[0]) / static_cast<double>(grid_.n_points_[0] - 1);
+  double const h1 = (grid_.upper_[1] - grid_.lower_[1]) / static_cast<double>(grid_.n_points_[1] - 1);
+  plenar::MultiPolyline cells(space);
+  for (auto const& c : crossedCells_) {
+    auto const x = grid_.local_coords(VecMat::makeVector((unsigned long)c[0], (unsigned long)c[1]));
+    double const pts[5][2] = {{x[0], x[1]}, {x[0] + h0, x[1]}, {x[0] + h0, x[1] + h1}, {x[0], x[1] + h1}, {x[0], x[1]}};
+    plenar::Polyline sq(space, 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+      sq[i][0] = pts[i][0];
+      sq[i][1] = pts[i][1];
+    }
+    sq.color() = plenar::Color::YELLOW;
+    cells.add(sq);
+  }
+  scene.add(cells);
+  return scene;
+}

@@ -1,0 +1,432 @@
+#include "loci/HugoniotClassification.h"
+
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Debug.h"
+#include "expect.h"
+#include "numerics/conslaw/EigenSigns.h"
+#include "settings/EnumIO.h"
+
+namespace {
+
+using VT = ViscSignsType;
+
+bool isFastType(VT t) {
+  return t == VT::Fast_RefState || t == VT::Fast_Inflection || t == VT::Fast_Shock || t == VT::Fast_Expansive;
+}
+bool isSlowType(VT t) {
+  return t == VT::Slow_RefState || t == VT::Slow_Inflection || t == VT::Slow_Shock || t == VT::Slow_Expansive;
+}
+// The types whose lines end at the reference state as fast (slow) shocks of
+// zero strength.
+bool joinsFast(VT t) {
+  return isFastType(t) || t == VT::Signs_M0MP || t == VT::Fast_Left_Sonic || t == VT::Fast_Right_Sonic ||
+         t == VT::Signs_MMM0 || t == VT::Fast_Fast_Double_Sonic;
+}
+bool joinsSlow(VT t) {
+  return isSlowType(t) || t == VT::Signs_0PPP || t == VT::Slow_Left_Sonic || t == VT::Slow_Right_Sonic ||
+         t == VT::Signs_MP0P || t == VT::Slow_Slow_Double_Sonic;
+}
+
+void listPoint(std::ostream& os, std::string const& label, ClassPoint<2> const& p, Sense sense) {
+  auto const& e = p.spectrum_;
+  os << label << ": " << p.coords_ << ' ' << p.viscSignsType_ << ", shock speed = " << p.shockSpeed_ << '\n'
+     << "eigenvalues: ";
+  if (sense == Sense::Forward)
+    os << e[0].real << ' ' << e[1].real << ' ' << e[2].real << ' ' << e[3].real << '\n';
+  else
+    os << e[2].real << ' ' << e[3].real << ' ' << e[0].real << ' ' << e[1].real << '\n';
+}
+
+}  // namespace
+
+HugoniotClassification<2>::HugoniotClassification(ConsLaw<2> const& law, Scales<2> const& scales,
+                                                  Grid<2> const& grid, DVec const& refState, Sense const& sense,
+                                                  Projection const& projection)
+    : law_(law), scales_(scales), grid_(grid), refState_(&refState), sense_(&sense), projection_(&projection),
+      eigenvaluesExpression_(law), leftImpJet_(law), rightImpJet_(law) {}
+
+HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& other, DVec const& refState)
+    : HugoniotClassification(other) {
+  refState_ = &refState;
+}
+
+void HugoniotClassification<2>::insert(std::ostream& os) const {
+  os << search_string() << '\n';
+  Base::insert(os);
+}
+
+std::string const& HugoniotClassification<2>::search_string() const {
+  static std::string const s = "Hugoniot Classification";
+  return s;
+}
+
+void HugoniotClassification<2>::extract(std::istream& is) {
+  is >> expect(search_string() + "\n");
+  if (!is) {
+    plCurve_.clear();
+    return;
+  }
+  Base::extract(is);
+}
+
+ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U, double s, Evs const& A, Evs const& B) const {
+  ClassPoint<2> p(U, s);
+  p.signs_ = eigenSigns(A, B, actualSense_);
+  p.spectrum_ = {A[0], A[1], B[0], B[1]};
+  bool const isRef = (p.signs_ == "0+0+" || p.signs_ == "-0-0") &&
+                     Scales<2>::cancel(U, actual_refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_);
+  p.viscSignsType_ = viscSignsToViscSignsType(p.signs_, isRef);
+  return p;
+}
+
+// The point of the locus at U: the shock from the reference state to U.
+ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U) const {
+  Evs evs0, evs1;
+  double s = 0.0;
+  eigenvaluesExpression_.get(actual_refState_, evs0, U, evs1, s);
+  return makePoint(U, s, evs0, evs1);
+}
+
+void HugoniotClassification<2>::setupRefState() {
+  DVec G, F;
+  ConsLaw<2>::DMat DG, DF, B;
+  ConsLaw<2>::Hessians D2G, D2F, DB;
+  law_.evaluate(G, DG, D2G, F, DF, D2F, actual_refState_, 1);
+  law_.evaluate(B, DB, actual_refState_, 1);
+  std::vector<Eigenpair<2>> pairs;
+  EigenProblem<2>().find_eigenpairs(DF, DG, pairs);
+  refEigenpairs_ = {pairs[0], pairs[1]};
+  isRefStateHyperbolic_ = refEigenpairs_[0].eigenvalue.imag == 0;
+  if (isRefStateHyperbolic_) {
+    double const l1 = refEigenpairs_[0].eigenvalue.real, l2 = refEigenpairs_[1].eigenvalue.real;
+    Evs const slow{Eigenvalue{0.0, 0.0}, Eigenvalue{l2 - l1, 0.0}};
+    Evs const fast{Eigenvalue{l1 - l2, 0.0}, Eigenvalue{0.0, 0.0}};
+    slowRefState_ = makePoint(actual_refState_, l1, slow, slow);
+    fastRefState_ = makePoint(actual_refState_, l2, fast, fast);
+    if (Debug::debugging("HugoniotClassification")) {
+      listPoint(std::cerr, "slowRefState_", slowRefState_, actualSense_);
+      listPoint(std::cerr, "fastRefState_", fastRefState_, actualSense_);
+    }
+  } else {
+    Evs const evs{refEigenpairs_[0].eigenvalue, refEigenpairs_[1].eigenvalue};
+    complexRefState_ = makePoint(actual_refState_, refEigenpairs_[0].eigenvalue.real, evs, evs);
+  }
+}
+
+void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint<2>>> const& polylines) {
+  actual_refState_ = *refState_;
+  actualSense_ = *sense_;
+  changePointList_.clear();
+  plCurve_.clear();
+  setupRefState();
+  if (isRefStateHyperbolic_) {
+    changePointList_.push_back(slowRefState_);
+    changePointList_.push_back(fastRefState_);
+  } else {
+    changePointList_.push_back(complexRefState_);
+  }
+  eigenvaluesExpression_.setUp(law_.viscosityMatrixType());
+  bool const debug = Debug::debugging("HugoniotClassification");
+
+  // Once the locus has been seen to pass through the reference state, no
+  // line end is joined to it any more.
+  bool crossed = false;
+  for (auto const& comp : polylines) {
+    if (comp.empty()) continue;
+    if (debug)
+      std::cerr << "\n---------------------------------\n"
+                << "HugoniotClassification<2>::make():\n"
+                << "at top of loop over components\n";
+    auto it = comp.begin();
+    Line cur{makePoint(it->coords_)};
+    if (debug) listPoint(std::cerr, "first point in PLComp", cur.front(), actualSense_);
+    for (++it; it != comp.end(); ++it) {
+      ClassPoint<2> p = makePoint(it->coords_);
+      ClassPoint<2> const q = cur.back();
+      if (p.viscSignsType_ == q.viscSignsType_) {
+        cur.push_back(std::move(p));
+        continue;
+      }
+      if (debug) {
+        std::cerr << "change of type encountered\n";
+        listPoint(std::cerr, "prevPoint", q, actualSense_);
+        listPoint(std::cerr, "currPoint", p, actualSense_);
+      }
+      Line B{q, p};
+      if (crossRefState(B))
+        crossed = true;
+      else
+        breakIntoSingleSignedLines(B, B.begin(), 0);
+      trimSingleSignedLines(B);
+      cur.push_back(closestChangePoint(q.coords_, q.viscSignsType_));
+      if (!crossed) addRefStateIfNecessary(cur);
+      plCurve_.push_back(std::move(cur));
+      if (Debug::debugging("HugoniotClassification_verbose"))
+        ::print(std::cerr, "plCurve_.back()", actual_refState_, actualSense_, plCurve_.back());
+      cur = Line{closestChangePoint(p.coords_, p.viscSignsType_), p};
+      if (B.size() >= 2)
+        for (auto b = B.begin(), n = std::next(b); n != B.end(); ++b, ++n) plCurve_.push_back(Line{*b, *n});
+    }
+    if (debug) std::cerr << "finished loop over points\n";
+    if (!crossed) addRefStateIfNecessary(cur);
+    plCurve_.push_back(std::move(cur));
+  }
+  makeChangePointTable();
+  if (debug) {
+    std::cerr << "\nHugoniotClassification<2>::make(): Change points: "
+              << "changePointList_.size() = " << changePointList_.size() << '\n';
+    for (auto const& cp : changePointList_) listPoint(std::cerr, "change point", cp, actualSense_);
+    std::cerr << "HugoniotClassification<2>::makeClassification(): Table:\n"
+              << "plCurve_.size() = " << plCurve_.size() << '\n';
+    for (auto const& comp : plCurve_)
+      std::cerr << "table.frontChangePoint(comp).viscSignsType() = " << table_.frontChangePoint(comp).viscSignsType_
+                << "\ntable.backChangePoint(comp).viscSignsType() = " << table_.backChangePoint(comp).viscSignsType_
+                << '\n';
+  }
+}
+
+bool HugoniotClassification<2>::connectToRefState(DVec const& U) const {
+  DVec const& U0 = *refState_;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (std::abs(U[i] - U0[i]) > 2.02 * std::abs(scales_.cellSize_[i])) return false;
+  return true;
+}
+
+bool HugoniotClassification<2>::crossRefState(Line& B) const {
+  if (!isRefStateHyperbolic_ || B.size() < 2) return false;
+  DVec const& U0 = *refState_;
+  auto const q = B.begin();
+  auto const p = std::next(q);
+  for (std::size_t i = 0; i < 2; ++i)
+    if (std::abs(q->coords_[i] - U0[i]) > scales_.cellSize_[i] || std::abs(p->coords_[i] - U0[i]) > scales_.cellSize_[i])
+      return false;
+  DVec const& far = norm(q->coords_ - U0) > norm(p->coords_ - U0) ? q->coords_ : p->coords_;
+  B.insert(p, determineRefState(far));
+  return true;
+}
+
+ClassPoint<2> HugoniotClassification<2>::determineRefState(DVec const& U) const {
+  if (!isRefStateHyperbolic_) return complexRefState_;
+  DVec const d = U - *refState_;
+  double const d1 = std::abs(refEigenpairs_[0].rightReal * d);
+  double const d2 = std::abs(refEigenpairs_[1].rightReal * d);
+  return d1 >= d2 ? slowRefState_ : fastRefState_;
+}
+
+void HugoniotClassification<2>::breakIntoSingleSignedLines(Line& B, Iter A, std::size_t first) {
+  Iter const C = std::next(A);
+  if (auto found = newton(A->coords_, C->coords_, first)) {
+    ShockWave<2> const& W = found->first;
+    bool const fwd = actualSense_ == Sense::Forward;
+    ClassPoint<2> const X = makePoint(W.oppState_, W.shockSpeed_, fwd ? W.leftEvs_ : W.rightEvs_,
+                                      fwd ? W.rightEvs_ : W.leftEvs_);
+    if (Debug::debugging("HugoniotClassification"))
+      std::cerr << "HugoniotClassification<2>::" << "breakIntoSingleSignedLines(): change point found\n"
+                << "uA = " << A->coords_ << "\nuC = " << C->coords_ << "\nuB = " << X.coords_ << '\n';
+    changePointList_.push_back(X);
+    Iter const Xit = B.insert(C, X);
+    breakIntoSingleSignedLines(B, A, found->second + 1);
+    breakIntoSingleSignedLines(B, Xit, found->second + 1);
+  } else if (first == 0) {
+    std::cerr << "HugoniotClassification<2>::breakIntoSingleSignedLines():" << " WARNING: change point was not found\n";
+    DVec const M = 0.5 * (A->coords_ + C->coords_);
+    ClassPoint<2> const X = getChangePoint(A->coords_, M, C->coords_);
+    changePointList_.push_back(X);
+    B.insert(C, X);
+  }
+}
+
+std::optional<std::pair<ShockWave<2>, std::size_t>> HugoniotClassification<2>::newton(DVec const& uA, DVec const& uB,
+                                                                                     std::size_t first) const {
+  bool const debug = Debug::debugging("ChangePoint");
+  auto const change = detectSignChange(uA, uB, first);
+  if (!change) {
+    if (debug) std::cerr << "HugoniotClassification::newton(): " << "there are no more sign changes\n";
+    return std::nullopt;
+  }
+  if (debug) std::cerr << "HugoniotClassification::newton(): " << "guess = " << change->guess << '\n';
+  DVec const& U0 = *refState_;
+  ShockWave<2> W;
+  bool accepted = false;
+  if (!change->doNotRefine && isRefStateHyperbolic_) {
+    W.set(law_, scales_, U0, change->family, actualSense_, change->guess, change->sonicAtRef);
+    accepted = scales_.weightedNorm(W.oppState_ - change->guess) <= scales_.weightedNorm(uA - uB);
+  }
+  if (!accepted) {
+    W = ShockWave<2>();
+    W.refState_ = U0;
+    W.oppState_ = change->guess;
+    W.sense_ = actualSense_;
+    W.set_from_ref_opp_sense(law_, scales_, change->family);
+  }
+  return std::make_pair(W, change->index);
+}
+
+std::optional<HugoniotClassification<2>::SignChange> HugoniotClassification<2>::detectSignChange(
+    DVec const& uA, DVec const& uB, std::size_t first) const {
+  DVec const& U0 = *refState_;
+  Evs a0, a1, b0, b1;
+  double sa = 0, sb = 0;
+  eigenvaluesExpression_.get(U0, a0, uA, a1, sa);
+  eigenvaluesExpression_.get(U0, b0, uB, b1, sb);
+  // Always reference state first, whatever the sense.
+  std::string const sigA = eigenSigns(a0, a1);
+  std::string const sigB = eigenSigns(b0, b1);
+  SignChange sc;
+  double t = 0.0;
+  bool found = false;
+  auto examine = [&](std::size_t pos) {
+    Evs const& ea = pos == 0 ? a0 : a1;
+    Evs const& eb = pos == 0 ? b0 : b1;
+    bool const dotA = sigA[pos + 1] == '.', dotB = sigB[pos + 1] == '.';
+    if (dotA != dotB) {
+      // A complex pair arises or vanishes between the two points.
+      if (pos < first) return;
+      sc.index = pos + 1;
+      sc.type = ChangeType::BogdanovTakens;
+      t = 0.5;
+      sc.doNotRefine = true;
+      found = true;
+      return;
+    }
+    for (std::size_t k = pos; k <= pos + 1; ++k) {
+      if (k < first) continue;
+      if ((sigA[k] == '+' && sigB[k] == '-') || (sigA[k] == '-' && sigB[k] == '+')) {
+        sc.index = k;
+        sc.type = (dotA && dotB) ? ChangeType::Hopf : ChangeType::Sonic;
+        double const a = ea[k - pos].real, b = eb[k - pos].real;
+        double const diff = std::abs(a - b);
+        t = (diff < scales_.speedScale_ * scales_.zeroSpeedReltol_ && diff < scales_.zeroSpeedAbstol_) ? 0.5
+                                                                                                          : a / (a - b);
+        found = true;
+        return;
+      }
+    }
+  };
+  // The reference state's block only while its indices may still change.
+  if (first <= 1) examine(0);
+  if (!found) examine(2);
+  if (Debug::debugging("ChangePoint"))
+    std::cerr << "HugoniotClassification::detectSignChange(): uA = " << uA << ", uB = " << uB << ", signs "
+              << sigA << ' ' << sigB << ", found = " << found << ", index = " << sc.index << ", t = " << t << '\n';
+  if (!found) return std::nullopt;
+  sc.family = (sc.index == 0 || sc.index == 2) ? Family::Slow : Family::Fast;
+  sc.sonicAtRef = sc.index <= 1;
+  sc.guess = uA + t * (uB - uA);
+  return sc;
+}
+
+ClassPoint<2> HugoniotClassification<2>::getChangePoint(DVec const& uA, DVec const& uM, DVec const& uB) const {
+  std::string const sA = makePoint(uA).signs_;
+  std::string const sB = makePoint(uB).signs_;
+  std::string merged = sA;
+  for (std::size_t i = 0; i < merged.size() && i < sB.size(); ++i)
+    if (sA[i] != sB[i]) merged[i] = '0';
+  bool const isRef = (merged == "0+0+" || merged == "-0-0") &&
+                     Scales<2>::cancel(uM, actual_refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_);
+  ClassPoint<2> p = makePoint(uM);
+  p.viscSignsType_ = viscSignsToViscSignsType(merged, isRef);
+  if (Debug::debugging("HugoniotClassification")) listPoint(std::cerr, "inserted point", p, actualSense_);
+  return p;
+}
+
+void HugoniotClassification<2>::trimSingleSignedLines(Line& L) const {
+  bool const debug = Debug::debugging("HugoniotClassification");
+  if (debug) {
+    std::cerr << "HugoniotClassification<2>::trimSingleSignedLines(): " << "before\n";
+    for (auto const& p : L) std::cerr << p << '\n';
+  }
+  if (L.size() > 3) {
+    // Interior points closer than a hundredth of a cell to their successor
+    // would give lines of no length.
+    auto it = std::next(L.begin());
+    auto const lastInterior = std::prev(L.end());
+    while (it != lastInterior && std::next(it) != lastInterior) {
+      auto const n = std::next(it);
+      bool const close = std::abs(it->coords_[0] - n->coords_[0]) <= 0.01 * scales_.cellSize_[0] &&
+                         std::abs(it->coords_[1] - n->coords_[1]) <= 0.01 * scales_.cellSize_[1];
+      if (close)
+        it = L.erase(it);
+      else
+        ++it;
+    }
+  }
+  if (!L.empty()) L.pop_back();
+  if (!L.empty()) L.pop_front();
+  if (debug) {
+    std::cerr << "HugoniotClassification<2>::trimSingleSignedLines(): " << "after\n";
+    for (auto const& p : L) std::cerr << p << '\n';
+  }
+}
+
+ClassPoint<2> HugoniotClassification<2>::closestChangePoint(DVec const& U, ViscSignsType type) const {
+  if (changePointList_.empty()) {
+    std::cerr << "HugoniotClassification<N>::closestChangePoint(): " << "Warning: Classif::changePointList() is empty\n";
+    return slowRefState_;
+  }
+  auto best = changePointList_.begin();
+  double bestDist = norm(best->coords_ - U);
+  for (auto it = std::next(changePointList_.begin()); it != changePointList_.end(); ++it) {
+    double const d = norm(it->coords_ - U);
+    if (d < bestDist) best = it, bestDist = d;
+  }
+  if (!Scales<2>::cancel(best->coords_, *refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_)) return *best;
+  if (isFastType(type)) return fastRefState_;
+  if (isSlowType(type)) return slowRefState_;
+  return determineRefState(U);
+}
+
+void HugoniotClassification<2>::addRefStateIfNecessary(Line& cur) const {
+  if (cur.empty()) return;
+  bool const debug = Debug::debugging("HugoniotClassification");
+  if (debug) std::cerr << "Entering HugoniotClassification<2>::addRefStateIfNecessary():\n";
+  DVec const& U0 = *refState_;
+  if (connectToRefState(cur.front().coords_)) {
+    ClassPoint<2>& f = cur.front();
+    ShockWave<2> const W(law_, scales_, U0, f.shockSpeed_, actualSense_, f.coords_);
+    f.coords_ = W.oppState_;
+    if (cur.size() >= 2) f.viscSignsType_ = std::next(cur.begin())->viscSignsType_;
+    VT const t = f.viscSignsType_;
+    if (joinsFast(t)) {
+      cur.push_front(fastRefState_);
+      if (debug) std::cerr << "push_front(fastRefState_)\n";
+    } else if (joinsSlow(t)) {
+      cur.push_front(slowRefState_);
+      if (debug) std::cerr << "push_front(slowRefState_)\n";
+    }
+  }
+  if (connectToRefState(cur.back().coords_)) {
+    ClassPoint<2>& b = cur.back();
+    ShockWave<2> const W(law_, scales_, U0, b.shockSpeed_, actualSense_, b.coords_);
+    b.coords_ = W.oppState_;
+    b.viscSignsType_ = W.viscSignsType_;
+    VT const t = b.viscSignsType_;
+    if (joinsFast(t)) {
+      cur.push_back(fastRefState_);
+      if (debug) std::cerr << "push_back(fastRefState_)\n";
+    } else if (joinsSlow(t)) {
+      cur.push_back(slowRefState_);
+      if (debug) std::cerr << "push_back(slowRefState_)\n";
+    }
+  }
+  if (debug) std::cerr << "Leaving HugoniotClassification<2>::addRefStateIfNecessary()\n";
+}
+
+void to_json(nlohmann::json& j, HugoniotClassification<2> const& c) {
+  j = nlohmann::json::object();
+  j["actual_refState_"] = c.actual_refState_;
+  nlohmann::json base;
+  to_json(base, static_cast<HugoniotClassification<2>::Base const&>(c));
+  j["classif_"] = std::move(base);
+}
+
+void from_json(nlohmann::json const& j, HugoniotClassification<2>& c) {
+  auto const refState = j.at("actual_refState_").get<VecMat::FixedVector<double, 2>>();
+  from_json(j.at("classif_"), static_cast<HugoniotClassification<2>::Base&>(c));
+  c.actual_refState_ = refState;
+}

@@ -1,0 +1,496 @@
+#include "loci/StarShapedHugoniotImpl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <numbers>
+#include <stdexcept>
+
+#include "Debug.h"
+#include "numerics/basics/EigenProblem.h"
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double tiny = 1e-30;
+
+enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
+char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
+                                 "top boundary"};
+
+}  // namespace
+
+int cubicEquationSolver(double a, double b, double c, double d, std::span<double> roots) {
+  double const m = std::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d)});
+  if (m <= tiny) {
+    std::cerr << "WARNING: cubicEquationSolver(): " << "all coefficients are less than " << tiny
+              << " in absolute value\n";
+    std::cerr << "WARNING: cubicEquationSolver(): " << "coeficients are a=" << a << ", b=" << b << ", c=" << c
+              << ", d=" << d << ", for a polynomial in the form " << "a t^3 + b t^2 + c t + d\n";
+  } else {
+    a /= m;
+    b /= m;
+    c /= m;
+    d /= m;
+  }
+  if (std::abs(a) > tiny) {
+    double const D0 = b * b - 3 * a * c;
+    double const D1 = 2 * b * b * b - 9 * a * b * c + 27 * a * a * d;
+    double const Delta = 18 * a * b * c * d - 4 * b * b * b * d + b * b * c * c - 4 * a * c * c * c - 27 * a * a * d * d;
+    if (std::abs(Delta) < tiny) {
+      if (std::abs(D0) < tiny) {
+        roots[0] = -b / (3 * a);
+        return 1;
+      }
+      // A double root and a simple one.
+      roots[0] = (9 * a * d - b * c) / (2 * D0);
+      roots[1] = (4 * a * b * c - 9 * a * a * d - b * b * b) / (a * D0);
+      return 2;
+    }
+    if (Delta > 0) {
+      // Three real roots: the trigonometric form of the depressed cubic.
+      double const p = (3 * a * c - b * b) / (3 * a * a);
+      double const q = (2 * b * b * b - 9 * a * b * c + 27 * a * a * d) / (27 * a * a * a);
+      // Three distinct real roots need p < 0; p >= 0 here is a triple root
+      // whose discriminant rounding has made positive (the trigonometric
+      // form would give NaN).
+      if (!(p < 0)) {
+        roots[0] = -b / (3 * a);
+        return 1;
+      }
+      // Rounding may carry the argument just beyond [-1, 1] near multiple roots.
+      double const phi = std::acos(std::clamp((3 * q / (2 * p)) * std::sqrt(-3 / p), -1.0, 1.0));
+      for (int k = 0; k < 3; ++k)
+        roots[k] = 2 * std::sqrt(-p / 3) * std::cos((phi - 2 * pi * k) / 3) - b / (3 * a);
+      return 3;
+    }
+    // One real root: Cardano with the real cube root. The square root takes
+    // the sign of D1, so that the two terms never cancel: with the other sign
+    // C vanishes for a t^3 + d = 0 with d < 0 (x^3 = 8) and the root is 0/0.
+    double const sq = a * std::sqrt(-27 * Delta);
+    double const C = std::cbrt((D1 + (D1 < 0 ? -sq : sq)) / 2);
+    roots[0] = -(b + C + D0 / C) / (3 * a);
+    return 1;
+  }
+  if (std::abs(b) > tiny) {
+    double const delta = c * c - 4 * b * d;
+    if (std::abs(delta) < tiny) {
+      roots[0] = -c / (2 * b);
+      return 1;
+    }
+    if (delta < 0) return 0;
+    roots[0] = (std::sqrt(delta) - c) / (2 * b);
+    roots[1] = (-c - std::sqrt(delta)) / (2 * b);
+    return 2;
+  }
+  if (std::abs(c) > tiny) {
+    roots[0] = -d / c;
+    return 1;
+  }
+  return 0;
+}
+
+StarShapedHugoniotImpl::StarShapedHugoniotImpl(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& grid,
+                                               DVec const& refState, Polylines& output)
+    : law_(law), scales_(scales), grid_(grid), refState_(refState), output_(output) {}
+
+std::vector<double> StarShapedHugoniotImpl::rootAngles(std::vector<double> const& coeffs) const {
+  std::vector<double> p = coeffs;
+  if (!tangentForm_) std::reverse(p.begin(), p.end());
+  double r[3] = {0, 0, 0};
+  int n = 0;
+  if (p.size() == 4) {
+    n = cubicEquationSolver(p[0], p[1], p[2], p[3], r);
+  } else if (p.size() == 3) {
+    double x1r, x1i, x2r, x2i;
+    if (std::abs(p[0]) > tiny) {
+      if (quadraticEquationSolver(p[0], p[1], p[2], x1r, x1i, x2r, x2i)) {
+        r[0] = x1r;
+        r[1] = x2r;
+        n = 2;
+      }
+    } else {
+      n = cubicEquationSolver(0.0, p[0], p[1], p[2], r);
+    }
+  } else if (p.size() == 2) {
+    n = cubicEquationSolver(0.0, 0.0, p[0], p[1], r);
+  }
+  std::vector<double> angles;
+  for (int i = 0; i < n; ++i) {
+    if (tangentForm_) {
+      angles.push_back(std::atan2(r[i], 1.0));
+    } else {
+      double th = std::atan2(1.0, r[i]);
+      if (th > pi / 2) th -= pi;
+      angles.push_back(th);
+    }
+  }
+  return angles;
+}
+
+std::vector<double> StarShapedHugoniotImpl::numeratorCoefficients() const {
+  switch (lineAngles_.size()) {
+    case 1: return tangentForm_ ? std::vector<double>{b_, c_} : std::vector<double>{a_, b_};
+    case 2: return {c_};
+    default: return {a_, b_, c_};
+  }
+}
+
+std::vector<double> StarShapedHugoniotImpl::denominatorCoefficients() const {
+  switch (lineAngles_.size()) {
+    case 1: return tangentForm_ ? std::vector<double>{e_, f_, g_} : std::vector<double>{d_, e_, f_};
+    case 2: return {f_, g_};
+    default: return {d_, e_, f_, g_};
+  }
+}
+
+void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double& dN, double& dD,
+                                      bool withDerivatives) const {
+  double const s = std::sin(theta), c = std::cos(theta);
+  switch (lineAngles_.size()) {
+    case 1:
+      if (tangentForm_) {
+        N = b_ * s + c_ * c;
+        D = e_ * s * s + f_ * s * c + g_ * c * c;
+      } else {
+        N = a_ * s + b_ * c;
+        D = d_ * s * s + e_ * s * c + f_ * c * c;
+      }
+      break;
+    case 2:
+      N = c_;
+      D = f_ * s + g_ * c;
+      break;
+    default:
+      N = a_ * s * s + b_ * s * c + c_ * c * c;
+      D = d_ * s * s * s + e_ * s * s * c + f_ * s * c * c + g_ * c * c * c;
+  }
+  if (std::abs(D) < 1e-15)
+    std::cerr << "WARNING: StarShapedHugoniotImpl::radius(): " << "division by zero for theta = " << theta << '\n';
+  if (withDerivatives) {
+    dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
+    dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
+  }
+}
+
+double StarShapedHugoniotImpl::radius(double theta) const {
+  double N, D, dN, dD;
+  formulae(theta, N, D, dN, dD, false);
+  return N / D;
+}
+
+// The arc length of r(t) per unit angle is sqrt(r^2 + r'^2) = sqrt(N^2 + q^2)
+// / |D| with q = N' - r D'; a step of h times its inverse (at most h) moves
+// about one cell size along the arc.
+double StarShapedHugoniotImpl::deltaTheta(double theta) const {
+  double N, D, dN, dD;
+  formulae(theta, N, D, dN, dD, true);
+  double const q = dN - (N / D) * dD;
+  double const g = std::min(1.0, std::abs(D) / std::sqrt(N * N + q * q));
+  return h_ * g;
+}
+
+void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
+  std::vector<double> const numer = rootAngles({a_, b_, c_});
+  std::vector<double> const denom = rootAngles({d_, e_, f_, g_});
+  lineAngles_.clear();
+  originAngles_.clear();
+  asymptoticAngles_.clear();
+  std::vector<bool> matched(numer.size(), false);
+  for (double th : denom) {
+    bool found = false;
+    for (std::size_t i = 0; i < numer.size(); ++i)
+      if (std::abs(numer[i] - th) < 1e-4) {
+        found = true;
+        matched[i] = true;
+        break;
+      }
+    (found ? lineAngles_ : asymptoticAngles_).push_back(th);
+  }
+  for (std::size_t i = 0; i < numer.size(); ++i)
+    if (!matched[i]) originAngles_.push_back(numer[i]);
+  std::sort(asymptoticAngles_.begin(), asymptoticAngles_.end());
+
+  // Divide the common linear factors out of N and D.
+  if (lineAngles_.size() == 1) {
+    double const t0 = std::tan(lineAngles_[0]);
+    if (tangentForm_) {
+      double const a = a_, b = b_, d = d_, e = e_, f = f_;
+      c_ = a * t0 + b;
+      b_ = a;
+      a_ = 0;
+      g_ = t0 * (d * t0 + e) + f;
+      f_ = d * t0 + e;
+      e_ = d;
+      d_ = 0;
+    } else {
+      double const u0 = 1.0 / t0;
+      double const b = b_, c = c_, e = e_, f = f_, g = g_;
+      a_ = c * u0 + b;
+      b_ = c;
+      c_ = 0;
+      d_ = u0 * (g * u0 + f) + e;
+      e_ = g * u0 + f;
+      f_ = g;
+      g_ = 0;
+    }
+  } else if (lineAngles_.size() == 2) {
+    double const t3 = asymptoticAngles_.empty() ? 0.0 : std::tan(asymptoticAngles_[0]);
+    double const a = a_, d = d_;
+    c_ = a;
+    a_ = b_ = 0;
+    f_ = d;
+    g_ = -d * t3;
+    d_ = e_ = 0;
+  }
+
+  if (Debug::debugging("StarShapedHugoniot")) {
+    std::cerr << "StarShapedHugoniotImpl::calculateAsymptoticAngles():\n";
+    for (std::size_t i = 0; i < numer.size(); ++i) std::cerr << "numer angle #" << i << ": " << numer[i] << '\n';
+    for (std::size_t i = 0; i < denom.size(); ++i) std::cerr << "denom angle #" << i << ": " << denom[i] << '\n';
+    for (std::size_t i = 0; i < lineAngles_.size(); ++i)
+      std::cerr << "line angle #" << i << ": " << lineAngles_[i] << '\n';
+    for (std::size_t i = 0; i < originAngles_.size(); ++i)
+      std::cerr << "origin angle #" << i << ": " << originAngles_[i] << '\n';
+    for (std::size_t i = 0; i < asymptoticAngles_.size(); ++i)
+      std::cerr << "asymptotic angle #" << i << ": " << asymptoticAngles_[i] << '\n';
+    std::cerr << "a_, b_, c_, d_, e_, f_, g_ = " << a_ << ' ' << b_ << ' ' << c_ << ' ' << d_ << ' ' << e_ << ' '
+              << f_ << ' ' << g_ << '\n';
+  }
+}
+
+StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const {
+  double const r = radius(theta);
+  return refState_ + r * VecMat::makeVector(std::cos(theta), std::sin(theta));
+}
+
+double StarShapedHugoniotImpl::edgeParameter(int edge, DVec const& P) const {
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
+  switch (edge) {
+    case LeftEdge:
+    case RightEdge: return (P[1] - lo[1]) / dy;
+    case BottomEdge:
+    case TopEdge: return (P[0] - lo[0]) / dx;
+    default: return (dy * (P[1] - lo[1]) - dx * (P[0] - up[0])) / (dx * dx + dy * dy);
+  }
+}
+
+// Each edge line gives N (beta s + alpha c) + K D = 0 (vertical edges:
+// alpha = 1, beta = 0; horizontal: alpha = 0, beta = 1; the diagonal:
+// alpha = dy, beta = dx), a form one degree above N, i.e. of D's degree.
+void StarShapedHugoniotImpl::boundaryAnglesFromForms(char const* function) {
+  boundaryAngles_.clear();
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
+  double const x0 = refState_[0], y0 = refState_[1];
+  bool const triangle = grid_.shape_ == Shape::Triangular;
+  std::vector<int> edges{LeftEdge, BottomEdge};
+  if (triangle) {
+    edges.push_back(DiagonalEdge);
+  } else {
+    edges.push_back(RightEdge);
+    edges.push_back(TopEdge);
+  }
+  std::vector<double> const n = numeratorCoefficients();
+  std::vector<double> const dd = denominatorCoefficients();
+  bool const debug = Debug::debugging("StarShapedHugoniot");
+  for (int edge : edges) {
+    double alpha = 0, beta = 0, K = 0;
+    switch (edge) {
+      case LeftEdge: alpha = 1, K = x0 - lo[0]; break;
+      case RightEdge: alpha = 1, K = x0 - up[0]; break;
+      case BottomEdge: beta = 1, K = y0 - lo[1]; break;
+      case TopEdge: beta = 1, K = y0 - up[1]; break;
+      default: alpha = dy, beta = dx, K = dy * (x0 - up[0]) + dx * (y0 - lo[1]);
+    }
+    std::vector<double> eq(dd.size(), 0.0);
+    for (std::size_t i = 0; i < eq.size(); ++i) {
+      double v = K * dd[i];
+      if (i < n.size()) v += beta * n[i];
+      if (i >= 1 && i - 1 < n.size()) v += alpha * n[i - 1];
+      eq[i] = v;
+    }
+    std::vector<double> angles;
+    if (dd.size() == 2) {
+      // Linear denominator: N = c_, the single angle directly.
+      if (edge == LeftEdge || edge == RightEdge)
+        angles.push_back(std::atan2(-(K * g_ + c_), K * f_));
+      else if (edge == BottomEdge || edge == TopEdge)
+        angles.push_back(std::atan2(-K * g_, K * f_ + c_));
+      else
+        angles.push_back(std::atan2(-(K * f_ + c_ * dx), K * g_ + c_ * dy));
+    } else {
+      angles = rootAngles(eq);
+    }
+    if (debug) std::cerr << "StarShapedHugoniotImpl::" << function << "(): " << edgeNames[edge] << '\n';
+    for (double th : angles) {
+      DVec const P = pointAt(th);
+      double const al = edgeParameter(edge, P);
+      if (debug) {
+        std::cerr << "angle = " << th << "; radius = " << radius(th) << "; u = " << P[0] << "; v = " << P[1]
+                  << "; alpha = " << al;
+        switch (edge) {
+          case LeftEdge: std::cerr << "; expect u = " << lo[0]; break;
+          case RightEdge: std::cerr << "; expect u = " << up[0]; break;
+          case BottomEdge: std::cerr << "; expect v = " << lo[1]; break;
+          case TopEdge: std::cerr << "; expect v = " << up[1]; break;
+          default: break;
+        }
+        std::cerr << '\n';
+      }
+      if (-1e-6 < al && al < 1.000001) boundaryAngles_.push_back(th);
+    }
+  }
+}
+
+void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForCubicDenominator() {
+  boundaryAnglesFromForms("calculateBoundaryIntersectionAnglesForCubicDenominator");
+}
+
+void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForQuadraticDenominator() {
+  boundaryAnglesFromForms("calculateBoundaryIntersectionAnglesForQuadraticDenominator");
+}
+
+void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLinearDenominator() {
+  boundaryAnglesFromForms("calculateBoundaryIntersectionAnglesForLinearDenominator");
+}
+
+bool StarShapedHugoniotImpl::insideDomain(DVec const& P) const {
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
+  if (grid_.shape_ == Shape::Triangular)
+    return P[0] - lo[0] > -1e-6 * dx && P[1] - lo[1] > -1e-6 * dy &&
+           -dy * (P[0] - up[0]) - dx * (P[1] - lo[1]) > -1e-6 * dx * dy;
+  return P[0] - lo[0] > -1e-6 * dx && up[0] - P[0] > -1e-6 * dx && P[1] - lo[1] > -1e-6 * dy &&
+         up[1] - P[1] > -1e-6 * dy;
+}
+
+void StarShapedHugoniotImpl::calculatePairedAngles() {
+  bool const debug = Debug::debugging("StarShapedHugoniot");
+  auto list = [&](char const* what, char const* label) {
+    if (!debug) return;
+    std::cerr << "StarShapedHugoniotImpl::calculateBoundaryIntersectionAngles(): " << what;
+    for (std::size_t i = 0; i < boundaryAngles_.size(); ++i)
+      std::cerr << label << i << ": " << boundaryAngles_[i] << '\n';
+  };
+  std::vector<double>& v = boundaryAngles_;
+  v.push_back(-pi / 2);
+  v.push_back(pi / 2);
+  v.insert(v.end(), asymptoticAngles_.begin(), asymptoticAngles_.end());
+  std::sort(v.begin(), v.end());
+  list("with inclusions and sorted\n", "boundary intersection angle #");
+
+  // Runs of values within 1e-6 of their first count once; the last run is
+  // represented by the list's last value (pi/2 stays exact).
+  std::vector<double> unique;
+  for (std::size_t i = 0; i < v.size();) {
+    std::size_t j = i + 1;
+    while (j < v.size() && v[j] - v[i] < 1e-6) ++j;
+    unique.push_back(j == v.size() ? v.back() : v[i]);
+    i = j;
+  }
+  v = unique;
+  list("after duplication removal\n", "boundary intersection angle #");
+
+  std::vector<double> pairs;
+  for (std::size_t k = 0; k + 1 < v.size(); ++k)
+    if (insideDomain(pointAt(0.5 * (v[k] + v[k + 1])))) {
+      pairs.push_back(v[k]);
+      pairs.push_back(v[k + 1]);
+    }
+  v = pairs;
+  for (std::size_t k = 0; k < v.size(); ++k)
+    for (double as : asymptoticAngles_)
+      if (v[k] == as) v[k] += (k % 2 == 0) ? 1e-6 : -1e-6;
+  for (double l : lineAngles_) {
+    v.push_back(l);
+    v.push_back(l);
+  }
+  std::sort(v.begin(), v.end());
+  list("after being paired\n", "boundary intersection angles #");
+}
+
+void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLines() {
+  lineSegments_.clear();
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
+  double const x0 = refState_[0], y0 = refState_[1];
+  auto passes = [](double al) { return -1e-6 < al && al < 1.000001; };
+  for (double phi : lineAngles_) {
+    double const c = std::cos(phi), s = std::sin(phi);
+    bool haveFirst = false, haveSecond = false;
+    DVec P0, P1;
+    if (c != 0) {
+      DVec const P = VecMat::makeVector(lo[0], y0 - (x0 - lo[0]) * std::tan(phi));
+      if (passes((P[1] - lo[1]) / dy)) P0 = P, haveFirst = true;
+    }
+    if (!haveFirst && s != 0) P0 = VecMat::makeVector(x0 - (y0 - lo[1]) / std::tan(phi), lo[1]), haveFirst = true;
+    if (grid_.shape_ == Shape::Triangular) {
+      double const den = dy * c + dx * s;
+      if (den != 0) {
+        double const K = dy * (x0 - up[0]) + dx * (y0 - lo[1]);
+        P1 = refState_ + (-K / den) * VecMat::makeVector(c, s);
+        haveSecond = true;
+      }
+    } else {
+      if (c != 0) {
+        DVec const P = VecMat::makeVector(up[0], y0 + (up[0] - x0) * std::tan(phi));
+        if (passes((P[1] - lo[1]) / dy)) P1 = P, haveSecond = true;
+      }
+      if (!haveSecond && s != 0)
+        P1 = VecMat::makeVector(x0 + (up[1] - y0) / std::tan(phi), up[1]), haveSecond = true;
+    }
+    if (!haveFirst || !haveSecond) throw std::logic_error("Hugoniot line does not intersect boundary");
+    lineSegments_.emplace_back(P0, P1);
+  }
+}
+
+void StarShapedHugoniotImpl::make() {
+  if (!grid_.inside(refState_)) return;
+  nLinePoints_ = scales_.max_n_points_;
+  h_ = scales_.cellSize_[0];
+  law_.hugoniotCoefficients(refState_, a_, b_, c_, d_, e_, f_, g_);
+  tangentForm_ = std::abs(d_) >= std::abs(g_);
+  calculateAsymptoticAngles();
+  switch (lineAngles_.size()) {
+    case 2: calculateBoundaryIntersectionAnglesForLinearDenominator(); break;
+    case 1: calculateBoundaryIntersectionAnglesForQuadraticDenominator(); break;
+    default: calculateBoundaryIntersectionAnglesForCubicDenominator();
+  }
+  calculatePairedAngles();
+  calculateBoundaryIntersectionAnglesForLines();
+
+  for (std::size_t k = 0; k + 1 < boundaryAngles_.size(); k += 2) {
+    double const ta = boundaryAngles_[k], tb = boundaryAngles_[k + 1];
+    auto& comp = output_.emplace_back();
+    double const last = 0.999999 * tb + 1e-6 * ta;
+    for (double th = 0.999999 * ta + 1e-6 * tb; th <= last;) {
+      ConsPoint<2> p;
+      p.coords_ = pointAt(th);
+      comp.push_back(p);
+      double const next = th + deltaTheta(th);
+      // A zero or NaN step, or one too small to change the angle, would
+      // never end the arc.
+      if (!(next > th)) {
+        std::cerr << "WARNING: StarShapedHugoniotImpl::make(): the angle stops advancing at theta = " << th
+                  << "; the arc ends there\n";
+        break;
+      }
+      th = next;
+    }
+  }
+  for (auto const& [P0, P1] : lineSegments_) {
+    auto& comp = output_.emplace_back();
+    std::size_t const n = nLinePoints_;
+    for (std::size_t j = 0; j < n; ++j) {
+      ConsPoint<2> p;
+      p.coords_ = P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0);
+      comp.push_back(p);
+    }
+  }
+}

@@ -1,0 +1,3 @@
+#include "riemann/contour/SignChangesGridValues.h"
+
+template class SignChangesGridValues<2, 16>;

@@ -1,0 +1,314 @@
+// Cached grid values of a conservation law: which groups each request
+// refreshes (the update codes), that the law is evaluated only for them,
+// the reaction to work-area notifications, and that contours from cached
+// values equal contours from the jet.
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "../conslaw/TestLaw.h"
+#include "ContourTestSupport.h"
+#include "riemann/contour/ConsLawGridValues.h"
+#include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/PointExclusion.h"
+#include "riemann/contour/SignChangesGridValues.h"
+
+namespace {
+
+using DVec2 = VecMat::FixedVector<double, 2>;
+using DVec16 = VecMat::FixedVector<double, 16>;
+using UVec2 = VecMat::FixedVector<unsigned long, 2>;
+using Values = ConsLawGridValues<2>;
+
+// The test law, counting its evaluations.
+class CountingLaw : public TestLaw {
+public:
+  using TestLaw::TestLaw;
+  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                unsigned order) const override {
+    ++calls;
+    TestLaw::evaluate(G, DG, D2G, F, DF, D2F, U, order);
+  }
+  using TestLaw::evaluate;
+  mutable std::atomic<long> calls{0};
+};
+
+Grid<2> square(unsigned long n, Shape shape = Shape::Rectangular) {
+  return Grid<2>(Domain<2>(DVec2(-1.0), DVec2(1.0), shape), UVec2(n), UVec2(0ul));
+}
+
+// What the law gives at a node, in the node-vector layout.
+DVec16 expected(TestLaw const& law, DVec2 const& u) {
+  TestLaw::DVec G, F;
+  TestLaw::DMat DG, DF;
+  TestLaw::Hessians h1, h2;
+  law.evaluate(G, DG, h1, F, DF, h2, u, 1);
+  DVec16 v;
+  Values::fill_zeroth_order(v, u, G, F);
+  Values::fill_first_order(v, DG, DF);
+  Values::fill_char_speeds(v, DG, DF);
+  return v;
+}
+
+void expectGroups(Values const& values, TestLaw const& law, bool zeroth, bool first, bool speeds) {
+  auto const& grid = values.grid();
+  for (unsigned long i = 0; i < grid.n_points()[0]; i += 3)
+    for (unsigned long j = 0; j < grid.n_points()[1]; j += 2) {
+      UVec2 const node = VecMat::makeVector(i, j);
+      DVec16 const want = expected(law, grid.local_coords(node));
+      DVec16 const& got = values.local_value(node);
+      for (std::size_t k = 0; k < 16; ++k) {
+        bool const computed = k < 6 ? zeroth : k < 14 ? first : speeds;
+        if (computed) {
+          EXPECT_DOUBLE_EQ(got[k], want[k]) << "node " << node << " index " << k;
+        } else {
+          EXPECT_EQ(got[k], 0.0) << "node " << node << " index " << k;
+        }
+      }
+    }
+}
+
+TEST(GridValues, UpdateCodesOfASequenceOfRequests) {
+  using G = GridValuesGroup;
+  CountingLaw law(0.0, 0.0);
+  auto const grid = square(9);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  long const nodes = 81;
+  struct Step {
+    char const* what;
+    std::list<G> request;
+    double newC;  // the flux parameter c before the request (NaN: unchanged)
+    std::uint64_t code;
+    long evaluations;
+    bool zeroth, first, speeds;  // which groups hold the law's values afterwards
+  };
+  double const same = std::numeric_limits<double>::quiet_NaN();
+  Step const steps[] = {
+      {"first request ever", {G::AccumFlux}, same, 1, nodes, true, false, false},
+      {"Jacobians", {G::JacAccumFlux}, same, 2, nodes, true, true, false},
+      {"speeds from cached Jacobians", {G::CharSpeeds}, same, 3, 0, true, true, true},
+      {"nothing out of date", {G::CharSpeeds, G::AccumFlux}, same, 0, 0, true, true, true},
+      {"parameter change", {G::AccumFlux, G::CharSpeeds}, 0.5, 4, nodes, true, true, true},
+      {"Jacobians still marked", {G::JacAccumFlux}, same, 2, nodes, true, true, true},
+      {"speeds up to date", {G::CharSpeeds}, same, 0, 0, true, true, true},
+      {"change, speeds alone", {G::CharSpeeds}, -0.25, 4, nodes, true, true, true},
+  };
+  for (auto const& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (!std::isnan(s.newC)) law.storage_[0] = s.newC;
+    law.calls = 0;
+    values.update_internal(s.request);
+    EXPECT_EQ(values.update_code(), s.code);
+    EXPECT_EQ(law.calls, s.evaluations);
+    expectGroups(values, law, s.zeroth, s.first, s.speeds);
+  }
+}
+
+TEST(GridValues, NothingRequestedAndNothingChangedNeedsNoPass) {
+  CountingLaw law;
+  auto const grid = square(5);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  EXPECT_TRUE(values.needsUpdate({}));  // the first check: no copy of the grid yet
+  EXPECT_FALSE(values.needsUpdate({}));
+  EXPECT_TRUE(values.needsUpdate({GridValuesGroup::AccumFlux}));
+}
+
+TEST(GridValues, NaNFluxParameterCountsAsChangedAtEveryCheck) {
+  CountingLaw law;
+  auto const grid = square(6);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  law.storage_[1] = std::numeric_limits<double>::quiet_NaN();
+  for (int round = 0; round < 3; ++round) {
+    law.calls = 0;
+    values.update_internal({GridValuesGroup::AccumFlux});
+    EXPECT_EQ(values.update_code(), 1u) << round;
+    EXPECT_EQ(law.calls, 36) << round;
+  }
+}
+
+TEST(GridValues, WorkAreaNotificationResizesAndMarksWithoutComputing) {
+  CountingLaw law;
+  auto grid = square(7);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  EXPECT_TRUE(workArea.hasSubscriber(values));
+  EXPECT_EQ(values.subscriberId(), "GridValues");
+  values.update_internal({GridValuesGroup::JacAccumFlux});
+  EXPECT_EQ(values.size(), 49u);
+
+  law.calls = 0;
+  workArea.notify();  // the grid did not change
+  EXPECT_EQ(law.calls, 0);
+  EXPECT_FALSE(values.groupNeedsUpdate(GridValuesGroup::AccumFlux));
+
+  grid.n_points() = VecMat::makeVector(11ul, 5ul);
+  grid.upper_[0] = 2.0;
+  workArea.notify();
+  EXPECT_EQ(law.calls, 0);
+  EXPECT_EQ(values.size(), 55u);
+  EXPECT_TRUE(values.groupNeedsUpdate(GridValuesGroup::AccumFlux));
+  EXPECT_TRUE(values.groupNeedsUpdate(GridValuesGroup::CharSpeeds));
+
+  values.update_internal({GridValuesGroup::JacAccumFlux, GridValuesGroup::CharSpeeds});
+  EXPECT_EQ(values.update_code(), 4u);
+  EXPECT_EQ(law.calls, 55);
+  expectGroups(values, law, true, true, true);
+}
+
+TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
+  struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  class Refusing : public TestLaw {
+  public:
+    using TestLaw::evaluate;
+    void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                  unsigned order) const override {
+      if (U[0] > 0.5 && U[1] > 0.5) throw Refused("no flux there");
+      TestLaw::evaluate(G, DG, D2G, F, DF, D2F, U, order);
+    }
+  } law;
+  auto const grid = square(16);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  int const saved = omp_get_max_threads();
+  omp_set_num_threads(4);
+  try {
+    values.update_internal({GridValuesGroup::AccumFlux});
+    ADD_FAILURE() << "no exception";
+  } catch (Refused const& e) {
+    EXPECT_STREQ(e.what(), "no flux there");
+  }
+  omp_set_num_threads(saved);
+}
+
+// y = v[14] - s: a level set of the slow speed, read from the cache.
+class SlowSpeedLevel : public Mapping<16, 1> {
+public:
+  explicit SlowSpeedLevel(double s) : s_(s) {}
+  void evaluate(VecMat::FixedVector<double, 1>& y, DVec16 const& v) const override {
+    ++calls;
+    y[0] = v[14] - s_;
+  }
+  double s_;
+  mutable std::atomic<long> calls{0};
+};
+
+TEST(GridValues, TriangularGridRefreshesTheBoxButMapsTheTriangle) {
+  CountingLaw law;
+  auto const grid = square(10, Shape::Triangular);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  SlowSpeedLevel level(0.1);
+  FilledGridMap<2, 1> map(grid);
+  map.fill(values, level, {GridValuesGroup::CharSpeeds});
+  EXPECT_EQ(law.calls, 100);       // every node of the box
+  EXPECT_EQ(level.calls, 10 * 11 / 2);  // i + j <= 9
+  EXPECT_EQ(map.f(VecMat::makeVector(5ul, 5ul))[0], 0.0);
+  EXPECT_NE(map.f(VecMat::makeVector(5ul, 4ul))[0], 0.0);
+}
+
+// The Hugoniot function (F(u) - F0) x (G(u) - G0) of a reference state, once
+// from cached values and once from the law.
+class HugoniotFromValues : public Mapping<16, 1> {
+public:
+  HugoniotFromValues(DVec2 G0, DVec2 F0) : G0_(G0), F0_(F0) {}
+  void evaluate(VecMat::FixedVector<double, 1>& y, DVec16 const& v) const override {
+    DVec2 G, F;
+    Values::get_zeroth_order(v, G, F);
+    y[0] = (F[0] - F0_[0]) * (G[1] - G0_[1]) - (F[1] - F0_[1]) * (G[0] - G0_[0]);
+  }
+  DVec2 G0_, F0_;
+};
+
+class HugoniotJet : public Jet<2, 1> {
+public:
+  HugoniotJet(TestLaw const& law, DVec2 G0, DVec2 F0) : law_(law), G0_(G0), F0_(F0) {}
+  void evaluate(VecMat::FixedVector<double, 1>& y, Jacobian&, Hessians&, DVec2 const& u, unsigned) const override {
+    TestLaw::DVec G, F;
+    TestLaw::DMat DG, DF;
+    TestLaw::Hessians h1, h2;
+    law_.evaluate(G, DG, h1, F, DF, h2, u, 0);
+    y[0] = (F[0] - F0_[0]) * (G[1] - G0_[1]) - (F[1] - F0_[1]) * (G[0] - G0_[0]);
+  }
+  TestLaw const& law_;
+  DVec2 G0_, F0_;
+};
+
+TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
+  // Two Burgers equations in p = u, q = u + v: the Hugoniot locus of
+  // (u0, v0) is the three lines u = u0, u + v = u0 + v0 and v = -v0.
+  TestLaw law;
+  double const u0 = 0.3, v0 = 0.2;
+  DVec2 const U0 = VecMat::makeVector(u0, v0);
+  TestLaw::DVec G0, F0;
+  TestLaw::DMat d1, d2;
+  TestLaw::Hessians h1, h2;
+  law.evaluate(G0, d1, h1, F0, d2, h2, U0, 0);
+  auto const grid = square(73);
+  Publisher workArea;
+  Values values(law, grid, workArea);
+  HugoniotFromValues fromValues(G0, F0);
+  HugoniotJet jet(law, G0, F0);
+  NullExclusion<2> none;
+
+  // The cached signs equal the jet's at every node.
+  SignChangesGridValues<2, 16> cached(values, fromValues, {GridValuesGroup::AccumFlux}, none);
+  SignChangesJet<2> direct(jet, grid, none);
+  cached.make();
+  direct.make();
+  for (unsigned long i = 0; i < 73; ++i)
+    for (unsigned long j = 0; j < 73; ++j) {
+      UVec2 const node = VecMat::makeVector(i, j);
+      ASSERT_EQ(sign_of(cached.gridMap().value(node)[0]), sign_of(direct.gridMap().value(node)[0])) << node;
+    }
+
+  ContourBasic<2> a(jet, values, fromValues, {GridValuesGroup::AccumFlux}, none, CurveType::Isocline,
+                    ParallelMode::Parallel);
+  ContourBasic<2> b(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  auto const pa = sortedPoints<2>(a.polylines());
+  ASSERT_GT(pa.size(), 150u);
+  EXPECT_EQ(pa, sortedPoints<2>(b.polylines()));
+  double const h = 2.0 / 72;
+  for (auto const& p : pa) {
+    double const d = std::min({std::fabs(p[0] - u0), std::fabs(p[0] + p[1] - u0 - v0) / std::sqrt(2.0),
+                               std::fabs(p[1] + v0)});
+    EXPECT_LT(d, h / 8) << p[0] << ' ' << p[1];
+  }
+
+  // With the reference state's block of cubes excluded, as a Hugoniot locus
+  // does: the same points on both paths, none in the block.
+  PointExclusion<2> atReference(grid, U0);
+  ContourBasic<2> c(jet, values, fromValues, {GridValuesGroup::AccumFlux}, atReference, CurveType::Isocline,
+                    ParallelMode::Parallel);
+  ContourBasic<2> d(jet, grid, atReference, CurveType::Isocline, ParallelMode::Parallel);
+  auto const pc = sortedPoints<2>(c.polylines());
+  EXPECT_EQ(pc, sortedPoints<2>(d.polylines()));
+  EXPECT_LT(pc.size(), pa.size());
+  for (auto const& p : pc) EXPECT_FALSE(std::fabs(p[0] - u0) < h && std::fabs(p[1] - v0) < h) << p[0] << ' ' << p[1];
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridValues, ThreeStateNodeVectorsKeepAccumulationAndFluxAfterTheState) {
+  using V3 = ConsLawGridValues<3>;
+  static_assert(V3::P == 30);
+  VecMat::FixedVector<double, 30> v;
+  for (std::size_t k = 0; k < 30; ++k) v[k] = static_cast<double>(k);
+  VecMat::FixedVector<double, 3> G, F;
+  V3::get_zeroth_order(v, G, F);
+  EXPECT_EQ(G, VecMat::makeVector(3.0, 4.0, 5.0));
+  EXPECT_EQ(F, VecMat::makeVector(6.0, 7.0, 8.0));
+}
+
+}  // namespace
