@@ -12,14 +12,22 @@
 #include "Debug.h"
 #include "GUI.h"
 #include "Plenar.h"
+#include "NotifierJSONHandler.h"
+#include "app/GUIHandOff.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/Model.h"
 #include "app/Options.h"
+#include "app/Thread.h"
 #include "app/ZUL.h"
+#include "app/startGUI.h"
 #include "commands/DiagnosticsCommand.h"
 #include "commands/Parser.h"
 #include "commands/QuitCommand.h"
+#include "rpc/JSONTableHandler.h"
+#include "rpc/ListenAddress.h"
+#include "rpc/ZULrpcServer.h"
+#include "settings/NotifierInserterControl.h"
 
 namespace {
 
@@ -32,11 +40,42 @@ void reportException(std::string const& programName, std::exception const& e) {
   std::cerr << "ERROR: " << programName << ": " << typeid(e).name() << ": " << e.what() << std::endl;
 }
 
-// The protocols whose main loop is not built yet.
-void reportNotAvailable(std::string const& programName, Protocol protocol) {
-  std::cerr << "ERROR: " << programName << ": the "
-            << (protocol == Protocol::RPC ? "rpc" : "graphics") << " protocol is not available yet"
-            << std::endl;
+void reportException(std::string const& programName, std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (std::exception const& e) {
+    reportException(programName, e);
+  } catch (...) {
+    std::cerr << "ERROR: " << programName << ": unknown exception" << std::endl;
+  }
+}
+
+// The GUI with the RPC server beside it. The server runs on its own thread;
+// a failure there (a taken port) is reported on the GUI thread and the GUI
+// goes on, and the run's status becomes 1. When the loop ends, in whatever
+// way, work still queued for the GUI thread is cancelled (its requests are
+// answered) before the server is shut down and its thread joined.
+void runRPC(std::string const& programName, std::string const& address, bool& serverFailed) {
+  ZULrpcServer server(address);
+  GUIHandOff::open();
+  Thread<ZULrpcServer> serverThread(server, [programName, &serverFailed](std::exception_ptr failure) {
+    bool const posted = GUIHandOff::post(
+        [programName, failure, &serverFailed] {
+          serverFailed = true;
+          reportException(programName, failure);
+        },
+        {});
+    if (!posted) reportException(programName, failure);
+  });
+  struct Shutdown {
+    Thread<ZULrpcServer>& thread;
+    ~Shutdown() {
+      GUIHandOff::close();
+      if (thread.running()) thread.stop();
+    }
+  } const shutdown{serverThread};
+  serverThread.start();
+  GUILoop::start();
 }
 
 }  // namespace
@@ -51,8 +90,10 @@ int ZULmain(int argc, char** argv) {
   std::string outputName;
   Protocol protocol = Protocol::Graphics;
   bool readAll = false;
+  std::string listen;
   plenar::GUI::windowBehavior(plenar::GUI::Fixed);
   options(programName, app, inputName, outputName, protocol, readAll);
+  listenOption(app, listen);
 
   try {
     app.parse(argc, argv);
@@ -101,9 +142,21 @@ int ZULmain(int argc, char** argv) {
         case Protocol::Batch:
           Parser::parse_line("Read Ignoring Pauses", true, true);
           break;
+        case Protocol::Graphics:
+          NotifierInserterControl::resume();
+          startGUI(zul, io);
+          GUILoop::start();
+          break;
+        case Protocol::RPC: {
+          NotifierInserterControl::resume();
+          startGUI(zul, io);
+          NotifierJSONHandler::handler_ = JSONTableHandler;
+          bool serverFailed = false;
+          runRPC(programName, listenAddress(programName, listen), serverFailed);
+          if (serverFailed) status = 1;
+          break;
+        }
         default:
-          reportNotAvailable(programName, protocol);
-          status = 1;
           break;
       }
     } catch (std::exception const& e) {

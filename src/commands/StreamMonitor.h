@@ -195,7 +195,14 @@ void StreamMonitor<W, CharT>::TeeBuf::lineEnded() {
     if (lines_->posted_ || !lines_->window_) return;
     lines_->posted_ = true;
   }
-  GUI::awake(&StreamMonitor::delivery, new std::shared_ptr<Lines>(lines_));
+  // FLTK's wake-up queue may be full: then nothing was queued, and the next
+  // line posts again.
+  auto* const shared = new std::shared_ptr<Lines>(lines_);
+  if (!GUI::awake(&StreamMonitor::delivery, shared)) {
+    delete shared;
+    std::lock_guard<std::mutex> lock(lines_->mutex_);
+    lines_->posted_ = false;
+  }
 }
 
 template <class W, class CharT>

@@ -1,5 +1,4 @@
-// The program zul on a display: the interactive protocols start (the display
-// is there) and report that their main loops are not available yet.
+// The program zul on a display: a batch run there still ignores it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,14 +25,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(OnADisplay, TheInteractiveProtocolsAreNotAvailableYet) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr);
-  EXPECT_EQ(run(""), 1);
-  EXPECT_EQ(err_, "ERROR: zul: the graphics protocol is not available yet\n");
-  EXPECT_EQ(run("-p rpc"), 1);
-  EXPECT_EQ(err_, "ERROR: zul: the rpc protocol is not available yet\n");
-}
 
 TEST_F(OnADisplay, ABatchRunIgnoresTheDisplay) {
   runfiles::writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");

@@ -380,7 +380,7 @@ bool GUI::dispatch() { return Fl::check() != 0; }
 void GUI::lock() { Fl::lock(); }
 void GUI::unlock() { Fl::unlock(); }
 void GUI::awake() { Fl::awake(static_cast<void*>(nullptr)); }
-void GUI::awake(void (*fn)(void*), void* data) { Fl::awake(fn, data); }
+bool GUI::awake(void (*fn)(void*), void* data) { return Fl::awake(fn, data) == 0; }
 void GUI::add_idle(void (*fn)(void*), void* data) { Fl::add_idle(fn, data); }
 void GUI::remove_idle(void (*fn)(void*), void* data) { Fl::remove_idle(fn, data); }
 

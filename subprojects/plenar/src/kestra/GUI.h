@@ -101,7 +101,9 @@ public:
   static void lock();
   static void unlock();
   static void awake();
-  static void awake(void (*fn)(void*), void* data);
+  // Queues fn(data) for the GUI thread and wakes it; false when FLTK's queue
+  // was full and nothing was queued. Needs lock() on the GUI thread first.
+  static bool awake(void (*fn)(void*), void* data);
   static void add_idle(void (*fn)(void*), void* data);
   static void remove_idle(void (*fn)(void*), void* data);
   static void add_timeout(double seconds, void (*fn)(void*), void* data);

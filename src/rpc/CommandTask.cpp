@@ -1,0 +1,42 @@
+#include "rpc/CommandTask.h"
+
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+
+#include "commands/JSONTable.h"
+#include "commands/Parser.h"
+
+namespace {
+
+// Reported like a command line that failed: the run goes on.
+void reportFailure(std::string const& what, std::string const& text) {
+  ++Parser::failedLines();
+  std::cout.flush();
+  std::cerr << "ERROR: " << what << " (line '" << text << "')\n";
+}
+
+}  // namespace
+
+CommandTask::CommandTask(std::string text) : text_(std::move(text)) {}
+
+CommandTask::~CommandTask() = default;
+
+void CommandTask::start() {
+  struct Stop {
+    CommandTask& task;
+    ~Stop() { task.stop(); }
+  } const stop{*this};
+  try {
+    sizeBefore_ = JSONTable::size();
+    parserResult_ = Parser::parse_line(text_, true, true);
+    std::size_t const after = JSONTable::size();
+    auto const& entries = JSONTable::table();
+    for (std::size_t i = sizeBefore_; i < after && i < entries.size(); ++i)
+      added_.push_back(entries[i].second.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  } catch (std::exception const& e) {
+    reportFailure(std::string(typeid(e).name()) + ": " + e.what(), text_);
+  } catch (...) {
+    reportFailure("unknown exception", text_);
+  }
+}

@@ -1,0 +1,94 @@
+#include "rpc/ZULrpcServerImpl.h"
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+
+#include <grpc/grpc.h>
+#include <grpcpp/ext/proto_server_reflection_plugin.h>
+#include <grpcpp/health_check_service_interface.h>
+#include <grpcpp/security/server_credentials.h>
+
+#include "app/GUIHandOff.h"
+#include "settings/InfoMessage.h"
+
+namespace {
+
+// Both act on builders made after the call.
+void prepareServices() {
+  grpc::EnableDefaultHealthCheckService(true);
+  grpc::reflection::InitProtoReflectionServerBuilderPlugin();
+}
+
+// The listening message goes to the info line (and standard error) on the
+// GUI thread; without an event loop to take it, straight to standard error.
+void announce(std::string const& message) {
+  bool const posted = GUIHandOff::post(
+      [message] {
+        InfoMessage::display_message(message);
+        std::cerr << message << '\n';
+      },
+      {});
+  if (!posted) std::cerr << message + "\n";
+}
+
+// Requests still in flight when the server is shut down get this long before
+// gRPC cancels them. The server is stopped after the event loop has ended and
+// the queued requests were cancelled, so no handler waits for the GUI thread
+// any more; gRPC itself sometimes holds a finished call until the deadline,
+// which therefore stays short.
+constexpr auto shutdownGrace = std::chrono::seconds(1);
+
+}  // namespace
+
+ZULrpcServerImpl::ZULrpcServerImpl(std::string address) : address_(std::move(address)) {
+  prepareServices();
+  builder_ = std::make_unique<grpc::ServerBuilder>();
+  // gRPC on Linux lets another server bind a port that is in use; a second
+  // workbench must be told that its port is taken instead.
+  builder_->AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
+  builder_->AddListeningPort(address_, grpc::InsecureServerCredentials(), &selectedPort_);
+  builder_->RegisterService(&service_);
+}
+
+ZULrpcServerImpl::~ZULrpcServerImpl() {
+  std::shared_ptr<grpc::Server> server;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    server = std::move(server_);
+  }
+  if (server) server->Shutdown(std::chrono::system_clock::now() + shutdownGrace);
+}
+
+void ZULrpcServerImpl::start() {
+  std::shared_ptr<grpc::Server> server;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (started_) throw std::logic_error("server has already been started");
+    started_ = true;
+    if (stopRequested_) return;
+    server = builder_->BuildAndStart();
+    if (!server) throw std::runtime_error("failed to start server");
+    server_ = server;
+  }
+  announce("ZUL RPC server: listening on " + address_);
+  server->Wait();
+}
+
+bool ZULrpcServerImpl::finished() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return Task::finished();
+}
+
+void ZULrpcServerImpl::stop() {
+  std::shared_ptr<grpc::Server> server;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopRequested_ = true;
+    server = std::move(server_);
+    Task::stop();
+  }
+  // Outside the lock: shutting down waits for the requests in flight. The
+  // server thread keeps its own share of the server until Wait() returns.
+  if (server) server->Shutdown(std::chrono::system_clock::now() + shutdownGrace);
+}
