@@ -80,6 +80,11 @@ function(zul_test name)
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_APPLICATION)
     zul_link_application(${name})
+  elseif("ZUL" IN_LIST ARG_LINK)
+    # libZUL takes the model's entry from the model libraries that the
+    # launcher loads; a test of libZUL alone never calls it, so that
+    # reference stays open and is bound lazily, that is never.
+    target_link_options(${name} PRIVATE "LINKER:--allow-shlib-undefined")
   endif()
   zul_link(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE

@@ -87,6 +87,8 @@ public:
   DVec const& typicalState() const { return typicalState_; }
   double typicalSpeed() const { return typicalSpeed_; }
   ViscosityMatrixType viscosityMatrixType() const { return viscosityMatrixType_; }
+  // The stored type itself, for the setting that watches it.
+  ViscosityMatrixType& viscosityMatrixType() { return viscosityMatrixType_; }
   void viscosityMatrixType(ViscosityMatrixType t) { viscosityMatrixType_ = t; }
 
   // The two parameter settings. They are changed (and published) on the GUI

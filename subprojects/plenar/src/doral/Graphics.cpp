@@ -50,7 +50,9 @@ void Graphics::options(CLI::App& app) {
       },
       "Line width:\n\tt|thin\n\tn|normal [default]\n\tf|fat");
   default_stipple_factor() = 3;
-  app.add_option("--stipple", default_stipple_factor(), "Stipple (spacing of dashes) [default: 1.].");
+  // The current value is the default that a printed configuration holds.
+  app.add_option("--stipple", default_stipple_factor(), "Stipple (spacing of dashes) [default: 1.].")
+      ->capture_default_str();
 }
 
 bool initGraphics(const char* title) {

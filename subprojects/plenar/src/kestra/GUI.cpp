@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -120,21 +122,53 @@ void GUI::options(CLI::App& app) {
          "Run using window behavior TEXT:\n\tmovable\n\tfixed [default]\n\ttiled")
       ->type_name("TEXT")
       ->check(CLI::IsMember({"movable", "fixed", "tiled"}));
+  // The current values are the defaults that a printed configuration holds.
   app.add_option("--scale", storedScalingFactor(), "Use FLOAT as GUI scaling factor [default: 1.].")
       ->type_name("FLOAT")
+      ->capture_default_str()
       ->check(CLI::Range(0.0, 1.0));
   app.add_option("--labels", default_labelsize,
                  "Use UINT as GUI label size [default: " + std::to_string(initial_default_labelsize) + "].")
       ->type_name("UINT")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--text", initial_default_textsize,
                  "Use UINT as graphics text size [default: " + std::to_string(initial_default_textsize) + "].")
       ->type_name("UINT")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
+}
+
+namespace {
+bool& displayForgone() {
+  static bool forgone = false;
+  return forgone;
+}
+}  // namespace
+
+// FLTK ends the process when something of it needs the display and cannot
+// open it. Without a display that is a failure of whatever asked (a window
+// built by a command of a batch run), not the end of the run.
+[[noreturn]] static void displayMissing(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  throw std::runtime_error(std::string(text) + " (this run has no display)");
+}
+
+void GUI::forgoDisplay() {
+  displayForgone() = true;
+  // FLTK itself opens the display named in the environment whenever it needs
+  // one (a font to measure): without the name it cannot.
+  unsetenv("DISPLAY");
+  Fl::fatal = displayMissing;
 }
 
 bool GUI::hasDisplay() {
   static const bool open = [] {
+    if (displayForgone()) return false;
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') return false;
     Display* display = XOpenDisplay(name);

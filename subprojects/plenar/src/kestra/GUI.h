@@ -66,6 +66,12 @@ public:
   // Throws std::runtime_error when there is no display: the graphics and rpc
   // modes need one.
   static void requireDisplay();
+  // A run that shows no window (batch) never opens the display: from this
+  // call on hasDisplay() answers false without trying, the process (and what
+  // it starts) has no DISPLAY in its environment any more, and what of FLTK
+  // still needs the display throws std::runtime_error instead of ending the
+  // process. It must come before anything asks for the display.
+  static void forgoDisplay();
 
   static double scalingFactor();
   static double scalingFactor(double f);

@@ -1,0 +1,42 @@
+#pragma once
+// The three-phase model: the plug-in's one model object. It owns the
+// three-phase law, the saturation triangle as the physical boundary, the
+// triangle of the (muw, muo) viscosity plane as the parameter domain and the
+// speed, time and arclength intervals, and it makes its results, extra hooks
+// and widget creators on their first request. It lives from the first call
+// of setupModel() to the end of the process; the application borrows it.
+#include <memory>
+
+#include "TamsinConsLaw.h"
+#include "app/Model.h"
+
+class TamsinModel : public Model {
+public:
+  TamsinModel();
+  ~TamsinModel() override;
+  TamsinModel(TamsinModel const&) = delete;
+  TamsinModel& operator=(TamsinModel const&) = delete;
+
+  ConsLaw<2>& consLaw() override { return law_; }
+  Boundary<2>& boundary() override { return boundary_; }
+  Domain<2>& paramDomain() override { return paramDomain_; }
+  Interval& speedInterval() override { return speedInterval_; }
+  Interval& timeInterval() override { return timeInterval_; }
+  Interval& arclengthInterval() override { return arclengthInterval_; }
+  ModelResults& modelResults(ZUL& zul, IOControl const& io) override;
+  ModelExtra& modelExtra(ZUL& zul, IOControl const& io) override;
+  ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) override;
+
+  TamsinConsLaw law_;
+  Boundary<2> boundary_;
+  Domain<2> paramDomain_;
+  Interval speedInterval_;
+  Interval timeInterval_;
+  Interval arclengthInterval_;
+  // Until the model's own results, hooks and widget creators exist, these
+  // are the application's bases, whose defaults run the general
+  // computations and add nothing.
+  std::shared_ptr<ModelResults> results_;
+  std::shared_ptr<ModelWidgetsCreatorsBase> widgetsCreators_;
+  std::shared_ptr<ModelExtra> extra_;
+};

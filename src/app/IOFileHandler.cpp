@@ -1,0 +1,194 @@
+#include "app/IOFileHandler.h"
+
+#include <array>
+#include <iostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "IO.h"
+#include "app/Version.h"
+#include "label.h"
+#include "settings/InfoMessage.h"
+#include "settings/NotifierInserterControl.h"
+
+IOFileHandler::IOFileHandler(Notifier<std::string>& input, Notifier<std::string>& output,
+                             Notifier<std::string>& error)
+    : inputNotifier_(input), outputNotifier_(output), errorNotifier_(error) {
+  subscribe(inputNotifier_);
+  subscribe(outputNotifier_);
+  subscribe(errorNotifier_);
+}
+
+IOFileHandler::~IOFileHandler() {
+  NotifierInserterPause pause;
+  close_ifstream();
+  close_ofstream(outputFile_, outputNotifier_, currentOutput_, std::cout);
+  close_ofstream(errorFile_, errorNotifier_, currentError_, std::cerr);
+}
+
+std::string IOFileHandler::subscriberId() const { return "IOFileHandler"; }
+
+void IOFileHandler::receive(Publisher& p) {
+  if (&p == &inputNotifier_)
+    open_ifstream();
+  else if (&p == &outputNotifier_)
+    open_ofstream(outputFile_, outputNotifier_, currentOutput_, std::cout, "output", outputId_);
+  else if (&p == &errorNotifier_)
+    open_ofstream(errorFile_, errorNotifier_, currentError_, std::cerr, "error capture", errorId_);
+}
+
+std::string const& IOFileHandler::inputFilename() const { return inputNotifier_.values_[0]; }
+std::string const& IOFileHandler::outputFilename() const { return outputNotifier_.values_[0]; }
+std::string const& IOFileHandler::errorFilename() const { return errorNotifier_.values_[0]; }
+
+std::string IOFileHandler::cwd() {
+  std::array<char, 1024> buffer{};
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    std::cerr << "ERROR: PATH_MAX_LENGTH is insufficient for getcwd()\n";
+    return {};
+  }
+  return buffer.data();
+}
+
+void IOFileHandler::clearSetting(Notifier<std::string>& notifier) {
+  notifier.values_[0].clear();
+  NotifierInserterPause pause;
+  notifier.notifyAllExcept(*this);
+}
+
+bool IOFileHandler::identify(std::string const& name, FileId& id) {
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0) return false;
+  id = FileId{st.st_dev, st.st_ino};
+  return true;
+}
+
+bool IOFileHandler::isInputFile(std::string const& name) const {
+  FileId id;
+  // A file that does not exist yet cannot be the input.
+  return !currentInput_.empty() && identify(name, id) && id == inputId_;
+}
+
+std::string IOFileHandler::writtenFile(std::string const& name) const {
+  FileId id;
+  if (!identify(name, id)) return {};
+  if (!currentOutput_.empty() && id == outputId_) return "output";
+  if (!currentError_.empty() && id == errorId_) return "error capture";
+  return {};
+}
+
+void IOFileHandler::open_ifstream() {
+  std::string const name = inputFilename();
+  if (name == currentInput_) return;
+  if (inputFile_.is_open()) inputFile_.close();
+  if (name.empty()) {
+    if (!currentInput_.empty()) {
+      IO::restore_input();
+      currentInput_.clear();
+    }
+    return;
+  }
+  auto fail = [&](std::string const& text) {
+    inputFile_.clear();
+    std::cerr << text;
+    InfoMessage::display_message(text);
+    if (!currentInput_.empty()) {
+      IO::restore_input();
+      currentInput_.clear();
+    }
+    clearSetting(inputNotifier_);
+  };
+  if (std::string const written = writtenFile(name); !written.empty()) {
+    fail("ERROR: input file '" + name + "' is the " + written + " file\n");
+    return;
+  }
+  try {
+    inputFile_.exceptions(std::ios::failbit | std::ios::badbit);
+    inputFile_.open(name);
+    inputFile_.exceptions(std::ios::goodbit);
+  } catch (std::ios_base::failure const&) {
+    inputFile_.exceptions(std::ios::goodbit);
+    fail("ERROR: cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n");
+    return;
+  }
+  InfoMessage::display_message("opened '" + name + "' for input\n");
+  // A reopened stream keeps its buffer, so a redirection that is still in
+  // place needs no new one.
+  IO::redirect_input(inputFile_);
+  std::cin.clear();
+  currentInput_ = name;
+  identify(name, inputId_);
+  if (!label_.empty()) {
+    std::cin >> label(label_);
+    if (std::cin.fail()) {
+      std::cerr << "WARNING: '" << label_ << "' line is missing from the input file" << std::endl;
+      // A script written by hand has no label line: it is read from its
+      // beginning rather than not at all.
+      std::cin.clear();
+      std::cin.seekg(0);
+    }
+  }
+}
+
+void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& notifier, std::string& current,
+                                  std::ostream& stream, std::string const& purpose, FileId& id) {
+  std::string const name = notifier.values_[0];
+  if (name == current) return;
+  if (file.is_open()) file.close();
+
+  auto fail = [&](std::string const& text) {
+    file.clear();
+    stream.clear();
+    std::cerr << text;
+    InfoMessage::display_message(text);
+    if (!current.empty()) {
+      IO::restore_ostream(stream);
+      current.clear();
+    }
+    clearSetting(notifier);
+  };
+
+  // Opening for writing truncates: the input file must never be opened so.
+  if (!name.empty() && isInputFile(name)) {
+    fail("ERROR: " + purpose + " file '" + name + "' is the input file\n");
+    return;
+  }
+  try {
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file.open(name, std::ios::out | std::ios::trunc);
+    file.exceptions(std::ios::goodbit);
+  } catch (std::ios_base::failure const&) {
+    file.exceptions(std::ios::goodbit);
+    fail("ERROR: cannot open '" + name + "' for " + purpose + "; cwd = '" + cwd() + "'\n");
+    return;
+  }
+  InfoMessage::display_message("opened '" + name + "' for " + purpose + "\n");
+  stream.clear();
+  IO::redirect_ostream(stream, file);
+  current = name;
+  identify(name, id);
+  // The label ends its line, so that the first journal line after it stands
+  // on a line of its own and is read back when the file is replayed.
+  stream << "# " << versionString() << '\n';
+  if (!label_.empty()) stream << label_ << '\n';
+  stream.flush();
+}
+
+void IOFileHandler::close_ifstream() {
+  if (currentInput_.empty()) return;
+  inputFile_.close();
+  IO::restore_input();
+  currentInput_.clear();
+  clearSetting(inputNotifier_);
+}
+
+void IOFileHandler::close_ofstream(std::ofstream& file, Notifier<std::string>& notifier, std::string& current,
+                                   std::ostream& stream) {
+  if (current.empty()) return;
+  stream.flush();
+  IO::restore_ostream(stream);
+  file.close();
+  current.clear();
+  clearSetting(notifier);
+}

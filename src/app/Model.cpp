@@ -1,0 +1,22 @@
+#include "app/Model.h"
+
+Model::~Model() = default;
+
+ModelResults::~ModelResults() = default;
+
+ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
+
+ModelExtra::~ModelExtra() = default;
+
+void ModelExtra::setupResultFactory() {}
+void ModelExtra::setupPanelCreators() {}
+void ModelExtra::setupConfigurationCommands() {}
+void ModelExtra::setupResultCommands() {}
+void ModelExtra::setupTableCommands() {}
+void ModelExtra::addToSourceSceneRefLists() {}
+
+std::optional<std::reference_wrapper<plenar::View2d>> ModelExtra::modelExtraView2dWindow() { return std::nullopt; }
+
+std::optional<std::reference_wrapper<plenar::View3d>> ModelExtra::modelExtraView3dWindow() { return std::nullopt; }
+
+void ModelExtra::startGUImessage() {}

@@ -1,0 +1,100 @@
+#pragma once
+// The application's view of a physical model.
+//
+// The physics of a run lives in a model plug-in library linked into the
+// launcher; the application knows it only through these classes:
+// - Model: the plug-in's entry object. It hands out the conservation law,
+//   the physical boundary, the parameter domain, the speed, time and
+//   arclength intervals, and the plug-in's objects of the two hook classes
+//   and of the widget-creator bundle. Every reference stays valid until the
+//   process ends.
+// - ModelResults: the model's own computations of the loci that it can do in
+//   closed form; the application pairs each with its general computation.
+// - ModelExtra: hooks that the command registration and the GUI start call
+//   at fixed moments, so that the model can add commands, panels, result
+//   kinds and windows.
+// - ModelWidgetsCreatorsBase: the bundle of the creators of the model's
+//   settings widgets.
+//
+// The plug-in exports setupModel(), which returns the process-wide model.
+#include <functional>
+#include <optional>
+
+#include "numerics/basics/Boundary.h"
+#include "numerics/basics/Domain.h"
+#include "numerics/basics/Interval.h"
+#include "numerics/conslaw/ConsLaw.h"
+
+namespace plenar {
+class View2d;
+class View3d;
+}  // namespace plenar
+
+class IOControl;
+class ZUL;
+
+// The model's own computations. The operations that return the model's
+// results join this class as the result classes they return come into being;
+// a model that overrides none of them runs on the application's general
+// computations.
+class ModelResults {
+public:
+  explicit ModelResults(ZUL& zul) : zul_(zul) {}
+  virtual ~ModelResults();
+
+  ZUL& zul_;
+};
+
+// Hooks called by the command registration (between the application's own
+// registration steps) and by the GUI start. The defaults add nothing.
+class ModelExtra {
+public:
+  ModelExtra(ZUL& zul, IOControl const& io) : zul_(zul), io_(io) {}
+  virtual ~ModelExtra();
+
+  virtual void setupResultFactory();
+  virtual void setupPanelCreators();
+  virtual void setupConfigurationCommands();
+  virtual void setupResultCommands();
+  virtual void setupTableCommands();
+  // Called before any window is built.
+  virtual void addToSourceSceneRefLists();
+  // Views that the model adds to the upper-left and right plot areas.
+  virtual std::optional<std::reference_wrapper<plenar::View2d>> modelExtraView2dWindow();
+  virtual std::optional<std::reference_wrapper<plenar::View3d>> modelExtraView3dWindow();
+  // Called after the windows are shown.
+  virtual void startGUImessage();
+
+  ZUL& zul_;
+  IOControl const& io_;
+};
+
+// The bundle of the model's settings-widget creators. The creators join it
+// as the settings widgets come into being.
+class ModelWidgetsCreatorsBase {
+public:
+  ModelWidgetsCreatorsBase() = default;
+  ModelWidgetsCreatorsBase(ModelWidgetsCreatorsBase const&) = delete;
+  ModelWidgetsCreatorsBase& operator=(ModelWidgetsCreatorsBase const&) = delete;
+  virtual ~ModelWidgetsCreatorsBase();
+};
+
+class Model {
+public:
+  virtual ~Model();
+
+  virtual ConsLaw<2>& consLaw() = 0;
+  virtual Boundary<2>& boundary() = 0;
+  virtual Domain<2>& paramDomain() = 0;
+  virtual Interval& speedInterval() = 0;
+  virtual Interval& timeInterval() = 0;
+  virtual Interval& arclengthInterval() = 0;
+  virtual ModelResults& modelResults(ZUL& zul, IOControl const& io) = 0;
+  virtual ModelExtra& modelExtra(ZUL& zul, IOControl const& io) = 0;
+  virtual ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) = 0;
+};
+
+// Exported by the model plug-in: the process-wide model, made on the first
+// call. The application library takes it from the plug-in that the launcher
+// loaded, so a launcher's model is fixed when it is linked.
+Model& setupModel();

@@ -1,0 +1,298 @@
+#pragma once
+// The application object: one per run, built on the model right after the
+// I/O control and destroyed before it. It owns every long-lived object of a
+// run (domains, spaces, grids and scales, the named settings, the scenes, the
+// registries and the command store, the computations) and borrows the
+// model's law, boundary, parameter domain, intervals and hooks.
+//
+// All members are public: the registration, the model's hooks and the GUI
+// read them by name. They are declared, hence built, in dependency order
+// (every reference a member holds points to an earlier member) and in the
+// phases in which the model is asked for its objects: first the law and the
+// geometry, then (after the first results) the model's results, last the
+// model's widget creators and extra hooks. Nothing is made, drawn or
+// registered while the object is built, and no setting is published.
+//
+// The members of the subsystems that do not exist yet (work areas and their
+// coordinators, orbit configurations, the loci, curves and connections, the
+// listeners and plot windows) join at their places in this order.
+#include <list>
+#include <string>
+#include <vector>
+
+#include "BrentaEnums.h"
+#include "Graphics.h"
+#include "GraphicsEnumIO.h"
+#include "SourceScene.h"
+#include "SourceSceneRefList.h"
+#include "Space.h"
+#include "app/CommandSetup.h"
+#include "app/Model.h"
+#include "commands/CommandStore.h"
+#include "commands/Factory.h"
+#include "commands/PanelCreatorCommand.h"
+#include "numerics/basics/Boundary.h"
+#include "numerics/basics/Domain.h"
+#include "numerics/basics/FixedVector.h"
+#include "numerics/basics/Grid.h"
+#include "numerics/basics/Interval.h"
+#include "numerics/basics/Scales.h"
+#include "numerics/conslaw/ConsLaw.h"
+#include "numerics/conslaw/ConsLawParamsCheck.h"
+#include "numerics/conslaw/ShockWave.h"
+#include "numerics/conslaw/SpeedRange.h"
+#include "results/Consult.h"
+#include "results/LineResult.h"
+#include "results/Result.h"
+#include "results/TableResults.h"
+#include "results/UnrecognizedResult.h"
+#include "settings/Enums.h"
+#include "settings/FlagSets.h"
+#include "settings/Monitor.h"
+#include "settings/Primal.h"
+
+class IOControl;
+
+class ZUL {
+public:
+  using DVec2 = VecMat::FixedVector<double, 2>;
+  using DVec3 = VecMat::FixedVector<double, 3>;
+  using UVec2 = VecMat::FixedVector<unsigned long, 2>;
+  using UVec1 = VecMat::FixedVector<unsigned long, 1>;
+  using ResultFactory = FactoryShared<Result, UnrecognizedResult>;
+
+  ZUL(Model& model, IOControl& io);
+  ZUL(ZUL const&) = delete;
+  ZUL& operator=(ZUL const&) = delete;
+
+  // Registration (the model's hooks between the steps): every command,
+  // panel and result name of the run.
+  void setupCommands();
+  void setupControls();
+  void setupPostEraseCommands();
+  void setupGraphDebug();
+  void setupResultFactory();
+  void setupMiscellaneousCommands();
+  void setupPanelCreators();
+  void setupSaveAndReadCommands();
+  void setupConfigurationCommands();
+  void setupResultCommands();
+  void setupTableCommands();
+  void setupConstructionCommands();
+  // "Redraw " + name and name + " at points" of a two-point group.
+  void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
+                              DVec2& second);
+
+  // The model and the I/O control of the run, borrowed for its whole length.
+  Model& model;
+  IOControl& io;
+
+  // 1. The model's objects, asked for before anything else.
+  ConsLaw<2>& consLaw;
+  Boundary<2>& boundary;
+  Domain<2>& paramDomain;
+  Interval& speedInterval;
+  Interval& timeInterval;
+  Interval& arclengthInterval;
+  // Checks the law's parameters after every change of "Flux Params".
+  ConsLawParamsCheck consLawParamsCheck;
+
+  // 2. The label line of run files.
+  std::string modelTitle;
+
+  // 3. Domains.
+  Domain<2> stateDomain;
+  DVec3 stateSpeedLower;
+  DVec3 stateSpeedUpper;
+  Domain<3> stateSpeedDomain;
+  Domain<3> leftWaveManifoldDomain;
+  Domain<3> rightWaveManifoldDomain;
+  std::list<Domain<3>> stateSpeedDomains;
+  SpeedRange speedRange;
+
+  // 4. Spaces.
+  plenar::Space stateSpace;
+  plenar::Space paramSpace;
+  plenar::Space leftWaveManifoldSpace;
+  plenar::Space rightWaveManifoldSpace;
+  plenar::Space stateVsSpeedSpace;
+  plenar::Space state0VsSpeedSpace;
+  plenar::Space state1VsSpeedSpace;
+  plenar::Space charPath1Space;
+  plenar::Space charPath2Space;
+
+  // 5. Grids and scales.
+  UVec2 gridPoints;
+  UVec2 gridOffsets;
+  Grid<2> grid;
+  Grid<2> leftGrid;
+  Grid<2> rightGrid;
+  Grid<2> extensionGrid;
+  VecMat::FixedVector<double, 1> unitLower;
+  VecMat::FixedVector<double, 1> unitUpper;
+  Boundary<1> unitBoundary;
+  UVec1 parameterGridPoints;
+  UVec1 parameterGridOffsets;
+  Grid<1> parameterGrid;
+  UVec1 extensionParameterGridPoints;
+  UVec1 extensionParameterGridOffsets;
+  Grid<1> extensionParameterGrid;
+  Scales<2> scales;
+
+  // 7. Current state.
+  DVec2 initialState;
+  double initialSpeed;
+  ShockWave<2> refShockWave;
+  Primal<DVec2> refState;
+  DVec2 secondState;
+  double speed;
+  Primal<Sense> sense;
+  ShockWave<2> refShockWaveCopy;
+  DVec2 clickPoint;
+  DVec2 orbitPoint;
+  DVec2 selectedState;
+  DVec2 firstPoint;
+  DVec2 secondPoint;
+
+  // 8. Scenes and scene lists.
+  plenar::SourceScene stateScene;
+  plenar::SourceScene paramScene;
+  plenar::SourceScene leftWaveManifoldScene;
+  plenar::SourceScene rightWaveManifoldScene;
+  plenar::SourceScene stateVsSpeedScene;
+  plenar::SourceScene charPath1Scene;
+  plenar::SourceScene charPath2Scene;
+  plenar::SourceSceneRefList sceneList;
+  plenar::SourceSceneRefList tableSceneList;
+  plenar::SourceSceneRefList stateSceneList;
+  plenar::SourceSceneRefList resultSceneList;
+
+  // 9. Orbit boundary and the first settings.
+  Boundary<2> orbitBoundary;
+  std::vector<DVec2> singularPoints;
+  double bufferZone;
+  Monitor<double> weakShockRelativeTolerance;
+  Monitor<double> weakShockAbsoluteTolerance;
+  Monitor<double> zeroSpeedRelativeTolerance;
+  Monitor<double> zeroSpeedAbsoluteTolerance;
+  Monitor<double> zeroFluxRelativeTolerance;
+  Monitor<double> zeroFluxAbsoluteTolerance;
+  Monitor<ViscosityMatrixType> viscosityMatrixType;
+  Primal<std::string> labelText;
+
+  // 10. Current state and speed, the I/O control's input modes.
+  bool currentStateReady;
+  InputMode const& inputMode;
+  TextInputMode const& textInputMode;
+
+  // 11. Display, classification, family, projection, mode, curtain, layout
+  // and axes settings.
+  std::vector<std::string> attributeNames;
+  Primal<CurveAttributes> hugoniotAttributes;
+  Primal<CurveAttributes> shockCurveAttributes;
+  Primal<CurveAttributes> rarefactionCurveAttributes;
+  Primal<CurveAttributes> compositeCurveAttributes;
+  Primal<CurveAttributes> coincidenceAttributes;
+  Primal<CurveAttributes> inflectionAttributes;
+  Primal<CurveAttributes> doubleSonicAttributes;
+  Primal<CurveAttributes> secondaryBifurcationAttributes;
+  Primal<CurveAttributes> extensionCurveAttributes;
+  Primal<CurveAttributes> profileOrbitAttributes;
+  Primal<CurveAttributes> transitionalAttributes;
+  Primal<SpeedDisplayChoices> speedDisplayChoices;
+  Primal<AdmissCriteriaEnabled> admissibilityCriteria;
+  Primal<BoundarySide> boundarySide;
+  Primal<Family> family;
+  Primal<Family> leftFamily;
+  Primal<Family> rightFamily;
+  Primal<Family> leftWaveCurveFamily;
+  Primal<Family> rightWaveCurveFamily;
+  Primal<SwapStates> swapStates;
+  Primal<ContourAlgorithm> contourAlgorithm;
+  DVec2 convTestStepSizes;
+  Monitor<double> convTestStepSize;
+  Primal<CorrespondenceMode> correspondenceMode;
+  Primal<SignsChoice> signsChoice;
+  Primal<FieldMode> fieldMode;
+  Primal<MatrixEntry> matrixEntry;
+  Primal<TensorEntry> tensorEntry;
+  Primal<EigenvectorsInfo> eigenvectorsInfo;
+  Primal<CalcMode> calcMode;
+  Primal<CharacteristicSide> characteristicSide;
+  Primal<Projection> curve2DProjection;
+  Primal<Projection> hugoniotProjection;
+  Primal<Projection> waveCurveProjection;
+  Primal<Projection> extensionProjection;
+  Primal<Projection> secondaryBifurcationProjection;
+  Primal<Projection> doubleSonicProjection;
+  Primal<Projection> transitionalMapProjection;
+  Primal<ParallelMode> parallelMode;
+  Primal<unsigned int> derivativeOrder;
+  Primal<WaveCurveBranchType> waveCurveBranchType;
+  Primal<WaveCurveDisplayChoice> waveCurveDisplayChoice;
+  Primal<double> exclusionFactor3D;
+  Primal<double> exclusionFactor4D;
+  Primal<bool> noPrecalculation;
+  Primal<bool> stepwiseVerifyConnection;
+  Primal<bool> discardInadmissibleComponents;
+  Primal<std::string> curtainSurfaceCurve;
+  Primal<unsigned long> pointFrequency;
+  Primal<bool> saveCurtain;
+  Primal<LowerLeftAreaPlot> lowerLeftAreaPlot;
+  Primal<UpperLeftAreaPlot> upperLeftAreaPlot;
+  Primal<RightAreaPlot> rightAreaPlot;
+  Primal<AxesLabelsToggles> axesLabelsToggleGroup;
+  Primal<double> axesLabelsSize;
+  Primal<unsigned long> numberOfAxesLabels;
+  Monitor<plenar::Graphics::LineWidth> lineWidth;
+  Monitor<double> stippleFactor;
+
+  // 12. Registries and the command store.
+  CommandFactory commandFactory;
+  ResultFactory resultFactory;
+  PanelFactory panelFactory;
+  CommandStore commandStore;
+  CommandSetup commandSetup;
+
+  // 14. Interval settings over the model's intervals.
+  Monitor<double> speedIntervalSetting;
+  Monitor<double> timeIntervalSetting;
+  Monitor<double> arclengthIntervalSetting;
+
+  // 15. The first small results and their settings.
+  Primal<bool> setSystemViaShockSpeed;
+  Primal<AdjugateChoice> adjugateChoice;
+  Primal<TransCorrespViewMode> transCorrespViewMode;
+  Labeler labeler;
+  LineResult<2> tempLine;
+  LineResult<2> tempParamLine;
+  LineResult<2> sotomayorLine;
+
+  // 16. The model's results.
+  ModelResults& modelResults;
+
+  // 17. Results on the stored-result table.
+  DisplayResultTable displayResultTable;
+  EraseResultTable eraseResultTable;
+  ReplayResultTable<2> replayResultTable;
+  VaryRefStateResultTable<2> varyRefStateResultTable;
+  SelectClosestInResultTable selectClosestInResultTable;
+  DeselectResultTable deselectResultTable;
+  SelectInResultTable selectFirstInResultTable;
+  SelectInResultTable selectNextInResultTable;
+  SelectInResultTable selectPreviousInResultTable;
+  SelectInResultTable selectLastInResultTable;
+
+  // 18. Resolutions and the last settings.
+  Monitor<unsigned long> workAreaResolution;
+  Monitor<unsigned long> leftWorkAreaResolution;
+  Monitor<unsigned long> rightWorkAreaResolution;
+  Monitor<unsigned long> extensionWorkAreaResolution;
+  Monitor<unsigned long> parameterResolution1D;
+  Monitor<unsigned long> extensionParameterResolution1D;
+  Monitor<OutputStyle> outputStyle;
+
+  // 20. The model's widget creators and extra hooks.
+  ModelWidgetsCreatorsBase& modelWidgetsCreators;
+  ModelExtra& modelExtra;
+};

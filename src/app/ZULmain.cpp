@@ -1,0 +1,122 @@
+#include "app/ZULmain.h"
+
+#include <CLI/CLI.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <typeinfo>
+
+#include "Backtrace.h"
+#include "Debug.h"
+#include "GUI.h"
+#include "Plenar.h"
+#include "app/GUILoop.h"
+#include "app/IOControl.h"
+#include "app/Model.h"
+#include "app/Options.h"
+#include "app/ZUL.h"
+#include "commands/DiagnosticsCommand.h"
+#include "commands/Parser.h"
+#include "commands/QuitCommand.h"
+
+namespace {
+
+void init(int argc, char** argv) {
+  init_backtrace(argc, argv);
+  Debug::init(argc, argv, true);
+}
+
+void reportException(std::string const& programName, std::exception const& e) {
+  std::cerr << "ERROR: " << programName << ": " << typeid(e).name() << ": " << e.what() << std::endl;
+}
+
+// The protocols whose main loop is not built yet.
+void reportNotAvailable(std::string const& programName, Protocol protocol) {
+  std::cerr << "ERROR: " << programName << ": the "
+            << (protocol == Protocol::RPC ? "rpc" : "graphics") << " protocol is not available yet"
+            << std::endl;
+}
+
+}  // namespace
+
+int ZULmain(int argc, char** argv) {
+  std::string const programName =
+      argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).filename().string() : "zul";
+  init(argc, argv);
+
+  CLI::App app{"", ""};
+  std::string inputName;
+  std::string outputName;
+  Protocol protocol = Protocol::Graphics;
+  bool readAll = false;
+  plenar::GUI::windowBehavior(plenar::GUI::Fixed);
+  options(programName, app, inputName, outputName, protocol, readAll);
+
+  try {
+    app.parse(argc, argv);
+  } catch (CLI::ParseError const& e) {
+    return app.exit(e, std::cout, std::cerr);
+  }
+
+  if (app.get_option("--print-config")->count() > 0) {
+    std::cout << app.config_to_str(true, true);
+    return 0;
+  }
+
+  if (protocol == Protocol::Batch && inputName.empty())
+    std::cerr << "To run in batch mode, please specify an input file.\n\n";
+  if (readAll && inputName.empty())
+    std::cerr << "To read all debug names before starting,\nplease specify an input file.\n\n";
+
+  int status = 0;
+  // Whatever fails while the run is built is reported the same way as a
+  // failure of the run; the objects built so far are destroyed first, so the
+  // standard streams are given back.
+  try {
+    // A batch run shows no window and needs no display; the interactive runs
+    // cannot start without one.
+    if (protocol == Protocol::Batch)
+      plenar::GUI::forgoDisplay();
+    else
+      plenar::GUI::requireDisplay();
+    plenar::initPlenar(programName.c_str());
+
+    IOControl io;
+    ZUL zul(setupModel(), io);
+
+    zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
+    zul.commandFactory.enroll<DiagnosticsCommand>("Diagnostics...");
+    zul.setupCommands();
+    Parser::setup(zul.commandStore, io.inputMode.value_, io.ignoreInputPanels.value_);
+    io.fileHandler.label_ = zul.modelTitle;
+    if (!openFiles(io, inputName, outputName, readAll)) return 1;
+
+    if (Debug::debugging("ConsLaw")) std::cerr << zul.consLaw << std::endl;
+    if (Debug::debugging("SetupCommands")) zul.commandFactory.print(std::cerr);
+
+    try {
+      switch (protocol) {
+        case Protocol::Batch:
+          Parser::parse_line("Read Ignoring Pauses", true, true);
+          break;
+        default:
+          reportNotAvailable(programName, protocol);
+          status = 1;
+          break;
+      }
+    } catch (std::exception const& e) {
+      reportException(programName, e);
+      status = 1;
+    }
+    // A command line that failed was reported when it ran and the run went
+    // on; the run as a whole has failed.
+    if (Parser::failedLines() != 0) status = 1;
+    std::cout.flush();
+  } catch (std::exception const& e) {
+    reportException(programName, e);
+    status = 1;
+  }
+  return status;
+}

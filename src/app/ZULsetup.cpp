@@ -1,0 +1,219 @@
+// The registration of the application's command names, in the order of its
+// steps; the model's hooks run between them. A registry keeps the first
+// enrolment of a name, so this order decides every conflict.
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "commands/AtTypeCommand.h"
+#include "commands/CatchFPECommand.h"
+#include "commands/ChoiceCommand.h"
+#include "commands/CopyCommand.h"
+#include "commands/CurrentStateSpeed.h"
+#include "commands/PostEraseCommandList.h"
+#include "commands/ReadCommand.h"
+#include "commands/ResultCommand.h"
+#include "commands/SceneCommands.h"
+#include "results/ResultTable.h"
+
+namespace {
+
+// The two process-wide flags to which flag arguments of creators refer.
+bool const& falseFlag() {
+  static bool const value = false;
+  return value;
+}
+bool const& trueFlag() {
+  static bool const value = true;
+  return value;
+}
+
+}  // namespace
+
+void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result,
+                                 DVec2& first, DVec2& second) {
+  commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
+  commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
+}
+
+void ZUL::setupCommands() {
+  setupControls();
+  setupPostEraseCommands();
+  setupGraphDebug();
+  setupResultFactory();
+  modelExtra.setupResultFactory();
+  setupMiscellaneousCommands();
+  setupPanelCreators();
+  modelExtra.setupPanelCreators();
+  setupSaveAndReadCommands();
+  setupConfigurationCommands();
+  modelExtra.setupConfigurationCommands();
+  setupResultCommands();
+  modelExtra.setupResultCommands();
+  setupTableCommands();
+  modelExtra.setupTableCommands();
+  setupConstructionCommands();
+}
+
+void ZUL::setupControls() {
+  commandFactory.enroll<EraseCommand>("Erase", sceneList);
+  commandFactory.enroll<DelLastCommand>("Delete Last", sceneList);
+  commandFactory.enroll<CatchFPECommand>("CatchFPE");
+}
+
+void ZUL::setupPostEraseCommands() {
+  commandFactory.enroll<PostEraseShowCommand>("PostErase Show");
+  commandFactory.enroll<PostEraseClearCommand>("PostErase Clear");
+  commandFactory.enroll<PostEraseAddCommand>("PostErase Add");
+  commandFactory.enroll<PostEraseRemoveMatchesCommand>("PostErase Remove Matches");
+}
+
+// Debug drawing registers nothing.
+void ZUL::setupGraphDebug() {}
+
+// The result kinds join as their classes come into being.
+void ZUL::setupResultFactory() {}
+
+void ZUL::setupMiscellaneousCommands() {
+  commandSetup.notifierWidget(io.inputFilename);
+  commandSetup.notifierWidget(io.outputFilename);
+  commandSetup.notifierWidget(io.errorFilename);
+  commandSetup.notifierWidget(io.inputMode);
+  commandSetup.notifierWidget(io.ignoreInputPanels);
+  commandSetup.notifierWidget(io.omitOutputPanels);
+  commandSetup.notifierWidget(io.textInputMode);
+  commandSetup.notifierWidget(labelText);
+  commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
+  commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
+  // The two-point groups without their mouse forms, which come with the
+  // listeners of the plot windows.
+  enrollTwoPointCommands("Label", stateScene, labeler, labeler.startingPoint_, labeler.endingPoint_);
+  enrollTwoPointCommands("Temp Line", stateScene, tempLine, tempLine.startingPoint_, tempLine.endingPoint_);
+  enrollTwoPointCommands("Temp Param Line", paramScene, tempParamLine, tempParamLine.startingPoint_,
+                         tempParamLine.endingPoint_);
+}
+
+// The panel creators join with the panels.
+void ZUL::setupPanelCreators() {}
+
+void ZUL::setupSaveAndReadCommands() {
+  commandSetup.json<DVec2>("RefState", refState);
+  commandSetup.json<Sense>("Sense", sense);
+}
+
+void ZUL::setupConfigurationCommands() {
+  CommandSetup& c = commandSetup;
+  c.notifierWidget(consLaw.fluxParamsNotifier());
+  c.notifierWidget(derivativeOrder);
+  c.notifierWidget(fieldMode);
+  c.notifierWidget(matrixEntry);
+  c.notifierWidget(tensorEntry);
+  c.notifierWidget(contourAlgorithm);
+  c.notifierWidget(convTestStepSize);
+  c.notifierWidget(setSystemViaShockSpeed);
+  c.notifierWidget(viscosityMatrixType);
+  c.notifierWidget(consLaw.viscParamsNotifier());
+  c.notifierWidget(adjugateChoice);
+  c.notifierWidget(parameterResolution1D);
+  c.notifierWidget(extensionParameterResolution1D);
+  c.notifierWidget(workAreaResolution);
+  c.notifierWidget(speedIntervalSetting);
+  c.notifierWidget(arclengthIntervalSetting);
+  c.notifierWidget(leftWorkAreaResolution);
+  c.notifierWidget(rightWorkAreaResolution);
+  c.notifierWidget(extensionWorkAreaResolution);
+  c.notifierWidget(sense);
+  c.notifierWidget(hugoniotProjection);
+  c.notifierWidget(speedDisplayChoices);
+  c.notifierWidget(family);
+  c.notifierWidget(signsChoice);
+  c.notifierWidget(stepwiseVerifyConnection);
+  c.notifierWidget(waveCurveBranchType);
+  c.notifierWidget(waveCurveDisplayChoice);
+  c.notifierWidget(waveCurveProjection);
+  c.notifierWidget(discardInadmissibleComponents);
+  c.notifierWidget(admissibilityCriteria);
+  c.notifierWidget(correspondenceMode);
+  c.notifierWidget(characteristicSide);
+  c.notifierWidget(extensionProjection);
+  c.notifierWidget(exclusionFactor3D);
+  c.notifierWidget(leftFamily);
+  c.notifierWidget(rightFamily);
+  c.notifierWidget(leftWaveCurveFamily);
+  c.notifierWidget(rightWaveCurveFamily);
+  c.notifierWidget(swapStates);
+  c.notifierWidget(doubleSonicProjection);
+  c.notifierWidget(secondaryBifurcationProjection);
+  c.notifierWidget(exclusionFactor4D);
+  c.notifierWidget(weakShockRelativeTolerance);
+  c.notifierWidget(weakShockAbsoluteTolerance);
+  c.notifierWidget(zeroSpeedRelativeTolerance);
+  c.notifierWidget(zeroSpeedAbsoluteTolerance);
+  c.notifierWidget(zeroFluxRelativeTolerance);
+  c.notifierWidget(zeroFluxAbsoluteTolerance);
+  c.notifierWidget(transCorrespViewMode);
+  c.notifierWidget(pointFrequency);
+  c.notifierWidget(saveCurtain);
+  c.notifierWidget(parallelMode);
+  c.notifierWidget(calcMode);
+  c.notifierWidget(lineWidth);
+  c.notifierWidget(stippleFactor);
+  c.notifierWidget(lowerLeftAreaPlot);
+  c.notifierWidget(upperLeftAreaPlot);
+  c.notifierWidget(rightAreaPlot);
+  c.notifierWidget(axesLabelsToggleGroup);
+  c.notifierWidget(axesLabelsSize);
+  c.notifierWidget(numberOfAxesLabels);
+  c.notifierWidget(outputStyle);
+  c.notifierWidget(curtainSurfaceCurve);
+  c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().state_);
+  c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().speed_);
+  c.notifierWidget(transitionalMapProjection);
+  c.notifierWidget(hugoniotAttributes);
+  c.notifierWidget(shockCurveAttributes);
+  c.notifierWidget(rarefactionCurveAttributes);
+  c.notifierWidget(compositeCurveAttributes);
+  c.notifierWidget(inflectionAttributes);
+  c.notifierWidget(doubleSonicAttributes);
+  c.notifierWidget(secondaryBifurcationAttributes);
+  c.notifierWidget(extensionCurveAttributes);
+  c.notifierWidget(profileOrbitAttributes);
+  c.notifierWidget(transitionalAttributes);
+  // The special points: Start is the start of the profile orbit, Guess the
+  // picked state that every closest-point search starts from, OppState the
+  // state those searches answer.
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Start", orbitPoint);
+  c.notifierWidget(boundarySide);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("RefState", refState.value_);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Guess", clickPoint);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("OppState", secondState);
+}
+
+// The result commands join with their computations.
+void ZUL::setupResultCommands() {}
+
+void ZUL::setupTableCommands() {
+  plenar::SourceSceneRefList& tableList = ResultTable::sourceSceneRefList();
+  commandFactory.enroll<ResultCommand>("Display Table", tableSceneList, displayResultTable);
+  commandFactory.enroll<ResultCommand>("Erase Table", tableList, eraseResultTable);
+  commandFactory.enroll<ResultCommand>("Replay Table", tableList, replayResultTable);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Vary RefState in Table at point", tableList, refState.value_,
+                                              varyRefStateResultTable);
+  // The picked point is the one the search starts from.
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Select Closest in Table at point", stateScene, clickPoint,
+                                              selectClosestInResultTable);
+  commandFactory.enroll<ResultCommand>("Select First in Table", tableSceneList, selectFirstInResultTable);
+  commandFactory.enroll<ResultCommand>("Select Next in Table", tableSceneList, selectNextInResultTable);
+  commandFactory.enroll<ResultCommand>("Select Previous in Table", tableSceneList, selectPreviousInResultTable);
+  commandFactory.enroll<ResultCommand>("Select Last in Table", tableSceneList, selectLastInResultTable);
+  commandFactory.enroll<ResultCommand>("Deselect Table", tableSceneList, deselectResultTable);
+}
+
+void ZUL::setupConstructionCommands() {
+  using Copy = CopyCommand<DVec2, DVec2>;
+  commandFactory.enroll<BufferingOffCommand>("Buffering Off", sceneList);
+  commandFactory.enroll<BufferingOnCommand>("Buffering On", sceneList);
+  commandFactory.enroll<Copy>("Copy Start to RefState", orbitPoint, refState.value_);
+  commandFactory.enroll<Copy>("Copy Start to Guess", orbitPoint, clickPoint);
+  commandFactory.enroll<Copy>("Copy Start to OppState", orbitPoint, secondState);
+  commandFactory.enroll<Copy>("Copy OppState to Guess", secondState, clickPoint);
+  commandFactory.enroll<Copy>("Copy OppState to RefState", secondState, refState.value_);
+}

@@ -1,0 +1,196 @@
+// The model object of the three-phase plug-in, the application object built
+// on it, and the registration of the command names.
+#include "TamsinModel.h"
+#include "app/GUILoop.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "commands/CurrentStateSpeed.h"
+#include "commands/QuitCommand.h"
+
+#include "../settings/Capture.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Capture = StreamCapture;
+
+// One run's objects for the whole suite: the model is process-wide and the
+// application object borrows it, as in the program.
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+class Application : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Capture out(std::cout);
+    {
+      JSONRecorder published;
+      run_ = new RunObjects;
+      constructionPublished_ = int(published.entries().size());
+    }
+    constructionOutput_ = out.str();
+    Capture err(std::cerr);
+    run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
+    run_->zul.setupCommands();
+    registrationErrors_ = err.str();
+  }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  ZUL& zul() { return run_->zul; }
+  // Runs a command line's name and arguments through the command store.
+  void execute(std::string const& name, std::string const& args) { zul().commandStore.execute(name, args); }
+
+  static RunObjects* run_;
+  static std::string constructionOutput_;
+  static int constructionPublished_;
+  static std::string registrationErrors_;
+};
+
+RunObjects* Application::run_ = nullptr;
+std::string Application::constructionOutput_;
+int Application::constructionPublished_ = 0;
+std::string Application::registrationErrors_;
+
+}  // namespace
+
+TEST(TamsinModelObject, IsOneObjectWithTheTriangleAndTheIntervals) {
+  Model& model = setupModel();
+  EXPECT_EQ(&model, &setupModel());
+  Boundary<2> const& b = model.boundary();
+  EXPECT_EQ(b.lower()[0], 5e-8);
+  EXPECT_EQ(b.lower()[1], 5e-8);
+  EXPECT_EQ(b.upper()[0], 0.9999999);
+  EXPECT_EQ(b.upper()[1], 0.9999999);
+  EXPECT_EQ(b.shape(), Shape::Triangular);
+  EXPECT_EQ(b.tag(), 0);
+  EXPECT_TRUE(b.boundaryExtensions());
+  Domain<2> const& p = model.paramDomain();
+  EXPECT_EQ(p.lower()[0], 0.0);
+  EXPECT_EQ(p.upper()[1], 1.0);
+  EXPECT_EQ(p.shape(), Shape::Triangular);
+  EXPECT_EQ(model.speedInterval().lower(), 0.0);
+  EXPECT_EQ(model.speedInterval().upper(), 3.0);
+  EXPECT_EQ(model.timeInterval().upper(), 1.0);
+  EXPECT_EQ(model.arclengthInterval().upper(), 1.0);
+  EXPECT_EQ(model.consLaw().name(), "Tamsin");
+}
+
+TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
+  TamsinModel fresh;
+  EXPECT_FALSE(fresh.results_);
+  fresh.modelWidgetsCreators(zul(), run_->io);
+  ASSERT_TRUE(fresh.results_);
+  ASSERT_TRUE(fresh.extra_);
+  ModelResults* const results = fresh.results_.get();
+  EXPECT_EQ(&fresh.modelResults(zul(), run_->io), results);
+  EXPECT_EQ(&fresh.modelExtra(zul(), run_->io), fresh.extra_.get());
+}
+
+TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
+  EXPECT_EQ(constructionOutput_, "");
+  EXPECT_EQ(constructionPublished_, 0);
+  ConsLaw<2>& law = setupModel().consLaw();
+  EXPECT_EQ(&zul().consLaw, &law);
+  EXPECT_EQ(zul().modelTitle, "# Tamsin Model");
+  EXPECT_EQ(zul().refState.value_, law.typicalState());
+  EXPECT_EQ(zul().refState.notifier_.elementNames_, law.varNames());
+  EXPECT_EQ(zul().calcMode.value_, CalcMode::Model);
+  EXPECT_EQ(zul().sense.value_, Sense::Forward);
+  EXPECT_EQ(zul().stateSpace.dim(), 2U);
+  EXPECT_EQ(zul().stateVsSpeedSpace.dim(), 3U);
+  EXPECT_EQ(zul().stateDomain.shape(), Shape::Triangular);
+  EXPECT_EQ(zul().stateSpeedDomain.shape(), Shape::Triangular);
+  EXPECT_EQ(zul().stateSpeedDomain.lower()[2], zul().speedInterval.lower());
+  EXPECT_EQ(zul().stateSpeedDomain.upper()[2], zul().speedInterval.upper());
+  EXPECT_EQ(zul().grid.n_points()[0], 127UL);
+  EXPECT_EQ(zul().parameterGrid.n_points()[0], 127UL);
+  EXPECT_EQ(zul().unitBoundary.shape(), Shape::Rectangular);
+  EXPECT_EQ(&zul().inputMode, &run_->io.inputMode.value_);
+  EXPECT_TRUE(zul().currentStateReady);
+}
+
+TEST_F(Application, SettingsCarryTheirNames) {
+  struct Case {
+    std::string const& name;
+    std::string expected;
+  };
+  for (Case const& c : {Case{zul().leftFamily.notifier_.search_string(), "Left Family"},
+                        Case{zul().leftWaveCurveFamily.notifier_.search_string(), "Left Wave Curve Family"},
+                        Case{zul().calcMode.notifier_.search_string(), "Calculation Mode"},
+                        Case{zul().hugoniotProjection.notifier_.search_string(), "Hugoniot Projection"},
+                        Case{zul().curve2DProjection.notifier_.search_string(), "Curve2D Projection"},
+                        Case{zul().swapStates.notifier_.search_string(), "Swap States"},
+                        Case{zul().speedIntervalSetting.notifier_.search_string(), "Speed Interval"},
+                        Case{zul().outputStyle.notifier_.search_string(), "Output Style"}})
+    EXPECT_EQ(c.name, c.expected);
+}
+
+TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
+  EXPECT_EQ(registrationErrors_, "");
+  for (char const* name :
+       {"Quit", "Erase", "CatchFPE", "PostErase Add", "Input Filename", "Label Text", "Read", "Read Ignoring Pauses",
+        "Send RefState", "Receive Sense", "Flux Params", "Flux Params at parameters", "Viscosity Params",
+        "State", "State at parameters", "Speed", "Speed Interval at parameters", "Start", "RefState", "Guess",
+        "OppState", "Display Table", "Deselect Table", "Copy OppState to RefState", "Buffering On"})
+    EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
+  for (char const* name : {"Sense at parameters", "Speed at parameters", "Time Interval", "File Type"})
+    EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
+  Capture err(std::cerr);
+  zul().commandSetup.notifierWidget(zul().family);
+  EXPECT_EQ(err.str(), "WARNING: Factory<7Command>: duplicate product 'Family'\n");
+}
+
+TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
+  Capture out(std::cout);
+  execute("WorkArea Resol.", "2 64 32");
+  EXPECT_EQ(zul().grid.n_points()[0], 64UL);
+  EXPECT_EQ(zul().grid.n_points()[1], 32UL);
+  EXPECT_EQ(zul().leftGrid.n_points()[0], 127UL);
+  Interval& speeds = setupModel().speedInterval();
+  double const lower = speeds.lower(), upper = speeds.upper();
+  execute("Speed Interval at parameters", "2 -1 2.5");
+  EXPECT_EQ(speeds.lower(), -1.0);
+  EXPECT_EQ(speeds.upper(), 2.5);
+  execute("Weak Shock Relative Tolerance", "0.01");
+  EXPECT_EQ(zul().scales.weakShockReltol_, 0.01);
+  ConsLaw<2> const& law = zul().consLaw;
+  ViscosityMatrixType const type = law.viscosityMatrixType();
+  execute("Viscosity Matrix Type", "Constant");
+  EXPECT_EQ(law.viscosityMatrixType(), ViscosityMatrixType::Constant);
+  zul().consLaw.viscosityMatrixType(type);
+  EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nWeak Shock Relative Tolerance: 0.01\n"
+                       "Viscosity Matrix Type: Constant\n");
+  speeds.lower() = lower;
+  speeds.upper() = upper;
+}
+
+TEST_F(Application, SpecialPointsAreSetAndCopiedWithoutAJournalLine) {
+  Capture out(std::cout);
+  execute("OppState", "0.25 0.5");
+  execute("Copy OppState to RefState", "Copy OppState to RefState");
+  EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.25, 0.5));
+  execute("RefState", "0.1 0.2");
+  EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.1, 0.2));
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Application, TheApplicationChecksTheLawsParametersAfterEveryChange) {
+  ConsLaw<2>& law = zul().consLaw;
+  std::vector<double> const saved(law.params().begin(), law.params().end());
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  execute("Flux Params at parameters", "3 1 0.5 0.5");
+  EXPECT_NE(err.str().find("WARNING: The chosen model has muw == muo.\n"), std::string::npos) << err.str();
+  std::copy(saved.begin(), saved.end(), law.params().begin());
+}

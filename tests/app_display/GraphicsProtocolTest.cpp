@@ -1,0 +1,43 @@
+// The program zul on a display: the interactive protocols start (the display
+// is there) and report that their main loops are not available yet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "../app/RunFiles.h"
+
+namespace {
+
+class OnADisplay : public runfiles::TestFolder {
+protected:
+  // Runs zul with the arguments in the test's folder, on the display of the
+  // test; returns its exit status and keeps its standard error.
+  int run(std::string const& args) {
+    std::string const command = "cd '" + dir_.string() + "' && '" + std::string(ZUL_BINARY_DIR) + "/bin/zul' " +
+                                args + " < /dev/null > stdout.txt 2> stderr.txt";
+    int const raw = std::system(command.c_str());
+    err_ = runfiles::readFile(dir_ / "stderr.txt");
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::string err_;
+};
+
+}  // namespace
+
+TEST_F(OnADisplay, TheInteractiveProtocolsAreNotAvailableYet) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+  EXPECT_EQ(run(""), 1);
+  EXPECT_EQ(err_, "ERROR: zul: the graphics protocol is not available yet\n");
+  EXPECT_EQ(run("-p rpc"), 1);
+  EXPECT_EQ(err_, "ERROR: zul: the rpc protocol is not available yet\n");
+}
+
+TEST_F(OnADisplay, ABatchRunIgnoresTheDisplay) {
+  runfiles::writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+  EXPECT_EQ(run("-p batch -i script -o run.out"), 1);
+  EXPECT_NE(err_.find("(this run has no display)"), std::string::npos) << err_;
+  EXPECT_NE(runfiles::readFile(dir_ / "run.out").find("Diagnostics...\nFamily: Fast\n"), std::string::npos);
+}

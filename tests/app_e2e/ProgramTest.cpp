@@ -1,0 +1,301 @@
+// The program zul itself, run as a user runs it, without a display: its
+// options, its batch runs, its run files and its exit status.
+#include <gtest/gtest.h>
+
+#include "../app/RunFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using runfiles::lines;
+using runfiles::readFile;
+using runfiles::writeFile;
+
+std::string quoted(std::string const& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string const HEADER_PATTERN = R"(# ZUL 5\.1\.7 rev 1 \([0-9a-f]{7} on release\))";
+std::string const LABEL = "# Tamsin Model";
+
+// Each test runs the program in a folder of its own.
+class Program : public runfiles::TestFolder {
+protected:
+  // Runs zul with the arguments (and, when given, standard input from a
+  // file), with no display.
+  Outcome run(std::vector<std::string> const& args, std::string const& stdinFile = "/dev/null") {
+    return runWith("", args, stdinFile);
+  }
+  // The same with a variable of the environment set ("NAME=value") and the
+  // program started through a wrapper command.
+  Outcome runWith(std::string const& variable, std::vector<std::string> const& args,
+                  std::string const& stdinFile = "/dev/null", std::string const& wrapper = "") {
+    std::string command = "cd " + quoted(dir_.string()) + " && env -u DISPLAY " +
+                          (variable.empty() ? std::string() : quoted(variable) + " ") + wrapper +
+                          quoted(std::string(ZUL_BINARY_DIR) + "/bin/zul");
+    for (auto const& a : args) command += " " + quoted(a);
+    command += " < " + quoted(stdinFile) + " > stdout.txt 2> stderr.txt";
+    int const raw = std::system(command.c_str());
+    Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
+    fs::remove(dir_ / "stdout.txt");
+    fs::remove(dir_ / "stderr.txt");
+    return r;
+  }
+
+  // The lines of a run file after its header and label lines, which it
+  // must begin with.
+  std::vector<std::string> journal(fs::path const& file) {
+    std::vector<std::string> all = lines(readFile(dir_ / file));
+    EXPECT_GE(all.size(), 2U) << file;
+    if (all.size() < 2) return {};
+    EXPECT_TRUE(std::regex_match(all[0], std::regex(HEADER_PATTERN))) << all[0];
+    EXPECT_EQ(all[1], LABEL);
+    return {all.begin() + 2, all.end()};
+  }
+};
+
+}  // namespace
+
+TEST_F(Program, VersionHelpAndConfigurationPrintEndWithoutARun) {
+  Outcome const version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex(R"(zul ZUL 5\.1\.7 rev 1 \([0-9a-f]{7} on release\)\n)")))
+      << version.out;
+
+  Outcome const help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("ZUL: ", 0), 0U) << help.out;
+  for (char const* option : {"--config", "--print-config", "-n,--name", "-i,--in", "-o,--out", "-p,--protocol",
+                             "-r,--read-all", "-c,--catch", "--n_threads", "--line-width", "--windows",
+                             "-v,--version", "-h,--help"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+  Outcome const config = run({"--print-config"});
+  EXPECT_EQ(config.status, 0);
+  EXPECT_NE(config.out.find("in=\"\""), std::string::npos) << config.out;
+  EXPECT_NE(config.out.find("# Use TEXT as output filename."), std::string::npos);
+  EXPECT_NE(config.out.find("stipple="), std::string::npos);
+  EXPECT_EQ(config.out.find("print-config"), std::string::npos);
+  // Nothing was built: no run file, no journal line.
+  EXPECT_EQ(config.out.find("Input Filename"), std::string::npos);
+  // What it prints reads back as a configuration file.
+  writeFile(dir_ / "printed.ini", config.out);
+  Outcome const again = run({"--config", "printed.ini", "-p", "batch"});
+  EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  for (Case const& c : {Case{{"-p", "Graphics"}, "--protocol"},
+                        Case{{"--protocol", "http"}, "--protocol"},
+                        Case{{"--n_threads", "0"}, "--n_threads"},
+                        Case{{"--no-such-option"}, "--no-such-option"},
+                        Case{{"--config", "missing.ini"}, "missing.ini"}}) {
+    Outcome const r = run(c.args);
+    EXPECT_NE(r.status, 0) << c.args[0];
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // The thread count also without its underscore.
+  EXPECT_EQ(run({"--nthreads", "2", "--version"}).status, 0);
+}
+
+TEST_F(Program, BatchRunWritesHeaderLabelAndTheEchoedLines) {
+  writeFile(dir_ / "script", "Family: Fast\nSense: Backward\nHugoniot Attributes: 10101\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(journal("run.out"),
+            (std::vector<std::string>{"Family: Fast", "Sense: Backward", "Hugoniot Attributes: 10101"}));
+  // A script without the label line is read from its beginning, with a warning.
+  EXPECT_NE(r.err.find("WARNING: '# Tamsin Model' line is missing from the input file"), std::string::npos);
+}
+
+TEST_F(Program, NameOptionReadsInNameAndWritesOutName) {
+  fs::create_directories(dir_ / "in");
+  fs::create_directories(dir_ / "out");
+  writeFile(dir_ / "in" / "demo", "Family: Fast\n");
+  Outcome const r = run({"-p", "batch", "-n", "demo"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(journal("out/demo"), std::vector<std::string>{"Family: Fast"});
+  // An explicit output name wins, whatever the order.
+  Outcome const other = run({"-o", "other", "-p", "batch", "-n", "demo"});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(journal("other"), std::vector<std::string>{"Family: Fast"});
+}
+
+TEST_F(Program, AMissingInputFileEndsWithStatusOne) {
+  Outcome const r = run({"-p", "batch", "-i", "nowhere.txt", "-o", "run.out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("ERROR: cannot open 'nowhere.txt' for input; cwd = '" + dir_.string() + "'"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "run.out"));
+}
+
+TEST_F(Program, BatchWithoutInputFileWarnsAndRuns) {
+  Outcome const r = run({"-p", "batch"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("To run in batch mode, please specify an input file.\n\n"), std::string::npos);
+}
+
+TEST_F(Program, SendAndReceiveTheReferenceStateAndTheSense) {
+  writeFile(dir_ / "state.json", R"({"data_":[0.25,0.35]})");
+  writeFile(dir_ / "sense.json", "\"backward\"\n");
+  writeFile(dir_ / "script", "RefState: 0.2 0.3\nSend RefState: -\nReceive RefState: state.json\n"
+                             "Send RefState: -\nReceive Sense: sense.json\nSend Sense: -\nSend RefState: sent.json\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> const err = lines(r.err);
+  std::vector<std::string> json;
+  for (auto const& l : err)
+    if (!l.empty() && (l[0] == '{' || l[0] == '"')) json.push_back(l);
+  EXPECT_EQ(json, (std::vector<std::string>{R"({"data_":[0.2,0.3]})", R"({"data_":[0.25,0.35]})", R"("Backward")"}));
+  EXPECT_EQ(readFile(dir_ / "sent.json").substr(0, 21), R"({"data_":[0.25,0.35]})");
+  // The lines are echoed; the journal is paused while the script is read.
+  EXPECT_EQ(journal("run.out"),
+            (std::vector<std::string>{"RefState: 0.2 0.3", "Send RefState: -", "Receive RefState: state.json",
+                                      "Send RefState: -", "Receive Sense: sense.json", "Send Sense: -",
+                                      "Send RefState: sent.json"}));
+}
+
+TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
+  writeFile(dir_ / "script",
+            "Family: Fast\nFlux Params: 2 0.5 0.4\nWorkArea Resol.: 2 64 64\nSpeed Interval: 2 -1 2\n"
+            "Erase Table\nSelect First in Table\nReplay Table\nDeselect Table\nErase\nRefState: 0.1 0.2\n");
+  Outcome const first = run({"-p", "batch", "-i", "script", "-o", "first.out"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  fs::copy_file(dir_ / "first.out", dir_ / "replay.in");
+  Outcome const second = run({"-p", "batch", "-i", "replay.in", "-o", "second.out"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  // The output file is read from the line after its label, without warning.
+  EXPECT_EQ(second.err.find("WARNING"), std::string::npos) << second.err;
+  std::vector<std::string> const a = journal("first.out");
+  EXPECT_EQ(a.size(), 10U);
+  EXPECT_EQ(journal("second.out"), a);
+}
+
+TEST_F(Program, AFailedCommandLineIsReportedTheRunGoesOnAndTheStatusIsOne) {
+  writeFile(dir_ / "bad.json", "[1, 2");
+  writeFile(dir_ / "script", "Receive RefState: bad.json\nFamily: Fast\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("ERROR: "), std::string::npos);
+  EXPECT_NE(r.err.find("parse_error"), std::string::npos) << r.err;
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Receive RefState: bad.json", "Family: Fast"}));
+}
+
+TEST_F(Program, AnExceptionOutsideACommandLineIsReportedByTheEntry) {
+  // The interactive protocols need a display, and there is none.
+  for (std::vector<std::string> args : {std::vector<std::string>{}, std::vector<std::string>{"-p", "rpc"}}) {
+    Outcome const r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ERROR: zul: St13runtime_error: cannot open the X display: no graphical user interface "
+                     "without one\n");
+  }
+}
+
+TEST_F(Program, AnOutputFileThatIsTheInputFileIsRefused) {
+  std::string const script = "Family: Fast\n";
+  writeFile(dir_ / "script", script);
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "./script"});
+  EXPECT_NE(r.err.find("ERROR: output file './script' is the input file"), std::string::npos) << r.err;
+  EXPECT_EQ(readFile(dir_ / "script"), script);
+  // The run goes on, writing to standard output.
+  EXPECT_NE(r.out.find("Family: Fast\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Program, AConfigurationFileGivesTheOptions) {
+  writeFile(dir_ / "script", "Family: Fast\n");
+  writeFile(dir_ / "zul.ini", "protocol=\"batch\"\nin=\"script\"\nout=\"config.out\"\n");
+  Outcome const r = run({"--config", "zul.ini"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(journal("config.out"), std::vector<std::string>{"Family: Fast"});
+  // The command line wins over the file.
+  Outcome const other = run({"--config", "zul.ini", "-o", "cli.out"});
+  EXPECT_EQ(other.status, 0) << other.err;
+  EXPECT_TRUE(fs::exists(dir_ / "cli.out"));
+}
+
+TEST_F(Program, AWindowThatABatchRunCannotOpenIsAFailedLineNotTheEndOfTheRun) {
+  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("(line 'Diagnostics...')"), std::string::npos) << r.err;
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
+}
+
+TEST_F(Program, DebugChannelsListTheCommandNamesAndTheDebugLines) {
+  writeFile(dir_ / "script", "% Notifier\nFamily: Fast\n");
+  Outcome const r = runWith("ZUL_DEBUG=SetupCommands", {"-p", "batch", "-r", "-i", "script"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> const err = lines(r.err);
+  for (char const* name : {"Quit", "Diagnostics...", "Read Ignoring Pauses", "Send RefState", "Flux Params"})
+    EXPECT_EQ(std::count(err.begin(), err.end(), name), 1) << name;
+  // With -r the debug lines of the input are listed before the run starts.
+  std::vector<std::string> const out = lines(r.out);
+  auto const listed = std::find(out.begin(), out.end(), "% Notifier");
+  auto const echoed = std::find(out.begin(), out.end(), "Family: Fast");
+  EXPECT_NE(listed, out.end()) << r.out;
+  EXPECT_LT(listed, echoed) << r.out;
+}
+
+TEST_F(Program, ABatchRunNeverConnectsToTheDisplay) {
+  // A stand-in X server: a socket that only counts who connects.
+  int const number = 600 + getpid() % 300;
+  fs::create_directories("/tmp/.X11-unix");
+  std::string const path = "/tmp/.X11-unix/X" + std::to_string(number);
+  ::unlink(path.c_str());
+  int const server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  ASSERT_GE(server, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(server, 8), 0);
+  auto connected = [server] {
+    int const client = ::accept(server, nullptr, nullptr);
+    if (client < 0) return false;
+    ::close(client);
+    return true;
+  };
+  std::string const display = "DISPLAY=:" + std::to_string(number);
+  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+  Outcome const batch = runWith(display, {"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_FALSE(connected());
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
+  // The stand-in is seen by a run that needs the display (which then waits
+  // for an answer that never comes, and is stopped).
+  runWith(display, {"--version"});
+  EXPECT_FALSE(connected());
+  runWith(display, {}, "/dev/null", "timeout 3 ");
+  EXPECT_TRUE(connected());
+  ::close(server);
+  ::unlink(path.c_str());
+}
