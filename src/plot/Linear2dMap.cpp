@@ -2,18 +2,10 @@
 
 #include <array>
 
-#include "numerics/basics/LinearAlgebra.h"
 #include "plot/LinearMap.h"
+#include "plot/MapMatrices.h"
 
 namespace {
-template <std::size_t N, class V>
-VecMat::FixedMatrix<double, N, N> columns(std::array<V const*, N> const& cols) {
-  VecMat::FixedMatrix<double, N, N> m;
-  for (std::size_t j = 0; j < N; ++j)
-    for (std::size_t i = 0; i < N; ++i) m(i, j) = (*cols[j])[i];
-  return m;
-}
-
 template <std::size_t N>
 VecMat::FixedMatrix<double, N, N> product(VecMat::FixedMatrix<double, N, N> const& X,
                                           VecMat::FixedMatrix<double, N, N> const& Y) {
@@ -25,14 +17,6 @@ VecMat::FixedMatrix<double, N, N> product(VecMat::FixedMatrix<double, N, N> cons
       m(i, j) = s;
     }
   return m;
-}
-
-// X Y^-1 through the LU decomposition of Y (pivot tolerance 1e-15).
-VecMat::FixedMatrix<double, 3, 3> rightDivide(VecMat::FixedMatrix<double, 3, 3> X, VecMat::FixedMatrix<double, 3, 3> Y) {
-  VecMat::FixedVector<unsigned long, 3> perm;
-  VecMat::lu_decomp(Y, perm, 1e-15);
-  VecMat::lu_solve_transpose_after_decomp(X, Y, perm);
-  return X;
 }
 
 // The inverse by the adjugate, without a test of the determinant.
@@ -62,22 +46,4 @@ void Linear2dMap::init() {
 void Linear2dMap::apply(std::span<const double> in, std::span<double> out) const { applyMatrix<2>(M_, in, out); }
 void Linear2dMap::apply_inverse(std::span<const double> in, std::span<double> out) const {
   applyMatrix<2>(Minv_, in, out);
-}
-
-void Linear3dMap::setUp(Vector const& a1, Vector const& b1, Vector const& a2, Vector const& b2, Vector const& a3,
-                        Vector const& b3) {
-  a1_ = a1, b1_ = b1, a2_ = a2, b2_ = b2, a3_ = a3, b3_ = b3;
-  init();
-}
-
-void Linear3dMap::init() {
-  Matrix const A = columns<3, Vector>({&a1_, &a2_, &a3_});
-  Matrix const B = columns<3, Vector>({&b1_, &b2_, &b3_});
-  M_ = rightDivide(B, A);
-  Minv_ = rightDivide(A, B);
-}
-
-void Linear3dMap::apply(std::span<const double> in, std::span<double> out) const { applyMatrix<3>(M_, in, out); }
-void Linear3dMap::apply_inverse(std::span<const double> in, std::span<double> out) const {
-  applyMatrix<3>(Minv_, in, out);
 }

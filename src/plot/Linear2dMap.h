@@ -19,19 +19,3 @@ public:
   Vector a1_, a2_, b1_, b2_;
   Matrix M_, Minv_;
 };
-
-class Linear3dMap : public plenar::Map {
-public:
-  using Vector = VecMat::FixedVector<double, 3>;
-  using Matrix = VecMat::FixedMatrix<double, 3, 3>;
-
-  explicit Linear3dMap(plenar::Space const& space) : plenar::Map(space, space) {}
-  void setUp(Vector const& a1, Vector const& b1, Vector const& a2, Vector const& b2, Vector const& a3,
-             Vector const& b3);
-  void init();
-  void apply(std::span<const double> in, std::span<double> out) const override;
-  void apply_inverse(std::span<const double> in, std::span<double> out) const override;
-
-  Vector a1_, a2_, a3_, b1_, b2_, b3_;
-  Matrix M_, Minv_;
-};

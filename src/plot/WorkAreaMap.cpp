@@ -21,6 +21,10 @@ template <std::size_t N>
 WorkAreaMap<N>::WorkAreaMap(plenar::Space const& space, WorkAreaNotifier<N>& workArea)
     : plenar::Map(space, space), workArea_(workArea), space_(space), identity_(identityMatrix()),
       identityMap_(space_, identity_), shear_(shearMatrix()), shearMap_(space_, shear_, workArea.workArea_.lower_) {
+  // A replayed corner line publishes its corner setting alone: the map
+  // follows it as it follows a change of the whole box.
+  subscribe(workArea_.lowerLeft_);
+  subscribe(workArea_.upperRight_);
   subscribe(workArea_);
   update();
 }
@@ -42,7 +46,3 @@ void WorkAreaMap<N>::update() {
 
 template class WorkAreaMap<2>;
 template class WorkAreaMap<3>;
-
-std::string StateSpaceMap::subscriberId() const { return "StateSpaceMap"; }
-std::string ParamSpaceMap::subscriberId() const { return "ParamSpaceMap"; }
-std::string WaveManifoldMap::subscriberId() const { return "WaveManifoldMap"; }

@@ -7,7 +7,7 @@
 // passes unchanged.
 //
 // The choice is made once per change of the work area (`update`, called by
-// every publication of the work-area notifier) and kept in two callables, so
+// every publication of the work-area setting or of one of its corners) and kept in two callables, so
 // that drawing and clicks make no shape test per point.
 #include <cstddef>
 #include <functional>
@@ -60,24 +60,3 @@ private:
 
 extern template class WorkAreaMap<2>;
 extern template class WorkAreaMap<3>;
-
-// The state space over the "View" work area.
-class StateSpaceMap : public WorkAreaMap<2> {
-public:
-  using WorkAreaMap<2>::WorkAreaMap;
-  std::string subscriberId() const override;
-};
-
-// The parameter plane over the "Parameter WorkArea".
-class ParamSpaceMap : public WorkAreaMap<2> {
-public:
-  using WorkAreaMap<2>::WorkAreaMap;
-  std::string subscriberId() const override;
-};
-
-// A wave-manifold space (state and speed) over its work area.
-class WaveManifoldMap : public WorkAreaMap<3> {
-public:
-  using WorkAreaMap<3>::WorkAreaMap;
-  std::string subscriberId() const override;
-};

@@ -10,7 +10,11 @@
 
 #include "../settings/Capture.h"
 #include "numerics/basics/Grid.h"
-#include "plot/Coordinators.h"
+#include "plot/BoundaryCoordinator.h"
+#include "plot/ScalesCoordinator.h"
+#include "plot/SpeedCoordinator.h"
+#include "plot/ThreeDCoordinator.h"
+#include "plot/TwoDCoordinator.h"
 #include "plot/WorkAreaController.h"
 #include "settings/NotifierInserter.h"
 #include "settings/NotifierInserterControl.h"

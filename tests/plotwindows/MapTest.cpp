@@ -4,10 +4,14 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 
 #include "../conslaw/TestWorkArea.h"
 #include "plot/Linear2dMap.h"
-#include "plot/WorkAreaMap.h"
+#include "plot/Linear3dMap.h"
+#include "plot/ParamSpaceMap.h"
+#include "plot/StateSpaceMap.h"
+#include "plot/WaveManifoldMap.h"
 
 namespace {
 
@@ -134,4 +138,15 @@ TEST(LinearMaps, SendEveryVectorToItsImage) {
   }
 }
 
+}  // namespace
+
+namespace {
+TEST(WorkAreaMap, FollowsAReplayedCornerLine) {
+  TestWorkArea w(Domain<2>(v(0, 0), v(1, 1), Shape::Triangular));
+  StateSpaceMap map(plane(), w.notifier);
+  ASSERT_TRUE(map.sheared());
+  std::istringstream line(" 2 0.4 0.4");
+  w.notifier.upperRight_.replay(line);
+  EXPECT_FALSE(map.sheared());
+}
 }  // namespace

@@ -1,0 +1,105 @@
+// The work areas, coordinators and maps of the application object: a typed
+// or replayed corner line reaches the work areas derived from it, and only
+// that line is journaled.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "../settings/Capture.h"
+#include "TamsinModel.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "plot/InsertableListener.h"
+
+namespace {
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+class Wiring : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    run_ = std::make_unique<RunObjects>();
+    run_->zul.setupCommands();
+  }
+  static void TearDownTestSuite() { run_.reset(); }
+  ZUL& zul() { return run_->zul; }
+  void execute(std::string const& name, std::string const& args) { zul().commandStore.execute(name, args); }
+  static std::unique_ptr<RunObjects> run_;
+};
+
+std::unique_ptr<RunObjects> Wiring::run_;
+
+// A corner line's values, exact to the last bit.
+std::string values(VecMat::FixedVector<double, 2> const& v) {
+  std::ostringstream os;
+  os.precision(17);
+  os << "2 " << v[0] << ' ' << v[1];
+  return os.str();
+}
+
+TEST_F(Wiring, EveryCornerSettingHasItsCommand) {
+  for (char const* area : {"Domain", "View", "WorkArea", "LeftWorkArea", "RightWorkArea", "ExtWorkArea",
+                           "Parameter WorkArea", "StateSpeed WorkArea", "Left Wave Manifold WorkArea",
+                           "Right Wave Manifold WorkArea"})
+    for (char const* corner : {" LowerLeft Corner", " UpperRight Corner"})
+      EXPECT_TRUE(zul().commandFactory.enrolled(std::string(area) + corner)) << area << corner;
+  EXPECT_TRUE(zul().commandFactory.enrolled("Listener Automatic Saving"));
+}
+
+TEST_F(Wiring, DomainCornerReachesTheDerivedWorkAreasAndOnlyItsLineIsJournaled) {
+  auto const saved = zul().boundary.upper_;
+  StreamCapture out(std::cout);
+  execute("Domain UpperRight Corner", "2 0.9 0.8");
+  EXPECT_EQ(out.str(), "Domain UpperRight Corner: 2 0.9 0.8\n");
+  for (Domain<2> const* d : std::initializer_list<Domain<2> const*>{&zul().stateDomain, &zul().grid,
+                                                                     &zul().leftGrid, &zul().rightGrid}) {
+    EXPECT_EQ(d->upper_[0], 0.9);
+    EXPECT_EQ(d->upper_[1], 0.8);
+  }
+  EXPECT_EQ(zul().stateSpeedDomain.upper_[0], 0.9);
+  EXPECT_EQ(zul().workAreaBoundary.upper_[1], 0.8);
+  execute("Domain UpperRight Corner", values(saved));
+}
+
+TEST_F(Wiring, ReplayedStateSpeedCornersSetThePlaneBoxAndTheSpeedInterval) {
+  StreamCapture out(std::cout);
+  execute("StateSpeed WorkArea LowerLeft Corner", "3 0.1 0.2 -0.5");
+  execute("StateSpeed WorkArea UpperRight Corner", "3 0.6 0.7 1.5");
+  EXPECT_EQ(zul().grid.lower_[0], 0.1);
+  EXPECT_EQ(zul().grid.upper_[1], 0.7);
+  EXPECT_EQ(zul().speedInterval.lower(), -0.5);
+  EXPECT_EQ(zul().speedInterval.upper(), 1.5);
+  EXPECT_EQ(zul().leftWaveManifoldDomain.upper_[2], 1.5);
+  EXPECT_EQ(out.str(),
+            "StateSpeed WorkArea LowerLeft Corner: 3 0.1 0.2 -0.5\nStateSpeed WorkArea UpperRight Corner: 3 0.6 0.7 1.5\n");
+}
+
+TEST_F(Wiring, AutomaticSavingIsASettingOverTheListenersFlag) {
+  StreamCapture out(std::cout);
+  execute("Listener Automatic Saving", "1");
+  EXPECT_TRUE(InsertableListener::insertionIsOn());
+  execute("Listener Automatic Saving", "0");
+  EXPECT_FALSE(InsertableListener::insertionIsOn());
+}
+
+TEST_F(Wiring, StateSpaceMapFollowsTheView) {
+  // The three-phase state space is a triangle: the whole view is sheared.
+  EXPECT_TRUE(zul().stateSpaceMap.sheared());
+  auto const saved = zul().stateDomain.upper_;
+  StreamCapture out(std::cout);
+  execute("View UpperRight Corner", "2 0.4 0.4");
+  EXPECT_FALSE(zul().stateSpaceMap.sheared());
+  execute("View UpperRight Corner", values(saved));
+  EXPECT_TRUE(zul().stateSpaceMap.sheared());
+}
+
+}  // namespace
