@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "../settings/Capture.h"
+#include "Points.h"
 #include "numerics/basics/Grid.h"
 #include "plot/BoundaryCoordinator.h"
 #include "plot/ScalesCoordinator.h"
@@ -24,19 +25,6 @@ namespace {
 using V2 = VecMat::FixedVector<double, 2>;
 using V3 = VecMat::FixedVector<double, 3>;
 
-V2 v(double x, double y) {
-  V2 p;
-  p[0] = x;
-  p[1] = y;
-  return p;
-}
-V3 v(double x, double y, double z) {
-  V3 p;
-  p[0] = x;
-  p[1] = y;
-  p[2] = z;
-  return p;
-}
 
 // A plane work area with its journal writers.
 struct Area2 {

@@ -3,6 +3,7 @@
 // and the names that become file names.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 
@@ -13,9 +14,12 @@
 #include "plot/InsertableListener.h"
 #include "plot/LinearMap.h"
 #include "plot/OutputLines.h"
+#include "plot/ParamSelectorListener.h"
 #include "plot/PointListener.h"
 #include "plot/WorkAreaController.h"
 #include "plot/WorkAreaListener.h"
+#include "Point.h"
+#include "settings/NotifierInserter.h"
 #include "settings/NotifierInserterControl.h"
 
 namespace {
@@ -197,6 +201,35 @@ TEST(PointListener, DragThenReleaseEchoesOnceAndKeepsOnce) {
   listener.button_proc(0xa01, 0.5, 0.5);
   EXPECT_EQ(result.makes, 3);
   EXPECT_EQ(out.take(), "");
+}
+
+TEST(ParamSelectorListener, MovesItsOwnMarkerAndPublishesOnceAtTheRelease) {
+  plenar::SourceScene scene(plane());
+  Identity identity;
+  std::array<double, 2> values{0.2, 0.3};
+  Notifier<double> params("Flux Params", std::span<double>(values), {"a", "b"});
+  NotifierInserter<double> journal(params);
+  ParamSelectorListener listener(scene, identity.map, identity.map, params);
+  ASSERT_EQ(scene.n_objects(), 1u);
+  plenar::Point other(plane());
+  scene.add(other);  // drawn after the marker
+
+  Output out;
+  values = {0.5, 0.6};
+  params.notify();  // typed values move the marker
+  ASSERT_EQ(scene.n_objects(), 2u);
+  EXPECT_TRUE(scene[0].same_body(other));  // the other object stays
+  EXPECT_EQ(listener.paramPoint()[0], 0.5);
+  EXPECT_EQ(out.take(), "Flux Params: 2 0.5 0.6\n");
+
+  listener.button_proc(PRESS, 0.1, 0.1);
+  listener.drag_proc(DRAG, 0.15, 0.25);
+  EXPECT_EQ(values[1], 0.25);  // followed without a journal line
+  EXPECT_EQ(out.take(), "");
+  listener.button_proc(RELEASE, 0.7, 0.8);
+  EXPECT_EQ(out.take(), "Flux Params: 2 0.7 0.8\n");
+  EXPECT_EQ(scene.n_objects(), 2u);
+  EXPECT_TRUE(scene[0].same_body(other));
 }
 
 TEST(InsertableListener, NamesNeverLeaveTheirFolder) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../conslaw/TestWorkArea.h"
+#include "Points.h"
 #include "plot/Linear2dMap.h"
 #include "plot/Linear3dMap.h"
 #include "plot/ParamSpaceMap.h"
@@ -19,19 +20,6 @@ using V2 = VecMat::FixedVector<double, 2>;
 using V3 = VecMat::FixedVector<double, 3>;
 constexpr double H = 0.8660254037844386;
 
-V2 v(double x, double y) {
-  V2 p;
-  p[0] = x;
-  p[1] = y;
-  return p;
-}
-V3 v(double x, double y, double z) {
-  V3 p;
-  p[0] = x;
-  p[1] = y;
-  p[2] = z;
-  return p;
-}
 
 std::array<double, 2> image(plenar::Map const& m, std::array<double, 2> const& in) {
   std::array<double, 2> out{};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../conslaw/TestWorkArea.h"
+#include "Points.h"
 #include "../settings/Capture.h"
 #include "plot/WorkAreaController.h"
 #include "settings/NotifierInserterControl.h"
@@ -14,12 +15,6 @@ namespace {
 
 using V2 = VecMat::FixedVector<double, 2>;
 
-V2 v(double x, double y) {
-  V2 p;
-  p[0] = x;
-  p[1] = y;
-  return p;
-}
 
 // Records the publishers that called it.
 struct Recorder : Subscriber {

@@ -1,0 +1,103 @@
+// A click in a real (virtual) window: the point listener's deferred
+// processing shows the wait cursor, processes the click on the next idle
+// call, and then restores the cursor and removes its idle callback, also
+// when the processing throws.
+// GoogleTest comes before X11, whose headers define macros such as None.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <Frame.h>
+#include <GUI.h>
+#include <GWin2d.h>
+#include <Plenar.h>
+#include <SourceScene.h>
+#include <View2d.h>
+
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "../settings/Capture.h"
+#include "plot/LinearMap.h"
+#include "plot/PointListener.h"
+
+namespace {
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    char program[] = "test_plotwindows_display";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    plenar::GUI::init(&argc, argv);
+    ASSERT_TRUE(plenar::GUI::hasDisplay());
+    EXPECT_EQ(plenar::initPlenar("test_plotwindows_display"), 1);
+  }
+};
+auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+plenar::Space const plane("State Space", 2);
+
+struct Flaky : Result {
+  bool fail = false;
+  int makes = 0;
+  void make() override {
+    ++makes;
+    if (fail) throw std::runtime_error("no locus here");
+  }
+};
+
+struct Window {
+  Window() {
+    view.show();
+    Fl::flush();
+  }
+  VecMat::FixedMatrix<double, 2, 2> I = [] {
+    VecMat::FixedMatrix<double, 2, 2> m;
+    m = 0.0;
+    m(0, 0) = m(1, 1) = 1.0;
+    return m;
+  }();
+  LinearMap<2> map{plane, I};
+  plenar::View2d view{plane, plenar::Frame::root(), "State Space", 0, 10, 10, 300, 300};
+  plenar::SourceScene scene{plane};
+};
+
+// Runs the event loop until the listener's idle callback is gone (at most a
+// few seconds).
+bool idleDone(PointListener& listener) {
+  for (int i = 0; i < 200 && Fl::has_idle(idleProc, &listener); ++i) Fl::wait(0.01);
+  return !Fl::has_idle(idleProc, &listener);
+}
+
+TEST(DeferredClick, IsProcessedOnTheSecondIdleCallAndCleansUpEvenWhenItThrows) {
+  Window w;
+  VecMat::FixedVector<double, 2> point;
+  InputMode mode = InputMode::Mouse;
+  Flaky result;
+  PointListener listener(w.scene, w.map, point, mode, result);
+  plenar::connect(static_cast<plenar::GWin2d&>(w.view), listener);
+  listener.armedBy("Hugoniot");
+
+  StreamCapture out(std::cout);
+  listener.button_proc(0x481, 0.25, 0.5);
+  listener.button_proc(0x881, 0.25, 0.5);
+  EXPECT_EQ(result.makes, 0);  // deferred
+  ASSERT_TRUE(idleDone(listener));
+  EXPECT_EQ(result.makes, 1);
+  EXPECT_FALSE(listener.isCursorWaiting());
+  EXPECT_EQ(out.str(), "-at point: 0.25 0.5\n");
+
+  result.fail = true;
+  testing::internal::CaptureStderr();
+  listener.button_proc(0x481, 0.5, 0.25);
+  listener.button_proc(0x881, 0.5, 0.25);
+  ASSERT_TRUE(idleDone(listener));
+  std::string const err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ERROR: "), std::string::npos) << err;
+  EXPECT_NE(err.find("no locus here"), std::string::npos) << err;
+  EXPECT_FALSE(listener.isCursorWaiting());
+  EXPECT_EQ(result.makes, 2);
+}
+
+}  // namespace
