@@ -3,6 +3,8 @@
 // that line is journaled.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -12,7 +14,9 @@
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
+#include "commands/Parser.h"
 #include "plot/InsertableListener.h"
+#include "plot/RunTimeListener2d.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ protected:
   ZUL& zul() { return run_->zul; }
   void execute(std::string const& name, std::string const& args) { zul().commandStore.execute(name, args); }
   static std::unique_ptr<RunObjects> run_;
+  static inline bool const falseFlag_ = false;
 };
 
 std::unique_ptr<RunObjects> Wiring::run_;
@@ -100,6 +105,29 @@ TEST_F(Wiring, StateSpaceMapFollowsTheView) {
   EXPECT_FALSE(zul().stateSpaceMap.sheared());
   execute("View UpperRight Corner", values(saved));
   EXPECT_TRUE(zul().stateSpaceMap.sheared());
+}
+
+TEST_F(Wiring, RunTimeClickRunsStartAndTheConstructionFile) {
+  Parser::setup(zul().commandStore, zul().inputMode, falseFlag_);
+  auto const dir = std::filesystem::temp_directory_path() / "zul_runtime_listener";
+  std::filesystem::create_directories(dir);
+  auto const file = dir / "construction.commands";
+  {
+    std::ofstream f(file);
+    f << "RefState: 0.1 0.2\npause\nRefState: 0.3 0.3\n";
+  }
+  RunTimeListener2d listener(zul().stateSpaceMap, file.string());
+  StreamCapture out(std::cout);
+  listener.button_proc(0x481, 0.25, 0.125);
+  // The view is sheared: the click maps back through its inverse.
+  EXPECT_NEAR(zul().orbitPoint[1], 0.125 / 0.8660254037844386, 1e-5);  // six digits on the line
+  EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.1, 0.2));  // the pause ended the file
+  EXPECT_EQ(out.str().rfind("Start: ", 0), 0u) << out.str();
+
+  RunTimeListener2d missing(zul().stateSpaceMap, (dir / "none.commands").string());
+  missing.button_proc(0x881, 0.3, 0.3);  // a release does nothing
+  missing.button_proc(0x481, 0.3, 0.3);  // only the start line
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
