@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "../settings/Capture.h"
+#include "commands/ListenerCommand.h"
 #include "plot/LinearMap.h"
 #include "plot/PointListener.h"
 
@@ -98,6 +99,32 @@ TEST(DeferredClick, IsProcessedOnTheSecondIdleCallAndCleansUpEvenWhenItThrows) {
   EXPECT_NE(err.find("no locus here"), std::string::npos) << err;
   EXPECT_FALSE(listener.isCursorWaiting());
   EXPECT_EQ(result.makes, 2);
+}
+
+TEST(ListenerCommand, ArmsTheChosenListenerInTheViewAndNamesIt) {
+  Window w;
+  VecMat::FixedVector<double, 2> point;
+  InputMode mode = InputMode::Mouse;
+  Flaky result;
+  PointListener model(w.scene, w.map, point, mode, result);
+  PointListener general(w.scene, w.map, point, mode, result);
+  CalcMode calcMode = CalcMode::Model;
+  ListenerCommand one(w.view, model);
+  ListenerCommand two(w.view, model, general, calcMode);
+
+  one.execute("Hugoniot");
+  EXPECT_EQ(w.view.listener_, &model);
+  EXPECT_EQ(model.gWin_, &static_cast<plenar::GWin2d&>(w.view));
+  EXPECT_EQ(model.name(), "Hugoniot");
+  calcMode = CalcMode::General;
+  two.execute("../Hugoniot/x");
+  EXPECT_EQ(w.view.listener_, &general);
+  EXPECT_EQ(general.name(), "._Hugoniot_x");
+  EXPECT_EQ(model.name(), "Hugoniot");  // kept until armed again
+
+  // Events of the window reach the armed listener: a Shift click does nothing.
+  static_cast<plenar::GWin2d&>(w.view).button_proc(0x88e, 0.5, 0.5);
+  EXPECT_EQ(result.makes, 0);
 }
 
 }  // namespace
