@@ -21,6 +21,8 @@
 #include "commands/ListenerCommand.h"
 #include "plot/LinearMap.h"
 #include "plot/PointListener.h"
+#include "plot/StateVsSpeedPlotWindow.h"
+#include "plot/WorkAreaController.h"
 
 namespace {
 
@@ -125,6 +127,51 @@ TEST(ListenerCommand, ArmsTheChosenListenerInTheViewAndNamesIt) {
   // Events of the window reach the armed listener: a Shift click does nothing.
   static_cast<plenar::GWin2d&>(w.view).button_proc(0x88e, 0.5, 0.5);
   EXPECT_EQ(result.makes, 0);
+}
+
+// A range typed into a state-versus-speed window reaches the other window
+// and the journal; the journal lines replayed give the same box.
+TEST(StateVsSpeedPlotWindow, TypedRangeIsPublishedAndReplaysToTheSameBox) {
+  plenar::Space const stateSpeed("State vs. Speed", 3), comp0("s-u", 2), comp1("s-v", 2);
+  plenar::SourceScene scene(stateSpeed);
+  Domain<3> domain(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Rectangular);
+  WorkArea<3> area(domain);
+  WorkAreaController<3> setting("StateSpeed WorkArea", area, {"u", "v", "s"});
+  AxesLabelsToggles toggles;
+  for (std::size_t i = 0; i < 6; ++i) toggles[i] = true;
+  Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
+  StateVsSpeedPlotWindow w0(scene, stateSpeed, comp0, "s", {"u", "v"}, 0, setting.notifier_, axes,
+                            plenar::Frame::root(), 10, 10, 195);
+  StateVsSpeedPlotWindow w1(scene, stateSpeed, comp1, "s", {"u", "v"}, 1, setting.notifier_, axes,
+                            plenar::Frame::root(), 10, 200, 195);
+  EXPECT_EQ(StateVsSpeedPlotWindow::heightOf(195), 120u);
+  w0.show();
+  w1.show();
+  Fl::flush();
+
+  StreamCapture out(std::cout);
+  w1.set_range({0.1, 0.2, 0.9, 0.7});
+  EXPECT_EQ(domain.lower_, VecMat::makeVector(0.0, 0.2, 0.1));
+  EXPECT_EQ(domain.upper_, VecMat::makeVector(1.0, 0.7, 0.9));
+  plenar::Bounds2d const r0 = w0.get_range();
+  EXPECT_EQ(r0.xmin, 0.1);
+  EXPECT_EQ(r0.xmax, 0.9);
+  EXPECT_EQ(r0.ymin, 0.0);
+  std::string const journal = out.str();
+  EXPECT_EQ(journal, "StateSpeed WorkArea LowerLeft Corner: 3 0 0.2 0.1\n"
+                     "StateSpeed WorkArea UpperRight Corner: 3 1 0.7 0.9\n");
+
+  // Replayed into a run that starts from the initial box.
+  Domain<3> again(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Rectangular);
+  WorkArea<3> againArea(again);
+  WorkAreaNotifier<3> replay("StateSpeed WorkArea", againArea, {"u", "v", "s"});
+  std::istringstream lines(journal);
+  for (std::string l; std::getline(lines, l);) {
+    std::istringstream values(l.substr(l.find(':') + 1));
+    (l.find("LowerLeft") != std::string::npos ? replay.lowerLeft_ : replay.upperRight_).replay(values);
+  }
+  EXPECT_EQ(again.lower_, domain.lower_);
+  EXPECT_EQ(again.upper_, domain.upper_);
 }
 
 }  // namespace
