@@ -21,6 +21,8 @@
 #include "commands/ListenerCommand.h"
 #include "plot/LinearMap.h"
 #include "plot/PointListener.h"
+#include "plot/StateSpacePlotWindow.h"
+#include "plot/StateSpaceMap.h"
 #include "plot/StateVsSpeedPlotWindow.h"
 #include "plot/WorkAreaController.h"
 
@@ -172,6 +174,37 @@ TEST(StateVsSpeedPlotWindow, TypedRangeIsPublishedAndReplaysToTheSameBox) {
   }
   EXPECT_EQ(again.lower_, domain.lower_);
   EXPECT_EQ(again.upper_, domain.upper_);
+}
+
+// The state-space window keeps its range equal to the view box and its
+// frame through a clear; with the axes bit clear only the axes go.
+TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
+  plenar::SourceScene scene(plane);
+  Domain<2> domain(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular);
+  WorkArea<2> area(domain);
+  WorkAreaNotifier<2> view("View", area, {"u", "v"});
+  plenar::Space const waveManifold("Right Wave Manifold", 3);
+  Domain<3> wm(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Triangular);
+  WorkArea<3> wmArea(wm);
+  WorkAreaNotifier<3> right("Right Wave Manifold WorkArea", wmArea, {"u", "v", "s"});
+  AxesLabelsToggles toggles;
+  for (std::size_t i = 0; i < 6; ++i) toggles[i] = true;
+  Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
+  StateSpaceMap map(plane, view);
+  StateSpacePlotWindow window(scene, map, {"u", "v"}, view, right, axes, plenar::Frame::root(), 10, 10, 300, 300);
+  window.show();
+  Fl::flush();
+  EXPECT_EQ(window.get_range(), (plenar::Bounds2d{0, 0, 1, 1}));
+  std::size_t const withFrame = window.axesScene().n_objects();
+  EXPECT_GE(withFrame, 1u);
+
+  toggles[0] = false;
+  area.upper_ = VecMat::makeVector(0.5, 0.5);
+  view.notify();
+  EXPECT_EQ(window.get_range(), (plenar::Bounds2d{0, 0, 0.5, 0.5}));
+  EXPECT_FALSE(window.axesShown());
+  window.clear();
+  EXPECT_GE(window.axesScene().n_objects(), 1u);  // the frame stays
 }
 
 }  // namespace
