@@ -15,6 +15,7 @@
 #include "plot/LinearMap.h"
 #include "plot/OutputLines.h"
 #include "plot/ParamSelectorListener.h"
+#include "plot/PoincareListener.h"
 #include "plot/PointListener.h"
 #include "plot/WorkAreaController.h"
 #include "plot/WorkAreaListener.h"
@@ -230,6 +231,32 @@ TEST(ParamSelectorListener, MovesItsOwnMarkerAndPublishesOnceAtTheRelease) {
   EXPECT_EQ(out.take(), "Flux Params: 2 0.7 0.8\n");
   EXPECT_EQ(scene.n_objects(), 2u);
   EXPECT_TRUE(scene[0].same_body(other));
+}
+
+TEST(PoincareListener, EchoFollowsItsArmingLineAfterTheSettingsLine) {
+  plenar::SourceScene scene(plane());
+  Identity identity;
+  LineResult<2> line("Poincare", false);
+  bool enabled = false;
+  Notifier<bool> enabledSetting("Is Poincare Segment Enabled", enabled, false, true);
+  NotifierInserter<bool> journal(enabledSetting);
+  PoincareListener listener(scene, identity.map, line, enabledSetting);
+  listener.armedBy("Poincare");
+  Output out;
+  listener.button_proc(PRESS, 0.1, 0.2);
+  listener.button_proc(RELEASE, 0.1, 0.2);
+  EXPECT_EQ(out.take(), "");
+  EXPECT_FALSE(enabled);
+  listener.button_proc(PRESS, 0.5, 0.6);
+  listener.button_proc(RELEASE, 0.5, 0.6);
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(out.take(),
+            "Is Poincare Segment Enabled: 1\nPoincare\n-at points: 0.1 0.2 0.5 0.6\nIs Poincare Segment Enabled: 1\n");
+  // A Shift press far from both ends moves the whole segment to be centred there.
+  listener.button_proc(0x48e | 0x80, 1.3, 1.4);
+  EXPECT_EQ(line.startingPoint_, VecMat::makeVector(1.1, 1.2));
+  EXPECT_NEAR(line.endingPoint_[0], 1.5, 1e-15);
+  EXPECT_EQ(scene.n_objects(), 1u);  // the segment replaced its previous picture
 }
 
 TEST(InsertableListener, NamesNeverLeaveTheirFolder) {
