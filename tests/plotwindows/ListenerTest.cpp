@@ -17,6 +17,7 @@
 #include "plot/ParamSelectorListener.h"
 #include "plot/PoincareListener.h"
 #include "plot/PointListener.h"
+#include "plot/SecondPointListener.h"
 #include "plot/WorkAreaController.h"
 #include "plot/WorkAreaListener.h"
 #include "Point.h"
@@ -257,6 +258,29 @@ TEST(PoincareListener, EchoFollowsItsArmingLineAfterTheSettingsLine) {
   EXPECT_EQ(line.startingPoint_, VecMat::makeVector(1.1, 1.2));
   EXPECT_NEAR(line.endingPoint_[0], 1.5, 1e-15);
   EXPECT_EQ(scene.n_objects(), 1u);  // the segment replaced its previous picture
+}
+
+TEST(SecondPointListener, SecondReleaseMakesKeepsAndEchoesBothStates) {
+  plenar::SourceScene scene(plane());
+  Identity identity;
+  V2 first, second;
+  InputMode mode = InputMode::Mouse;
+  CountingResult result;
+  SecondPointListener listener(scene, identity.map, first, second, mode, result);
+  listener.armedBy("Transitional Boundary");
+  Output out;
+  listener.button_proc(PRESS, 0.1, 0.2);
+  listener.button_proc(RELEASE, 0.1, 0.2);
+  EXPECT_TRUE(listener.isSecondPoint());
+  EXPECT_EQ(result.makes, 0);
+  listener.button_proc(PRESS, 0.3, 0.4);
+  listener.drag_proc(DRAG, 0.35, 0.4);
+  listener.button_proc(RELEASE, 0.4, 0.5);
+  EXPECT_EQ(out.take(), "-at points: 0.1 0.2 0.4 0.5\n");
+  EXPECT_EQ(result.makes, 2);
+  EXPECT_EQ(result.kept, 1);
+  EXPECT_EQ(second, VecMat::makeVector(0.4, 0.5));
+  EXPECT_FALSE(listener.isSecondPoint());
 }
 
 TEST(InsertableListener, NamesNeverLeaveTheirFolder) {
