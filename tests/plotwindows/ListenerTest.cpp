@@ -11,6 +11,7 @@
 #include "IO.h"
 #include "SourceScene.h"
 #include "commands/CurrentStateSpeed.h"
+#include "plot/ConsultListener.h"
 #include "plot/InsertableListener.h"
 #include "plot/LinearMap.h"
 #include "plot/OutputLines.h"
@@ -281,6 +282,27 @@ TEST(SecondPointListener, SecondReleaseMakesKeepsAndEchoesBothStates) {
   EXPECT_EQ(result.kept, 1);
   EXPECT_EQ(second, VecMat::makeVector(0.4, 0.5));
   EXPECT_FALSE(listener.isSecondPoint());
+}
+
+TEST(ConsultListener, SecondClickPlacesTheTextAndEchoesBothPoints) {
+  plenar::SourceScene scene(plane());
+  Identity identity;
+  InputMode mode = InputMode::Mouse;
+  std::string text = "here";
+  Labeler label(text);
+  ConsultListener listener(scene, identity.map, mode, label);
+  listener.armedBy("Label");
+  Output out;
+  listener.button_proc(PRESS, 0.1, 0.2);
+  listener.button_proc(RELEASE, 0.1, 0.2);
+  EXPECT_FALSE(listener.isStartingPoint());
+  EXPECT_EQ(out.take(), "");
+  listener.button_proc(PRESS, 0.6, 0.7);
+  listener.button_proc(RELEASE, 0.6, 0.7);
+  EXPECT_EQ(out.take(), "-at points: 0.1 0.2 0.6 0.7\n");
+  EXPECT_EQ(label.startingPoint_, VecMat::makeVector(0.1, 0.2));
+  EXPECT_EQ(label.endingPoint_, VecMat::makeVector(0.6, 0.7));
+  EXPECT_TRUE(listener.isStartingPoint());
 }
 
 TEST(InsertableListener, NamesNeverLeaveTheirFolder) {
