@@ -135,6 +135,12 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
                                   std::ostream& stream, std::string const& purpose, FileId& id) {
   std::string const name = notifier.values_[0];
   if (name == current) return;
+  // Another name of the open file: reopening would truncate what the run
+  // has written into it, so the file stays open as it is.
+  if (FileId same; !current.empty() && identify(name, same) && same == id) {
+    current = name;
+    return;
+  }
   if (file.is_open()) file.close();
 
   auto fail = [&](std::string const& text) {
@@ -149,9 +155,14 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     clearSetting(notifier);
   };
 
-  // Opening for writing truncates: the input file must never be opened so.
+  // Opening for writing truncates: neither the input file nor the other
+  // file the run writes may be opened so.
   if (!name.empty() && isInputFile(name)) {
     fail("ERROR: " + purpose + " file '" + name + "' is the input file\n");
+    return;
+  }
+  if (std::string const other = name.empty() ? std::string() : writtenFile(name); !other.empty()) {
+    fail("ERROR: " + purpose + " file '" + name + "' is the " + other + " file\n");
     return;
   }
   try {

@@ -15,9 +15,11 @@
 // former stream in use again. An output or error-capture name that denotes
 // the open input file (the same file on disk, however it is named) is refused
 // the same way before anything is truncated: opening it for writing would
-// destroy the input being read. Likewise an input name that denotes an open
-// output or error-capture file is refused: reading what the run writes as it
-// reads would never end.
+// destroy the input being read. An output name that denotes the open
+// error-capture file is refused likewise (and the other way round), and
+// another name of the file already open for the same purpose keeps that file
+// open as it is. An input name that denotes an open output or error-capture
+// file is refused: reading what the run writes as it reads would never end.
 #include <fstream>
 #include <iosfwd>
 #include <string>

@@ -17,6 +17,7 @@
 // coordinators, orbit configurations, the loci, curves and connections, the
 // listeners and plot windows) join at their places in this order.
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,14 @@
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
+#include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/ConsLawParamsCheck.h"
+#include "numerics/conslaw/ConsPoint.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
+#include "orbits/OrbitConfig.h"
+#include "orbits/StoppingCriterion.h"
 #include "results/Consult.h"
 #include "results/LineResult.h"
 #include "results/Result.h"
@@ -162,6 +167,9 @@ public:
   DVec2 selectedState;
   DVec2 firstPoint;
   DVec2 secondPoint;
+  // Equilibria on the unclassified and on the classified locus.
+  std::vector<ConsPoint<2>> consPoints;
+  std::vector<ClassPoint<2>> classPoints;
 
   // 8. Scenes and scene lists.
   plenar::SourceScene stateScene;
@@ -176,10 +184,27 @@ public:
   plenar::SourceSceneRefList stateSceneList;
   plenar::SourceSceneRefList resultSceneList;
 
-  // 9. Orbit boundary and the first settings.
-  Boundary<2> orbitBoundary;
+  // 9. Orbit configuration and the first settings.
   std::vector<DVec2> singularPoints;
   double bufferZone;
+  Boundary<2> orbitBoundary;
+  std::vector<std::shared_ptr<StoppingCriterion<2>>> extraStoppingCriteria;
+  bool rarefactionStopFlag;
+  // Its flow resolution is the rarefaction flows' grid resolution.
+  OrbitConfig<2> rarefactionOrbitConfig;
+  Monitor<ODEIntegrator> rarefactionODEIntegrator;
+  Monitor<double> rarefactionRelativeTolerance;
+  Monitor<double> rarefactionAbsoluteTolerance;
+  Monitor<ODESteppingMode> rarefactionSteppingMode;
+  Monitor<double> rarefactionStepSize;
+  Monitor<double> rarefactionTargetDistance;
+  Monitor<double> rarefactionMinNormIncrement;
+  Monitor<double> rarefactionSingularityDistance;
+  Monitor<double> rarefactionMinNormRHS;
+  Monitor<unsigned long> rarefactionMaxIntegrationSteps;
+  Monitor<double> rarefactionArrowSize;
+  Monitor<double> rarefactionArrowSpacing;
+  Monitor<unsigned long> rarefactionFlowResolution;
   Monitor<double> weakShockRelativeTolerance;
   Monitor<double> weakShockAbsoluteTolerance;
   Monitor<double> zeroSpeedRelativeTolerance;

@@ -132,7 +132,9 @@ TEST_F(Application, SettingsCarryTheirNames) {
                         Case{zul().curve2DProjection.notifier_.search_string(), "Curve2D Projection"},
                         Case{zul().swapStates.notifier_.search_string(), "Swap States"},
                         Case{zul().speedIntervalSetting.notifier_.search_string(), "Speed Interval"},
-                        Case{zul().outputStyle.notifier_.search_string(), "Output Style"}})
+                        Case{zul().outputStyle.notifier_.search_string(), "Output Style"},
+                        Case{zul().rarefactionODEIntegrator.notifier_.search_string(), "Rarefaction ODE Integrator"},
+                        Case{zul().rarefactionSteppingMode.notifier_.search_string(), "Rarefaction Stepping Mode"}})
     EXPECT_EQ(c.name, c.expected);
 }
 
@@ -162,6 +164,10 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
   execute("Speed Interval at parameters", "2 -1 2.5");
   EXPECT_EQ(speeds.lower(), -1.0);
   EXPECT_EQ(speeds.upper(), 2.5);
+  execute("Rarefaction Step Size", "0.5");
+  EXPECT_EQ(zul().rarefactionOrbitConfig.stepSize, 0.5);
+  execute("Rarefaction Flow Resol. at parameters", "2 30 40");
+  EXPECT_EQ(zul().rarefactionOrbitConfig.flowResolution[1], 40UL);
   execute("Weak Shock Relative Tolerance", "0.01");
   EXPECT_EQ(zul().scales.weakShockReltol_, 0.01);
   ConsLaw<2> const& law = zul().consLaw;
@@ -169,7 +175,8 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
   execute("Viscosity Matrix Type", "Constant");
   EXPECT_EQ(law.viscosityMatrixType(), ViscosityMatrixType::Constant);
   zul().consLaw.viscosityMatrixType(type);
-  EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nWeak Shock Relative Tolerance: 0.01\n"
+  EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nRarefaction Step Size: 0.5\n"
+                       "Rarefaction Flow Resol.: 2 30 40\nWeak Shock Relative Tolerance: 0.01\n"
                        "Viscosity Matrix Type: Constant\n");
   speeds.lower() = lower;
   speeds.upper() = upper;

@@ -238,3 +238,26 @@ TEST_F(IOControlTest, AnInputFileThatIsAnOpenRunFileIsRefused) {
   EXPECT_NE(readFile("run.err").find("ERROR: input file './run.out' is the output file\n"), std::string::npos);
   EXPECT_NE(readFile("run.err").find("ERROR: input file 'run.err' is the error capture file\n"), std::string::npos);
 }
+
+TEST_F(IOControlTest, AnOutputFileIsNeverTruncatedByAnotherOfItsNames) {
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  std::string const header = "# " + versionString() + "\n" + LABEL + "\n";
+  {
+    IOControl io;
+    io.fileHandler.label_ = LABEL;
+    set(io.outputFilename, "run.out");
+    std::cout << "first\n";
+    // Another name of the same file: it stays open, nothing is lost.
+    set(io.outputFilename, "./run.out");
+    EXPECT_EQ(io.fileHandler.outputFilename(), "./run.out");
+    std::cout << "second\n";
+    // The error capture may not truncate it either.
+    set(io.errorFilename, "run.out");
+    EXPECT_EQ(io.errorFilename.value_, "");
+    std::cout << "third\n";
+  }
+  EXPECT_EQ(readFile("run.out"), header + "first\nOutput Filename: ./run.out\nsecond\nError Filename: run.out\n"
+                                 "third\n");
+  EXPECT_NE(err.str().find("ERROR: error capture file 'run.out' is the output file\n"), std::string::npos);
+}

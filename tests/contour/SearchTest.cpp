@@ -209,6 +209,15 @@ TEST(Correspondence, ExactHitOnTheCurveFindsItsCorrespondingState) {
   ASSERT_EQ(states.size(), 1u);
   EXPECT_DOUBLE_EQ(states[0][0], 5.5);
   EXPECT_DOUBLE_EQ(states[0][1], 6.0);
+  // The nodes keep the strict comparison: a query on a node with d2 = 0
+  // appends no iterator, a positive d2 admits the nodes within the margin.
+  std::list<Corr::Iterator> nodes;
+  V2 const node = VecMat::makeVector(1.0, 1.0);
+  corr.corresponding_iterators(node, 0.0, true, nodes);
+  EXPECT_TRUE(nodes.empty());
+  corr.corresponding_iterators(node, 1e-12, true, nodes);
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes.front()->coords_[2], 6.0);
 }
 
 TEST(Correspondence, ClassifiedShockPoints) {

@@ -142,6 +142,17 @@ void accumulationAndFlux(ConsLaw<N> const& law, VecMat::FixedVector<double, N> c
   law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
 }
 
+// The derivative along U_k of a Jacobian whose second derivatives are D2:
+// entry (i, j) is d2 f_i / dU_k dU_j (the Hessians are symmetric).
+template <std::size_t N>
+VecMat::FixedMatrix<double, N, N> jacobianDerivative(VecMat::FixedVector<VecMat::FixedMatrix<double, N, N>, N> const& D2,
+                                                     std::size_t k) {
+  VecMat::FixedMatrix<double, N, N> m;
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = 0; j < N; ++j) m(i, j) = D2[i](k, j);
+  return m;
+}
+
 // The dump: "#ConsLaw:" and one "key: value" line per member (lists as their
 // elements each followed by a blank).
 template <std::size_t N>

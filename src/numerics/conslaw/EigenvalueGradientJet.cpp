@@ -21,17 +21,9 @@ void EigenvalueGradientJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, DVec
   VecMat::FixedVector<double, 2> const& l = ep.leftReal;
   double const b = l * (DG * r);
 
-  // The derivatives of the two Jacobians by x_k.
-  auto dJ = [](ConsLaw<2>::Hessians const& D2, std::size_t k) {
-    Mat m;
-    for (std::size_t i = 0; i < 2; ++i)
-      for (std::size_t j = 0; j < 2; ++j) m(i, j) = D2[i](k, j);
-    return m;
-  };
-
   for (std::size_t k = 0; k < 2; ++k) {
-    Mat const dDF = dJ(D2F, k);
-    Mat const dDG = dJ(D2G, k);
+    Mat const dDF = jacobianDerivative(D2F, k);
+    Mat const dDG = jacobianDerivative(D2G, k);
     if (ep.eigenvalue.imag == 0.0 && std::fabs(b) > 1e-8) {
       value[k] = l * ((dDF + (-lambda) * dDG) * r) / b;
     } else {

@@ -141,8 +141,10 @@ void Correspondence<N, P>::corresponding_iterators(State const& x, double d2, bo
   double const threshold = d2 * margin;
   for (Polyline const& l : polylines_) {
     if (l.size() < 2) continue;
+    // Strictly nearer than the threshold: a zero distance admits no node
+    // (the exact hit is admitted by corresponding_points only).
     for (Iterator it = l.begin(); it != l.end(); ++it)
-      if (within(sqr_distance_to_node(x, side, it), threshold)) out.push_back(it);
+      if (sqr_distance_to_node(x, side, it) < threshold) out.push_back(it);
   }
 }
 

@@ -53,8 +53,9 @@ public:
   double closest_point(State const& x, Iterator& it, double& t, bool& side) const;
 
   // Appends the other side's state at every bond (resp. every node) whose
-  // squared distance from x on `side` is below d2 (1 + 2e-6). An exact hit
-  // (d2 = 0) admits the positions at distance 0.
+  // squared distance from x on `side` is below d2 (1 + 2e-6). For the
+  // states an exact hit (d2 = 0) admits the bonds at distance 0; the nodes
+  // keep the strict comparison, so d2 = 0 gives no iterator.
   void corresponding_points(State const& x, double d2, bool side, std::vector<State>& out) const;
   void corresponding_iterators(State const& x, double d2, bool side, std::list<Iterator>& out) const;
 

@@ -1,0 +1,22 @@
+#pragma once
+// "MinNormRHS": stops an orbit that has come to an equilibrium of its
+// field, when |f(y1)| is strictly below the minimum. The bound is y1.
+#include "concept/Jet.h"
+#include "orbits/StoppingCriterion.h"
+
+template <std::size_t N>
+class MinNormRHSCriterion : public StoppingCriterion<N> {
+public:
+  using typename StoppingCriterion<N>::DVecN;
+
+  MinNormRHSCriterion(OrbitState<N> const& state, Jet<N, N> const& jet, double const& minNormRHS);
+
+  DVecN bound() const override { return this->state_.nextPoint(); }
+  bool check() const override;
+
+private:
+  Jet<N, N> const& jet_;
+  double const& minNormRHS_;
+};
+
+extern template class MinNormRHSCriterion<2>;
