@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "Publisher.h"
+#include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
@@ -133,7 +133,9 @@ void contour(benchmark::State& state) {
 // fill through the mapping, the scan and the assembly.
 void cached(benchmark::State& state) {
   auto const grid = cube<2>(static_cast<unsigned long>(state.range(0)));
-  Publisher workArea;
+  Domain<2> areaDomain(grid);
+  WorkArea<2> area(areaDomain);
+  WorkAreaNotifier<2> workArea("WorkArea", area, {"u", "v"});
   WaveValues values(grid, workArea);
   values.update_internal({GridValuesGroup::All});
   WaveFromValues mapping;

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <list>
 
-#include "Publisher.h"
+#include "plot/WorkAreaNotifier.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourResult.h"
 #include "numerics/basics/EigenProblem.h"
@@ -129,7 +129,9 @@ void Parts(benchmark::State& s) { pairs(s, true); }
 void Levels(benchmark::State& state) {
   setThreads(state);
   Fixture f(static_cast<unsigned long>(state.range(0)));
-  Publisher workArea;
+  Domain<2> areaDomain(f.grid);
+  WorkArea<2> area(areaDomain);
+  WorkAreaNotifier<2> workArea("WorkArea", area, {"u", "v"});
   ConsLawGridValues<2> values(f.law, f.grid, workArea);
   SlowSpeedJet const jet(f.law);
   SlowSpeedMapping const mapping;

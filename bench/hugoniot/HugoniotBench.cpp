@@ -18,6 +18,7 @@
 #include "Publisher.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
+#include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
 
 namespace {
@@ -32,7 +33,9 @@ struct Fixture {
   }
   TamsinConsLaw law;
   Grid<2> grid;
-  Publisher workArea;
+  Domain<2> areaDomain{grid};
+  WorkArea<2> area{areaDomain};
+  WorkAreaNotifier<2> workArea{"WorkArea", area, {"u", "v"}};
   V2 refState = VecMat::makeVector(0.2, 0.3);
   ParallelMode mode = ParallelMode::Parallel;
 };

@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "app/IOControl.h"
 #include "commands/CurrentStateSpeed.h"
+#include "plot/InsertableListener.h"
 #include "results/Makeable.h"
 #include "settings/Defaults.h"
 
@@ -20,6 +21,13 @@ std::span<T> spanOf(VecMat::FixedVector<T, N>& v) {
 }
 
 std::span<double> spanOf(Interval& i) { return std::span<double>(i.data(), Interval::size()); }
+
+// The names of a state-and-speed work area's coordinates.
+std::vector<std::string> stateSpeedNames(ConsLaw<2> const& law) {
+  std::vector<std::string> names = law.varNames();
+  names.push_back(law.speedName());
+  return names;
+}
 
 std::vector<std::string> const& intervalNames() {
   static std::vector<std::string> const names{"Min", "Max"};
@@ -250,6 +258,38 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       extensionParameterResolution1D("Extension 1D Parameter Resol.", extensionParameterGrid.n_points()[0],
                                      MIN_RESOLUTION(), MAX_RESOLUTION()),
       outputStyle(Makeable::outputStyle(), ""),
+      // 19. Work areas, coordinators, maps.
+      domainWorkArea(boundary), viewWorkArea(stateDomain), mainWorkArea(grid), leftWorkArea(leftGrid),
+      rightWorkArea(rightGrid), extensionWorkArea(extensionGrid), paramWorkArea(paramDomain),
+      stateSpeedWorkArea(stateSpeedDomain), leftWaveManifoldWorkArea(leftWaveManifoldDomain),
+      rightWaveManifoldWorkArea(rightWaveManifoldDomain),
+      domainSetting("Domain", domainWorkArea, consLaw.varNames()),
+      viewSetting("View", viewWorkArea, consLaw.varNames()),
+      workAreaSetting("WorkArea", mainWorkArea, consLaw.varNames()),
+      leftWorkAreaSetting("LeftWorkArea", leftWorkArea, consLaw.varNames()),
+      rightWorkAreaSetting("RightWorkArea", rightWorkArea, consLaw.varNames()),
+      extensionWorkAreaSetting("ExtWorkArea", extensionWorkArea, consLaw.varNames()),
+      paramWorkAreaSetting("Parameter WorkArea", paramWorkArea, consLaw.paramSpaceVarNames()),
+      stateSpeedWorkAreaSetting("StateSpeed WorkArea", stateSpeedWorkArea, stateSpeedNames(consLaw)),
+      leftWaveManifoldWorkAreaSetting("Left Wave Manifold WorkArea", leftWaveManifoldWorkArea,
+                                      stateSpeedNames(consLaw)),
+      rightWaveManifoldWorkAreaSetting("Right Wave Manifold WorkArea", rightWaveManifoldWorkArea,
+                                       stateSpeedNames(consLaw)),
+      workAreaBoundary(boundary),
+      viewCoordinator(domainSetting, viewSetting),
+      workAreaCoordinator(domainSetting, workAreaSetting),
+      leftWorkAreaCoordinator(domainSetting, leftWorkAreaSetting),
+      rightWorkAreaCoordinator(domainSetting, rightWorkAreaSetting),
+      stateSpeedCoordinator(stateSpeedWorkAreaSetting, workAreaSetting, speedIntervalSetting),
+      leftWaveManifoldCoordinator(leftWaveManifoldWorkAreaSetting, leftWorkAreaSetting, speedIntervalSetting),
+      rightWaveManifoldCoordinator(rightWaveManifoldWorkAreaSetting, rightWorkAreaSetting, speedIntervalSetting),
+      speedCoordinator(speedRange, consLaw.fluxParamsNotifier(), viewSetting, speedIntervalSetting),
+      boundaryCoordinator(workAreaBoundary, workAreaSetting),
+      scalesCoordinator(scales, workAreaSetting, workAreaResolution),
+      stateSpaceMap(stateSpace, viewSetting), paramSpaceMap(paramSpace, paramWorkAreaSetting),
+      leftWaveManifoldMap(leftWaveManifoldSpace, leftWaveManifoldWorkAreaSetting),
+      rightWaveManifoldMap(rightWaveManifoldSpace, rightWaveManifoldWorkAreaSetting),
+      listenerAutomaticSaving("Listener Automatic Saving", InsertableListener::insertionIsOn(), false, true),
       // 20. The model's widget creators, then its extra hooks.
       modelWidgetsCreators(model.modelWidgetsCreators(*this, io)),
       modelExtra(model.modelExtra(*this, io)) {}

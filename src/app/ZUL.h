@@ -28,6 +28,15 @@
 #include "SourceSceneRefList.h"
 #include "Space.h"
 #include "app/CommandSetup.h"
+#include "plot/BoundaryCoordinator.h"
+#include "plot/ScalesCoordinator.h"
+#include "plot/SpeedCoordinator.h"
+#include "plot/ThreeDCoordinator.h"
+#include "plot/TwoDCoordinator.h"
+#include "plot/WorkAreaController.h"
+#include "plot/ParamSpaceMap.h"
+#include "plot/StateSpaceMap.h"
+#include "plot/WaveManifoldMap.h"
 #include "app/Model.h"
 #include "commands/CommandStore.h"
 #include "commands/Factory.h"
@@ -316,6 +325,46 @@ public:
   Monitor<unsigned long> parameterResolution1D;
   Monitor<unsigned long> extensionParameterResolution1D;
   Monitor<OutputStyle> outputStyle;
+
+  // 19. Work areas with their settings, the coordinators that keep them
+  // consistent, the maps of the plot windows and the listeners' automatic
+  // saving.
+  WorkArea<2> domainWorkArea;
+  WorkArea<2> viewWorkArea;
+  WorkArea<2> mainWorkArea;
+  WorkArea<2> leftWorkArea;
+  WorkArea<2> rightWorkArea;
+  WorkArea<2> extensionWorkArea;
+  WorkArea<2> paramWorkArea;
+  WorkArea<3> stateSpeedWorkArea;
+  WorkArea<3> leftWaveManifoldWorkArea;
+  WorkArea<3> rightWaveManifoldWorkArea;
+  WorkAreaController<2> domainSetting;
+  WorkAreaController<2> viewSetting;
+  WorkAreaController<2> workAreaSetting;
+  WorkAreaController<2> leftWorkAreaSetting;
+  WorkAreaController<2> rightWorkAreaSetting;
+  WorkAreaController<2> extensionWorkAreaSetting;
+  WorkAreaController<2> paramWorkAreaSetting;
+  WorkAreaController<3> stateSpeedWorkAreaSetting;
+  WorkAreaController<3> leftWaveManifoldWorkAreaSetting;
+  WorkAreaController<3> rightWaveManifoldWorkAreaSetting;
+  Boundary<2> workAreaBoundary;
+  TwoDCoordinator viewCoordinator;
+  TwoDCoordinator workAreaCoordinator;
+  TwoDCoordinator leftWorkAreaCoordinator;
+  TwoDCoordinator rightWorkAreaCoordinator;
+  ThreeDCoordinator stateSpeedCoordinator;
+  ThreeDCoordinator leftWaveManifoldCoordinator;
+  ThreeDCoordinator rightWaveManifoldCoordinator;
+  SpeedCoordinator speedCoordinator;
+  BoundaryCoordinator boundaryCoordinator;
+  ScalesCoordinator scalesCoordinator;
+  StateSpaceMap stateSpaceMap;
+  ParamSpaceMap paramSpaceMap;
+  WaveManifoldMap leftWaveManifoldMap;
+  WaveManifoldMap rightWaveManifoldMap;
+  Monitor<bool> listenerAutomaticSaving;
 
   // 20. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;

@@ -116,6 +116,19 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionParameterResolution1D);
   c.notifierWidget(workAreaResolution);
   c.notifierWidget(speedIntervalSetting);
+  // The corner settings of every work area: what their journal lines replay.
+  for (WorkAreaNotifier<2>* w : {&domainSetting.notifier_, &viewSetting.notifier_, &workAreaSetting.notifier_,
+                                 &leftWorkAreaSetting.notifier_, &rightWorkAreaSetting.notifier_,
+                                 &extensionWorkAreaSetting.notifier_, &paramWorkAreaSetting.notifier_}) {
+    c.notifierWidget(w->lowerLeft_);
+    c.notifierWidget(w->upperRight_);
+  }
+  for (WorkAreaNotifier<3>* w : {&stateSpeedWorkAreaSetting.notifier_, &leftWaveManifoldWorkAreaSetting.notifier_,
+                                 &rightWaveManifoldWorkAreaSetting.notifier_}) {
+    c.notifierWidget(w->lowerLeft_);
+    c.notifierWidget(w->upperRight_);
+  }
+  c.notifierWidget(listenerAutomaticSaving);
   c.notifierWidget(arclengthIntervalSetting);
   c.notifierWidget(leftWorkAreaResolution);
   c.notifierWidget(rightWorkAreaResolution);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../conslaw/TestLaw.h"
+#include "../conslaw/TestWorkArea.h"
 #include "ContourTestSupport.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/ContourBasic.h"
@@ -77,8 +78,8 @@ TEST(GridValues, UpdateCodesOfASequenceOfRequests) {
   using G = GridValuesGroup;
   CountingLaw law(0.0, 0.0);
   auto const grid = square(9);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   long const nodes = 81;
   struct Step {
     char const* what;
@@ -113,8 +114,8 @@ TEST(GridValues, UpdateCodesOfASequenceOfRequests) {
 TEST(GridValues, NothingRequestedAndNothingChangedNeedsNoPass) {
   CountingLaw law;
   auto const grid = square(5);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   EXPECT_TRUE(values.needsUpdate({}));  // the first check: no copy of the grid yet
   EXPECT_FALSE(values.needsUpdate({}));
   EXPECT_TRUE(values.needsUpdate({GridValuesGroup::AccumFlux}));
@@ -123,8 +124,8 @@ TEST(GridValues, NothingRequestedAndNothingChangedNeedsNoPass) {
 TEST(GridValues, NaNFluxParameterCountsAsChangedAtEveryCheck) {
   CountingLaw law;
   auto const grid = square(6);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   law.storage_[1] = std::numeric_limits<double>::quiet_NaN();
   for (int round = 0; round < 3; ++round) {
     law.calls = 0;
@@ -137,21 +138,21 @@ TEST(GridValues, NaNFluxParameterCountsAsChangedAtEveryCheck) {
 TEST(GridValues, WorkAreaNotificationResizesAndMarksWithoutComputing) {
   CountingLaw law;
   auto grid = square(7);
-  Publisher workArea;
-  Values values(law, grid, workArea);
-  EXPECT_TRUE(workArea.hasSubscriber(values));
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
+  EXPECT_TRUE(workArea.notifier.hasSubscriber(values));
   EXPECT_EQ(values.subscriberId(), "GridValues");
   values.update_internal({GridValuesGroup::JacAccumFlux});
   EXPECT_EQ(values.size(), 49u);
 
   law.calls = 0;
-  workArea.notify();  // the grid did not change
+  workArea.notifier.notify();  // the grid did not change
   EXPECT_EQ(law.calls, 0);
   EXPECT_FALSE(values.groupNeedsUpdate(GridValuesGroup::AccumFlux));
 
   grid.n_points() = VecMat::makeVector(11ul, 5ul);
   grid.upper_[0] = 2.0;
-  workArea.notify();
+  workArea.notifier.notify();
   EXPECT_EQ(law.calls, 0);
   EXPECT_EQ(values.size(), 55u);
   EXPECT_TRUE(values.groupNeedsUpdate(GridValuesGroup::AccumFlux));
@@ -177,8 +178,8 @@ TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
     }
   } law;
   auto const grid = square(16);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   int const saved = omp_get_max_threads();
   omp_set_num_threads(4);
   try {
@@ -205,8 +206,8 @@ public:
 TEST(GridValues, TriangularGridRefreshesTheBoxButMapsTheTriangle) {
   CountingLaw law;
   auto const grid = square(10, Shape::Triangular);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   SlowSpeedLevel level(0.1);
   FilledGridMap<2, 1> map(grid);
   map.fill(values, level, {GridValuesGroup::CharSpeeds});
@@ -254,8 +255,8 @@ TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
   TestLaw::Hessians h1, h2;
   law.evaluate(G0, d1, h1, F0, d2, h2, U0, 0);
   auto const grid = square(73);
-  Publisher workArea;
-  Values values(law, grid, workArea);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
   HugoniotFromValues fromValues(G0, F0);
   HugoniotJet jet(law, G0, F0);
   NullExclusion<2> none;

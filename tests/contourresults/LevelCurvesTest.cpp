@@ -10,9 +10,9 @@
 #include <stdexcept>
 
 #include "../conslaw/TestLaw.h"
+#include "../conslaw/TestWorkArea.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
-#include "Publisher.h"
 #include "Scene.h"
 #include "riemann/contour/GVShiftedMapping.h"
 #include "riemann/contour/LevelCurves.h"
@@ -55,8 +55,8 @@ struct Fixture {
   TestLaw law;
   Grid<2> grid{Domain<2>(V2(-1.5), V2(1.5), Shape::Rectangular), VecMat::FixedVector<unsigned long, 2>(61ul),
                VecMat::FixedVector<unsigned long, 2>(0ul)};
-  Publisher workArea;
-  ConsLawGridValues<2> values{law, grid, workArea};
+  TestWorkArea workArea;
+  ConsLawGridValues<2> values{law, grid, workArea.notifier};
   RadiusJet jet;
   RadiusMapping mapping;
   std::list<double> levels{0.25, 9.0, 1.0};  // 9: beyond the grid

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../conslaw/TestLaw.h"
-#include "Publisher.h"
+#include "../conslaw/TestWorkArea.h"
 #include "Scene.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
@@ -72,14 +72,14 @@ inline Grid<2> makeGrid(V2 lo, V2 hi, unsigned long n, Shape shape = Shape::Rect
 // Everything a locus needs, for one law and one grid.
 struct LocusSetup {
   LocusSetup(ConsLaw<2> const& law, Grid<2> const& g)
-      : law(law), grid(g), scales(grid), values(law, grid, workArea),
+      : law(law), grid(g), scales(grid), values(law, grid, workArea.notifier),
         contour(law, values, refState, parallelMode, algorithm),
         hugoniot(contour, sense, law, scales, grid, attributes, projection, interval) {}
 
   ConsLaw<2> const& law;
   Grid<2> grid;
   Scales<2> scales;
-  Publisher workArea;
+  TestWorkArea workArea;
   ConsLawGridValues<2> values;
   V2 refState{0.0};
   ParallelMode parallelMode = ParallelMode::Parallel;

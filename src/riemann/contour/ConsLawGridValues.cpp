@@ -8,7 +8,7 @@
 #include "numerics/basics/EigenProblem.h"
 
 template <std::size_t N>
-ConsLawGridValues<N>::ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, Publisher& workArea)
+ConsLawGridValues<N>::ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, WorkAreaNotifier<N>& workArea)
     : BaseGridValues(grid, workArea), law_(law), grid_(grid) {
   auto const params = law_.fluxParams();
   fluxParams_.assign(params.begin(), params.end());

@@ -5,7 +5,7 @@
 #include "riemann/contour/ParallelExceptions.h"
 
 template <std::size_t N, std::size_t P>
-GridValues<N, P>::GridValues(Grid<N> const& grid, Publisher& workArea) : grid_(grid), workArea_(workArea) {
+GridValues<N, P>::GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea) : grid_(grid), workArea_(workArea) {
   subscribe(workArea_);
 }
 

@@ -8,8 +8,8 @@
 // values per node, node (i, j) at i n_1 + j (last axis fastest), and
 // refreshes them all in one parallel pass when `needsUpdate` answers true.
 //
-// The values subscribe to the publisher of their work area: every change of
-// the work area re-checks the grid (with the request `All`), which resizes
+// The values subscribe to the setting of their work area: every change of
+// the work area's box re-checks the grid (with the request `All`), which resizes
 // the cache and marks it out of date when the grid changed, but computes
 // nothing until a contour asks for values.
 #include <cstddef>
@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "Publisher.h"
 #include "Subscriber.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
+#include "plot/WorkAreaNotifier.h"
 #include "riemann/expression/FilledGridMap.h"
 #include "settings/Enums.h"
 
@@ -33,8 +33,8 @@ public:
   using DVecP = VecMat::FixedVector<double, P>;
   using Request = std::list<GridValuesGroup>;
 
-  // Keeps both references and subscribes to the work area's publisher.
-  GridValues(Grid<N> const& grid, Publisher& workArea);
+  // Keeps both references and subscribes to the work-area setting.
+  GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea);
   GridValues(GridValues const&) = delete;
   GridValues& operator=(GridValues const&) = delete;
 
@@ -54,7 +54,7 @@ public:
   void update_internal(Request const& request);
 
   Grid<N> const& grid() const { return grid_; }
-  Publisher& workArea() const { return workArea_; }
+  WorkAreaNotifier<N>& workArea() const { return workArea_; }
   // The node vector; a point outside the grid stops the program.
   DVecP const& local_value(UVec const& point) const;
   // The same without the check.
@@ -67,7 +67,7 @@ protected:
   std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
 
   Grid<N> const& grid_;
-  Publisher& workArea_;
+  WorkAreaNotifier<N>& workArea_;
   std::unique_ptr<Grid<N>> currGridPtr_;
   std::vector<DVecP> values_;
 };

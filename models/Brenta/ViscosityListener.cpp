@@ -1,0 +1,67 @@
+#include "ViscosityListener.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "Debug.h"
+#include "plot/applyInverseMapping.h"
+
+namespace {
+constexpr unsigned NO_MODIFIER = 0x1, LEFT_BUTTON = 0x80, PRESS = 0x400;
+}
+
+ViscosityListener::ViscosityListener(plenar::SourceScene& scene, plenar::Map const& map, ConsLaw<2>& law,
+                                     Notifier<double>& params, InputMode const& mode,
+                                     plenar::SourceScene& secondScene, Result& result)
+    : law_(law), scenes_({scene, secondScene}), map_(map), params_(params), mode_(mode), result_(result),
+      values_(law.params().begin(), law.params().end()) {}
+
+void ViscosityListener::set_viscosities(double x, double y) {
+  if (mode_ == InputMode::Mouse) {
+    applyInverseMapping(map_, x, y);
+  } else {
+    x = params_.values_[1];
+    y = params_.values_[2];
+  }
+  auto const p = law_.params();
+  p[1] = x;
+  p[2] = y;
+  p[3] = 1.0 - x - y;
+  law_.check_params();
+  params_.notify();
+  values_.assign(p.begin(), p.end());
+}
+
+void ViscosityListener::draw_viscosity_point(std::vector<double> const&, bool keep) {
+  result_.addTo(scenes_, keep);
+}
+
+void ViscosityListener::button_proc(unsigned flags, double x, double y) {
+  if ((flags & (LEFT_BUTTON | NO_MODIFIER)) != (LEFT_BUTTON | NO_MODIFIER)) return;
+  if (flags & PRESS) {
+    isDragging_ = false;
+    return;
+  }
+  if (isDragging_ && (flags & NO_MODIFIER)) scenes_.del_last();
+  set_viscosities(x, y);
+  result_.make();
+  draw_viscosity_point(values_, true);
+  if (Debug::debugging("swap buffers")) std::cerr << "ViscosityListener::button_proc(): calling render()\n";
+  result_.render();
+  std::ostringstream row;
+  row << "-: 4 " << values_[0] << ' ' << values_[1] << ' ' << values_[2] << ' ' << values_[3] << '\n';
+  writeEcho(row.str());
+  result_.store(true);
+}
+
+void ViscosityListener::drag_proc(unsigned flags, double x, double y) {
+  if (!(flags & LEFT_BUTTON)) return;
+  if (isDragging_ && (flags & NO_MODIFIER)) scenes_.del_last();
+  isDragging_ = true;
+  set_viscosities(x, y);
+  result_.make();
+  draw_viscosity_point(values_, false);
+  if (Debug::debugging("swap buffers")) std::cerr << "ViscosityListener::drag_proc(): calling render()\n";
+  result_.render();
+  result_.store(false);
+}

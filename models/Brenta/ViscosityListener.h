@@ -1,0 +1,39 @@
+#pragma once
+// The mouse listener of a three-phase model's parameter plane: a click or
+// drag at (x, y) of the (muw, muo) plane sets the water and oil viscosities
+// to x and y and the gas viscosity to 1 - x - y, checks and publishes the
+// flux parameters, and remakes and draws a result that depends on them.
+// Each kept click also writes the table row "-: 4 " with the first four
+// parameters (vel, muw, muo, mug).
+#include <vector>
+
+#include "Map.h"
+#include "SourceScene.h"
+#include "SourceSceneRefList.h"
+#include "numerics/conslaw/ConsLaw.h"
+#include "plot/InsertableListener.h"
+#include "results/Result.h"
+#include "settings/Enums.h"
+#include "settings/Notifier.h"
+
+class ViscosityListener : public InsertableListener {
+public:
+  ViscosityListener(plenar::SourceScene& scene, plenar::Map const& map, ConsLaw<2>& law, Notifier<double>& params,
+                    InputMode const& mode, plenar::SourceScene& secondScene, Result& result);
+
+  void button_proc(unsigned flags, double x, double y) override;
+  void drag_proc(unsigned flags, double x, double y) override;
+
+  void set_viscosities(double x, double y);
+  void draw_viscosity_point(std::vector<double> const& params, bool keep);
+
+private:
+  ConsLaw<2>& law_;
+  plenar::SourceSceneRefList scenes_;
+  plenar::Map const& map_;
+  Notifier<double>& params_;
+  InputMode const& mode_;
+  Result& result_;
+  std::vector<double> values_;
+  bool isDragging_ = false;
+};

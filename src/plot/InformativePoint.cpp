@@ -1,0 +1,34 @@
+#include "plot/InformativePoint.h"
+
+#include <sstream>
+
+#include "GUI.h"
+#include "Point.h"
+#include "Scene.h"
+#include "Text.h"
+#include "commands/CurrentStateSpeed.h"
+
+template <std::size_t N>
+void InformativePoint<N>::store(bool) {
+  CurrentStateSpeed<N>::setState(point_);
+  CurrentStateSpeed<N>::unsetSpeed();
+}
+
+template <std::size_t N>
+plenar::GeomObj InformativePoint<N>::geomObj(plenar::Space const& space) const {
+  std::ostringstream os;
+  os << label_ << point_;
+  plenar::Text text(space, os.str(), plenar::GUI::default_textsize, plenar::Graphics::BelowRight);
+  plenar::Point p(space);
+  for (std::size_t i = 0; i < N; ++i) {
+    text.origin(i) = point_[i];
+    p[i] = point_[i];
+  }
+  plenar::Scene scene(space);
+  scene.add(text);
+  scene.add(p);
+  return scene;
+}
+
+template class InformativePoint<2>;
+template class InformativePoint<3>;

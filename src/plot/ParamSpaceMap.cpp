@@ -1,0 +1,3 @@
+#include "plot/ParamSpaceMap.h"
+
+std::string ParamSpaceMap::subscriberId() const { return "ParamSpaceMap"; }

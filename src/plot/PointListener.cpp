@@ -1,0 +1,135 @@
+#include "plot/PointListener.h"
+
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <typeinfo>
+
+#include "Debug.h"
+#include "GUI.h"
+#include "commands/CurrentStateSpeed.h"
+#include "plot/applyInverseMapping.h"
+#include "settings/InfoMessage.h"
+
+PointListener::PointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map, DVec2& point,
+                             InputMode const& mode, Result& result)
+    : scenes_(&scenes), map_(map), point_(point), mode_(mode), result_(result) {}
+
+PointListener::PointListener(plenar::SourceScene& scene, plenar::Map const& map, DVec2& point,
+                             InputMode const& mode, Result& result)
+    : ownScenes_(scene), scenes_(&ownScenes_), map_(map), point_(point), mode_(mode), result_(result) {}
+
+void PointListener::button_proc(unsigned flags, double x, double y) {
+  using namespace MouseFlags;
+  if (!plainLeft(flags)) return;
+  bool const press = flags & Press;
+  if (Debug::debugging("PointListener"))
+    std::cerr << "PointListener::button_proc():\n"
+              << (press ? " plenar::BUTTON_PRESS" : " plenar::BUTTON_RELEASE") << ", isDragging_ = " << std::boolalpha
+              << isDragging_ << "\n, keep_ = " << keep_ << '\n';
+  if (press) {
+    isDragging_ = false;
+    return;
+  }
+  if (isDragging_ && (flags & NoModifier)) delete_info();
+  set_point(x, y);
+  keep_ = true;
+  if (isDragging_)
+    process_info();
+  else
+    idle_process();
+}
+
+void PointListener::drag_proc(unsigned flags, double x, double y) {
+  using namespace MouseFlags;
+  if (!(flags & LeftButton)) return;
+  if (Debug::debugging("PointListener"))
+    std::cerr << "PointListener::drag_proc(): isDragging_ = " << std::boolalpha << isDragging_ << '\n';
+  if (isDragging_ && (flags & NoModifier)) delete_info();
+  isDragging_ = true;
+  keep_ = false;
+  set_point(x, y);
+  process_info();
+}
+
+void PointListener::process_info(double x, double y, bool keep) {
+  set_point(x, y);
+  keep_ = keep;
+  process_info();
+}
+
+void PointListener::process_info() {
+  if (keep_) echoCommand();
+  result_.make();
+  result_.addTo(*scenes_, keep_);
+  if (Debug::debugging("swap buffers")) std::cerr << "PointListener::button_proc(): calling render()\n";
+  result_.render();
+  result_.store(keep_);
+  if (keep_) performInsertionIfNeeded();
+}
+
+void PointListener::delete_info() { scenes_->del_last(); }
+
+void PointListener::set_point(double x, double y) {
+  if (mode_ != InputMode::Mouse) {
+    point_ = CurrentStateSpeed<2>::currentStateSpeed().state_;
+  } else {
+    applyInverseMapping(map_, x, y);
+    point_[0] = x;
+    point_[1] = y;
+  }
+  actual_point_ = point_;
+}
+
+void PointListener::echoCommand() const {
+  std::ostringstream os;
+  os << "-at point: " << actual_point_[0] << ' ' << actual_point_[1] << '\n';
+  writeEcho(os.str());
+  InfoMessage::display_message(os.str());
+}
+
+void PointListener::idle_process() {
+  cursorContinue();
+  plenar::GUI::add_idle(idleProc, this);
+}
+
+namespace {
+// Restores the cursor and removes the idle callback when it goes.
+class IdleEnd {
+public:
+  explicit IdleEnd(PointListener& l) : l_(l) {}
+  ~IdleEnd() {
+    try {
+      l_.cursorContinue();
+    } catch (std::exception const& e) {
+      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+    }
+    plenar::GUI::remove_idle(idleProc, &l_);
+  }
+  IdleEnd(IdleEnd const&) = delete;
+  IdleEnd& operator=(IdleEnd const&) = delete;
+
+private:
+  PointListener& l_;
+};
+}  // namespace
+
+void idleProc(void* data) {
+  auto& listener = *static_cast<PointListener*>(data);
+  try {
+    bool const waiting = listener.isCursorWaiting();
+    if (Debug::debugging("PointListener"))
+      std::cerr << "PointListener: in doProc() isCursorWaiting = " << std::boolalpha << waiting << '\n';
+    if (!waiting) {
+      listener.cursorWait();
+      return;
+    }
+    IdleEnd const end(listener);
+    listener.process_info();
+  } catch (std::exception const& e) {
+    // Nothing may leave the event loop's callback: reported like a command,
+    // and the callback is not called again.
+    std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+    plenar::GUI::remove_idle(idleProc, data);
+  }
+}

@@ -1,0 +1,3 @@
+#include "plot/StateSpaceMap.h"
+
+std::string StateSpaceMap::subscriberId() const { return "StateSpaceMap"; }

@@ -1,0 +1,42 @@
+#pragma once
+// The state-space window: the main plot, in which most listeners pick
+// points. It shows the state space through the state-space map over the box
+// of the "View" work area, with the outline of that box (the domain frame),
+// and follows every change of the view, of the right wave-manifold work area
+// and of the axes-labels setting.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InputWin2d.h"
+#include "Map.h"
+#include "Proj2dMap.h"
+#include "SourceScene.h"
+#include "Subscriber.h"
+#include "plot/WorkAreaNotifier.h"
+#include "settings/FlagSets.h"
+#include "settings/Notifier.h"
+
+class StateSpacePlotWindow : public plenar::InputWin2d, public Subscriber {
+public:
+  StateSpacePlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& map,
+                       std::vector<std::string> const& varNames, WorkAreaNotifier<2>& view,
+                       WorkAreaNotifier<3>& rightWaveManifold, Notifier<AxesLabelsToggles>& axes,
+                       plenar::Frame& parent, unsigned x, unsigned y, unsigned w, unsigned h);
+
+  // Axes by the axes-labels setting, the view box as range, the frame.
+  void update();
+  // The domain frame of the view into the axes scene, then a repaint.
+  void drawFrame();
+  void show() override;
+  // The images of the attached scenes go; the axes and the frame stay.
+  void clear() override;
+  void receive(Publisher& publisher) override;
+  std::string subscriberId() const override { return "StateSpacePlotWindow"; }
+
+private:
+  WorkAreaNotifier<2>& view_;
+  WorkAreaNotifier<3>& rightWaveManifold_;
+  Notifier<AxesLabelsToggles>& axes_;
+  plenar::Proj2dMap projection_;
+};

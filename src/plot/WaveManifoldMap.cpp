@@ -1,0 +1,3 @@
+#include "plot/WaveManifoldMap.h"
+
+std::string WaveManifoldMap::subscriberId() const { return "WaveManifoldMap"; }

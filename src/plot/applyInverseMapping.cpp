@@ -1,0 +1,18 @@
+#include "plot/applyInverseMapping.h"
+
+#include <array>
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+
+void applyInverseMapping(plenar::Map const& map, double& x, double& y) {
+  std::array<double, 2> const in{x, y};
+  std::array<double, 2> out{0.0, 0.0};
+  try {
+    map.apply_inverse(in, out);
+  } catch (std::exception const& e) {
+    std::cerr << "WARNING: " << typeid(e).name() << ": " << e.what() << '\n';
+  }
+  x = out[0];
+  y = out[1];
+}
