@@ -254,6 +254,13 @@ TEST_F(Program, TheHugoniotLocusOfAPointIsMadeStoredAndSent) {
   // spacing off the locus would give about 4e-3.
   EXPECT_LT(worst, 5e-5);
 
+  // A run that only receives the sent locus sends it back unchanged.
+  writeFile(dir_ / "sent.json", sent[0] + "\n");
+  writeFile(dir_ / "receive", "Receive Hugoniot: sent.json\nSend Hugoniot: -\n");
+  Outcome const back = run({"-p", "batch", "-i", "receive", "-o", "back.out"});
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_NE(back.err.find(sent[0] + "\n"), std::string::npos);
+
   // The output file runs again to the same echoed lines.
   fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
   Outcome const again = run({"-p", "batch", "-i", "replay.in", "-o", "again.out"});
