@@ -1,8 +1,14 @@
 #include "app/Model.h"
 
+#include "app/ZUL.h"
+
 Model::~Model() = default;
 
 ModelResults::~ModelResults() = default;
+
+UnclassifiedHugoniot<2>& ModelResults::modelUnclassifiedHugoniot() { return zul_.unclassifiedHugoniot; }
+
+Hugoniot<2>& ModelResults::modelHugoniot() { return zul_.hugoniot; }
 
 ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
 

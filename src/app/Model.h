@@ -17,6 +17,7 @@
 //   settings widgets.
 //
 // The plug-in exports setupModel(), which returns the process-wide model.
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -32,15 +33,25 @@ class View3d;
 
 class IOControl;
 class ZUL;
+template <std::size_t N>
+class UnclassifiedHugoniot;
+template <std::size_t N>
+class Hugoniot;
 
-// The model's own computations. The operations that return the model's
-// results join this class as the result classes they return come into being;
-// a model that overrides none of them runs on the application's general
-// computations.
+// The model's own computations. Each operation returns the model's result of
+// one kind; the default returns the application's general computation of
+// that kind, so a model that overrides none of them runs on the
+// application's computations. The application calls each operation once,
+// right after it built its general result of the same kind. The operations
+// of the other loci join this class as their result classes come into being.
 class ModelResults {
 public:
   explicit ModelResults(ZUL& zul) : zul_(zul) {}
   virtual ~ModelResults();
+
+  // The Hugoniot locus without classification, then the classified one.
+  virtual UnclassifiedHugoniot<2>& modelUnclassifiedHugoniot();
+  virtual Hugoniot<2>& modelHugoniot();
 
   ZUL& zul_;
 };

@@ -175,6 +175,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       leftWaveCurveFamily(Family::Slow, "Left Wave Curve "),
       rightWaveCurveFamily(Family::Fast, "Right Wave Curve "),
       swapStates(SwapStates::IfBackward, ""),
+      spaceType(sense.value_, swapStates.value_),
       contourAlgorithm(ContourAlgorithm::GridValues, ""),
       convTestStepSizes(DEFAULT_CONV_TEST_STEP_SIZE()),
       convTestStepSize("Conv. Test Step Size", spanOf(convTestStepSizes), consLaw.varNames()),
@@ -224,6 +225,8 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       speedIntervalSetting("Speed Interval", spanOf(speedInterval), intervalNames()),
       timeIntervalSetting("Time Interval", spanOf(timeInterval), intervalNames()),
       arclengthIntervalSetting("Arclength Interval", spanOf(arclengthInterval), intervalNames()),
+      workAreaChanges(),
+      gridValues(consLaw, grid, workAreaChanges),
       // 15. Small results and their settings.
       setSystemViaShockSpeed("Set System Via Shock Speed", false, false, true),
       adjugateChoice(AdjugateChoice::UseInverse, ""),
@@ -234,7 +237,17 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       sotomayorLine("Sotomayor", true),
       // 16. The model's results.
       modelResults(model.modelResults(*this, io)),
-      // 17. Results on the stored-result table.
+      // 17. The computations.
+      unclassifiedHugoniot(consLaw, gridValues, refState.value_, parallelMode.value_, contourAlgorithm.value_),
+      modelUnclassifiedHugoniot(modelResults.modelUnclassifiedHugoniot()),
+      unclassifiedHugoniotSelector(unclassifiedHugoniot, modelUnclassifiedHugoniot, calcMode.value_),
+      unclassifiedHugoniotCurves{unclassifiedHugoniot.cCurve_, modelUnclassifiedHugoniot.cCurve_, calcMode.value_},
+      hugoniot(unclassifiedHugoniot, sense.value_, consLaw, scales, grid, hugoniotAttributes.value_,
+               hugoniotProjection.value_, speedInterval),
+      modelHugoniot(modelResults.modelHugoniot()),
+      hugoniotService(hugoniot, modelHugoniot, calcMode.value_, refState.value_),
+      hugoniotCurves{hugoniot.plCurve(), modelHugoniot.plCurve(), calcMode.value_},
+      // Results on the stored-result table.
       displayResultTable(),
       eraseResultTable(),
       replayResultTable(),

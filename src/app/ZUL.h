@@ -41,6 +41,11 @@
 #include "commands/CommandStore.h"
 #include "commands/Factory.h"
 #include "commands/PanelCreatorCommand.h"
+#include "Publisher.h"
+#include "loci/ClassifiedHugoniotService.h"
+#include "loci/ContourUnclassifiedHugoniot.h"
+#include "loci/Hugoniot.h"
+#include "loci/UnclassifiedHugoniot.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/FixedVector.h"
@@ -55,9 +60,13 @@
 #include "numerics/conslaw/SpeedRange.h"
 #include "orbits/OrbitConfig.h"
 #include "orbits/StoppingCriterion.h"
+#include "riemann/contour/ConsLawGridValues.h"
+#include "results/CalcModeSelector.h"
+#include "results/CalcModeSelectorResult.h"
 #include "results/Consult.h"
 #include "results/LineResult.h"
 #include "results/Result.h"
+#include "results/SpaceType.h"
 #include "results/TableResults.h"
 #include "results/UnrecognizedResult.h"
 #include "settings/Enums.h"
@@ -93,6 +102,11 @@ public:
   void setupResultCommands();
   void setupTableCommands();
   void setupConstructionCommands();
+  // "Redraw " + name, name + " at point" (reads the point, then makes) and
+  // name + " at provided point" (makes at the point held) of a one-point
+  // group over a scene list, without the mouse form.
+  void enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes, Result& result,
+                              DVec2& point);
   // "Redraw " + name and name + " at points" of a two-point group.
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
                               DVec2& second);
@@ -242,6 +256,8 @@ public:
   Primal<Family> leftWaveCurveFamily;
   Primal<Family> rightWaveCurveFamily;
   Primal<SwapStates> swapStates;
+  // Records "Sense" and "Swap States" for the pictures in the wave manifolds.
+  SpaceType spaceType;
   Primal<ContourAlgorithm> contourAlgorithm;
   DVec2 convTestStepSizes;
   Monitor<double> convTestStepSize;
@@ -288,10 +304,16 @@ public:
   CommandStore commandStore;
   CommandSetup commandSetup;
 
-  // 14. Interval settings over the model's intervals.
+  // 14. Interval settings over the model's intervals, then the law's values
+  // on the grid, which every contour-based locus reads. The values listen to
+  // the changes of the work area of `grid`; until the work-area controller
+  // joins, `workAreaChanges` is the publisher of those changes (the values
+  // still see a changed grid at the next contour, which compares grids).
   Monitor<double> speedIntervalSetting;
   Monitor<double> timeIntervalSetting;
   Monitor<double> arclengthIntervalSetting;
+  Publisher workAreaChanges;
+  ConsLawGridValues<2> gridValues;
 
   // 15. The first small results and their settings.
   Primal<bool> setSystemViaShockSpeed;
@@ -305,7 +327,20 @@ public:
   // 16. The model's results.
   ModelResults& modelResults;
 
-  // 17. Results on the stored-result table.
+  // 17. The computations. Each locus that the model may compute in closed
+  // form comes as the general computation, the model's (asked for right
+  // after the general one), a selector that makes one of them by
+  // "Calculation Mode", and a selector of their curves for the searches.
+  ContourUnclassifiedHugoniot<2> unclassifiedHugoniot;
+  UnclassifiedHugoniot<2>& modelUnclassifiedHugoniot;
+  CalcModeSelectorResult<UnclassifiedHugoniot<2>> unclassifiedHugoniotSelector;
+  CalcModeSelector<std::list<std::list<ConsPoint<2>>>> unclassifiedHugoniotCurves;
+  Hugoniot<2> hugoniot;
+  Hugoniot<2>& modelHugoniot;
+  ClassifiedHugoniotService<2> hugoniotService;
+  CalcModeSelector<std::list<std::list<ClassPoint<2>>>> hugoniotCurves;
+
+  // Results on the stored-result table.
   DisplayResultTable displayResultTable;
   EraseResultTable eraseResultTable;
   ReplayResultTable<2> replayResultTable;

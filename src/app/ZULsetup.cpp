@@ -28,6 +28,13 @@ bool const& trueFlag() {
 
 }  // namespace
 
+void ZUL::enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes,
+                                 Result& result, DVec2& point) {
+  commandFactory.enroll<RedrawCommand>("Redraw " + name, scenes, result);
+  commandFactory.enroll<AtTypeCommand<DVec2>>(name + " at point", scenes, point, result);
+  commandFactory.enroll<ResultCommand>(name + " at provided point", scenes, result);
+}
+
 void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result,
                                  DVec2& first, DVec2& second) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
@@ -97,6 +104,9 @@ void ZUL::setupPanelCreators() {}
 void ZUL::setupSaveAndReadCommands() {
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
+  // The loci of the mode in which they were last made.
+  commandSetup.json<UnclassifiedHugoniot<2>>("Unclassified Hugoniot", unclassifiedHugoniotSelector);
+  commandSetup.json<Hugoniot<2>>("Hugoniot", hugoniotService);
 }
 
 void ZUL::setupConfigurationCommands() {
@@ -213,8 +223,13 @@ void ZUL::setupConfigurationCommands() {
   commandFactory.enroll<ChoiceCommand<DVec2>>("OppState", secondState);
 }
 
-// The result commands join with their computations.
-void ZUL::setupResultCommands() {}
+// The one-point groups without their mouse forms, which come with the
+// listeners of the plot windows; the other groups join with their
+// computations.
+void ZUL::setupResultCommands() {
+  enrollOnePointCommands("Unclassified Hugoniot", resultSceneList, unclassifiedHugoniotSelector, refState.value_);
+  enrollOnePointCommands("Hugoniot", resultSceneList, hugoniotService, refState.value_);
+}
 
 void ZUL::setupTableCommands() {
   plenar::SourceSceneRefList& tableList = ResultTable::sourceSceneRefList();

@@ -8,6 +8,7 @@
 // computation of the mode of its last make.
 
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -61,9 +62,15 @@ public:
   void execute(std::string const& args) override {
     nlohmann::json j;
     if (!Communication::receive(args, j)) return;
-    T value = binding_.value();
-    from_json(j, value);
-    binding_.value() = value;
+    if constexpr (std::is_copy_assignable_v<T>) {
+      T value = binding_.value();
+      from_json(j, value);
+      binding_.value() = value;
+    } else {
+      // A locus is bound to the objects it follows and cannot be assigned:
+      // its reader reads every member before it changes one.
+      from_json(j, binding_.value());
+    }
     binding_.published();
   }
 

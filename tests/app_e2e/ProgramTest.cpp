@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../app/RunFiles.h"
+#include "TamsinConsLaw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -199,6 +203,69 @@ TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
   std::vector<std::string> const a = journal("first.out");
   EXPECT_EQ(a.size(), 10U);
   EXPECT_EQ(journal("second.out"), a);
+}
+
+// The classified locus of a state, made from the program and sent as JSON
+// to the standard error stream: every point U of its lines is joined to the
+// reference state U0 by a shock, G(U) - G(U0) parallel to F(U) - F(U0) for
+// the three-phase law with its default parameters.
+TEST_F(Program, TheHugoniotLocusOfAPointIsMadeStoredAndSent) {
+  std::vector<std::string> const script{"Hugoniot at point: 0.2 0.3", "Send Hugoniot: -"};
+  writeFile(dir_ / "script", script[0] + "\n" + script[1] + "\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(journal("run.out"), script);
+  std::vector<std::string> sent;
+  for (auto const& l : lines(r.err))
+    if (!l.empty() && l[0] == '{') sent.push_back(l);
+  ASSERT_EQ(sent.size(), 1U) << r.err;
+  nlohmann::json const j = nlohmann::json::parse(sent[0]);
+  std::vector<std::string> keys;
+  for (auto const& item : j.items()) keys.push_back(item.key());
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"classification_", "refStateLabel_", "refState_", "sense_"}));
+  using V = VecMat::FixedVector<double, 2>;
+  auto const state = [](nlohmann::json const& p) {
+    return VecMat::makeVector(p.at("data_").at(0).get<double>(), p.at("data_").at(1).get<double>());
+  };
+  V const u0 = VecMat::makeVector(0.2, 0.3);
+  V const ref = state(j.at("refState_"));
+  EXPECT_EQ(ref[0], u0[0]);
+  EXPECT_EQ(ref[1], u0[1]);
+  EXPECT_EQ(j.at("refStateLabel_"), "U-");
+
+  TamsinConsLaw law;
+  ConsLaw<2>::DVec G0, F0, G, F;
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians D2G, D2F;
+  law.evaluate(G0, DG, D2G, F0, DF, D2F, u0, 0);
+  std::size_t count = 0;
+  double worst = 0.0;
+  for (auto const& line : j.at("classification_").at("classif_").at("plCurve_"))
+    for (auto const& p : line) {
+      law.evaluate(G, DG, D2G, F, DF, D2F, state(p.at("coords")), 0);
+      double const dG0 = G[0] - G0[0], dG1 = G[1] - G0[1], dF0 = F[0] - F0[0], dF1 = F[1] - F0[1];
+      worst = std::max(worst, std::abs(dG0 * dF1 - dG1 * dF0));
+      ++count;
+    }
+  EXPECT_GT(count, 10U);
+  // The contour points interpolate linearly between nodes 1/126 apart: the
+  // residual is of the order of the squared spacing, while a point one
+  // spacing off the locus would give about 4e-3.
+  EXPECT_LT(worst, 5e-5);
+
+  // A run that only receives the sent locus sends it back unchanged.
+  writeFile(dir_ / "sent.json", sent[0] + "\n");
+  writeFile(dir_ / "receive", "Receive Hugoniot: sent.json\nSend Hugoniot: -\n");
+  Outcome const back = run({"-p", "batch", "-i", "receive", "-o", "back.out"});
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_NE(back.err.find(sent[0] + "\n"), std::string::npos);
+
+  // The output file runs again to the same echoed lines.
+  fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
+  Outcome const again = run({"-p", "batch", "-i", "replay.in", "-o", "again.out"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(journal("again.out"), script);
 }
 
 TEST_F(Program, AFailedCommandLineIsReportedTheRunGoesOnAndTheStatusIsOne) {
