@@ -306,13 +306,31 @@ public:
 
   // 14. Interval settings over the model's intervals, then the law's values
   // on the grid, which every contour-based locus reads. The values listen to
-  // the changes of the work area of `grid`; until the work-area controller
-  // joins, `workAreaChanges` is the publisher of those changes (the values
-  // still see a changed grid at the next contour, which compares grids).
+  // the "WorkArea" setting of `grid`, so the work areas and their settings
+  // are built before them (their coordinators and maps come later).
   Monitor<double> speedIntervalSetting;
   Monitor<double> timeIntervalSetting;
   Monitor<double> arclengthIntervalSetting;
-  Publisher workAreaChanges;
+  WorkArea<2> domainWorkArea;
+  WorkArea<2> viewWorkArea;
+  WorkArea<2> mainWorkArea;
+  WorkArea<2> leftWorkArea;
+  WorkArea<2> rightWorkArea;
+  WorkArea<2> extensionWorkArea;
+  WorkArea<2> paramWorkArea;
+  WorkArea<3> stateSpeedWorkArea;
+  WorkArea<3> leftWaveManifoldWorkArea;
+  WorkArea<3> rightWaveManifoldWorkArea;
+  WorkAreaController<2> domainSetting;
+  WorkAreaController<2> viewSetting;
+  WorkAreaController<2> workAreaSetting;
+  WorkAreaController<2> leftWorkAreaSetting;
+  WorkAreaController<2> rightWorkAreaSetting;
+  WorkAreaController<2> extensionWorkAreaSetting;
+  WorkAreaController<2> paramWorkAreaSetting;
+  WorkAreaController<3> stateSpeedWorkAreaSetting;
+  WorkAreaController<3> leftWaveManifoldWorkAreaSetting;
+  WorkAreaController<3> rightWaveManifoldWorkAreaSetting;
   ConsLawGridValues<2> gridValues;
 
   // 15. The first small results and their settings.
@@ -361,29 +379,9 @@ public:
   Monitor<unsigned long> extensionParameterResolution1D;
   Monitor<OutputStyle> outputStyle;
 
-  // 19. Work areas with their settings, the coordinators that keep them
+  // 19. The coordinators that keep the work areas (built with the grid values)
   // consistent, the maps of the plot windows and the listeners' automatic
   // saving.
-  WorkArea<2> domainWorkArea;
-  WorkArea<2> viewWorkArea;
-  WorkArea<2> mainWorkArea;
-  WorkArea<2> leftWorkArea;
-  WorkArea<2> rightWorkArea;
-  WorkArea<2> extensionWorkArea;
-  WorkArea<2> paramWorkArea;
-  WorkArea<3> stateSpeedWorkArea;
-  WorkArea<3> leftWaveManifoldWorkArea;
-  WorkArea<3> rightWaveManifoldWorkArea;
-  WorkAreaController<2> domainSetting;
-  WorkAreaController<2> viewSetting;
-  WorkAreaController<2> workAreaSetting;
-  WorkAreaController<2> leftWorkAreaSetting;
-  WorkAreaController<2> rightWorkAreaSetting;
-  WorkAreaController<2> extensionWorkAreaSetting;
-  WorkAreaController<2> paramWorkAreaSetting;
-  WorkAreaController<3> stateSpeedWorkAreaSetting;
-  WorkAreaController<3> leftWaveManifoldWorkAreaSetting;
-  WorkAreaController<3> rightWaveManifoldWorkAreaSetting;
   Boundary<2> workAreaBoundary;
   TwoDCoordinator viewCoordinator;
   TwoDCoordinator workAreaCoordinator;
