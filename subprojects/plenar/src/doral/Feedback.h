@@ -16,6 +16,8 @@ public:
   static constexpr float LINE_TOKEN = 1794.0f;
   static constexpr float POLYGON_TOKEN = 1795.0f;
   static constexpr float LINE_RESET_TOKEN = 1799.0f;
+  // Whether a record starts a line segment (a plain line or the first of a strip).
+  static constexpr bool isLineToken(float token) { return token == LINE_TOKEN || token == LINE_RESET_TOKEN; }
 
   // One line record (token, start, end) per segment of a line strip or loop
   // (mode GL_LINE_STRIP or GL_LINE_LOOP). The context must be current.

@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::array<double, 4> LINE_WIDTHS{1.0, 3.0, 5.0, 10.0};
 
-bool isLine(float token) { return token == Feedback::LINE_TOKEN || token == Feedback::LINE_RESET_TOKEN; }
-
 }  // namespace
 
 PrimsPS::PrimsPS(Canvas& canvas, const Raster& raster, const std::string& file_name)
@@ -98,7 +96,7 @@ void PrimsPS::draw_one_poly(const CoordsArray& points, int mode) {
   os << "newpath ";
   double lastX = std::numeric_limits<double>::max(), lastY = lastX;
   bool written = false;
-  for (std::size_t i = 0; i + record <= buffer.size() && isLine(buffer[i]); i += record) {
+  for (std::size_t i = 0; i + record <= buffer.size() && Feedback::isLineToken(buffer[i]); i += record) {
     const double x1 = px(buffer[i + 1]), y1 = py(buffer[i + 2]);
     const double x2 = px(buffer[i + 1 + d]), y2 = py(buffer[i + 2 + d]);
     if (x1 != lastX || y1 != lastY) os << x1 << ' ' << y1 << " moveto\n";

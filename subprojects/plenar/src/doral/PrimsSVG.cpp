@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::array<double, 4> LINE_WIDTHS{1.0, 2.0, 3.0, 5.0};
 
-bool isLine(float token) { return token == Feedback::LINE_TOKEN || token == Feedback::LINE_RESET_TOKEN; }
-
 }  // namespace
 
 PrimsSVG::PrimsSVG(Canvas& canvas, const Raster& raster, const std::string& file_name)
@@ -126,7 +124,7 @@ void PrimsSVG::draw_one_poly(const CoordsArray& points, int mode) {
   const std::size_t record = 1 + 2 * std::size_t(d);
   start_of_polyline(mode);
   float lastX = std::numeric_limits<float>::max(), lastY = lastX;
-  for (std::size_t i = 0; i + record <= buffer.size() && isLine(buffer[i]); i += record) {
+  for (std::size_t i = 0; i + record <= buffer.size() && Feedback::isLineToken(buffer[i]); i += record) {
     const float x1 = buffer[i + 1], y1 = buffer[i + 2];
     const float x2 = buffer[i + 1 + d], y2 = buffer[i + 2 + d];
     if (x1 != lastX || y1 != lastY) {
