@@ -1,0 +1,304 @@
+// The application object on a virtual display: a listener command arms its
+// listener in the state-space window, and clicks there become echoed command
+// lines that replay, in this process and in a batch run of the program, to
+// the same stored results and the same work-area boxes.
+// GoogleTest comes before X11, whose headers define macros such as None.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <GWin2d.h>
+#include <View2d.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "../app/RunFiles.h"
+#include "IO.h"
+#include "TamsinModel.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "commands/CommandLoop.h"
+#include "commands/Parser.h"
+#include "plot/GUILayout.h"
+#include "plot/OutputLines.h"
+#include "plot/PointListener.h"
+#include "results/ResultTable.h"
+#include "results/Table.h"
+
+namespace {
+
+using DVec2 = VecMat::FixedVector<double, 2>;
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+// Standard output into a string while it lives, through the line counter of
+// the listeners.
+class Output {
+public:
+  Output() {
+    OutputLines::count();
+    IO::redirect_ostream(std::cout, text_);
+  }
+  ~Output() { IO::restore_ostream(std::cout); }
+  Output(Output const&) = delete;
+  Output& operator=(Output const&) = delete;
+  std::string take() {
+    std::string s = text_.str();
+    text_.str("");
+    return s;
+  }
+
+private:
+  std::ostringstream text_;
+};
+
+// The keys of the stored-result table as its print shows them.
+std::vector<std::string> tableKeys(std::string const& printed) {
+  std::vector<std::string> keys;
+  for (auto const& l : runfiles::lines(printed))
+    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
+  return keys;
+}
+
+std::vector<std::string> tableKeys() {
+  std::ostringstream os;
+  Table<GeomRepresentable>::print(os);
+  return tableKeys(os.str());
+}
+
+// The numbers after the prefix of an echoed line.
+std::vector<double> numbers(std::string const& line, std::string const& prefix) {
+  EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+  std::istringstream is(line.substr(prefix.size()));
+  std::vector<double> v;
+  for (double x; is >> x;) v.push_back(x);
+  return v;
+}
+
+// Every box that follows the main work area, and the view's box.
+struct Boxes {
+  explicit Boxes(ZUL const& z)
+      : work{z.grid.lower_, z.grid.upper_}, view{z.stateDomain.lower_, z.stateDomain.upper_},
+        stateSpeed{z.stateSpeedDomain.lower_, z.stateSpeedDomain.upper_},
+        boundary{z.workAreaBoundary.lower_, z.workAreaBoundary.upper_} {}
+  std::vector<DVec2> work;
+  std::vector<DVec2> view;
+  std::vector<VecMat::FixedVector<double, 3>> stateSpeed;
+  std::vector<DVec2> boundary;
+};
+
+// Equal up to the six significant digits in which a click is echoed.
+void expectSameBoxes(Boxes const& a, Boxes const& b) {
+  auto near = [](double x, double y) { return std::abs(x - y) <= 1e-5 * std::max(1.0, std::abs(x)); };
+  for (std::size_t c = 0; c < 2; ++c)
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_PRED2(near, a.work[c][i], b.work[c][i]) << "work area corner " << c;
+      EXPECT_PRED2(near, a.view[c][i], b.view[c][i]) << "view corner " << c;
+      EXPECT_PRED2(near, a.boundary[c][i], b.boundary[c][i]) << "boundary corner " << c;
+    }
+  for (std::size_t c = 0; c < 2; ++c)
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_PRED2(near, a.stateSpeed[c][i], b.stateSpeed[c][i]);
+}
+
+class AppClick : public runfiles::TestFolder {
+protected:
+  static void SetUpTestSuite() {
+    static bool const layout = GUILayout::init();
+    (void)layout;
+    {
+      Output quiet;
+      run_ = std::make_unique<RunObjects>();
+      run_->zul.setupCommands();
+    }
+    Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
+    window().show();
+    Fl::flush();
+  }
+  static void TearDownTestSuite() { run_.reset(); }
+
+  static ZUL& zul() { return run_->zul; }
+  static plenar::GWin2d& window() { return static_cast<plenar::GWin2d&>(zul().stateSpaceView()); }
+
+  // Press and release of the plain left button at a place of the drawing
+  // area given as fractions of its width (from the left) and height (from
+  // the top), sent through the window's own pixel handler.
+  static void click(double fx, double fy) {
+    using namespace MouseFlags;
+    plenar::Viewport const& vp = window().raster().viewport();
+    int const px = vp.x + static_cast<int>(fx * vp.width);
+    int const py = vp.y + static_cast<int>(fy * vp.height);
+    window().button_event_proc(Press | LeftButton | NoModifier, px, py);
+    window().button_event_proc(Release | LeftButton | NoModifier, px, py);
+  }
+  // Runs the event loop until the point listener's deferred click is done.
+  static bool idleDone(PointListener& listener) {
+    for (int i = 0; i < 500 && Fl::has_idle(idleProc, &listener); ++i) Fl::wait(0.01);
+    return !Fl::has_idle(idleProc, &listener);
+  }
+  // Runs the lines as an input file is run: continuations join their line.
+  static void replay(std::string const& lines) {
+    std::istringstream in(lines);
+    CommandLoop loop{in, zul().modelTitle, ignorePanels_};
+    loop.start_loop(true, false);
+  }
+  // Runs the program on the script in the test's folder; its standard output.
+  std::string batch(std::string const& script) {
+    runfiles::writeFile(dir_ / "script", script);
+    std::string const command = "cd '" + dir_.string() + "' && '" + std::string(ZUL_BINARY_DIR) +
+                                "/bin/zul' -p batch -i script -o run.out < /dev/null 2> stderr.txt";
+    int const raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << runfiles::readFile(dir_ / "stderr.txt");
+    return runfiles::readFile(dir_ / "run.out");
+  }
+  // Types the corner lines of the work area's initial box.
+  static void resetWorkArea(Boxes const& initial) {
+    std::ostringstream os;
+    os.precision(17);
+    os << "WorkArea LowerLeft Corner: 2 " << initial.work[0] << "\nWorkArea UpperRight Corner: 2 "
+       << initial.work[1] << '\n';
+    replay(os.str());
+  }
+
+  static std::unique_ptr<RunObjects> run_;
+  static inline bool const ignorePanels_ = false;
+};
+
+std::unique_ptr<RunObjects> AppClick::run_;
+
+TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTable) {
+  ResultTable::eraseAll();
+  std::size_t const before = zul().stateScene.n_objects();
+  Output out;
+  Parser::parse_line("Hugoniot", true, false);
+  EXPECT_EQ(window().listener_, &zul().hugoniotListener);
+  click(0.3, 0.8);
+  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  std::string const written = out.take();
+
+  auto const lines = runfiles::lines(written);
+  ASSERT_EQ(lines.size(), 2u) << written;
+  EXPECT_EQ(lines[0], "Hugoniot");
+  std::vector<double> const p = numbers(lines[1], "-at point: ");
+  ASSERT_EQ(p.size(), 2u);
+  // The locus is made at the picked state, drawn and stored under the line
+  // that the echo replays as.
+  EXPECT_NEAR(zul().refState.value_[0], p[0], 1e-5);
+  EXPECT_NEAR(zul().refState.value_[1], p[1], 1e-5);
+  EXPECT_GT(zul().stateScene.n_objects(), before);
+  std::vector<std::string> const keys = tableKeys();
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0], "Hugoniot at point: " + lines[1].substr(std::string("-at point: ").size()));
+
+  // The program reads the written lines back: the arming line and its
+  // continuation run as one line and store the same entry.
+  std::string const run = batch(written + "Display Table\n");
+  EXPECT_NE(run.find("Hugoniot at point: " + lines[1].substr(11) + "\n"), std::string::npos) << run;
+  EXPECT_EQ(tableKeys(run), keys) << run;
+}
+
+TEST_F(AppClick, AnArmedListenerWritesItsLineAgainAfterOtherLines) {
+  ResultTable::eraseAll();
+  Output out;
+  Parser::parse_line("Hugoniot", true, false);
+  click(0.3, 0.8);
+  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  Parser::parse_line("Family: Fast", true, false);
+  click(0.35, 0.75);
+  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  std::string const written = out.take();
+  auto const lines = runfiles::lines(written);
+  ASSERT_EQ(lines.size(), 5u) << written;
+  EXPECT_EQ(lines[0], "Hugoniot");
+  EXPECT_EQ(lines[2], "Family: Fast");
+  EXPECT_EQ(lines[3], "Hugoniot");
+  EXPECT_EQ(lines[4].rfind("-at point: ", 0), 0u);
+  std::vector<std::string> const keys = tableKeys();
+  EXPECT_EQ(keys.size(), 2u);
+
+  std::string const run = batch(written + "Display Table\n");
+  EXPECT_EQ(tableKeys(run), keys) << run;
+  Parser::parse_line("Family: Slow", true, false);
+}
+
+TEST_F(AppClick, AWorkAreaPickedTypedOrReplayedGivesTheSameBoxesAndOnlyItsOwnLines) {
+  Boxes const initial(zul());
+  Output out;
+  Parser::parse_line("Select WorkArea", true, false);
+  EXPECT_EQ(window().listener_, &zul().selectWorkAreaListener);
+  click(0.2, 0.85);
+  click(0.4, 0.7);
+  std::string const written = out.take();
+  auto const lines = runfiles::lines(written);
+  // The coordinated boxes change without a line of their own.
+  ASSERT_EQ(lines.size(), 2u) << written;
+  EXPECT_EQ(lines[0], "Select WorkArea");
+  std::vector<double> const c = numbers(lines[1], "-at points: ");
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_LT(c[0], c[2]);
+  EXPECT_LT(c[1], c[3]);
+  Boxes const picked(zul());
+  EXPECT_NEAR(picked.work[0][0], c[0], 1e-5);
+  EXPECT_NEAR(picked.work[1][1], c[3], 1e-5);
+  // The state-and-speed box follows the plane box, keeping the speeds.
+  EXPECT_EQ(picked.stateSpeed[0][0], picked.work[0][0]);
+  EXPECT_EQ(picked.stateSpeed[1][1], picked.work[1][1]);
+  EXPECT_EQ(picked.stateSpeed[1][2], initial.stateSpeed[1][2]);
+
+  resetWorkArea(initial);
+  expectSameBoxes(Boxes(zul()), initial);
+  out.take();
+
+  // Typed: the line itself and the two corner lines of the box, nothing of
+  // the boxes that follow it.
+  replay("Select WorkArea at points: " + lines[1].substr(12) + "\n");
+  expectSameBoxes(Boxes(zul()), picked);
+  std::string const typed = out.take();
+  EXPECT_EQ(typed.find("StateSpeed"), std::string::npos) << typed;
+  EXPECT_EQ(typed.rfind("Select WorkArea at points: ", 0), 0u) << typed;
+
+  resetWorkArea(initial);
+  out.take();
+  // Replayed: the arming line and the echo join into the typed line.
+  replay(written);
+  expectSameBoxes(Boxes(zul()), picked);
+  EXPECT_EQ(out.take().find("StateSpeed"), std::string::npos);
+  resetWorkArea(initial);
+}
+
+TEST_F(AppClick, ARefusedBoxEchoesNothingAndKeepsTheWorkArea) {
+  Boxes const initial(zul());
+  Output out;
+  Parser::parse_line("Select View", true, false);
+  testing::internal::CaptureStderr();
+  // The same place twice: an empty box.
+  click(0.3, 0.8);
+  click(0.3, 0.8);
+  std::string const err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("WARNING: "), std::string::npos) << err;
+  EXPECT_EQ(out.take(), "Select View\n");
+  expectSameBoxes(Boxes(zul()), initial);
+}
+
+TEST_F(AppClick, ResetListenerLeavesTheWindowWithoutReaction) {
+  ResultTable::eraseAll();
+  Output out;
+  Parser::parse_line("Reset Listener", true, false);
+  EXPECT_EQ(window().listener_, &zul().resetListener);
+  click(0.3, 0.8);
+  Fl::wait(0.05);
+  EXPECT_EQ(out.take(), "Reset Listener\n");
+  EXPECT_TRUE(tableKeys().empty());
+}
+
+}  // namespace
