@@ -15,7 +15,9 @@
 //
 // The members of the subsystems that do not exist yet (further orbit
 // configurations, the loci, curves and connections with their listeners)
-// join at their places in this order.
+// join at their places in this order. The plot windows and the object that
+// shows and hides them come last: they read the scenes, maps, work areas and
+// settings, and the model's extra hooks.
 #include <list>
 #include <memory>
 #include <string>
@@ -31,9 +33,11 @@
 #include "app/CommandSetup.h"
 #include "plot/BoundaryCoordinator.h"
 #include "plot/ConsultListener.h"
+#include "plot/ControlPlotWindows.h"
 #include "plot/InsertableListener.h"
 #include "plot/LineListener.h"
 #include "plot/ParamSelectorListener.h"
+#include "plot/PlotWindows.h"
 #include "plot/PointListener.h"
 #include "plot/RunTimeListener2d.h"
 #include "plot/WorkAreaListener.h"
@@ -115,13 +119,17 @@ public:
   // and name + " at provided point" (makes at the point held).
   void enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                               plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point);
+  // The same without the mouse form.
+  void enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes, Result& result,
+                              DVec2& point);
   // A two-point group on one scene: name (arms the listener in the view),
   // "Redraw " + name and name + " at points" (reads both points, then makes).
   void enrollTwoPointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                               plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second);
-  // The views in which the listener commands arm their listeners.
+  void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
+                              DVec2& second);
+  // The view in which the listener commands arm their listeners.
   plenar::View2d& stateSpaceView();
-  plenar::View2d& paramSpaceView();
 
   // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;
@@ -436,4 +444,9 @@ public:
   // 21. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;
   ModelExtra& modelExtra;
+
+  // 22. The plot windows, then the object that shows and hides them as the
+  // area settings choose. Destroyed first, while everything they show exists.
+  PlotWindows plotWindows;
+  ControlPlotWindows controlPlotWindows;
 };

@@ -32,6 +32,11 @@ bool const& trueFlag() {
 void ZUL::enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                                  plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point) {
   commandFactory.enroll<ListenerCommand>(name, view, listener);
+  enrollOnePointCommands(name, scenes, result, point);
+}
+
+void ZUL::enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes,
+                                 Result& result, DVec2& point) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scenes, result);
   commandFactory.enroll<AtTypeCommand<DVec2>>(name + " at point", scenes, point, result);
   commandFactory.enroll<ResultCommand>(name + " at provided point", scenes, result);
@@ -40,9 +45,16 @@ void ZUL::enrollOnePointCommands(std::string const& name, plenar::View2d& view, 
 void ZUL::enrollTwoPointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                                  plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second) {
   commandFactory.enroll<ListenerCommand>(name, view, listener);
+  enrollTwoPointCommands(name, scene, result, first, second);
+}
+
+void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result,
+                                 DVec2& first, DVec2& second) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
   commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
 }
+
+plenar::View2d& ZUL::stateSpaceView() { return plotWindows.stateSpaceWindow_; }
 
 void ZUL::setupCommands() {
   setupControls();
@@ -98,8 +110,9 @@ void ZUL::setupMiscellaneousCommands() {
                          labeler.endingPoint_);
   enrollTwoPointCommands("Temp Line", state, tempLineListener, stateScene, tempLine, tempLine.startingPoint_,
                          tempLine.endingPoint_);
-  enrollTwoPointCommands("Temp Param Line", paramSpaceView(), tempParamLineListener, paramScene, tempParamLine,
-                         tempParamLine.startingPoint_, tempParamLine.endingPoint_);
+  // Its mouse form comes with the parameter window.
+  enrollTwoPointCommands("Temp Param Line", paramScene, tempParamLine, tempParamLine.startingPoint_,
+                         tempParamLine.endingPoint_);
 }
 
 // The panel creators join with the panels.
@@ -130,6 +143,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionParameterResolution1D);
   c.notifierWidget(workAreaResolution);
   c.notifierWidget(speedIntervalSetting);
+  c.notifierWidget(timeIntervalSetting);
   // The corner settings of every work area: what their journal lines replay.
   for (WorkAreaNotifier<2>* w : {&domainSetting.notifier_, &viewSetting.notifier_, &workAreaSetting.notifier_,
                                  &leftWorkAreaSetting.notifier_, &rightWorkAreaSetting.notifier_,
@@ -250,7 +264,6 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
-  commandFactory.enroll<ListenerCommand>("Select Flux Params", paramSpaceView(), selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
   commandFactory.enroll<ListenerCommand>("Reset Listener", state, resetListener);
 }
