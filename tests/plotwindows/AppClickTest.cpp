@@ -116,11 +116,8 @@ protected:
   static void SetUpTestSuite() {
     static bool const layout = GUILayout::init();
     (void)layout;
-    {
-      Output quiet;
-      run_ = std::make_unique<RunObjects>();
-      run_->zul.setupCommands();
-    }
+    run_ = std::make_unique<RunObjects>();
+    run_->zul.setupCommands();
     Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
     window().show();
     Fl::flush();
@@ -149,14 +146,14 @@ protected:
   // Runs the lines as an input file is run: continuations join their line.
   static void replay(std::string const& lines) {
     std::istringstream in(lines);
-    CommandLoop loop{in, zul().modelTitle, ignorePanels_};
+    CommandLoop loop{in, zul().modelTitle, ignorePanels_, {}};
     loop.start_loop(true, false);
   }
   // Runs the program on the script in the test's folder; its standard output.
   std::string batch(std::string const& script) {
     runfiles::writeFile(dir_ / "script", script);
     std::string const command = "cd '" + dir_.string() + "' && '" + std::string(ZUL_BINARY_DIR) +
-                                "/bin/zul' -p batch -i script -o run.out < /dev/null 2> stderr.txt";
+                                "/bin/zul' -p batch -i script -o run.out < /dev/null > stdout.txt 2> stderr.txt";
     int const raw = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << runfiles::readFile(dir_ / "stderr.txt");
     return runfiles::readFile(dir_ / "run.out");
@@ -218,11 +215,12 @@ TEST_F(AppClick, AnArmedListenerWritesItsLineAgainAfterOtherLines) {
   ASSERT_TRUE(idleDone(zul().hugoniotListener));
   std::string const written = out.take();
   auto const lines = runfiles::lines(written);
-  ASSERT_EQ(lines.size(), 5u) << written;
+  // The setting's line and its journal line come between the two clicks.
+  ASSERT_EQ(lines.size(), 6u) << written;
   EXPECT_EQ(lines[0], "Hugoniot");
   EXPECT_EQ(lines[2], "Family: Fast");
-  EXPECT_EQ(lines[3], "Hugoniot");
-  EXPECT_EQ(lines[4].rfind("-at point: ", 0), 0u);
+  EXPECT_EQ(lines[4], "Hugoniot");
+  EXPECT_EQ(lines[5].rfind("-at point: ", 0), 0u);
   std::vector<std::string> const keys = tableKeys();
   EXPECT_EQ(keys.size(), 2u);
 
