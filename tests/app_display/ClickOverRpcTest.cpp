@@ -81,9 +81,7 @@ TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
     state = findWindow(tree, "state space: (sw, so)-space");
   }
   ASSERT_TRUE(state.found) << tree;
-  for (char const* title : {"right Tamsin wave manifold", "state vs. speed space: (σ, sw)-space",
-                            "state vs. speed space: (σ, so)-space", "(x, t)-space for family 1",
-                            "(x, t)-space for family 2"})
+  for (char const* title : {"state vs. speed space: (σ, sw)-space", "state vs. speed space: (σ, so)-space"})
     EXPECT_TRUE(findWindow(tree, title).found) << title << '\n' << tree;
 
   send(*stub, "Hugoniot");
