@@ -299,7 +299,9 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       boundaryCoordinator(workAreaBoundary, workAreaSetting),
       scalesCoordinator(scales, workAreaSetting, workAreaResolution),
       stateSpaceMap(stateSpace, viewSetting), paramSpaceMap(paramSpace, paramWorkAreaSetting),
+      leftWaveManifoldProjection(leftWaveManifoldSpace, leftWaveManifoldSpace, 0, 1, 2, false),
       leftWaveManifoldMap(leftWaveManifoldSpace, leftWaveManifoldWorkAreaSetting),
+      rightWaveManifoldProjection(rightWaveManifoldSpace, rightWaveManifoldSpace, 0, 1, 2, false),
       rightWaveManifoldMap(rightWaveManifoldSpace, rightWaveManifoldWorkAreaSetting),
       listenerAutomaticSaving("Listener Automatic Saving", InsertableListener::insertionIsOn(), false, true),
       // 20. The mouse listeners.

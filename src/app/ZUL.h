@@ -26,6 +26,7 @@
 #include "BrentaEnums.h"
 #include "Graphics.h"
 #include "GraphicsEnumIO.h"
+#include "Proj3dMap.h"
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
 #include "View2d.h"
@@ -415,7 +416,11 @@ public:
   ScalesCoordinator scalesCoordinator;
   StateSpaceMap stateSpaceMap;
   ParamSpaceMap paramSpaceMap;
+  // Each wave-manifold space onto itself (coordinates 0, 1, 2): the
+  // projection through which its window shows the wave-manifold scene.
+  plenar::Proj3dMap leftWaveManifoldProjection;
   WaveManifoldMap leftWaveManifoldMap;
+  plenar::Proj3dMap rightWaveManifoldProjection;
   WaveManifoldMap rightWaveManifoldMap;
   Monitor<bool> listenerAutomaticSaving;
 

@@ -17,6 +17,24 @@ ControlPlotWindows::ControlPlotWindows(PlotWindows& plotWindows, Notifier<LowerL
   subscribe(right_);
 }
 
+void ControlPlotWindows::showLowerLeftArea() {
+  if (lowerLeftChoice_ == LowerLeftAreaPlot::ParamSpace) {
+    plotWindows_.paramSpaceWindow_.show();
+    return;
+  }
+  plotWindows_.charPath1Window_.show();
+  plotWindows_.charPath2Window_.show();
+}
+
+void ControlPlotWindows::hideLowerLeftArea() {
+  if (lowerLeftChoice_ == LowerLeftAreaPlot::ParamSpace) {
+    plotWindows_.paramSpaceWindow_.hide();
+    return;
+  }
+  plotWindows_.charPath2Window_.hide();
+  plotWindows_.charPath1Window_.hide();
+}
+
 void ControlPlotWindows::showUpperLeftArea() {
   if (upperLeftChoice_ == UpperLeftAreaPlot::Model) {
     if (auto view = modelExtra_.modelExtraView2dWindow()) view->get().show();
@@ -36,18 +54,35 @@ void ControlPlotWindows::hideUpperLeftArea() {
 }
 
 void ControlPlotWindows::showRightArea() {
-  if (rightChoice_ == RightAreaPlot::Model) {
-    if (auto view = modelExtra_.modelExtraView3dWindow()) view->get().show();
+  switch (rightChoice_) {
+    case RightAreaPlot::LeftProjection:
+      plotWindows_.leftWaveManifoldWindow_.show();
+      break;
+    case RightAreaPlot::Model:
+      if (auto view = modelExtra_.modelExtraView3dWindow()) view->get().show();
+      break;
+    default:
+      plotWindows_.rightWaveManifoldWindow_.show();
+      break;
   }
 }
 
 void ControlPlotWindows::hideRightArea() {
-  if (rightChoice_ == RightAreaPlot::Model) {
-    if (auto view = modelExtra_.modelExtraView3dWindow()) view->get().hide();
+  switch (rightChoice_) {
+    case RightAreaPlot::LeftProjection:
+      plotWindows_.leftWaveManifoldWindow_.hide();
+      break;
+    case RightAreaPlot::Model:
+      if (auto view = modelExtra_.modelExtraView3dWindow()) view->get().hide();
+      break;
+    default:
+      plotWindows_.rightWaveManifoldWindow_.hide();
+      break;
   }
 }
 
 void ControlPlotWindows::showAll() {
+  showLowerLeftArea();
   showUpperLeftArea();
   showRightArea();
   plotWindows_.stateSpaceWindow_.show();
@@ -57,11 +92,14 @@ void ControlPlotWindows::hideAll() {
   plotWindows_.stateSpaceWindow_.hide();
   hideRightArea();
   hideUpperLeftArea();
+  hideLowerLeftArea();
 }
 
 void ControlPlotWindows::receive(Publisher& publisher) {
   if (&publisher == lowerLeftPublisher_) {
+    hideLowerLeftArea();
     lowerLeftChoice_ = lowerLeft_.values_[0];
+    showLowerLeftArea();
   } else if (&publisher == upperLeftPublisher_) {
     // A model without a 2-D view cannot take the area: the setting goes back
     // to the state-versus-speed windows, and its other subscribers see that.

@@ -5,7 +5,7 @@
 //   upper-left  "UpperLeft Area Plot":  the state-versus-speed windows or the model's 2-D view;
 //   right       "Right Area Plot":      the left or right wave manifold or the model's 3-D view.
 // The state-space window is always shown. A "Model" choice for which the
-// model offers no view falls back to the first wave-manifold-free choice
+// model offers no view falls back to the windows shown at start-up
 // ("StatesVsSpeed", "RightProjection"), and the corrected value is
 // published to the setting's other subscribers (journal, JSON mirror, info
 // line, choice widgets), so that what they show is what the screen shows.
@@ -32,6 +32,8 @@ public:
   void receive(Publisher& publisher) override;
 
   // The windows of one area for its current choice.
+  void showLowerLeftArea();
+  void hideLowerLeftArea();
   void showUpperLeftArea();
   void hideUpperLeftArea();
   void showRightArea();

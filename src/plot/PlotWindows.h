@@ -1,10 +1,12 @@
 #pragma once
-// The plot windows of a run, built once by the application object as one of
-// its last members and kept for the whole run: the state-space window, the
-// two state-versus-speed windows and the windows still to join (wave
-// manifolds, characteristic paths, parameter plane). Each is a child of the
-// toolkit's root frame at the place that GUILayout computed; which of them
-// are shown is decided by ControlPlotWindows.
+// The eight plot windows of a run, built once by the application object as
+// one of its last members and kept for the whole run: the state-space
+// window, the left and right wave-manifold windows (at one place), the two
+// state-versus-speed windows, the two characteristic-path windows and the
+// parameter-plane window (in the cell of the second characteristic-path
+// window). Each is a child of the toolkit's root frame at the place that
+// GUILayout computed; which of them are shown is decided by
+// ControlPlotWindows.
 //
 // The members are built in declaration order, and a few plain values among
 // them sequence the construction: the small windows of the left column are
@@ -13,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "plot/CharPathPlotWindow.h"
+#include "plot/ParamSpacePlotWindow.h"
 #include "plot/StateSpacePlotWindow.h"
 #include "plot/StateVsSpeedPlotWindow.h"
+#include "plot/WaveManifoldPlotWindow.h"
 
 class ZUL;
 
@@ -36,11 +41,16 @@ public:
   unsigned paramSpaceHeight_;
   int paramSpaceIndent_;
   StateSpacePlotWindow stateSpaceWindow_;
+  WaveManifoldPlotWindow leftWaveManifoldWindow_;
+  WaveManifoldPlotWindow rightWaveManifoldWindow_;
   // The toolkit's scaling factor before it was halved for the small windows.
   double savedScalingFactor_;
   StateVsSpeedPlotWindow state0VsSpeedWindow_;
   StateVsSpeedPlotWindow state1VsSpeedWindow_;
+  CharPathPlotWindow charPath1Window_;
+  CharPathPlotWindow charPath2Window_;
   bool paramSpaceSizesCalculated_;
+  ParamSpacePlotWindow paramSpaceWindow_;
   // What the toolkit returns when the saved factor is put back (the halved
   // one); nothing reads it.
   double restoredScalingFactor_;

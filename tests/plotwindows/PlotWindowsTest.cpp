@@ -118,16 +118,56 @@ void expectPlace(plenar::CanvasWin const& window, Place const& p, char const* na
 TEST_F(PlotWindowsOfARun, OpenInTheComputedLayoutAndTheStartShowsTheInitialChoices) {
   expectPlace(windows().stateSpaceWindow_, {198, 323, 603, 603}, "state space");
   EXPECT_EQ(windows().stateSpaceWindow_.width(), 603u);
+  expectPlace(windows().leftWaveManifoldWindow_, {801, 323, 603, 603}, "left wave manifold");
+  expectPlace(windows().rightWaveManifoldWindow_, {801, 323, 603, 603}, "right wave manifold");
   // The small windows take their height from their width (195 / 1.618...).
   expectPlace(windows().state0VsSpeedWindow_, {3, 323, 195, 120}, "state 0 vs. speed");
   expectPlace(windows().state1VsSpeedWindow_, {3, 490, 195, 120}, "state 1 vs. speed");
-  EXPECT_TRUE(windows().stateSpaceWindow_.showing());
-  EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
-  EXPECT_TRUE(windows().state1VsSpeedWindow_.showing());
+  expectPlace(windows().charPath1Window_, {3, 657, 195, 120}, "characteristic paths 1");
+  expectPlace(windows().charPath2Window_, {3, 824, 195, 120}, "characteristic paths 2");
+  // The parameter window has no panel and the parameter domain's aspect in
+  // the cell of the second characteristic-path window.
+  Domain<2> const& domain = zul().paramDomain;
+  ParamWindowSize const size =
+      paramWindowSize(195, 167, (domain.upper_[1] - domain.lower_[1]) / (domain.upper_[0] - domain.lower_[0]));
+  EXPECT_EQ(windows().paramSpaceWindow_.x(), 3u + unsigned(size.indent));
+  EXPECT_EQ(windows().paramSpaceWindow_.y(), 824u);
+  EXPECT_EQ(windows().paramSpaceWindow_.width(), size.width);
+  EXPECT_EQ(windows().paramSpaceWindow_.height(), size.height);
+
+  for (plenar::Frame const* shown :
+       std::initializer_list<plenar::Frame const*>{&windows().stateSpaceWindow_, &windows().rightWaveManifoldWindow_,
+                                                   &windows().state0VsSpeedWindow_, &windows().state1VsSpeedWindow_,
+                                                   &windows().charPath1Window_, &windows().charPath2Window_})
+    EXPECT_TRUE(shown->showing()) << shown->display_label();
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().paramSpaceWindow_.showing());
   // The small windows were built at half the scaling factor, which is back.
   EXPECT_EQ(plenar::GUI::scalingFactor(), scaling_);
   EXPECT_EQ(windows().savedScalingFactor_, scaling_);
   EXPECT_EQ(windows().restoredScalingFactor_, std::max(scaling_ / 2, 0.36787944117144233));
+}
+
+TEST_F(PlotWindowsOfARun, TheLowerLeftAreaShowsTheParameterPlaneOrTheCharacteristicPaths) {
+  EXPECT_EQ(execute("LowerLeft Area Plot", "ParamSpace"), "LowerLeft Area Plot: ParamSpace\n");
+  EXPECT_TRUE(windows().paramSpaceWindow_.showing());
+  EXPECT_FALSE(windows().charPath1Window_.showing());
+  EXPECT_FALSE(windows().charPath2Window_.showing());
+  EXPECT_EQ(execute("LowerLeft Area Plot", "CharPaths"), "LowerLeft Area Plot: CharPaths\n");
+  EXPECT_FALSE(windows().paramSpaceWindow_.showing());
+  EXPECT_TRUE(windows().charPath1Window_.showing());
+  EXPECT_TRUE(windows().charPath2Window_.showing());
+}
+
+TEST_F(PlotWindowsOfARun, TheRightAreaShowsOneWaveManifold) {
+  EXPECT_EQ(execute("Right Area Plot", "LeftProjection"), "Right Area Plot: LeftProjection\n");
+  EXPECT_TRUE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
+  EXPECT_EQ(execute("Right Area Plot", "RightProjection"), "Right Area Plot: RightProjection\n");
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+  // The state-space window is there whatever the areas show.
+  EXPECT_TRUE(windows().stateSpaceWindow_.showing());
 }
 
 TEST_F(PlotWindowsOfARun, StateSpeedNamesCarryTheSuffixAndEndWithTheSpeed) {
@@ -171,10 +211,14 @@ TEST_F(PlotWindowsOfARun, AModelChoiceWithoutAModelViewFallsBackAndIsPublishedAg
   EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
   EXPECT_TRUE(windows().state1VsSpeedWindow_.showing());
 
+  // From the left wave manifold the refused choice goes to the right one.
+  execute("Right Area Plot", "LeftProjection");
   std::string const right = execute("Right Area Plot", "Model");
   EXPECT_EQ(right, "Right Area Plot: Model\nRight Area Plot: RightProjection\n");
   EXPECT_EQ(zul().rightAreaPlot.value_, RightAreaPlot::RightProjection);
   EXPECT_EQ(zul().controlPlotWindows.rightChoice(), RightAreaPlot::RightProjection);
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
 }
 
 TEST_F(PlotWindowsOfARun, AModelViewTakesItsAreaAndGivesItBack) {
@@ -195,16 +239,22 @@ TEST_F(PlotWindowsOfARun, AModelViewTakesItsAreaAndGivesItBack) {
 
   EXPECT_EQ(execute("Right Area Plot", "Model"), "Right Area Plot: Model\n");
   EXPECT_TRUE(views_->view3d.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
   execute("Right Area Plot", "RightProjection");
   EXPECT_FALSE(views_->view3d.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
 
   // hideAll hides the state-space window too; showAll brings the choices back.
   control.hideAll();
   EXPECT_FALSE(windows().stateSpaceWindow_.showing());
   EXPECT_FALSE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_FALSE(windows().charPath1Window_.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
   control.showAll();
   EXPECT_TRUE(windows().stateSpaceWindow_.showing());
   EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_TRUE(windows().charPath1Window_.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
   zul().controlPlotWindows.subscribe(zul().lowerLeftAreaPlot.notifier_);
   zul().controlPlotWindows.subscribe(zul().upperLeftAreaPlot.notifier_);
   zul().controlPlotWindows.subscribe(zul().rightAreaPlot.notifier_);
