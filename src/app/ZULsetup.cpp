@@ -110,9 +110,8 @@ void ZUL::setupMiscellaneousCommands() {
                          labeler.endingPoint_);
   enrollTwoPointCommands("Temp Line", state, tempLineListener, stateScene, tempLine, tempLine.startingPoint_,
                          tempLine.endingPoint_);
-  // Its mouse form comes with the parameter window.
-  enrollTwoPointCommands("Temp Param Line", paramScene, tempParamLine, tempParamLine.startingPoint_,
-                         tempParamLine.endingPoint_);
+  enrollTwoPointCommands("Temp Param Line", plotWindows.paramSpaceWindow_, tempParamLineListener, paramScene,
+                         tempParamLine, tempParamLine.startingPoint_, tempParamLine.endingPoint_);
 }
 
 // The panel creators join with the panels.
@@ -264,6 +263,8 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
+  commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
+                                         selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
   commandFactory.enroll<ListenerCommand>("Reset Listener", state, resetListener);
 }

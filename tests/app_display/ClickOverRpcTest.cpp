@@ -14,6 +14,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../app/RunFiles.h"
 #include "ZULrpc.grpc.pb.h"
@@ -35,18 +37,35 @@ std::string shell(std::string const& command) {
 struct Placed {
   bool found = false;
   int x = 0, y = 0, w = 0, h = 0;
+  bool contains(int px, int py) const { return found && px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-// The first window whose title contains the text, as xwininfo lists it:
+// The named windows as xwininfo lists them:
 //   0x... "title": ("class" "class")  WxH+x+y  +X+Y
-Placed findWindow(std::string const& tree, std::string const& title) {
+std::vector<std::pair<std::string, Placed>> namedWindows(std::string const& tree) {
   static std::regex const entry(R"re("([^"]*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
+  std::vector<std::pair<std::string, Placed>> windows;
   for (auto const& line : runfiles::lines(tree)) {
     std::smatch m;
-    if (std::regex_search(line, m, entry) && m[1].str().find(title) != std::string::npos)
-      return {true, std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])};
+    if (std::regex_search(line, m, entry))
+      windows.push_back({m[1].str(), {true, std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])}});
   }
+  return windows;
+}
+
+// The first window whose title contains the text.
+Placed findWindow(std::string const& tree, std::string const& title) {
+  for (auto const& [name, placed] : namedWindows(tree))
+    if (name.find(title) != std::string::npos) return placed;
   return {};
+}
+
+// Whether another plot window (a named window other than the root frame
+// "zul" and the given one) covers the point.
+bool covered(std::string const& tree, std::string const& title, int px, int py) {
+  for (auto const& [name, placed] : namedWindows(tree))
+    if (name != "zul" && name.find(title) == std::string::npos && placed.contains(px, py)) return true;
+  return false;
 }
 
 class ClickOverRpc : public runfiles::TestFolder {
@@ -81,17 +100,25 @@ TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
     state = findWindow(tree, "state space: (sw, so)-space");
   }
   ASSERT_TRUE(state.found) << tree;
-  for (char const* title : {"state vs. speed space: (σ, sw)-space", "state vs. speed space: (σ, so)-space"})
+  for (char const* title : {"right Tamsin wave manifold", "state vs. speed space: (σ, sw)-space",
+                            "state vs. speed space: (σ, so)-space", "(x, t)-space for family 1",
+                            "(x, t)-space for family 2"})
     EXPECT_TRUE(findWindow(tree, title).found) << title << '\n' << tree;
 
   send(*stub, "Hugoniot");
-  // A click in the lower left part of the drawing area, inside the
-  // triangle of saturations.
-  int const x = state.x + state.w * 3 / 10, y = state.y + state.h * 8 / 10;
+  // A click in the lower part of the drawing area, inside the triangle of
+  // saturations, where no other window covers the state-space window.
+  int x = 0, y = 0;
+  for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
+    x = state.x + int(fx * state.w);
+    y = state.y + state.h * 8 / 10;
+    if (!covered(tree, "state space: (sw, so)-space", x, y)) break;
+  }
   std::string const click = "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
                             " click 1 2>&1";
   std::string const clicked = shell(click);
-  ASSERT_TRUE(run.waitForOutput("-at point: ", std::chrono::seconds(30))) << clicked << run.out() << run.err();
+  ASSERT_TRUE(run.waitForOutput("-at point: ", std::chrono::seconds(30)))
+      << clicked << run.out() << run.err() << x << " " << y << "\n" << shell("xwininfo -root -tree");
 
   // The click's line is the arming line's continuation; the table holds the
   // locus under the line it replays as.
