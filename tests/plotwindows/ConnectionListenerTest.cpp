@@ -114,10 +114,7 @@ struct ConnectionListener {
     CurrentStateSpeed<2>::setSpeed(0.0);
     listener.armedBy("Trans. Wave Curve Conn.");
   }
-  void click(double x, double y) {
-    listener.button_proc(PRESS, x, y);
-    listener.button_proc(RELEASE, x, y);
-  }
+  void click(double x, double y) { ::click(listener, x, y); }
   plenar::SourceScene scene{plane()};
   Identity identity;
   V2 state, waveState;
@@ -236,10 +233,7 @@ struct TransitionListener {
       : listener(scene, identity.map, mode, search, result, state, speed, result.flag, type) {
     listener.armedBy("Wave Curve Flow Correspondence");
   }
-  void click(double x, double y) {
-    listener.button_proc(PRESS, x, y);
-    listener.button_proc(RELEASE, x, y);
-  }
+  void click(double x, double y) { ::click(listener, x, y); }
   plenar::SourceScene scene{plane()};
   Identity identity;
   InputMode mode = InputMode::Mouse;

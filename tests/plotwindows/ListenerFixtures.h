@@ -1,8 +1,8 @@
 #pragma once
 // What the listener tests share: standard output captured into a string
 // through the redirection that keeps the output line counter going (the
-// listeners write their arming line again when it moved), the state plane
-// and the identity map of a view onto it.
+// listeners write their arming line again when it moved), a plain click,
+// the state plane and the identity map of a view onto it.
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -30,6 +30,13 @@ public:
 private:
   std::ostringstream text_;
 };
+
+// A plain left click: the press and the release at one place.
+template <class Listener>
+void click(Listener& listener, double x, double y) {
+  listener.button_proc(0x481, x, y);
+  listener.button_proc(0x881, x, y);
+}
 
 inline plenar::Space const& plane() {
   static plenar::Space const s("State Space", 2);

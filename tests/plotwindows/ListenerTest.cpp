@@ -45,10 +45,7 @@ struct AreaListener {
     recorder.subscribe(controller.notifier_);
     listener.armedBy("Set WorkArea");
   }
-  void click(double x, double y) {
-    listener.button_proc(PRESS, x, y);
-    listener.button_proc(RELEASE, x, y);
-  }
+  void click(double x, double y) { ::click(listener, x, y); }
   Domain<2> domain;
   WorkArea<2> area;
   WorkAreaController<2> controller;
