@@ -59,8 +59,20 @@ void PointListener::process_info(double x, double y, bool keep) {
 }
 
 void PointListener::process_info() {
-  if (keep_) echoCommand();
+  echo_if_kept();
   result_.make();
+  show_and_store();
+}
+
+void PointListener::echo_if_kept() {
+  if (!keep_) return;
+  if (skipEcho_)
+    skipEcho_ = false;
+  else
+    echoCommand();
+}
+
+void PointListener::show_and_store() {
   result_.addTo(*scenes_, keep_);
   if (Debug::debugging("swap buffers")) std::cerr << "PointListener::button_proc(): calling render()\n";
   result_.render();

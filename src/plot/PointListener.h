@@ -34,11 +34,23 @@ public:
   // Defers the processing of a click to the event loop's idle callbacks.
   void idle_process();
 
+  // The next kept click is processed without its echo line: a listener
+  // that passes a click on to this one and writes the complete command line
+  // of it itself calls this first.
+  void skipNextEcho() { skipEcho_ = true; }
+
   plenar::Map const& map() const { return map_; }
   InputMode const& inputMode() const { return mode_; }
   DVec2 const& actualPoint() const { return actual_point_; }
 
 protected:
+  // The echo of a kept click, unless skipNextEcho() asked to leave it out.
+  void echo_if_kept();
+  // The steps after make(): the picture goes to every scene (kept with
+  // keep_), the scenes are rendered, the result is stored and, when kept,
+  // saved automatically.
+  void show_and_store();
+
   plenar::SourceSceneRefList ownScenes_;
   plenar::SourceSceneRefList const* scenes_;
   plenar::Map const& map_;
@@ -48,6 +60,7 @@ protected:
   DVec2 actual_point_;
   bool isDragging_ = false;
   bool keep_ = false;
+  bool skipEcho_ = false;
 };
 
 // The idle callback of a deferred click: the first call shows the wait

@@ -19,8 +19,10 @@
 
 #include "../settings/Capture.h"
 #include "commands/ListenerCommand.h"
+#include "gui/MessagePanel.h"
 #include "plot/LinearMap.h"
 #include "plot/PointListener.h"
+#include "plot/SotomayorListener.h"
 #include "plot/StateSpacePlotWindow.h"
 #include "plot/StateSpaceMap.h"
 #include "plot/StateVsSpeedPlotWindow.h"
@@ -129,6 +131,67 @@ TEST(ListenerCommand, ArmsTheChosenListenerInTheViewAndNamesIt) {
   // Events of the window reach the armed listener: a Shift click does nothing.
   static_cast<plenar::GWin2d&>(w.view).button_proc(0x88e, 0.5, 0.5);
   EXPECT_EQ(result.makes, 0);
+}
+
+// Runs the event loop until the panel is hidden (at most a few seconds).
+bool hidden(MessagePanel& panel) {
+  for (int i = 0; i < 200 && panel.shown(); ++i) Fl::wait(0.01);
+  return !panel.shown();
+}
+
+TEST(MessagePanel, IsSizedToItsTextAndHidesWhenAButtonIsPressed) {
+  for (std::string const text : {"three lines\nthe longest, of forty characters is this\nend",
+                                 "three lines\nthe longest, of forty characters is this\nend\n"}) {
+    std::vector<std::string> const buttons{"Yes", "No"};
+    std::vector<bool> states(1, false);  // one flag: one button
+    MessagePanel panel(MessagePanel::Warning, text, buttons, states);
+    EXPECT_EQ(panel.message().characters(), 40u);
+    EXPECT_EQ(panel.message().lines(), 3u);
+    ASSERT_EQ(panel.buttons().size(), 1u);
+    EXPECT_EQ(panel.display_label(), "Warning");
+    EXPECT_FALSE(panel.shown());
+    panel.showMessage();
+    Fl::flush();
+    EXPECT_TRUE(panel.shown());
+    panel.buttons()[0]->do_callback();  // as a press: the action runs from the idle callbacks
+    ASSERT_TRUE(hidden(panel));
+    EXPECT_TRUE(states[0]);
+  }
+  EXPECT_EQ(MessagePanel::toName(3), "Information");
+  EXPECT_EQ(MessagePanel::toName(4), "");
+}
+
+// The hint comes once, at the release that completes the first segment; it
+// does not wait for the user, who dismisses it with its button.
+TEST(SotomayorListener, ShowsItsHintOnceAfterTheFirstSegment) {
+  Window w;
+  LineResult<2> line("Sotomayor Line", false);
+  SotomayorListener listener(w.scene, w.map, line);
+  listener.armedBy("Sotomayor Line");
+  StreamCapture out(std::cout);
+  listener.button_proc(0x481, 0.1, 0.2);
+  listener.button_proc(0x881, 0.1, 0.2);
+  EXPECT_FALSE(listener.hintShown());
+  listener.button_proc(0x481, 0.5, 0.6);
+  listener.button_proc(0x881, 0.5, 0.6);
+  EXPECT_EQ(out.str(), "-at points: 0.1 0.2 0.5 0.6\n");
+  ASSERT_TRUE(listener.hintShown());
+  HintMessage& hint = hintMessage();
+  EXPECT_TRUE(hint.shown());
+  EXPECT_EQ(hint.display_label(), "Hint");
+  EXPECT_EQ(hint.message().lines(), 1u);
+  ASSERT_EQ(hint.buttons().size(), 1u);
+  EXPECT_EQ(hint.buttons()[0]->labelText(), "Dismiss");
+  hint.buttons()[0]->do_callback();
+  ASSERT_TRUE(hidden(hint));
+
+  // The next segment shows nothing.
+  for (double x : {0.2, 0.3}) {
+    listener.button_proc(0x481, x, 0.2);
+    listener.button_proc(0x881, x, 0.2);
+  }
+  Fl::flush();
+  EXPECT_FALSE(hint.shown());
 }
 
 // A range typed into a state-versus-speed window reaches the other window

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "../conslaw/TestWorkArea.h"
-#include "IO.h"
+#include "ListenerFixtures.h"
 #include "SourceScene.h"
 #include "commands/CurrentStateSpeed.h"
+#include "plot/ClosestPointListener.h"
 #include "plot/ConsultListener.h"
 #include "plot/InsertableListener.h"
 #include "plot/LinearMap.h"
@@ -31,45 +32,9 @@ using V2 = VecMat::FixedVector<double, 2>;
 
 constexpr unsigned PRESS = 0x481, RELEASE = 0x881, DRAG = 0x1081;
 
-// Standard output into a string, through the redirection that keeps the
-// line counter in place.
-class Output {
-public:
-  Output() {
-    OutputLines::count();
-    IO::redirect_ostream(std::cout, text_);
-  }
-  ~Output() { IO::restore_ostream(std::cout); }
-  Output(Output const&) = delete;
-  Output& operator=(Output const&) = delete;
-  std::string take() {
-    std::string s = text_.str();
-    text_.str("");
-    return s;
-  }
-
-private:
-  std::ostringstream text_;
-};
-
 struct Recorder : Subscriber {
   int calls = 0;
   void receive(Publisher&) override { ++calls; }
-};
-
-plenar::Space const& plane() {
-  static plenar::Space const s("State Space", 2);
-  return s;
-}
-
-struct Identity {
-  VecMat::FixedMatrix<double, 2, 2> I = [] {
-    VecMat::FixedMatrix<double, 2, 2> m;
-    m = 0.0;
-    m(0, 0) = m(1, 1) = 1.0;
-    return m;
-  }();
-  LinearMap<2> map{plane(), I};
 };
 
 struct AreaListener {
@@ -80,10 +45,7 @@ struct AreaListener {
     recorder.subscribe(controller.notifier_);
     listener.armedBy("Set WorkArea");
   }
-  void click(double x, double y) {
-    listener.button_proc(PRESS, x, y);
-    listener.button_proc(RELEASE, x, y);
-  }
+  void click(double x, double y) { ::click(listener, x, y); }
   Domain<2> domain;
   WorkArea<2> area;
   WorkAreaController<2> controller;
@@ -204,6 +166,42 @@ TEST(PointListener, DragThenReleaseEchoesOnceAndKeepsOnce) {
   listener.button_proc(0xa01, 0.5, 0.5);
   EXPECT_EQ(result.makes, 3);
   EXPECT_EQ(out.take(), "");
+}
+
+// A closest-point search of the test's own: the point of the line v = 0.5
+// closest to the state it starts from.
+struct LineSearch : Result {
+  explicit LineSearch(V2 const& from) : from_(from) {}
+  void make() override {
+    ++makes;
+    found_ = VecMat::makeVector(from_[0], 0.5);
+  }
+  void store(bool keep) override { kept += keep; }
+  V2 const& closestPoint() const { return found_; }
+  V2 const& from_;
+  V2 found_;
+  int makes = 0, kept = 0;
+};
+
+TEST(ClosestPointListener, LeavesTheStateAtThePointFoundAndEchoesTheClickedState) {
+  plenar::SourceScene scene(plane());
+  Identity identity;
+  V2 point;
+  InputMode mode = InputMode::Mouse;
+  LineSearch search(point);
+  ClosestPointListener<LineSearch> listener(scene, identity.map, point, mode, search, search);
+  listener.armedBy("Wave Curve Closest Point");
+  Output out;
+  listener.button_proc(PRESS, 0.1, 0.1);
+  listener.drag_proc(DRAG, 0.2, 0.9);
+  EXPECT_EQ(point, VecMat::makeVector(0.2, 0.5));
+  EXPECT_EQ(out.take(), "");
+  listener.button_proc(RELEASE, 0.3, 0.8);
+  EXPECT_EQ(out.take(), "-at point: 0.3 0.8\n");
+  EXPECT_EQ(point, VecMat::makeVector(0.3, 0.5));
+  EXPECT_EQ(listener.actualPoint(), VecMat::makeVector(0.3, 0.8));
+  EXPECT_EQ(search.makes, 2);
+  EXPECT_EQ(search.kept, 1);
 }
 
 TEST(ParamSelectorListener, MovesItsOwnMarkerAndPublishesOnceAtTheRelease) {
