@@ -299,9 +299,14 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       boundaryCoordinator(workAreaBoundary, workAreaSetting),
       scalesCoordinator(scales, workAreaSetting, workAreaResolution),
       stateSpaceMap(stateSpace, viewSetting), paramSpaceMap(paramSpace, paramWorkAreaSetting),
+      leftWaveManifoldProjection(leftWaveManifoldSpace, leftWaveManifoldSpace, 0, 1, 2, false),
       leftWaveManifoldMap(leftWaveManifoldSpace, leftWaveManifoldWorkAreaSetting),
+      rightWaveManifoldProjection(rightWaveManifoldSpace, rightWaveManifoldSpace, 0, 1, 2, false),
       rightWaveManifoldMap(rightWaveManifoldSpace, rightWaveManifoldWorkAreaSetting),
       listenerAutomaticSaving("Listener Automatic Saving", InsertableListener::insertionIsOn(), false, true),
       // 20. The model's widget creators, then its extra hooks.
       modelWidgetsCreators(model.modelWidgetsCreators(*this, io)),
-      modelExtra(model.modelExtra(*this, io)) {}
+      modelExtra(model.modelExtra(*this, io)),
+      // 21. The plot windows and their areas' control.
+      plotWindows(*this),
+      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}

@@ -13,9 +13,11 @@
 // model's widget creators and extra hooks. Nothing is made, drawn or
 // registered while the object is built, and no setting is published.
 //
-// The members of the subsystems that do not exist yet (work areas and their
-// coordinators, orbit configurations, the loci, curves and connections, the
-// listeners and plot windows) join at their places in this order.
+// The members of the subsystems that do not exist yet (orbit configurations,
+// the loci, curves and connections, the listeners) join at their places in
+// this order. The plot windows and the object that shows and hides them come
+// last: they read the scenes, maps, work areas and settings, and the model's
+// extra hooks.
 #include <list>
 #include <memory>
 #include <string>
@@ -24,11 +26,14 @@
 #include "BrentaEnums.h"
 #include "Graphics.h"
 #include "GraphicsEnumIO.h"
+#include "Proj3dMap.h"
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
 #include "Space.h"
 #include "app/CommandSetup.h"
 #include "plot/BoundaryCoordinator.h"
+#include "plot/ControlPlotWindows.h"
+#include "plot/PlotWindows.h"
 #include "plot/ScalesCoordinator.h"
 #include "plot/SpeedCoordinator.h"
 #include "plot/ThreeDCoordinator.h"
@@ -395,11 +400,20 @@ public:
   ScalesCoordinator scalesCoordinator;
   StateSpaceMap stateSpaceMap;
   ParamSpaceMap paramSpaceMap;
+  // Each wave-manifold space onto itself (coordinates 0, 1, 2): the
+  // projection through which its window shows the wave-manifold scene.
+  plenar::Proj3dMap leftWaveManifoldProjection;
   WaveManifoldMap leftWaveManifoldMap;
+  plenar::Proj3dMap rightWaveManifoldProjection;
   WaveManifoldMap rightWaveManifoldMap;
   Monitor<bool> listenerAutomaticSaving;
 
   // 20. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;
   ModelExtra& modelExtra;
+
+  // 21. The plot windows, then the object that shows and hides them as the
+  // area settings choose. Destroyed first, while everything they show exists.
+  PlotWindows plotWindows;
+  ControlPlotWindows controlPlotWindows;
 };

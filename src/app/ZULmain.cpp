@@ -24,6 +24,7 @@
 #include "commands/DiagnosticsCommand.h"
 #include "commands/Parser.h"
 #include "commands/QuitCommand.h"
+#include "plot/GUILayout.h"
 #include "rpc/JSONTableHandler.h"
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
@@ -123,6 +124,9 @@ int ZULmain(int argc, char** argv) {
     else
       plenar::GUI::requireDisplay();
     plenar::initPlenar(programName.c_str());
+    // The places of the plot windows, from the toolkit's defaults, before the
+    // application object builds the windows.
+    GUILayout::init();
 
     IOControl io;
     ZUL zul(setupModel(), io);

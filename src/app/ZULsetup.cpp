@@ -126,6 +126,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionParameterResolution1D);
   c.notifierWidget(workAreaResolution);
   c.notifierWidget(speedIntervalSetting);
+  c.notifierWidget(timeIntervalSetting);
   // The corner settings of every work area: what their journal lines replay.
   for (WorkAreaNotifier<2>* w : {&domainSetting.notifier_, &viewSetting.notifier_, &workAreaSetting.notifier_,
                                  &leftWorkAreaSetting.notifier_, &rightWorkAreaSetting.notifier_,

@@ -1,7 +1,8 @@
 #pragma once
 // Opens the windows of an interactive run (graphics and rpc protocols), on
-// the GUI thread, before the event loop starts: the model's scene hook, the
-// root frame and the application's windows, then the model's start message.
+// the GUI thread, before the event loop starts: the marker map, the model's
+// scene hook, the root frame, the plot windows that the area settings choose
+// and the state-space window, then the model's start message.
 // It takes the toolkit's lock, which other threads' wake-ups rely on.
 class ZUL;
 class IOControl;

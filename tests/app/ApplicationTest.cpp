@@ -144,9 +144,9 @@ TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
        {"Quit", "Erase", "CatchFPE", "PostErase Add", "Input Filename", "Label Text", "Read", "Read Ignoring Pauses",
         "Send RefState", "Receive Sense", "Flux Params", "Flux Params at parameters", "Viscosity Params",
         "State", "State at parameters", "Speed", "Speed Interval at parameters", "Start", "RefState", "Guess",
-        "OppState", "Display Table", "Deselect Table", "Copy OppState to RefState", "Buffering On"})
+        "OppState", "Display Table", "Deselect Table", "Copy OppState to RefState", "Buffering On", "Time Interval"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
-  for (char const* name : {"Sense at parameters", "Speed at parameters", "Time Interval", "File Type"})
+  for (char const* name : {"Sense at parameters", "Speed at parameters", "File Type"})
     EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
   Capture err(std::cerr);
   zul().commandSetup.notifierWidget(zul().family);

@@ -205,6 +205,27 @@ TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
   EXPECT_EQ(journal("second.out"), a);
 }
 
+// A batch run builds the plot windows without a display and shows none of
+// them; the area settings still act (a "Model" choice that the model cannot
+// serve is corrected in the run, and the same again when its journal is
+// replayed: the journal is paused while a batch script is read, so only the
+// echoed lines are written).
+TEST_F(Program, AreaSettingsInABatchRunNeedNoDisplayAndReplay) {
+  std::vector<std::string> const script{"LowerLeft Area Plot: ParamSpace", "Right Area Plot: LeftProjection",
+                                        "UpperLeft Area Plot: Model", "Right Area Plot: Model"};
+  std::string text;
+  for (auto const& line : script) text += line + "\n";
+  writeFile(dir_ / "script", text);
+  Outcome const first = run({"-p", "batch", "-i", "script", "-o", "first.out"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err.find("ERROR"), std::string::npos) << first.err;
+  EXPECT_EQ(journal("first.out"), script);
+  fs::copy_file(dir_ / "first.out", dir_ / "replay.in");
+  Outcome const second = run({"-p", "batch", "-i", "replay.in", "-o", "second.out"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(journal("second.out"), script);
+}
+
 // The classified locus of a state, made from the program and sent as JSON
 // to the standard error stream: every point U of its lines is joined to the
 // reference state U0 by a shock, G(U) - G(U0) parallel to F(U) - F(U0) for

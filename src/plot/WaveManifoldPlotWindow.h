@@ -1,0 +1,52 @@
+#pragma once
+// A wave-manifold window: a 3-D plot of two state coordinates and the speed
+// over the box of a 3-D work area, shown through a wave-manifold map, with
+// the frame of the work area. The window keeps its range equal to the box;
+// a range typed into its range fields becomes the whole box of the work
+// area and is published to every other subscriber (its corner lines reach
+// the journal, and replayed they give the same box; the view coordinator
+// carries the change to the plane work area and the speed interval).
+//
+// The choice of the right plot area belongs in the window's panel; it joins
+// when the settings widgets exist.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Map.h"
+#include "Plot3d.h"
+#include "SourceScene.h"
+#include "Subscriber.h"
+#include "plot/WorkAreaNotifier.h"
+#include "settings/Enums.h"
+#include "settings/FlagSets.h"
+#include "settings/Notifier.h"
+
+class WaveManifoldPlotWindow : public plenar::Plot3d, public Subscriber {
+public:
+  // projection: from the scene's space into the map's domain; map: the
+  // wave-manifold map the window shows; names: x, y and z labels.
+  WaveManifoldPlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& projection,
+                         plenar::Map const& map, std::vector<std::string> const& names,
+                         WorkAreaNotifier<3>& workArea, Notifier<AxesLabelsToggles>& axes,
+                         Notifier<RightAreaPlot>& rightArea, plenar::Frame& parent, unsigned x, unsigned y,
+                         unsigned w);
+
+  // Axes by the axes-labels setting, the work area's box as range (whether
+  // the axes show or not), then the frame.
+  void update();
+  // The axes scene afresh with the work area's frame, then a repaint.
+  void drawFrame();
+  void show() override;
+  // The images of the attached scenes go; the axes and the frame stay.
+  void clear() override;
+  // A range from the window's own fields (or any caller): the whole box of
+  // the work area, published to all but this window.
+  void set_range(plenar::Bounds3d const& r) override;
+  void receive(Publisher& publisher) override;
+  std::string subscriberId() const override { return "WaveManifoldPlotWindow"; }
+
+private:
+  WorkAreaNotifier<3>& workArea_;
+  Notifier<AxesLabelsToggles>& axesLabels_;
+};

@@ -1,0 +1,263 @@
+// The plot windows of the application object: built in the layout computed
+// from the toolkit's sizes, shown by the GUI start, and shown and hidden by
+// the area settings, with a "Model" choice that the model cannot serve
+// corrected where every subscriber of the setting sees it.
+// GoogleTest comes before X11, whose headers define macros such as None.
+#include <gtest/gtest.h>
+
+#include <CanvasWin.h>
+#include <FL/Fl.H>
+#include <Frame.h>
+#include <GUI.h>
+#include <View2d.h>
+#include <View3d.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../settings/Capture.h"
+#include "TamsinModel.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "app/startGUI.h"
+#include "plot/ControlPlotWindows.h"
+#include "plot/GUILayout.h"
+#include "plot/PlotWindows.h"
+
+namespace {
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+// A model's hooks that offer a 2-D and a 3-D view of their own.
+struct ModelViews : ModelExtra {
+  ModelViews(ZUL& zul, IOControl const& io)
+      : ModelExtra(zul, io), plane("Model Plane", 2), space("Model Space", 3),
+        view2d(plane, plenar::Frame::root(), "Model 2-D", 0, GUILayout::x_State0VsSpeed,
+               GUILayout::y_State0VsSpeed, 100, 100),
+        view3d(space, plenar::Frame::root(), "Model 3-D", 0, GUILayout::x_WaveManifold, GUILayout::y_WaveManifold,
+               100, 100) {}
+  std::optional<std::reference_wrapper<plenar::View2d>> modelExtraView2dWindow() override { return view2d; }
+  std::optional<std::reference_wrapper<plenar::View3d>> modelExtraView3dWindow() override { return view3d; }
+  plenar::Space plane;
+  plenar::Space space;
+  plenar::View2d view2d;
+  plenar::View3d view3d;
+};
+
+class PlotWindowsOfARun : public testing::Test {
+protected:
+  // The layout of a 1500 x 1000 frame with a border of 3, rows of 20 and
+  // panels of 46, computed the way the program does before the application
+  // object exists; then the run's objects and the GUI start.
+  static void SetUpTestSuite() {
+    using plenar::GUI;
+    GUI::windowBehavior(GUI::Fixed);
+    GUI::default_frame_width = 1500;
+    GUI::default_frame_height = 1000;
+    GUI::default_border_thickness = 3;
+    GUI::default_height_one_row = 20;
+    GUI::default_panel_height = 46;
+    ASSERT_TRUE(GUILayout::init());
+    EXPECT_EQ(GUI::default_tabswin_width, 747u);
+    EXPECT_EQ(GUI::default_tabswin_height, 320u);
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    scaling_ = GUI::scalingFactor();
+    run_ = std::make_unique<RunObjects>();
+    run_->zul.setupCommands();
+    views_ = std::make_unique<ModelViews>(run_->zul, run_->io);
+    startGUI(run_->zul, run_->io);
+    Fl::flush();
+  }
+  static void TearDownTestSuite() {
+    views_.reset();
+    run_.reset();
+  }
+  ZUL& zul() { return run_->zul; }
+  PlotWindows& windows() { return zul().plotWindows; }
+  std::string execute(std::string const& name, std::string const& args) {
+    StreamCapture out(std::cout);
+    zul().commandStore.execute(name, args);
+    Fl::flush();
+    return out.str();
+  }
+
+  static std::unique_ptr<RunObjects> run_;
+  static std::unique_ptr<ModelViews> views_;
+  static double scaling_;
+};
+
+std::unique_ptr<RunObjects> PlotWindowsOfARun::run_;
+std::unique_ptr<ModelViews> PlotWindowsOfARun::views_;
+double PlotWindowsOfARun::scaling_ = 0;
+
+// A window at (x, y) whose canvas is w x h: the window itself is as wide as
+// its canvas or its panel's row of widgets, whichever is wider, and the
+// panel sits above the canvas.
+struct Place {
+  unsigned x, y, w, h;
+};
+
+void expectPlace(plenar::CanvasWin const& window, Place const& p, char const* name) {
+  EXPECT_EQ(window.x(), p.x) << name;
+  EXPECT_EQ(window.y(), p.y) << name;
+  EXPECT_GE(window.width(), p.w) << name;
+  EXPECT_EQ(window.canvasHeight(), p.h) << name;
+  EXPECT_EQ(window.height(), window.panelHeight() + p.h) << name;
+}
+
+TEST_F(PlotWindowsOfARun, OpenInTheComputedLayoutAndTheStartShowsTheInitialChoices) {
+  expectPlace(windows().stateSpaceWindow_, {198, 323, 603, 603}, "state space");
+  EXPECT_EQ(windows().stateSpaceWindow_.width(), 603u);
+  expectPlace(windows().leftWaveManifoldWindow_, {801, 323, 603, 603}, "left wave manifold");
+  expectPlace(windows().rightWaveManifoldWindow_, {801, 323, 603, 603}, "right wave manifold");
+  // The small windows take their height from their width (195 / 1.618...).
+  expectPlace(windows().state0VsSpeedWindow_, {3, 323, 195, 120}, "state 0 vs. speed");
+  expectPlace(windows().state1VsSpeedWindow_, {3, 490, 195, 120}, "state 1 vs. speed");
+  expectPlace(windows().charPath1Window_, {3, 657, 195, 120}, "characteristic paths 1");
+  expectPlace(windows().charPath2Window_, {3, 824, 195, 120}, "characteristic paths 2");
+  // The parameter window has no panel and the parameter domain's aspect in
+  // the cell of the second characteristic-path window.
+  Domain<2> const& domain = zul().paramDomain;
+  ParamWindowSize const size =
+      paramWindowSize(195, 167, (domain.upper_[1] - domain.lower_[1]) / (domain.upper_[0] - domain.lower_[0]));
+  EXPECT_EQ(windows().paramSpaceWindow_.x(), 3u + unsigned(size.indent));
+  EXPECT_EQ(windows().paramSpaceWindow_.y(), 824u);
+  EXPECT_EQ(windows().paramSpaceWindow_.width(), size.width);
+  EXPECT_EQ(windows().paramSpaceWindow_.height(), size.height);
+
+  for (plenar::Frame const* shown :
+       std::initializer_list<plenar::Frame const*>{&windows().stateSpaceWindow_, &windows().rightWaveManifoldWindow_,
+                                                   &windows().state0VsSpeedWindow_, &windows().state1VsSpeedWindow_,
+                                                   &windows().charPath1Window_, &windows().charPath2Window_})
+    EXPECT_TRUE(shown->showing()) << shown->display_label();
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().paramSpaceWindow_.showing());
+  // The small windows were built at half the scaling factor, which is back.
+  EXPECT_EQ(plenar::GUI::scalingFactor(), scaling_);
+  EXPECT_EQ(windows().savedScalingFactor_, scaling_);
+  EXPECT_EQ(windows().restoredScalingFactor_, std::max(scaling_ / 2, 0.36787944117144233));
+}
+
+TEST_F(PlotWindowsOfARun, TheLowerLeftAreaShowsTheParameterPlaneOrTheCharacteristicPaths) {
+  EXPECT_EQ(execute("LowerLeft Area Plot", "ParamSpace"), "LowerLeft Area Plot: ParamSpace\n");
+  EXPECT_TRUE(windows().paramSpaceWindow_.showing());
+  EXPECT_FALSE(windows().charPath1Window_.showing());
+  EXPECT_FALSE(windows().charPath2Window_.showing());
+  EXPECT_EQ(execute("LowerLeft Area Plot", "CharPaths"), "LowerLeft Area Plot: CharPaths\n");
+  EXPECT_FALSE(windows().paramSpaceWindow_.showing());
+  EXPECT_TRUE(windows().charPath1Window_.showing());
+  EXPECT_TRUE(windows().charPath2Window_.showing());
+}
+
+TEST_F(PlotWindowsOfARun, TheRightAreaShowsOneWaveManifold) {
+  EXPECT_EQ(execute("Right Area Plot", "LeftProjection"), "Right Area Plot: LeftProjection\n");
+  EXPECT_TRUE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
+  EXPECT_EQ(execute("Right Area Plot", "RightProjection"), "Right Area Plot: RightProjection\n");
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+  // The state-space window is there whatever the areas show.
+  EXPECT_TRUE(windows().stateSpaceWindow_.showing());
+}
+
+TEST_F(PlotWindowsOfARun, StateSpeedNamesCarryTheSuffixAndEndWithTheSpeed) {
+  auto const& law = zul().consLaw;
+  std::vector<std::string> expected;
+  for (auto const& name : law.varNames()) expected.push_back(name + "_+");
+  expected.push_back(law.speedName());
+  EXPECT_EQ(windows().stateSpeedVarNames("_+"), expected);
+  EXPECT_EQ(windows().stateSpeedVarNames("_-").size(), law.varNames().size() + 1);
+  EXPECT_EQ(windows().stateSpeedVarNames("_-").front(), law.varNames().front() + "_-");
+}
+
+TEST_F(PlotWindowsOfARun, ParameterWindowKeepsTheParameterDomainsAspect) {
+  Domain<2>& domain = zul().paramDomain;
+  auto const lower = domain.lower_, upper = domain.upper_;
+  struct Case {
+    double ux, uy;
+    unsigned w, h;
+    int indent;
+  };
+  // The cell is 195 x 167.
+  for (Case const c : {Case{2, 1, 195, 97, 0}, Case{1, 2, 83, 167, 56}, Case{1, 1, 167, 167, 14}}) {
+    domain.lower_ = VecMat::makeVector(0.0, 0.0);
+    domain.upper_ = VecMat::makeVector(c.ux, c.uy);
+    EXPECT_TRUE(windows().calculateParamSpaceSizes());
+    EXPECT_EQ(windows().paramSpaceWidth_, c.w) << c.ux << ' ' << c.uy;
+    EXPECT_EQ(windows().paramSpaceHeight_, c.h) << c.ux << ' ' << c.uy;
+    EXPECT_EQ(windows().paramSpaceIndent_, c.indent) << c.ux << ' ' << c.uy;
+  }
+  domain.lower_ = lower;
+  domain.upper_ = upper;
+  windows().calculateParamSpaceSizes();
+}
+
+TEST_F(PlotWindowsOfARun, AModelChoiceWithoutAModelViewFallsBackAndIsPublishedAgain) {
+  // The three-phase model has no views of its own.
+  std::string const upper = execute("UpperLeft Area Plot", "Model");
+  EXPECT_EQ(upper, "UpperLeft Area Plot: Model\nUpperLeft Area Plot: StatesVsSpeed\n");
+  EXPECT_EQ(zul().upperLeftAreaPlot.value_, UpperLeftAreaPlot::StatesVsSpeed);
+  EXPECT_EQ(zul().controlPlotWindows.upperLeftChoice(), UpperLeftAreaPlot::StatesVsSpeed);
+  EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_TRUE(windows().state1VsSpeedWindow_.showing());
+
+  // From the left wave manifold the refused choice goes to the right one.
+  execute("Right Area Plot", "LeftProjection");
+  std::string const right = execute("Right Area Plot", "Model");
+  EXPECT_EQ(right, "Right Area Plot: Model\nRight Area Plot: RightProjection\n");
+  EXPECT_EQ(zul().rightAreaPlot.value_, RightAreaPlot::RightProjection);
+  EXPECT_EQ(zul().controlPlotWindows.rightChoice(), RightAreaPlot::RightProjection);
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+  EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
+}
+
+TEST_F(PlotWindowsOfARun, AModelViewTakesItsAreaAndGivesItBack) {
+  // A controller over the same windows and settings, whose model has views;
+  // the run's own controller (whose model has none) stands aside.
+  zul().controlPlotWindows.unsubscribeAll();
+  ControlPlotWindows control(windows(), zul().lowerLeftAreaPlot, zul().upperLeftAreaPlot, zul().rightAreaPlot,
+                             *views_);
+  EXPECT_EQ(execute("UpperLeft Area Plot", "Model"), "UpperLeft Area Plot: Model\n");
+  EXPECT_EQ(zul().upperLeftAreaPlot.value_, UpperLeftAreaPlot::Model);
+  EXPECT_TRUE(views_->view2d.showing());
+  EXPECT_FALSE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_FALSE(windows().state1VsSpeedWindow_.showing());
+  execute("UpperLeft Area Plot", "StatesVsSpeed");
+  EXPECT_FALSE(views_->view2d.showing());
+  EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_TRUE(windows().state1VsSpeedWindow_.showing());
+
+  EXPECT_EQ(execute("Right Area Plot", "Model"), "Right Area Plot: Model\n");
+  EXPECT_TRUE(views_->view3d.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
+  execute("Right Area Plot", "RightProjection");
+  EXPECT_FALSE(views_->view3d.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+
+  // hideAll hides the state-space window too; showAll brings the choices back.
+  control.hideAll();
+  EXPECT_FALSE(windows().stateSpaceWindow_.showing());
+  EXPECT_FALSE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_FALSE(windows().charPath1Window_.showing());
+  EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
+  control.showAll();
+  EXPECT_TRUE(windows().stateSpaceWindow_.showing());
+  EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
+  EXPECT_TRUE(windows().charPath1Window_.showing());
+  EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
+  zul().controlPlotWindows.subscribe(zul().lowerLeftAreaPlot.notifier_);
+  zul().controlPlotWindows.subscribe(zul().upperLeftAreaPlot.notifier_);
+  zul().controlPlotWindows.subscribe(zul().rightAreaPlot.notifier_);
+}
+
+}  // namespace
