@@ -36,6 +36,9 @@ void StateSpacePlotWindow::update() {
 }
 
 void StateSpacePlotWindow::drawFrame() {
+  // Start from the axes alone (a clear keeps the axes scene), so that the
+  // scene holds exactly one frame however often this runs.
+  refresh_axes();
   axesScene().add(domainFrame<2>(view_.workArea_.domain_, axesScene().space()));
   render();
 }

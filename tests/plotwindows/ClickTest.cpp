@@ -267,7 +267,12 @@ TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
   EXPECT_EQ(window.get_range(), (plenar::Bounds2d{0, 0, 0.5, 0.5}));
   EXPECT_FALSE(window.axesShown());
   window.clear();
-  EXPECT_GE(window.axesScene().n_objects(), 1u);  // the frame stays
+  EXPECT_EQ(window.axesScene().n_objects(), 1u);  // the frame stays, the hidden axes do not come back
+  toggles[0] = true;
+  axes.notify();
+  window.clear();
+  window.clear();
+  EXPECT_EQ(window.axesScene().n_objects(), withFrame);  // axes and one frame, however often cleared
 }
 
 }  // namespace

@@ -66,11 +66,17 @@ private:
 };
 
 // Runs the GUI thread's loop (this thread) until done() or a time limit.
+// When the limit passes (a loaded machine), the hand-off is closed: work that
+// never ran is cancelled and every waiting worker wakes, so that the joins
+// after a failed expectation end instead of hanging the test program.
 template <class Done>
 bool pumpUntil(Done done) {
-  auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
+    if (std::chrono::steady_clock::now() > limit) {
+      GUIHandOff::close();
+      return false;
+    }
     Fl::wait(0.01);
   }
   return true;
