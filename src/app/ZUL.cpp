@@ -305,6 +305,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       rightWaveManifoldMap(rightWaveManifoldSpace, rightWaveManifoldWorkAreaSetting),
       listenerAutomaticSaving("Listener Automatic Saving", InsertableListener::insertionIsOn(), false, true),
       // 20. The mouse listeners.
+      sotomayorListener(stateScene, stateSpaceMap, sotomayorLine),
       resetListener(),
       labelListener(stateScene, stateSpaceMap, inputMode, labeler),
       tempLineListener(stateScene, stateSpaceMap, tempLine),

@@ -43,6 +43,7 @@
 #include "plot/RunTimeListener2d.h"
 #include "plot/WorkAreaListener.h"
 #include "plot/ScalesCoordinator.h"
+#include "plot/SotomayorListener.h"
 #include "plot/SpeedCoordinator.h"
 #include "plot/ThreeDCoordinator.h"
 #include "plot/TwoDCoordinator.h"
@@ -429,6 +430,8 @@ public:
   // line of its computation. Those that write a state write the picked state
   // (or, in the text input modes, the current state) before they make.
   // Arming the reset listener leaves a view without a reacting listener.
+  // The Sotomayor line's listener comes first: it needs the state-space map.
+  SotomayorListener sotomayorListener;
   InsertableListener resetListener;
   ConsultListener labelListener;
   LineListener tempLineListener;

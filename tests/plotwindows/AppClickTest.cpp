@@ -173,6 +173,45 @@ protected:
 
 std::unique_ptr<RunObjects> AppClick::run_;
 
+TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndEveryPickReplays) {
+  plenar::GWin2d& param = zul().plotWindows.paramSpaceWindow_;
+  struct Case {
+    char const* name;
+    InsertableListener* listener;
+    plenar::GWin2d* window;
+    char const* replayedAs;  // the form that reads what a pick echoes
+  } const cases[] = {
+      {"Reset Listener", &zul().resetListener, &window(), nullptr},
+      {"Label", &zul().labelListener, &window(), "Label at points"},
+      {"Temp Line", &zul().tempLineListener, &window(), "Temp Line at points"},
+      {"Temp Param Line", &zul().tempParamLineListener, &param, "Temp Param Line at points"},
+      {"Sotomayor Line", &zul().sotomayorListener, &window(), "Sotomayor Line at points"},
+      {"Select Flux Params", &zul().selectFluxParamsListener, &param, "Flux Params"},
+      {"Select View", &zul().selectViewListener, &window(), "Select View at points"},
+      {"Select WorkArea", &zul().selectWorkAreaListener, &window(), "Select WorkArea at points"},
+      {"Select Extension WorkArea", &zul().selectExtensionWorkAreaListener, &window(),
+       "Select Extension WorkArea at points"},
+      {"Select Left WorkArea", &zul().selectLeftWorkAreaListener, &window(), "Select Left WorkArea at points"},
+      {"Select Right WorkArea", &zul().selectRightWorkAreaListener, &window(), "Select Right WorkArea at points"},
+      {"Unclassified Hugoniot", &zul().unclassifiedHugoniotListener, &window(), "Unclassified Hugoniot at point"},
+      {"Hugoniot", &zul().hugoniotListener, &window(), "Hugoniot at point"},
+      {"Vary RefState in Table", &zul().varyRefStateInTableListener, &window(), "Vary RefState in Table at point"},
+      {"Select Closest in Table", &zul().selectClosestInTableListener, &window(),
+       "Select Closest in Table at point"},
+      {"Construction", &zul().runTimeListener, &window(), nullptr},
+  };
+  Output out;
+  for (auto const& c : cases) {
+    Parser::parse_line(c.name, true, false);
+    EXPECT_EQ(c.window->listener_, c.listener) << c.name;
+    EXPECT_EQ(c.listener->name(), c.name);
+    if (c.replayedAs) {
+      EXPECT_TRUE(zul().commandFactory.enrolled(c.replayedAs)) << c.replayedAs;
+    }
+  }
+  Parser::parse_line("Reset Listener", true, false);
+}
+
 TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTable) {
   ResultTable::eraseAll();
   std::size_t const before = zul().stateScene.n_objects();
