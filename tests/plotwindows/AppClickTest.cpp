@@ -20,14 +20,13 @@
 #include <sys/wait.h>
 
 #include "../app/RunFiles.h"
-#include "IO.h"
+#include "ListenerFixtures.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "commands/CommandLoop.h"
 #include "commands/Parser.h"
 #include "plot/GUILayout.h"
-#include "plot/OutputLines.h"
 #include "plot/PointListener.h"
 #include "results/ResultTable.h"
 #include "results/Table.h"
@@ -40,27 +39,6 @@ struct RunObjects {
   RunObjects() : zul(setupModel(), io) {}
   IOControl io;
   ZUL zul;
-};
-
-// Standard output into a string while it lives, through the line counter of
-// the listeners.
-class Output {
-public:
-  Output() {
-    OutputLines::count();
-    IO::redirect_ostream(std::cout, text_);
-  }
-  ~Output() { IO::restore_ostream(std::cout); }
-  Output(Output const&) = delete;
-  Output& operator=(Output const&) = delete;
-  std::string take() {
-    std::string s = text_.str();
-    text_.str("");
-    return s;
-  }
-
-private:
-  std::ostringstream text_;
 };
 
 // The keys of the stored-result table as its print shows them.
@@ -138,8 +116,11 @@ protected:
     window().button_event_proc(Press | LeftButton | NoModifier, px, py);
     window().button_event_proc(Release | LeftButton | NoModifier, px, py);
   }
-  // Runs the event loop until the point listener's deferred click is done.
-  static bool idleDone(PointListener& listener) {
+  // A click for the Hugoniot listener: true when its deferred processing
+  // has run (the event loop runs until then, a few seconds at most).
+  static bool hugoniotClick(double fx, double fy) {
+    click(fx, fy);
+    PointListener& listener = zul().hugoniotListener;
     for (int i = 0; i < 500 && Fl::has_idle(idleProc, &listener); ++i) Fl::wait(0.01);
     return !Fl::has_idle(idleProc, &listener);
   }
@@ -218,8 +199,7 @@ TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTabl
   Output out;
   Parser::parse_line("Hugoniot", true, false);
   EXPECT_EQ(window().listener_, &zul().hugoniotListener);
-  click(0.3, 0.8);
-  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  ASSERT_TRUE(hugoniotClick(0.3, 0.8));
   std::string const written = out.take();
 
   auto const lines = runfiles::lines(written);
@@ -247,11 +227,9 @@ TEST_F(AppClick, AnArmedListenerWritesItsLineAgainAfterOtherLines) {
   ResultTable::eraseAll();
   Output out;
   Parser::parse_line("Hugoniot", true, false);
-  click(0.3, 0.8);
-  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  ASSERT_TRUE(hugoniotClick(0.3, 0.8));
   Parser::parse_line("Family: Fast", true, false);
-  click(0.35, 0.75);
-  ASSERT_TRUE(idleDone(zul().hugoniotListener));
+  ASSERT_TRUE(hugoniotClick(0.35, 0.75));
   std::string const written = out.take();
   auto const lines = runfiles::lines(written);
   // The setting's line and its journal line come between the two clicks.
