@@ -64,29 +64,33 @@ std::vector<double> numbers(std::string const& line, std::string const& prefix) 
   return v;
 }
 
-// Every box that follows the main work area, and the view's box.
+// The view's box, the main work area's box and every box or interval that
+// follows one of them.
 struct Boxes {
   explicit Boxes(ZUL const& z)
       : work{z.grid.lower_, z.grid.upper_}, view{z.stateDomain.lower_, z.stateDomain.upper_},
         stateSpeed{z.stateSpeedDomain.lower_, z.stateSpeedDomain.upper_},
-        boundary{z.workAreaBoundary.lower_, z.workAreaBoundary.upper_} {}
+        boundary{z.workAreaBoundary.lower_, z.workAreaBoundary.upper_},
+        speeds{z.speedInterval.lower(), z.speedInterval.upper()} {}
   std::vector<DVec2> work;
   std::vector<DVec2> view;
   std::vector<VecMat::FixedVector<double, 3>> stateSpeed;
   std::vector<DVec2> boundary;
+  std::vector<double> speeds;
 };
 
 // Equal up to the six significant digits in which a click is echoed.
 void expectSameBoxes(Boxes const& a, Boxes const& b) {
   auto near = [](double x, double y) { return std::abs(x - y) <= 1e-5 * std::max(1.0, std::abs(x)); };
-  for (std::size_t c = 0; c < 2; ++c)
+  for (std::size_t c = 0; c < 2; ++c) {
     for (std::size_t i = 0; i < 2; ++i) {
       EXPECT_PRED2(near, a.work[c][i], b.work[c][i]) << "work area corner " << c;
       EXPECT_PRED2(near, a.view[c][i], b.view[c][i]) << "view corner " << c;
       EXPECT_PRED2(near, a.boundary[c][i], b.boundary[c][i]) << "boundary corner " << c;
     }
-  for (std::size_t c = 0; c < 2; ++c)
     for (std::size_t i = 0; i < 3; ++i) EXPECT_PRED2(near, a.stateSpeed[c][i], b.stateSpeed[c][i]);
+    EXPECT_PRED2(near, a.speeds[c], b.speeds[c]) << "speed interval";
+  }
 }
 
 class AppClick : public runfiles::TestFolder {
@@ -139,12 +143,14 @@ protected:
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << runfiles::readFile(dir_ / "stderr.txt");
     return runfiles::readFile(dir_ / "run.out");
   }
-  // Types the corner lines of the work area's initial box.
-  static void resetWorkArea(Boxes const& initial) {
+  // Types the corner lines of the initial boxes of the view and the main
+  // work area.
+  static void resetBoxes(Boxes const& initial) {
     std::ostringstream os;
     os.precision(17);
-    os << "WorkArea LowerLeft Corner: 2 " << initial.work[0] << "\nWorkArea UpperRight Corner: 2 "
-       << initial.work[1] << '\n';
+    for (auto const& [name, box] : {std::pair{"WorkArea", &initial.work}, std::pair{"View", &initial.view}})
+      os << name << " LowerLeft Corner: 2 " << (*box)[0] << '\n'
+         << name << " UpperRight Corner: 2 " << (*box)[1] << '\n';
     replay(os.str());
   }
 
@@ -247,48 +253,53 @@ TEST_F(AppClick, AnArmedListenerWritesItsLineAgainAfterOtherLines) {
 }
 
 TEST_F(AppClick, AWorkAreaPickedTypedOrReplayedGivesTheSameBoxesAndOnlyItsOwnLines) {
+  struct Case {
+    std::string command;
+    InsertableListener* listener;
+    std::string corners;  // the name of the picked area's corner settings
+  } const cases[] = {{"Select WorkArea", &zul().selectWorkAreaListener, "WorkArea "},
+                     {"Select View", &zul().selectViewListener, "View "}};
   Boxes const initial(zul());
-  Output out;
-  Parser::parse_line("Select WorkArea", true, false);
-  EXPECT_EQ(window().listener_, &zul().selectWorkAreaListener);
-  click(0.2, 0.85);
-  click(0.4, 0.7);
-  std::string const written = out.take();
-  auto const lines = runfiles::lines(written);
-  // The coordinated boxes change without a line of their own.
-  ASSERT_EQ(lines.size(), 2u) << written;
-  EXPECT_EQ(lines[0], "Select WorkArea");
-  std::vector<double> const c = numbers(lines[1], "-at points: ");
-  ASSERT_EQ(c.size(), 4u);
-  EXPECT_LT(c[0], c[2]);
-  EXPECT_LT(c[1], c[3]);
-  Boxes const picked(zul());
-  EXPECT_NEAR(picked.work[0][0], c[0], 1e-5);
-  EXPECT_NEAR(picked.work[1][1], c[3], 1e-5);
+  for (auto const& k : cases) {
+    SCOPED_TRACE(k.command);
+    Output out;
+    Parser::parse_line(k.command, true, false);
+    EXPECT_EQ(window().listener_, k.listener);
+    click(0.2, 0.85);
+    click(0.4, 0.7);
+    std::string const written = out.take();
+    auto const lines = runfiles::lines(written);
+    // The box and the boxes that follow it change without a line.
+    ASSERT_EQ(lines.size(), 2u) << written;
+    EXPECT_EQ(lines[0], k.command);
+    std::vector<double> const c = numbers(lines[1], "-at points: ");
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_LT(c[0], c[2]);
+    EXPECT_LT(c[1], c[3]);
+    Boxes const picked(zul());
+    std::vector<DVec2> const& box = k.corners == "View " ? picked.view : picked.work;
+    EXPECT_NEAR(box[0][0], c[0], 1e-5);
+    EXPECT_NEAR(box[1][1], c[3], 1e-5);
+
+    // Typed, then replayed (the arming line and the echo join into the
+    // typed line): the same boxes; the journal holds the picked box's own
+    // corner lines at most, nothing of the boxes that follow it.
+    for (std::string const& lines2 : {k.command + " at points: " + lines[1].substr(12) + "\n", written}) {
+      resetBoxes(initial);
+      out.take();
+      replay(lines2);
+      expectSameBoxes(Boxes(zul()), picked);
+      for (auto const& l : runfiles::lines(out.take()))
+        EXPECT_TRUE(l.rfind(k.command, 0) == 0 || l.rfind(k.corners, 0) == 0) << l;
+    }
+    resetBoxes(initial);
+  }
   // The state-and-speed box follows the plane box, keeping the speeds.
-  EXPECT_EQ(picked.stateSpeed[0][0], picked.work[0][0]);
-  EXPECT_EQ(picked.stateSpeed[1][1], picked.work[1][1]);
-  EXPECT_EQ(picked.stateSpeed[1][2], initial.stateSpeed[1][2]);
-
-  resetWorkArea(initial);
-  expectSameBoxes(Boxes(zul()), initial);
-  out.take();
-
-  // Typed: the line itself and the two corner lines of the box, nothing of
-  // the boxes that follow it.
-  replay("Select WorkArea at points: " + lines[1].substr(12) + "\n");
-  expectSameBoxes(Boxes(zul()), picked);
-  std::string const typed = out.take();
-  EXPECT_EQ(typed.find("StateSpeed"), std::string::npos) << typed;
-  EXPECT_EQ(typed.rfind("Select WorkArea at points: ", 0), 0u) << typed;
-
-  resetWorkArea(initial);
-  out.take();
-  // Replayed: the arming line and the echo join into the typed line.
-  replay(written);
-  expectSameBoxes(Boxes(zul()), picked);
-  EXPECT_EQ(out.take().find("StateSpeed"), std::string::npos);
-  resetWorkArea(initial);
+  Output quiet;
+  Parser::parse_line("Select WorkArea at points: 0.1 0.2 0.3 0.4", true, false);
+  EXPECT_EQ(zul().stateSpeedDomain.lower_, VecMat::makeVector(0.1, 0.2, initial.stateSpeed[0][2]));
+  EXPECT_EQ(zul().stateSpeedDomain.upper_, VecMat::makeVector(0.3, 0.4, initial.stateSpeed[1][2]));
+  resetBoxes(initial);
 }
 
 TEST_F(AppClick, ARefusedBoxEchoesNothingAndKeepsTheWorkArea) {
