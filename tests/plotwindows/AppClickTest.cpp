@@ -120,11 +120,10 @@ protected:
     window().button_event_proc(Press | LeftButton | NoModifier, px, py);
     window().button_event_proc(Release | LeftButton | NoModifier, px, py);
   }
-  // A click for the Hugoniot listener: true when its deferred processing
-  // has run (the event loop runs until then, a few seconds at most).
-  static bool hugoniotClick(double fx, double fy) {
+  // A click for a point listener: true when its deferred processing has run
+  // (the event loop runs until then, a few seconds at most).
+  static bool pointClick(double fx, double fy, PointListener& listener) {
     click(fx, fy);
-    PointListener& listener = zul().hugoniotListener;
     for (int i = 0; i < 500 && Fl::has_idle(idleProc, &listener); ++i) Fl::wait(0.01);
     return !Fl::has_idle(idleProc, &listener);
   }
@@ -200,42 +199,51 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndEveryPickRepla
 }
 
 TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTable) {
-  ResultTable::eraseAll();
-  std::size_t const before = zul().stateScene.n_objects();
-  Output out;
-  Parser::parse_line("Hugoniot", true, false);
-  EXPECT_EQ(window().listener_, &zul().hugoniotListener);
-  ASSERT_TRUE(hugoniotClick(0.3, 0.8));
-  std::string const written = out.take();
+  struct Case {
+    std::string command;
+    PointListener* listener;
+  } const cases[] = {{"Hugoniot", &zul().hugoniotListener},
+                     {"Unclassified Hugoniot", &zul().unclassifiedHugoniotListener}};
+  for (auto const& k : cases) {
+    SCOPED_TRACE(k.command);
+    ResultTable::eraseAll();
+    std::size_t const before = zul().stateScene.n_objects();
+    Output out;
+    Parser::parse_line(k.command, true, false);
+    EXPECT_EQ(window().listener_, k.listener);
+    ASSERT_TRUE(pointClick(0.3, 0.8, *k.listener));
+    std::string const written = out.take();
 
-  auto const lines = runfiles::lines(written);
-  ASSERT_EQ(lines.size(), 2u) << written;
-  EXPECT_EQ(lines[0], "Hugoniot");
-  std::vector<double> const p = numbers(lines[1], "-at point: ");
-  ASSERT_EQ(p.size(), 2u);
-  // The locus is made at the picked state, drawn and stored under the line
-  // that the echo replays as.
-  EXPECT_NEAR(zul().refState.value_[0], p[0], 1e-5);
-  EXPECT_NEAR(zul().refState.value_[1], p[1], 1e-5);
-  EXPECT_GT(zul().stateScene.n_objects(), before);
-  std::vector<std::string> const keys = tableKeys();
-  ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys[0], "Hugoniot at point: " + lines[1].substr(std::string("-at point: ").size()));
+    auto const lines = runfiles::lines(written);
+    ASSERT_EQ(lines.size(), 2u) << written;
+    EXPECT_EQ(lines[0], k.command);
+    std::vector<double> const p = numbers(lines[1], "-at point: ");
+    ASSERT_EQ(p.size(), 2u);
+    // The locus is made at the picked state, drawn and stored under the
+    // line that the echo replays as.
+    EXPECT_NEAR(zul().refState.value_[0], p[0], 1e-5);
+    EXPECT_NEAR(zul().refState.value_[1], p[1], 1e-5);
+    EXPECT_GT(zul().stateScene.n_objects(), before);
+    std::string const key = k.command + " at point: " + lines[1].substr(11);
+    std::vector<std::string> const keys = tableKeys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0], key);
 
-  // The program reads the written lines back: the arming line and its
-  // continuation run as one line and store the same entry.
-  std::string const run = batch(written + "Display Table\n");
-  EXPECT_NE(run.find("Hugoniot at point: " + lines[1].substr(11) + "\n"), std::string::npos) << run;
-  EXPECT_EQ(tableKeys(run), keys) << run;
+    // The program reads the written lines back: the arming line and its
+    // continuation run as one line and store the same entry.
+    std::string const run = batch(written + "Display Table\n");
+    EXPECT_NE(run.find(key + "\n"), std::string::npos) << run;
+    EXPECT_EQ(tableKeys(run), keys) << run;
+  }
 }
 
 TEST_F(AppClick, AnArmedListenerWritesItsLineAgainAfterOtherLines) {
   ResultTable::eraseAll();
   Output out;
   Parser::parse_line("Hugoniot", true, false);
-  ASSERT_TRUE(hugoniotClick(0.3, 0.8));
+  ASSERT_TRUE(pointClick(0.3, 0.8, zul().hugoniotListener));
   Parser::parse_line("Family: Fast", true, false);
-  ASSERT_TRUE(hugoniotClick(0.35, 0.75));
+  ASSERT_TRUE(pointClick(0.35, 0.75, zul().hugoniotListener));
   std::string const written = out.take();
   auto const lines = runfiles::lines(written);
   // The setting's line and its journal line come between the two clicks.
