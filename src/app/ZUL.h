@@ -10,8 +10,9 @@
 // (every reference a member holds points to an earlier member) and in the
 // phases in which the model is asked for its objects: first the law and the
 // geometry, then (after the first results) the model's results, last the
-// model's widget creators and extra hooks. Nothing is made, drawn or
-// registered while the object is built, and no setting is published.
+// model's widget creators and extra hooks. Nothing is made or registered
+// while the object is built, and no setting is published; the one picture
+// drawn is the parameter picker's marker of the current flux parameters.
 //
 // The members of the subsystems that do not exist yet (further orbit
 // configurations, the loci, curves and connections with their listeners)
