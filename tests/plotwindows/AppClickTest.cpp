@@ -64,6 +64,17 @@ std::vector<double> numbers(std::string const& line, std::string const& prefix) 
   return v;
 }
 
+// What one pick writes after its arming line: the arming line, then the
+// echo; the numbers of the echo after the prefix (none when the lines are
+// not these two).
+std::vector<double> pickEcho(std::string const& written, std::string const& command, std::string const& prefix) {
+  auto const lines = runfiles::lines(written);
+  EXPECT_EQ(lines.size(), 2u) << written;
+  if (lines.size() != 2) return {};
+  EXPECT_EQ(lines[0], command);
+  return numbers(lines[1], prefix);
+}
+
 // The view's box, the main work area's box and every box or interval that
 // follows one of them.
 struct Boxes {
@@ -213,18 +224,15 @@ TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTabl
     EXPECT_EQ(window().listener_, k.listener);
     ASSERT_TRUE(pointClick(0.3, 0.8, *k.listener));
     std::string const written = out.take();
-
-    auto const lines = runfiles::lines(written);
-    ASSERT_EQ(lines.size(), 2u) << written;
-    EXPECT_EQ(lines[0], k.command);
-    std::vector<double> const p = numbers(lines[1], "-at point: ");
+    std::vector<double> const p = pickEcho(written, k.command, "-at point: ");
     ASSERT_EQ(p.size(), 2u);
+    std::string const echo = runfiles::lines(written)[1];
     // The locus is made at the picked state, drawn and stored under the
     // line that the echo replays as.
     EXPECT_NEAR(zul().refState.value_[0], p[0], 1e-5);
     EXPECT_NEAR(zul().refState.value_[1], p[1], 1e-5);
     EXPECT_GT(zul().stateScene.n_objects(), before);
-    std::string const key = k.command + " at point: " + lines[1].substr(11);
+    std::string const key = k.command + " at point: " + echo.substr(11);
     std::vector<std::string> const keys = tableKeys();
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0], key);
@@ -276,12 +284,10 @@ TEST_F(AppClick, AWorkAreaPickedTypedOrReplayedGivesTheSameBoxesAndOnlyItsOwnLin
     click(0.2, 0.85);
     click(0.4, 0.7);
     std::string const written = out.take();
-    auto const lines = runfiles::lines(written);
     // The box and the boxes that follow it change without a line.
-    ASSERT_EQ(lines.size(), 2u) << written;
-    EXPECT_EQ(lines[0], k.command);
-    std::vector<double> const c = numbers(lines[1], "-at points: ");
+    std::vector<double> const c = pickEcho(written, k.command, "-at points: ");
     ASSERT_EQ(c.size(), 4u);
+    std::string const echo = runfiles::lines(written)[1];
     EXPECT_LT(c[0], c[2]);
     EXPECT_LT(c[1], c[3]);
     Boxes const picked(zul());
@@ -292,7 +298,7 @@ TEST_F(AppClick, AWorkAreaPickedTypedOrReplayedGivesTheSameBoxesAndOnlyItsOwnLin
     // Typed, then replayed (the arming line and the echo join into the
     // typed line): the same boxes; the journal holds the picked box's own
     // corner lines at most, nothing of the boxes that follow it.
-    for (std::string const& lines2 : {k.command + " at points: " + lines[1].substr(12) + "\n", written}) {
+    for (std::string const& lines2 : {k.command + " at points: " + echo.substr(12) + "\n", written}) {
       resetBoxes(initial);
       out.take();
       replay(lines2);
