@@ -7,6 +7,8 @@
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -121,12 +123,23 @@ TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
       << clicked << run.out() << run.err() << x << " " << y << "\n" << shell("xwininfo -root -tree");
 
   // The click's line is the arming line's continuation; the table holds the
-  // locus under the line it replays as.
+  // locus under the line it replays as, and the locus sent as JSON (to
+  // standard error) is that of the clicked state.
   send(*stub, "Display Table");
+  send(*stub, "Send Hugoniot: -");
   send(*stub, "Quit");
   EXPECT_EQ(run.waitForExit(), 0) << run.err();
   std::string const out = run.out();
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out, m, std::regex("Hugoniot\n-at point: ([^\n]+)\n"))) << out;
   EXPECT_NE(out.find("'Hugoniot at point: " + m[1].str() + "'"), std::string::npos) << out;
+  double u = 0, v = 0;
+  std::istringstream(m[1].str()) >> u >> v;
+  nlohmann::json sent;
+  for (auto const& l : runfiles::lines(run.err()))
+    if (!l.empty() && l[0] == '{') sent = nlohmann::json::parse(l);
+  ASSERT_TRUE(sent.contains("refState_")) << run.err();
+  EXPECT_NEAR(sent["refState_"]["data_"][0].get<double>(), u, 1e-5);
+  EXPECT_NEAR(sent["refState_"]["data_"][1].get<double>(), v, 1e-5);
+  EXPECT_FALSE(sent["classification_"].empty());
 }
