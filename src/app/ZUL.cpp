@@ -304,7 +304,25 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       rightWaveManifoldProjection(rightWaveManifoldSpace, rightWaveManifoldSpace, 0, 1, 2, false),
       rightWaveManifoldMap(rightWaveManifoldSpace, rightWaveManifoldWorkAreaSetting),
       listenerAutomaticSaving("Listener Automatic Saving", InsertableListener::insertionIsOn(), false, true),
-      // 20. The model's widget creators, then its extra hooks.
+      // 20. The mouse listeners.
+      sotomayorListener(stateScene, stateSpaceMap, sotomayorLine),
+      resetListener(),
+      labelListener(stateScene, stateSpaceMap, inputMode, labeler),
+      tempLineListener(stateScene, stateSpaceMap, tempLine),
+      tempParamLineListener(paramScene, paramSpaceMap, tempParamLine),
+      selectFluxParamsListener(paramScene, paramSpaceMap, *consLaw.paramMapPtr(), consLaw.fluxParamsNotifier()),
+      selectViewListener(stateScene, stateSpaceMap, inputMode, viewSetting.notifier_),
+      selectWorkAreaListener(stateScene, stateSpaceMap, inputMode, workAreaSetting.notifier_),
+      selectExtensionWorkAreaListener(stateScene, stateSpaceMap, inputMode, extensionWorkAreaSetting.notifier_),
+      selectLeftWorkAreaListener(stateScene, stateSpaceMap, inputMode, leftWorkAreaSetting.notifier_),
+      selectRightWorkAreaListener(stateScene, stateSpaceMap, inputMode, rightWorkAreaSetting.notifier_),
+      unclassifiedHugoniotListener(stateScene, stateSpaceMap, refState.value_, inputMode,
+                                   unclassifiedHugoniotSelector),
+      hugoniotListener(resultSceneList, stateSpaceMap, refState.value_, inputMode, hugoniotService),
+      varyRefStateInTableListener(stateScene, stateSpaceMap, refState.value_, inputMode, varyRefStateResultTable),
+      selectClosestInTableListener(stateScene, stateSpaceMap, clickPoint, inputMode, selectClosestInResultTable),
+      runTimeListener(stateSpaceMap, "construction.commands"),
+      // 21. The model's widget creators, then its extra hooks.
       modelWidgetsCreators(model.modelWidgetsCreators(*this, io)),
       modelExtra(model.modelExtra(*this, io)),
       // 21. The plot windows and their areas' control.

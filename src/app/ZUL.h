@@ -10,14 +10,15 @@
 // (every reference a member holds points to an earlier member) and in the
 // phases in which the model is asked for its objects: first the law and the
 // geometry, then (after the first results) the model's results, last the
-// model's widget creators and extra hooks. Nothing is made, drawn or
-// registered while the object is built, and no setting is published.
+// model's widget creators and extra hooks. Nothing is made or registered
+// while the object is built, and no setting is published; the one picture
+// drawn is the parameter picker's marker of the current flux parameters.
 //
-// The members of the subsystems that do not exist yet (orbit configurations,
-// the loci, curves and connections, the listeners) join at their places in
-// this order. The plot windows and the object that shows and hides them come
-// last: they read the scenes, maps, work areas and settings, and the model's
-// extra hooks.
+// The members of the subsystems that do not exist yet (further orbit
+// configurations, the loci, curves and connections with their listeners)
+// join at their places in this order. The plot windows and the object that
+// shows and hides them come last: they read the scenes, maps, work areas and
+// settings, and the model's extra hooks.
 #include <list>
 #include <memory>
 #include <string>
@@ -29,12 +30,21 @@
 #include "Proj3dMap.h"
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
+#include "View2d.h"
 #include "Space.h"
 #include "app/CommandSetup.h"
 #include "plot/BoundaryCoordinator.h"
+#include "plot/ConsultListener.h"
 #include "plot/ControlPlotWindows.h"
+#include "plot/InsertableListener.h"
+#include "plot/LineListener.h"
+#include "plot/ParamSelectorListener.h"
 #include "plot/PlotWindows.h"
+#include "plot/PointListener.h"
+#include "plot/RunTimeListener2d.h"
+#include "plot/WorkAreaListener.h"
 #include "plot/ScalesCoordinator.h"
+#include "plot/SotomayorListener.h"
 #include "plot/SpeedCoordinator.h"
 #include "plot/ThreeDCoordinator.h"
 #include "plot/TwoDCoordinator.h"
@@ -107,14 +117,22 @@ public:
   void setupResultCommands();
   void setupTableCommands();
   void setupConstructionCommands();
-  // "Redraw " + name, name + " at point" (reads the point, then makes) and
-  // name + " at provided point" (makes at the point held) of a one-point
-  // group over a scene list, without the mouse form.
+  // A one-point group over a scene list: name (arms the listener in the
+  // view), "Redraw " + name, name + " at point" (reads the point, then makes)
+  // and name + " at provided point" (makes at the point held).
+  void enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                              plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point);
+  // The same without the mouse form.
   void enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes, Result& result,
                               DVec2& point);
-  // "Redraw " + name and name + " at points" of a two-point group.
+  // A two-point group on one scene: name (arms the listener in the view),
+  // "Redraw " + name and name + " at points" (reads both points, then makes).
+  void enrollTwoPointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                              plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second);
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
                               DVec2& second);
+  // The view in which the listener commands arm their listeners.
+  plenar::View2d& stateSpaceView();
 
   // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;
@@ -408,11 +426,35 @@ public:
   WaveManifoldMap rightWaveManifoldMap;
   Monitor<bool> listenerAutomaticSaving;
 
-  // 20. The model's widget creators and extra hooks.
+  // 20. The mouse listeners. None is armed here: a listener command puts one
+  // into the view of a plot window, and a click there becomes the command
+  // line of its computation. Those that write a state write the picked state
+  // (or, in the text input modes, the current state) before they make.
+  // Arming the reset listener leaves a view without a reacting listener.
+  // The Sotomayor line's listener comes first: it needs the state-space map.
+  SotomayorListener sotomayorListener;
+  InsertableListener resetListener;
+  ConsultListener labelListener;
+  LineListener tempLineListener;
+  // Built on the parameter plane's map, the map of the window it is armed in.
+  LineListener tempParamLineListener;
+  ParamSelectorListener selectFluxParamsListener;
+  WorkAreaListener selectViewListener;
+  WorkAreaListener selectWorkAreaListener;
+  WorkAreaListener selectExtensionWorkAreaListener;
+  WorkAreaListener selectLeftWorkAreaListener;
+  WorkAreaListener selectRightWorkAreaListener;
+  PointListener unclassifiedHugoniotListener;
+  PointListener hugoniotListener;
+  PointListener varyRefStateInTableListener;
+  PointListener selectClosestInTableListener;
+  RunTimeListener2d runTimeListener;
+
+  // 21. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;
   ModelExtra& modelExtra;
 
-  // 21. The plot windows, then the object that shows and hides them as the
+  // 22. The plot windows, then the object that shows and hides them as the
   // area settings choose. Destroyed first, while everything they show exists.
   PlotWindows plotWindows;
   ControlPlotWindows controlPlotWindows;

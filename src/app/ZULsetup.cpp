@@ -8,6 +8,7 @@
 #include "commands/ChoiceCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/CurrentStateSpeed.h"
+#include "commands/ListenerCommand.h"
 #include "commands/PostEraseCommandList.h"
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
@@ -28,6 +29,12 @@ bool const& trueFlag() {
 
 }  // namespace
 
+void ZUL::enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                                 plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point) {
+  commandFactory.enroll<ListenerCommand>(name, view, listener);
+  enrollOnePointCommands(name, scenes, result, point);
+}
+
 void ZUL::enrollOnePointCommands(std::string const& name, plenar::SourceSceneRefList const& scenes,
                                  Result& result, DVec2& point) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scenes, result);
@@ -35,11 +42,19 @@ void ZUL::enrollOnePointCommands(std::string const& name, plenar::SourceSceneRef
   commandFactory.enroll<ResultCommand>(name + " at provided point", scenes, result);
 }
 
+void ZUL::enrollTwoPointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                                 plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second) {
+  commandFactory.enroll<ListenerCommand>(name, view, listener);
+  enrollTwoPointCommands(name, scene, result, first, second);
+}
+
 void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result,
                                  DVec2& first, DVec2& second) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
   commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
 }
+
+plenar::View2d& ZUL::stateSpaceView() { return plotWindows.stateSpaceWindow_; }
 
 void ZUL::setupCommands() {
   setupControls();
@@ -90,12 +105,13 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(labelText);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
-  // The two-point groups without their mouse forms, which come with the
-  // listeners of the plot windows.
-  enrollTwoPointCommands("Label", stateScene, labeler, labeler.startingPoint_, labeler.endingPoint_);
-  enrollTwoPointCommands("Temp Line", stateScene, tempLine, tempLine.startingPoint_, tempLine.endingPoint_);
-  enrollTwoPointCommands("Temp Param Line", paramScene, tempParamLine, tempParamLine.startingPoint_,
-                         tempParamLine.endingPoint_);
+  plenar::View2d& state = stateSpaceView();
+  enrollTwoPointCommands("Label", state, labelListener, stateScene, labeler, labeler.startingPoint_,
+                         labeler.endingPoint_);
+  enrollTwoPointCommands("Temp Line", state, tempLineListener, stateScene, tempLine, tempLine.startingPoint_,
+                         tempLine.endingPoint_);
+  enrollTwoPointCommands("Temp Param Line", plotWindows.paramSpaceWindow_, tempParamLineListener, paramScene,
+                         tempParamLine, tempParamLine.startingPoint_, tempParamLine.endingPoint_);
 }
 
 // The panel creators join with the panels.
@@ -139,6 +155,21 @@ void ZUL::setupConfigurationCommands() {
     c.notifierWidget(w->lowerLeft_);
     c.notifierWidget(w->upperRight_);
   }
+  // The work areas picked with the mouse in the state-space window: a pick
+  // is echoed as the corners, which the " at points" form reads back into
+  // the work area before it publishes the whole box.
+  plenar::View2d& state = stateSpaceView();
+  enrollTwoPointCommands("Select WorkArea", state, selectWorkAreaListener, stateScene,
+                         workAreaSetting.notifier_.compoundResult_, mainWorkArea.lower_, mainWorkArea.upper_);
+  enrollTwoPointCommands("Select View", state, selectViewListener, stateScene, viewSetting.notifier_.compoundResult_,
+                         viewWorkArea.lower_, viewWorkArea.upper_);
+  enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
+                         leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
+  enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
+                         rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
+  enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
+                         extensionWorkAreaSetting.notifier_.compoundResult_, extensionWorkArea.lower_,
+                         extensionWorkArea.upper_);
   c.notifierWidget(listenerAutomaticSaving);
   c.notifierWidget(arclengthIntervalSetting);
   c.notifierWidget(leftWorkAreaResolution);
@@ -224,12 +255,20 @@ void ZUL::setupConfigurationCommands() {
   commandFactory.enroll<ChoiceCommand<DVec2>>("OppState", secondState);
 }
 
-// The one-point groups without their mouse forms, which come with the
-// listeners of the plot windows; the other groups join with their
-// computations.
+// The one-point groups of the loci that exist, and the listener commands of
+// the state-space and parameter windows that belong to no group; the other
+// groups join with their computations.
 void ZUL::setupResultCommands() {
-  enrollOnePointCommands("Unclassified Hugoniot", resultSceneList, unclassifiedHugoniotSelector, refState.value_);
-  enrollOnePointCommands("Hugoniot", resultSceneList, hugoniotService, refState.value_);
+  plenar::View2d& state = stateSpaceView();
+  enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
+                         unclassifiedHugoniotSelector, refState.value_);
+  enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
+  enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
+                         sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
+  commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
+                                         selectFluxParamsListener);
+  commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
+  commandFactory.enroll<ListenerCommand>("Reset Listener", state, resetListener);
 }
 
 void ZUL::setupTableCommands() {
@@ -237,8 +276,11 @@ void ZUL::setupTableCommands() {
   commandFactory.enroll<ResultCommand>("Display Table", tableSceneList, displayResultTable);
   commandFactory.enroll<ResultCommand>("Erase Table", tableList, eraseResultTable);
   commandFactory.enroll<ResultCommand>("Replay Table", tableList, replayResultTable);
+  plenar::View2d& state = stateSpaceView();
+  commandFactory.enroll<ListenerCommand>("Vary RefState in Table", state, varyRefStateInTableListener);
   commandFactory.enroll<AtTypeCommand<DVec2>>("Vary RefState in Table at point", tableList, refState.value_,
                                               varyRefStateResultTable);
+  commandFactory.enroll<ListenerCommand>("Select Closest in Table", state, selectClosestInTableListener);
   // The picked point is the one the search starts from.
   commandFactory.enroll<AtTypeCommand<DVec2>>("Select Closest in Table at point", stateScene, clickPoint,
                                               selectClosestInResultTable);

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "../app/RunFiles.h"
+#include "ZulRun.h"
 #include "ZULrpc.grpc.pb.h"
 
 namespace {
@@ -34,63 +35,6 @@ using namespace std::chrono_literals;
 
 std::string const noExpect = "[ \"No result is expected\" ]";
 std::string const noResult = "[ \"No result was stored\" ]";
-
-// One run of zul in its own folder: standard output and error go to files.
-class ZulRun {
-public:
-  ZulRun(std::filesystem::path dir, std::string const& args) : dir_(std::move(dir)) {
-    std::string const command = "cd '" + dir_.string() + "' && exec '" + std::string(ZUL_BINARY_DIR) +
-                                "/bin/zul' " + args + " < /dev/null > stdout.txt 2> stderr.txt";
-    pid_ = fork();
-    if (pid_ == 0) {
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~ZulRun() {
-    if (pid_ > 0 && !exited_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  std::string out() const { return runfiles::readFile(dir_ / "stdout.txt"); }
-  std::string err() const { return runfiles::readFile(dir_ / "stderr.txt"); }
-
-  bool waitForError(std::string const& text, std::chrono::seconds limit = 60s) {
-    auto const end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      if (err().find(text) != std::string::npos) return true;
-      if (hasExited()) return false;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-  bool hasExited() {
-    if (exited_) return true;
-    int raw = 0;
-    if (waitpid(pid_, &raw, WNOHANG) == pid_) {
-      exited_ = true;
-      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    return exited_;
-  }
-  // The exit status, or -2 when the program has not ended within the limit.
-  int waitForExit(std::chrono::seconds limit = 30s) {
-    auto const end = std::chrono::steady_clock::now() + limit;
-    while (!hasExited()) {
-      if (std::chrono::steady_clock::now() > end) return -2;
-      std::this_thread::sleep_for(20ms);
-    }
-    return status_;
-  }
-  void terminate() { kill(pid_, SIGTERM); }
-
-private:
-  std::filesystem::path dir_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  int status_ = -1;
-};
 
 class RpcRun : public runfiles::TestFolder {
 protected:

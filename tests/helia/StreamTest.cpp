@@ -60,6 +60,40 @@ TEST_F(Redirection, CopyOfStandardOutputSurvivesRedirectionAndRestore) {
   EXPECT_FALSE(IO::isRedirected(out));
 }
 
+// A relay already on the stream (one that counts the characters, say) stays
+// below the copy: a redirection replaces its buffer, so it goes on counting,
+// and the end of the copy leaves it on the stream.
+TEST_F(Redirection, ARelayBelowTheCopyKeepsSeeingTheRedirectedText) {
+  struct Counting : IO::RelayBuf {
+    explicit Counting(std::streambuf* next) : next_(next) {}
+    std::streambuf* primary() const override { return next_; }
+    void primary(std::streambuf* buf) override { next_ = buf; }
+    int_type overflow(int_type c) override {
+      ++count;
+      return next_->sputc(traits_type::to_char_type(c));
+    }
+    std::streambuf* next_;
+    int count = 0;
+  };
+  std::stringstream console;
+  Counting counting(console.rdbuf());
+  std::ostream out(&counting);
+  std::ostringstream copy;
+  std::ostringstream file;
+  {
+    Tee tee(out, copy);
+    IO::redirect_ostream(out, file);
+    out << "abc" << std::flush;
+    IO::restore_ostream(out);
+    out << "d" << std::flush;
+  }
+  EXPECT_EQ(counting.count, 4);
+  EXPECT_EQ(file.str(), "abc");
+  EXPECT_EQ(console.str(), "d");
+  EXPECT_EQ(copy.str(), "abcd");
+  EXPECT_EQ(out.rdbuf(), &counting);
+}
+
 // The order in which a run ends: the copy goes first (it gives the stream the
 // file it writes into), then the file is restored and closed.
 TEST_F(Redirection, RestoreAfterTheCopyIsGone) {

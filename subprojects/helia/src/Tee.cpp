@@ -1,5 +1,17 @@
 #include "Tee.h"
 
+std::streambuf* teebuf::primary() const {
+  if (auto const* relay = dynamic_cast<IO::RelayBuf const*>(first_)) return relay->primary();
+  return first_;
+}
+
+void teebuf::primary(std::streambuf* buf) {
+  if (auto* relay = dynamic_cast<IO::RelayBuf*>(first_))
+    relay->primary(buf);
+  else
+    first_ = buf;
+}
+
 teebuf::int_type teebuf::overflow(int_type c) {
   using traits = traits_type;
   // Writing the end-of-file marker does nothing and succeeds.
@@ -33,6 +45,6 @@ Tee::Tee(std::ostream& first, std::ostream& second)
 Tee::~Tee() {
   if (first_.rdbuf() == &buf_) {
     first_.flush();
-    first_.rdbuf(buf_.primary());
+    first_.rdbuf(buf_.first());
   }
 }

@@ -4,8 +4,9 @@
 // `Tee(first, second)` installs a copying buffer on `first`: each character
 // goes to first's former buffer and then to second's. The copying buffer is a
 // relay (IO.h), so a redirection of `first` into a file replaces its primary
-// buffer and the copy goes on. `~Tee` gives `first` the buffer it writes into
-// at that moment (its former buffer, or the file it was redirected into).
+// buffer (that of a relay below it, if first's former buffer was one) and the
+// copy goes on. `~Tee` gives `first` the buffer it writes into at that moment
+// (its former buffer, or the file it was redirected into).
 #include "IO.h"
 
 #include <ostream>
@@ -14,8 +15,12 @@ class teebuf : public IO::RelayBuf {
 public:
   teebuf(std::streambuf* first, std::streambuf* second) : first_(first), second_(second) {}
 
-  std::streambuf* primary() const override { return first_; }
-  void primary(std::streambuf* buf) override { first_ = buf; }
+  // A relay below the tee (a counter of lines, say) keeps its own primary
+  // buffer: a redirection reaches it, so that it goes on seeing the text.
+  std::streambuf* primary() const override;
+  void primary(std::streambuf* buf) override;
+  // The buffer the tee writes into first.
+  std::streambuf* first() const { return first_; }
 
 protected:
   int_type overflow(int_type c) override;

@@ -4,6 +4,9 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <cstring>
 
 namespace plenar {
 
@@ -117,6 +120,17 @@ void Frame::draw() {
 void Frame::show() {
   if (!GUI::hasDisplay()) return;
   Fl_Double_Window::show();
+  // A window inside another has no title bar, and FLTK gives its X window no
+  // name: it gets its label as its name, so that the window tree lists each
+  // window by its title (tools that find windows, and the tests, rely on it).
+  if (parent() && label()) {
+    Atom const utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    auto const* text = reinterpret_cast<unsigned char const*>(label());
+    int const n = int(std::strlen(label()));
+    for (char const* property : {"WM_NAME", "_NET_WM_NAME"})
+      XChangeProperty(fl_display, fl_xid(this), XInternAtom(fl_display, property, False), utf8, 8, PropModeReplace,
+                      text, n);
+  }
   wait_for_expose();
 }
 

@@ -1,0 +1,145 @@
+// The program zul in the graphics protocol with its RPC service, on the
+// display of the test run: its plot windows open, a remote "Hugoniot" arms
+// the state-space window, and a real mouse click there (sent by xdotool)
+// makes and stores the locus at the clicked state.
+#include <gtest/gtest.h>
+
+#include <grpcpp/create_channel.h>
+#include <grpcpp/security/credentials.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../app/RunFiles.h"
+#include "ZULrpc.grpc.pb.h"
+#include "ZulRun.h"
+
+namespace {
+
+// The standard output of a shell command.
+std::string shell(std::string const& command) {
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return text;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) text.append(buffer.data(), n);
+  return text;
+}
+
+// A window of the display's tree with its place on the screen.
+struct Placed {
+  bool found = false;
+  int x = 0, y = 0, w = 0, h = 0;
+  bool contains(int px, int py) const { return found && px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+// The named windows as xwininfo lists them:
+//   0x... "title": ("class" "class")  WxH+x+y  +X+Y
+std::vector<std::pair<std::string, Placed>> namedWindows(std::string const& tree) {
+  static std::regex const entry(R"re("([^"]*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
+  std::vector<std::pair<std::string, Placed>> windows;
+  for (auto const& line : runfiles::lines(tree)) {
+    std::smatch m;
+    if (std::regex_search(line, m, entry))
+      windows.push_back({m[1].str(), {true, std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])}});
+  }
+  return windows;
+}
+
+// The first window whose title contains the text.
+Placed findWindow(std::string const& tree, std::string const& title) {
+  for (auto const& [name, placed] : namedWindows(tree))
+    if (name.find(title) != std::string::npos) return placed;
+  return {};
+}
+
+// Whether another plot window (a named window other than the root frame
+// "zul" and the given one) covers the point.
+bool covered(std::string const& tree, std::string const& title, int px, int py) {
+  for (auto const& [name, placed] : namedWindows(tree))
+    if (name != "zul" && name.find(title) == std::string::npos && placed.contains(px, py)) return true;
+  return false;
+}
+
+class ClickOverRpc : public runfiles::TestFolder {
+protected:
+  std::string send(zulrpc::ZULrpc::Stub& stub, std::string const& text) {
+    grpc::ClientContext context;
+    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(60));
+    zulrpc::Command command;
+    command.set_str(text);
+    zulrpc::Response response;
+    grpc::Status const status = stub.execCommand(&context, command, &response);
+    EXPECT_TRUE(status.ok()) << text << ": " << status.error_message();
+    return response.result();
+  }
+};
+
+}  // namespace
+
+TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
+  std::string const address = "127.0.0.1:50181";
+  ZulRun run(dir_, "-p rpc --listen " + address);
+  ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
+  auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+
+  // The windows that the initial area settings show, listed by their titles
+  // once they are mapped.
+  std::string tree;
+  Placed state;
+  for (int i = 0; i < 100 && !state.found; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    tree = shell("xwininfo -root -tree");
+    state = findWindow(tree, "state space: (sw, so)-space");
+  }
+  ASSERT_TRUE(state.found) << tree;
+  for (char const* title : {"right Tamsin wave manifold", "state vs. speed space: (σ, sw)-space",
+                            "state vs. speed space: (σ, so)-space", "(x, t)-space for family 1",
+                            "(x, t)-space for family 2"})
+    EXPECT_TRUE(findWindow(tree, title).found) << title << '\n' << tree;
+
+  send(*stub, "Hugoniot");
+  // A click in the lower part of the drawing area, inside the triangle of
+  // saturations, where no other window covers the state-space window.
+  int x = 0, y = 0;
+  for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
+    x = state.x + int(fx * state.w);
+    y = state.y + state.h * 8 / 10;
+    if (!covered(tree, "state space: (sw, so)-space", x, y)) break;
+  }
+  std::string const click = "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+                            " click 1 2>&1";
+  std::string const clicked = shell(click);
+  ASSERT_TRUE(run.waitForOutput("-at point: ", std::chrono::seconds(30)))
+      << clicked << run.out() << run.err() << x << " " << y << "\n" << shell("xwininfo -root -tree");
+
+  // The click's line is the arming line's continuation; the table holds the
+  // locus under the line it replays as, and the locus sent as JSON (to
+  // standard error) is that of the clicked state.
+  send(*stub, "Display Table");
+  send(*stub, "Send Hugoniot: -");
+  send(*stub, "Quit");
+  EXPECT_EQ(run.waitForExit(), 0) << run.err();
+  std::string const out = run.out();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex("Hugoniot\n-at point: ([^\n]+)\n"))) << out;
+  EXPECT_NE(out.find("'Hugoniot at point: " + m[1].str() + "'"), std::string::npos) << out;
+  double u = 0, v = 0;
+  std::istringstream(m[1].str()) >> u >> v;
+  nlohmann::json sent;
+  for (auto const& l : runfiles::lines(run.err()))
+    if (!l.empty() && l[0] == '{') sent = nlohmann::json::parse(l);
+  ASSERT_TRUE(sent.contains("refState_")) << run.err();
+  EXPECT_NEAR(sent["refState_"]["data_"][0].get<double>(), u, 1e-5);
+  EXPECT_NEAR(sent["refState_"]["data_"][1].get<double>(), v, 1e-5);
+  EXPECT_FALSE(sent["classification_"].empty());
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A run of the program zul in a folder of its own, started in the background
+// with its standard output and error going to files of that folder; killed
+// when the object goes unless it has ended.
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../app/RunFiles.h"
+
+// One run of zul in its own folder: standard output and error go to files.
+class ZulRun {
+public:
+  ZulRun(std::filesystem::path dir, std::string const& args) : dir_(std::move(dir)) {
+    std::string const command = "cd '" + dir_.string() + "' && exec '" + std::string(ZUL_BINARY_DIR) +
+                                "/bin/zul' " + args + " < /dev/null > stdout.txt 2> stderr.txt";
+    pid_ = fork();
+    if (pid_ == 0) {
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~ZulRun() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::string out() const { return runfiles::readFile(dir_ / "stdout.txt"); }
+  std::string err() const { return runfiles::readFile(dir_ / "stderr.txt"); }
+
+  // Whether the text appears on standard error (output) within the limit,
+  // while the program runs.
+  bool waitForError(std::string const& text, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    return waitIn("stderr.txt", text, limit);
+  }
+  bool waitForOutput(std::string const& text, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    return waitIn("stdout.txt", text, limit);
+  }
+  bool hasExited() {
+    if (exited_) return true;
+    int raw = 0;
+    if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+      exited_ = true;
+      status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    return exited_;
+  }
+  // The exit status, or -2 when the program has not ended within the limit.
+  int waitForExit(std::chrono::seconds limit = std::chrono::seconds(30)) {
+    auto const end = std::chrono::steady_clock::now() + limit;
+    while (!hasExited()) {
+      if (std::chrono::steady_clock::now() > end) return -2;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status_;
+  }
+  void terminate() { kill(pid_, SIGTERM); }
+
+private:
+  bool waitIn(char const* file, std::string const& text, std::chrono::seconds limit) {
+    auto const end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (runfiles::readFile(dir_ / file).find(text) != std::string::npos) return true;
+      if (hasExited()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  std::filesystem::path dir_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int status_ = -1;
+};
