@@ -57,7 +57,9 @@ PlotSettings<Plot, Bounds>::PlotSettings(WidgetGroup& group, Plot& plot, const s
   for (std::size_t i = 0; i < n; ++i)
     fields_.push_back(std::make_unique<RangeTextWidget>(*this, group, i, ncols, nlines,
                                                         i < labels.size() ? labels[i] : std::string()));
-  message_ = std::make_unique<MessageWidget>(group, "", 30u);
+  // Sized by its message, empty until a range is refused: a fixed width
+  // would widen the small plot windows beyond their place in the layout.
+  message_ = std::make_unique<MessageWidget>(group, "", std::string());
   reset();
 }
 
