@@ -25,10 +25,13 @@
 
 namespace {
 
-// The standard output of a shell command.
+// The standard output of a shell command, run in a UTF-8 locale: window
+// titles hold letters such as the speed's sigma, which xwininfo cannot
+// print in the plain C locale that CI runs with.
 std::string shell(std::string const& command) {
   std::string text;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string const utf8 = "LC_ALL=C.UTF-8 " + command;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(utf8.c_str(), "r"), pclose);
   if (!pipe) return text;
   std::array<char, 4096> buffer{};
   for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) text.append(buffer.data(), n);
