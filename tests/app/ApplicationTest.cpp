@@ -182,6 +182,20 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
   speeds.upper() = upper;
 }
 
+// The line that a range typed into a characteristic-path window writes for
+// the time interval is read back.
+TEST_F(Application, TimeIntervalLineSetsTheModelsTimeInterval) {
+  Capture out(std::cout);
+  Interval& times = setupModel().timeInterval();
+  double const lower = times.lower(), upper = times.upper();
+  execute("Time Interval", "2 0.5 7.5");
+  EXPECT_EQ(times.lower(), 0.5);
+  EXPECT_EQ(times.upper(), 7.5);
+  EXPECT_EQ(out.str(), "Time Interval: 2 0.5 7.5\n");
+  times.lower() = lower;
+  times.upper() = upper;
+}
+
 TEST_F(Application, SpecialPointsAreSetAndCopiedWithoutAJournalLine) {
   Capture out(std::cout);
   execute("OppState", "0.25 0.5");
