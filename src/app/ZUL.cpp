@@ -325,6 +325,6 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       // 21. The model's widget creators, then its extra hooks.
       modelWidgetsCreators(model.modelWidgetsCreators(*this, io)),
       modelExtra(model.modelExtra(*this, io)),
-      // 21. The plot windows and their areas' control.
+      // 22. The plot windows and their areas' control.
       plotWindows(*this),
       controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}

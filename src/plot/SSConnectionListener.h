@@ -27,6 +27,7 @@
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
 #include "commands/CurrentStateSpeed.h"
+#include "graphutil/BufferingPause.h"
 #include "plot/CompactListener2d.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
@@ -39,26 +40,6 @@ concept SSConnection = std::derived_from<C, Result> && requires(C const& c) {
   { c.bisectionMiddlePoint() } -> std::convertible_to<VecMat::FixedVector<double, 2>>;
   { c.shockWave().oppState_ } -> std::convertible_to<VecMat::FixedVector<double, 2>>;
   { c.shockWave().shockSpeed_ } -> std::convertible_to<double>;
-};
-
-// While it lives, the windows of a scene list draw without double
-// buffering; the buffering they had comes back when it goes.
-class SingleBuffered {
-public:
-  explicit SingleBuffered(plenar::SourceSceneRefList const& scenes) : scenes_(scenes) {
-    if (Debug::debugging("swap buffers")) std::cerr << "double_buffering(PUSH), double_buffering(OFF)\n";
-    scenes_.double_buffering(plenar::Canvas::Push);
-    scenes_.double_buffering(plenar::Canvas::Off);
-  }
-  ~SingleBuffered() {
-    if (Debug::debugging("swap buffers")) std::cerr << "double_buffering(POP)\n";
-    scenes_.double_buffering(plenar::Canvas::Pop);
-  }
-  SingleBuffered(SingleBuffered const&) = delete;
-  SingleBuffered& operator=(SingleBuffered const&) = delete;
-
-private:
-  plenar::SourceSceneRefList const& scenes_;
 };
 
 template <SSConnection C>
@@ -162,7 +143,7 @@ private:
   void animatedStep(PassOn passOn) {
     if (!waveCurveListener_.gWin_) waveCurveListener_.gWin_ = gWin_;
     {
-      SingleBuffered const single(scenes_);
+      BufferingPause const single(scenes_, "SSConnectionListener::animatedStep()");
       passOn();
     }
     DVec2 const middle = connection_.bisectionMiddlePoint();

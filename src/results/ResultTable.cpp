@@ -8,35 +8,11 @@
 
 #include "Debug.h"
 #include "commands/Parser.h"
+#include "graphutil/BufferingPause.h"
 
 namespace {
 
 using Scenes = std::vector<GeomRepresentable::SceneRef>;
-
-// Pushes the double-buffering state of some scenes and switches it off; the
-// destructor pops it again, whatever happens in between.
-class BufferingPause {
-public:
-  BufferingPause(plenar::SourceSceneRefList const& scenes, std::string label)
-      : scenes_(scenes), label_(std::move(label)) {
-    if (Debug::debugging("swap buffers"))
-      std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::PUSH)\n"
-                << "and double_buffering(Canvas::DoubleBuffering::OFF)\n";
-    scenes_.double_buffering(plenar::Canvas::Push);
-    scenes_.double_buffering(plenar::Canvas::Off);
-  }
-  ~BufferingPause() {
-    if (Debug::debugging("swap buffers"))
-      std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::POP)\n";
-    scenes_.double_buffering(plenar::Canvas::Pop);
-  }
-  BufferingPause(BufferingPause const&) = delete;
-  BufferingPause& operator=(BufferingPause const&) = delete;
-
-private:
-  plenar::SourceSceneRefList const scenes_;
-  std::string label_;
-};
 
 // Runs one key text; a failure is reported once and does not stop the caller.
 void runKey(std::string const& key) {
