@@ -3,12 +3,6 @@
 #include "plot/Triangle.h"
 #include "settings/Enums.h"
 
-namespace {
-plenar::Bounds2d boxOf(WorkArea<2> const& area) {
-  return {area.lower_[0], area.lower_[1], area.upper_[0], area.upper_[1]};
-}
-}  // namespace
-
 ParamSpacePlotWindow::ParamSpacePlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& map,
                                            std::vector<std::string> const& names, WorkAreaNotifier<2>& workArea,
                                            Notifier<AxesLabelsToggles>& axes, plenar::Frame& parent, unsigned x,

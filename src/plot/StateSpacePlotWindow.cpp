@@ -4,12 +4,6 @@
 #include "plot/DomainFrame.h"
 #include "settings/Enums.h"
 
-namespace {
-plenar::Bounds2d boxOf(WorkArea<2> const& area) {
-  return {area.lower_[0], area.lower_[1], area.upper_[0], area.upper_[1]};
-}
-}  // namespace
-
 StateSpacePlotWindow::StateSpacePlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& map,
                                            std::vector<std::string> const& varNames, WorkAreaNotifier<2>& view,
                                            WorkAreaNotifier<3>& rightWaveManifold,

@@ -2,12 +2,6 @@
 
 #include "GUI.h"
 
-namespace {
-plenar::Bounds3d boxOf(WorkArea<3> const& area) {
-  return {area.lower_[0], area.lower_[1], area.lower_[2], area.upper_[0], area.upper_[1], area.upper_[2]};
-}
-}  // namespace
-
 WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::SourceScene> scene,
                                                plenar::Map const& projection, plenar::Map const& map,
                                                std::vector<std::string> const& names, WorkAreaNotifier<3>& workArea,

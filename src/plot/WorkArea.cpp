@@ -35,3 +35,11 @@ void WorkArea<N>::update_shape() const {
 
 template class WorkArea<2>;
 template class WorkArea<3>;
+
+plenar::Bounds2d boxOf(WorkArea<2> const& area) {
+  return {area.lower_[0], area.lower_[1], area.upper_[0], area.upper_[1]};
+}
+
+plenar::Bounds3d boxOf(WorkArea<3> const& area) {
+  return {area.lower_[0], area.lower_[1], area.lower_[2], area.upper_[0], area.upper_[1], area.upper_[2]};
+}

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string>
 
+#include "Bounds2d.h"
+#include "Bounds3d.h"
 #include "numerics/basics/Domain.h"
 #include "plot/InformativeFrame.h"
 #include "plot/InformativePoint.h"
@@ -48,3 +50,8 @@ public:
 
 extern template class WorkArea<2>;
 extern template class WorkArea<3>;
+
+// The box of a work area, lower corner then upper corner, as the plot
+// windows take their ranges.
+plenar::Bounds2d boxOf(WorkArea<2> const& area);
+plenar::Bounds3d boxOf(WorkArea<3> const& area);
