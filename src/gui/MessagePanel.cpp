@@ -28,7 +28,7 @@ std::vector<bool>& grown(std::vector<bool>& states, std::size_t n) {
 }  // namespace
 
 MessageButton::MessageButton(MessagePanel& panel, std::string const& label, std::size_t index)
-    : plenar::ButtonWidget(panel.panel(), label, true), panel_(panel), label_(label), index_(index) {}
+    : plenar::ButtonWidget(panel.panel(), label, true), panel_(panel), index_(index) {}
 
 void MessageButton::proc() {
   panel_.buttonStates()[index_] = true;

@@ -27,7 +27,6 @@ public:
 
 private:
   MessagePanel& panel_;
-  std::string const& label_;
   std::size_t index_;
 };
 
@@ -54,8 +53,9 @@ public:
   std::vector<std::unique_ptr<MessageButton>> const& buttons() const { return buttons_; }
 
 private:
-  std::string const& text_;
-  std::vector<std::string> const& buttonNames_;
+  // Copies: a panel can be shown again long after its caller's text is gone.
+  std::string const text_;
+  std::vector<std::string> const buttonNames_;
   std::vector<bool>& buttonStates_;
   plenar::PanelMultilineMessage message_;
   int kind_;

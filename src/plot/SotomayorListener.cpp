@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GUI.h"
+#include "plot/PointListener.h"
 
 namespace {
 // Windows built while it lives are movable; the behaviour before it comes
@@ -32,8 +33,7 @@ HintMessage& hintMessage() {
 
 void SotomayorListener::button_proc(unsigned flags, double x, double y) {
   LineListener::button_proc(flags, x, y);
-  constexpr unsigned RELEASE = 0x800;
-  if (hintShown_ || !expectingStart_ || !(flags & RELEASE)) return;
+  if (hintShown_ || !expectingStart_ || !(flags & MouseFlags::Release)) return;
   hintMessage().showMessage();
   hintShown_ = true;
 }
