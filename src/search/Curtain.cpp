@@ -35,7 +35,7 @@ std::string CurtainWalk::atPointLine(std::string const& curveName, DVec const& s
   return os.str();
 }
 
-void CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curveName, unsigned long frequency,
+bool CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curveName, unsigned long frequency,
                        bool save) {
   WalkState& s = walkState();
   if (s.walking) {
@@ -43,7 +43,7 @@ void CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curve
       std::cerr << "WARNING: a curtain's line ran another curtain ('" << curveName
                 << "'); the curtain stops here\n";
     s.refused = true;
-    return;
+    return true;
   }
   WalkGuard guard;
   // The setting refuses 0; a frequency that is 0 all the same visits every
@@ -54,11 +54,13 @@ void CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curve
     if (s.refused) break;
     if (save) Parser::parse_line("Save " + curveName + " to file: " + curveName, false, true);
   }
+  return !s.refused;
 }
 
 template <class P, std::size_t N, class R>
 void Curtain<P, N, R>::make() {
   search_.make();
+  stopped_ = false;
   states_.clear();
   if (!search_.found_)
     std::cerr << "WARNING: Curtain<P, N>::make(): closest point not found\n";
@@ -70,9 +72,10 @@ void Curtain<P, N, R>::make() {
 template <class P, std::size_t N, class R>
 plenar::GeomObj Curtain<P, N, R>::geomObj(plenar::Space const&) const {
   // The walk's own copies: a line may remake this very curtain.
+  if (stopped_) return plenar::GeomObj();
   std::vector<DVec> const states = states_;
   std::string const name = curveName_;
-  CurtainWalk::walk(states, name, pointFrequency_, saveCurtain_);
+  if (!CurtainWalk::walk(states, name, pointFrequency_, saveCurtain_)) stopped_ = true;
   return plenar::GeomObj();
 }
 

@@ -14,7 +14,8 @@
 // the walked points away. A search that found nothing leaves the curtain
 // without points. No walk starts inside another (a surface curve that
 // names a curtain would recurse without end): the inner one writes one
-// warning and the outer walk ends after the line that tried.
+// warning and the outer curtain ends after the line that tried, also for
+// the scenes it has not yet been drawn into.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ public:
   // The line that a curtain runs at a state.
   static std::string atPointLine(std::string const& curveName, DVec const& state);
   // Runs the lines of a curtain over the states; refused, with one
-  // warning, while another walk runs.
-  static void walk(std::vector<DVec> const& states, std::string const& curveName, unsigned long frequency,
+  // warning, while another walk runs. False when a line tried to start
+  // another walk, which ended this one.
+  static bool walk(std::vector<DVec> const& states, std::string const& curveName, unsigned long frequency,
                    bool save);
 };
 
@@ -63,6 +65,8 @@ private:
   bool const& saveCurtain_;
   std::vector<DVec> states_;
   std::string curveName_;
+  // Set when a walk ended because a line ran another curtain; cleared by make.
+  mutable bool stopped_ = false;
 };
 
 extern template class Curtain<ConsPoint<2>, 2, Result>;

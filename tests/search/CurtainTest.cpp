@@ -179,7 +179,9 @@ TEST_F(Curtains, NoWalkStartsInsideAnother) {
   std::size_t const first = err.find("WARNING: ");
   EXPECT_NE(first, std::string::npos) << err;
   EXPECT_EQ(err.find("WARNING: ", first + 1), std::string::npos) << err;
-  // Once the walk is over, curtains run again.
+  // The curtain stays ended for its other scenes; once made again, it runs.
   action_ = [this](std::string const& line) { lines_.push_back(line); };
+  EXPECT_TRUE(draw().empty());
+  curtain_.make();
   EXPECT_EQ(draw().size(), 6U);
 }
