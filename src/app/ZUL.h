@@ -137,9 +137,6 @@ public:
                               plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second);
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
                               DVec2& second);
-  // The file commands of a savable result: "Save " + name + " to file" and
-  // "Read " + name + " from file".
-  void saveAndReadGroup(std::string const& name, Result& result);
   // The view in which the listener commands arm their listeners.
   plenar::View2d& stateSpaceView();
 

@@ -8,7 +8,6 @@
 #include "commands/ChoiceCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/CurrentStateSpeed.h"
-#include "commands/FileCommands.h"
 #include "commands/TextLineSettingCommand.h"
 #include "commands/ListenerCommand.h"
 #include "commands/PostEraseCommandList.h"
@@ -54,11 +53,6 @@ void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& s
                                  DVec2& first, DVec2& second) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
   commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
-}
-
-void ZUL::saveAndReadGroup(std::string const& name, Result& result) {
-  commandFactory.enroll<SaveToFileCommand>("Save " + name + " to file", result, io.outputStream);
-  commandFactory.enroll<ReadFromFileCommand>("Read " + name + " from file", result);
 }
 
 plenar::View2d& ZUL::stateSpaceView() { return plotWindows.stateSpaceWindow_; }
@@ -127,7 +121,7 @@ void ZUL::setupPanelCreators() {}
 void ZUL::setupSaveAndReadCommands() {
   // The file commands of the savable results (their panels join with the
   // file panels).
-  saveAndReadGroup("Hugoniot", hugoniotService);
+  commandSetup.group("Hugoniot", hugoniotService, io.outputStream);
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
   // The loci of the mode in which they were last made.

@@ -165,6 +165,10 @@ TEST_F(SearchCommands, TheHugoniotClosestPointIsOnTheLocusNearestToTheGuessAndSt
 }
 
 TEST_F(SearchCommands, AHugoniotCurtainRunsTheSurfaceCurveAtEveryKthPointOncePerScene) {
+  // The frequency is never 0.
+  run("Point Frequency: 10");
+  EXPECT_NE(run("Point Frequency: 0").find("WARNING: "), std::string::npos);
+  EXPECT_EQ(zul().pointFrequency.value_, 10UL);
   run("Hugoniot at point: 0.2 0.3\nCurtain Surface Curve: Hugoniot\nPoint Frequency: 10");
   EXPECT_EQ(zul().curtainSurfaceCurve.value_, "Hugoniot");
   std::vector<std::string> const keys = addedKeys([&] { run("Hugoniot Curtain at point: 0.3 0.3"); });
