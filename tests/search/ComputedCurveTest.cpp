@@ -104,6 +104,14 @@ TEST(ComputedCurveClosestPoints, StoreTable) {
   std::list<std::list<double>> speeds{{1.0, 3.0}};
   Sense sense = Sense::Forward;
   Projection projection = Projection::Left;
+  std::list<std::list<ClassInflPoint<2>>> inflLines(1);
+  inflLines.front().resize(2);
+  inflLines.front().front().shockSpeed_ = 1;
+  inflLines.front().back().coords_ = VecMat::makeVector(1.0, 0.0, 7.0);
+  inflLines.front().back().shockSpeed_ = 3;
+  std::list<std::list<ClassInflPoint<2>>> noInflLines;
+  CalcMode mode = CalcMode::General;
+  CalcModeSelector<std::list<std::list<ClassInflPoint<2>>>> const inflSelector{inflLines, noInflLines, mode};
 
   ConsStateClosestPoint<2> cons("C", consLines, testScales(), guess, out);
   ClassStateClosestPoint<2> classified("K", classLines, testScales(), ref, guess, out);
@@ -112,6 +120,7 @@ TEST(ComputedCurveClosestPoints, StoreTable) {
                                                          out);
   RarefCurveClosestPoint<2> raref("R", dvecLines, speeds, testScales(), guess, out);
   DVecClosestPoint<2> dvec("D", dvecLines.front(), testScales(), guess, out);
+  ClassInflClosestPoint<2> inflection("I", inflSelector, testScales(), guess, out);
 
   struct Case {
     char const* what;
@@ -132,7 +141,9 @@ TEST(ComputedCurveClosestPoints, StoreTable) {
                         Case{"shock points", &shockPoints, false, false, false, 0, 0},
                         Case{"rarefaction, keep", &raref, true, true, true, 2, 0},
                         Case{"rarefaction", &raref, false, true, true, 2, 0},
-                        Case{"plain states, keep", &dvec, true, true, false, 0, 1}}) {
+                        Case{"plain states, keep", &dvec, true, true, false, 0, 1},
+                        Case{"inflection, keep", &inflection, true, true, true, 2, 1},
+                        Case{"inflection", &inflection, false, true, true, 2, 0}}) {
     out = vec(9, 9);
     c.result->make();
     EXPECT_EQ(out[0], 0.5) << c.what;
