@@ -21,6 +21,7 @@
 #include "search/ClassInflClosestPoint.h"
 #include "search/ClassShockClosestPoint.h"
 #include "search/ClassStateClosestPoint.h"
+#include "search/ConsInflClosestPoint.h"
 #include "search/ClosestFamilyPoint.h"
 #include "search/ConsStateClosestPoint.h"
 #include "search/DVecClosestPoint.h"
@@ -324,4 +325,21 @@ TEST(ComputedCurveClosestPoints, ShockPointsResetParameterAndMappedManifold) {
   EXPECT_FALSE(ShockPointMarkerSet<2>::doPlotRight());
   auto const* scene = dynamic_cast<plenar::ActualScene const*>(g.actual().get());
   EXPECT_TRUE(!scene || scene->list().empty());
+}
+
+// The unclassified inflection search walks the general list it was built
+// with; multiPolyline() names the list of the current mode.
+TEST(ComputedCurveClosestPoints, InflectionContourSearchAndItsModeList) {
+  std::list<std::list<ConsPoint<3>>> general(1), model(1);
+  general.front().resize(2);
+  general.front().back().coords_ = VecMat::makeVector(1.0, 0.0, 2.0);
+  CalcMode mode = CalcMode::Model;
+  V guess = vec(0.5, 1), out;
+  ConsInflClosestPoint<2> search("Inflection", general, model, testScales(), guess, out, mode);
+  EXPECT_EQ(&search.multiPolyline(), &model);
+  mode = CalcMode::General;
+  EXPECT_EQ(&search.multiPolyline(), &general);
+  search.make();
+  EXPECT_EQ(out[0], 0.5);
+  EXPECT_EQ(search.solInterpolatedPoint().coords_[2], 1.0);
 }
