@@ -65,7 +65,8 @@ void Curtain<P, N, R>::make() {
   if (!search_.found_)
     std::cerr << "WARNING: Curtain<P, N>::make(): closest point not found\n";
   else
-    for (auto it = search_.solBegin_; it != search_.solEnd_; ++it) states_.push_back(search_.interpolatable_.state(*it));
+    for (auto it = search_.solBegin_; it != search_.solEnd_; ++it)
+      states_.push_back(search_.interpolatable_.state(*it));
   curveName_ = stripSurroundingWhiteSpace(surfaceCurve_);
 }
 

@@ -182,6 +182,7 @@ TEST(CorrespondenceResult, WithoutABondNothingIsTouched) {
   EXPECT_FALSE(f.result.shockWave_.isValid_);
   EXPECT_EQ(f.out.shockSpeed_, before.shockSpeed_);
   EXPECT_EQ(f.dependent.makes, 1);
-  auto const* scene = dynamic_cast<plenar::ActualScene const*>(f.result.geomObj(plenar::Space("state space", 2)).actual().get());
+  plenar::GeomObj const picture = f.result.geomObj(plenar::Space("state space", 2));
+  auto const* scene = dynamic_cast<plenar::ActualScene const*>(picture.actual().get());
   EXPECT_TRUE(!scene || scene->list().empty());
 }
