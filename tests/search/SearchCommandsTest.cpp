@@ -267,3 +267,26 @@ TEST_F(SearchCommands, HugoniotClassificationGivesTheTypeAtTheStartOfTheFoundSeg
     EXPECT_NEAR(norm(zul().hugoniotSigns.startingPoint_ - guess), d, 1e-12);
   }
 }
+
+// The listeners are bound to the searches: a pick from the guess snaps the
+// guess onto the locus.
+TEST_F(SearchCommands, TheClosestPointListenersSnapTheGuessOntoTheLocus) {
+  run("Hugoniot at point: 0.2 0.3\nHugoniot Closest Point at point: 0.35 0.25");
+  V const found = zul().secondState;
+  zul().clickPoint = vec(0.35, 0.25);
+  {
+    StreamCapture out(std::cout);
+    zul().hugoniotClosestPointListener.process_info();
+  }
+  EXPECT_EQ(zul().clickPoint[0], found[0]);
+  EXPECT_EQ(zul().clickPoint[1], found[1]);
+  run("Unclassified Hugoniot Closest Point at point: 0.35 0.25");
+  V const unclassified = zul().secondState;
+  zul().clickPoint = vec(0.35, 0.25);
+  {
+    StreamCapture out(std::cout);
+    zul().unclassifiedHugoniotClosestPointListener.process_info();
+  }
+  EXPECT_EQ(zul().clickPoint[0], unclassified[0]);
+  EXPECT_EQ(zul().clickPoint[1], unclassified[1]);
+}
