@@ -3,14 +3,18 @@
 // the command registry (and, for the file dialogs, panels in the panel
 // registry). Its creators keep references to what they are given, which
 // must outlive the registries.
+#include <list>
+#include <sstream>
 #include <string>
 
 #include "commands/CommandStore.h"
+#include "commands/FileCommands.h"
 #include "commands/NotifierExtractCommand.h"
 #include "commands/PanelCreatorCommand.h"
 #include "commands/SendReceiveCommand.h"
 #include "settings/Monitor.h"
 #include "settings/Notifier.h"
+#include "results/Result.h"
 #include "settings/Primal.h"
 
 class CommandSetup {
@@ -42,6 +46,21 @@ public:
   void json(std::string const& name, Bound& bound) {
     commandFactory_.template enroll<SendCommand<T>>("Send " + name, bound);
     commandFactory_.template enroll<ReceiveCommand<T>>("Receive " + name, bound);
+  }
+
+  // The save/read group of a result: keeps a copy of the name in the name
+  // store, then enrolls "Save " + name + " to file" (writes the result's
+  // text, with the run's output so far beside it) and "Read " + name +
+  // " from file". The group's file panels join with the file panels.
+  void group(std::string const& name, Result& result, std::ostringstream& output) {
+    std::string const& stored = groupNames().emplace_back(name);
+    commandFactory_.template enroll<SaveToFileCommand>("Save " + stored + " to file", result, output);
+    commandFactory_.template enroll<ReadFromFileCommand>("Read " + stored + " from file", result);
+  }
+  // The names of the save/read groups, kept for the whole process.
+  static std::list<std::string>& groupNames() {
+    static std::list<std::string> names;
+    return names;
   }
 
   CommandFactory& commandFactory_;

@@ -38,6 +38,7 @@
 #include "plot/ControlPlotWindows.h"
 #include "plot/InsertableListener.h"
 #include "plot/LineListener.h"
+#include "plot/ClosestPointListener.h"
 #include "plot/ParamSelectorListener.h"
 #include "plot/PlotWindows.h"
 #include "plot/PointListener.h"
@@ -88,6 +89,11 @@
 #include "settings/FlagSets.h"
 #include "settings/Monitor.h"
 #include "settings/Primal.h"
+#include "search/ClassStateClosestPoint.h"
+#include "search/ConsStateClosestPoint.h"
+#include "search/Curtain.h"
+#include "search/HugoniotSigns.h"
+#include "search/HugoniotSpeeds.h"
 
 class IOControl;
 
@@ -381,6 +387,15 @@ public:
   ClassifiedHugoniotService<2> hugoniotService;
   CalcModeSelector<std::list<std::list<ClassPoint<2>>>> hugoniotCurves;
 
+  // The consults and the closest points of the Hugoniot loci, with their
+  // curtains: every search guesses from clickPoint and writes secondState.
+  HugoniotSigns hugoniotSigns;
+  HugoniotSpeeds hugoniotSpeeds;
+  ConsStateClosestPoint<2> unclassifiedHugoniotClosestPoint;
+  Curtain<ConsPoint<2>, 2, Result> unclassifiedHugoniotCurtain;
+  ClassStateClosestPoint<2> hugoniotClosestPoint;
+  Curtain<ClassPoint<2>, 2, MultiSpaceResult> hugoniotCurtain;
+
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
   EraseResultTable eraseResultTable;
@@ -446,6 +461,13 @@ public:
   WorkAreaListener selectRightWorkAreaListener;
   PointListener unclassifiedHugoniotListener;
   PointListener hugoniotListener;
+  // The consults and closest points of the Hugoniot loci.
+  ConsultListener hugoniotSpeedsListener;
+  ConsultListener hugoniotClassificationListener;
+  ClosestPointListener<ConsStateClosestPoint<2>> unclassifiedHugoniotClosestPointListener;
+  PointListener unclassifiedHugoniotCurtainListener;
+  ClosestPointListener<ClassStateClosestPoint<2>> hugoniotClosestPointListener;
+  PointListener hugoniotCurtainListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

@@ -8,6 +8,7 @@
 #include "commands/ChoiceCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/CurrentStateSpeed.h"
+#include "commands/TextLineSettingCommand.h"
 #include "commands/ListenerCommand.h"
 #include "commands/PostEraseCommandList.h"
 #include "commands/ReadCommand.h"
@@ -118,6 +119,9 @@ void ZUL::setupMiscellaneousCommands() {
 void ZUL::setupPanelCreators() {}
 
 void ZUL::setupSaveAndReadCommands() {
+  // The file commands of the savable results (their panels join with the
+  // file panels).
+  commandSetup.group("Hugoniot", hugoniotService, io.outputStream);
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
   // The loci of the mode in which they were last made.
@@ -231,7 +235,10 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(axesLabelsSize);
   c.notifierWidget(numberOfAxesLabels);
   c.notifierWidget(outputStyle);
-  c.notifierWidget(curtainSurfaceCurve);
+  // The surface curve is a command name of any number of words: its line
+  // keeps the whole argument text.
+  commandFactory.enroll<TextLineSettingCommand>(curtainSurfaceCurve.notifier_.search_string(),
+                                                curtainSurfaceCurve.notifier_);
   c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().state_);
   c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().speed_);
   c.notifierWidget(transitionalMapProjection);
@@ -263,6 +270,20 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
+  // The consults, closest points and curtains of the Hugoniot loci; the
+  // searches start from the Guess point.
+  enrollTwoPointCommands("Hugoniot Classification", state, hugoniotClassificationListener, stateScene,
+                         hugoniotSigns, hugoniotSigns.startingPoint_, hugoniotSigns.endingPoint_);
+  enrollTwoPointCommands("Hugoniot Speeds", state, hugoniotSpeedsListener, stateScene, hugoniotSpeeds,
+                         hugoniotSpeeds.startingPoint_, hugoniotSpeeds.endingPoint_);
+  enrollOnePointCommands("Unclassified Hugoniot Closest Point", state, unclassifiedHugoniotClosestPointListener,
+                         stateSceneList, unclassifiedHugoniotClosestPoint, clickPoint);
+  enrollOnePointCommands("Unclassified Hugoniot Curtain", state, unclassifiedHugoniotCurtainListener,
+                         resultSceneList, unclassifiedHugoniotCurtain, clickPoint);
+  enrollOnePointCommands("Hugoniot Closest Point", state, hugoniotClosestPointListener, resultSceneList,
+                         hugoniotClosestPoint, clickPoint);
+  enrollOnePointCommands("Hugoniot Curtain", state, hugoniotCurtainListener, resultSceneList, hugoniotCurtain,
+                         clickPoint);
   enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
                          sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
@@ -300,4 +321,5 @@ void ZUL::setupConstructionCommands() {
   commandFactory.enroll<Copy>("Copy Start to OppState", orbitPoint, secondState);
   commandFactory.enroll<Copy>("Copy OppState to Guess", secondState, clickPoint);
   commandFactory.enroll<Copy>("Copy OppState to RefState", secondState, refState.value_);
+  commandFactory.enroll<ResultCommand>("Closest Hugoniot Point to provided point", stateScene, hugoniotClosestPoint);
 }

@@ -387,3 +387,48 @@ TEST_F(Program, ABatchRunNeverConnectsToTheDisplay) {
   ::close(server);
   ::unlink(path.c_str());
 }
+
+// The closest points and consults of a fresh run find no locus and say so;
+// once the locus is made, the closest point lies on it and the lines of a
+// run replay without a warning.
+TEST_F(Program, HugoniotClosestPointsAndConsultsInABatchRun) {
+  std::vector<std::string> const fresh{"Hugoniot Closest Point at point: 0.3 0.3",
+                                       "Hugoniot Classification at points: 0.3 0.3 0.4 0.4",
+                                       "Hugoniot Speeds at points: 0.3 0.3 0.4 0.4",
+                                       "Hugoniot Curtain at point: 0.3 0.3"};
+  std::string text;
+  for (auto const& line : fresh) text += line + "\n";
+  writeFile(dir_ / "fresh", text);
+  Outcome const r = run({"-p", "batch", "-i", "fresh", "-o", "fresh.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(journal("fresh.out"), fresh);
+  std::string const empty = R"(WARNING: ClosestPoint<\w*ClassPoint\w*, 2>: curve is empty\n)";
+  EXPECT_TRUE(std::regex_search(
+      r.err, std::regex(empty + "WARNING: no closest point was found; target curve is empty\n" + empty +
+                        "WARNING: no closest point was found; target curve is empty\n"
+                        "WARNING: no closest point was found; hugoniot locus is empty\n"
+                        R"(WARNING: ClosestPoint<\w*ConsPoint\w*, 2>: curve is empty\n)"
+                        "WARNING: Speeds::make\\(\\): closest point not found\n" +
+                        empty + "WARNING: no closest point was found; target curve is empty\n"
+                        "WARNING: Curtain<P, N>::make\\(\\): closest point not found\n")))
+      << r.err;
+
+  std::vector<std::string> const made{"Hugoniot at point: 0.2 0.3", "Hugoniot Closest Point at point: 0.3 0.3",
+                                      "Closest Hugoniot Point to provided point",
+                                      "Hugoniot Speeds at points: 0.3 0.3 0.4 0.4",
+                                      "Curtain Surface Curve: Unclassified Hugoniot", "Point Frequency: 25",
+                                      "Hugoniot Curtain at point: 0.3 0.3"};
+  text.clear();
+  for (auto const& line : made) text += line + "\n";
+  writeFile(dir_ / "made", text);
+  Outcome const m = run({"-p", "batch", "-i", "made", "-o", "made.out"});
+  EXPECT_EQ(m.status, 0) << m.err;
+  EXPECT_EQ(m.err.find("WARNING: ClosestPoint"), std::string::npos) << m.err;
+  EXPECT_EQ(m.err.find("ERROR"), std::string::npos) << m.err;
+  EXPECT_EQ(journal("made.out"), made);
+  fs::copy_file(dir_ / "made.out", dir_ / "replay.in");
+  Outcome const again = run({"-p", "batch", "-i", "replay.in", "-o", "again.out"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err.find("WARNING"), std::string::npos) << again.err;
+  EXPECT_EQ(journal("again.out"), made);
+}

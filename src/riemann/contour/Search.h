@@ -15,9 +15,13 @@
 // points are not walked.
 //
 // R is the result base the search is (its `make` is overridden). The
-// sources are not owned and must outlive the search.
+// sources are not owned and must outlive the search. A search built on a
+// calculation-mode selector walks the list of polylines that the selector
+// chooses at every make (the general or the model's curve).
 #include <iterator>
 #include <list>
+
+#include "results/CalcModeSelector.h"
 
 template <class P, class R>
 class Search : public R {
@@ -30,6 +34,9 @@ public:
   explicit Search(Polylines const& polylines) : several_(true), polylines_(&polylines) {}
   // Walks a single polyline.
   explicit Search(Polyline const& polyline) : several_(false), single_(&polyline) {}
+  // Walks the list that the selector chooses when a make begins.
+  explicit Search(CalcModeSelector<Polylines> const& selector)
+      : several_(true), selector_(&selector), polylines_(&selector.selected()) {}
   // The copy searches the same sources.
   Search(Search const&) = default;
   Search& operator=(Search const&) = delete;
@@ -47,6 +54,7 @@ public:
 
   // Rebuilds the found polylines from the sources.
   void make() override {
+    make_init();
     solutions_.clear();
     if (several_ && polylines_) {
       for (Polyline const& polyline : *polylines_) make_from(polyline);
@@ -58,7 +66,14 @@ public:
   // Chooses the searched polylines before a concrete search reads them.
   // Only a search built on a calculation-mode selector has a choice to
   // make; the others keep their source.
-  void make_init() {}
+  void make_init() {
+    if (selector_) polylines_ = &selector_->selected();
+  }
+
+  // The list of polylines searched now (none for a single polyline).
+  Polylines const* searchedPolylines() const { return several_ ? polylines_ : nullptr; }
+  // The single polyline searched (none for a list).
+  Polyline const* searchedPolyline() const { return several_ ? nullptr : single_; }
 
   void make_from(Polyline const& polyline) {
     if (polyline.size() <= 1) return;
@@ -77,8 +92,8 @@ public:
   Polylines solutions_;
 
 protected:
-  bool selector_ = false;
   bool several_;
+  CalcModeSelector<Polylines> const* selector_ = nullptr;
   Polyline const* single_ = nullptr;
   Polylines const* polylines_ = nullptr;
 };

@@ -1,0 +1,87 @@
+#include "search/Curtain.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "StringUtilities.h"
+#include "commands/Parser.h"
+
+namespace {
+
+struct WalkState {
+  bool walking = false;
+  bool refused = false;
+};
+
+WalkState& walkState() {
+  static WalkState state;
+  return state;
+}
+
+// Marks a walk as running for its scope.
+class WalkGuard {
+public:
+  WalkGuard() { walkState() = WalkState{true, false}; }
+  ~WalkGuard() { walkState() = WalkState{}; }
+  WalkGuard(WalkGuard const&) = delete;
+  WalkGuard& operator=(WalkGuard const&) = delete;
+};
+
+}  // namespace
+
+std::string CurtainWalk::atPointLine(std::string const& curveName, DVec const& state) {
+  std::ostringstream os;
+  os << curveName << " at point: " << state[0] << ' ' << state[1];
+  return os.str();
+}
+
+bool CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curveName, unsigned long frequency,
+                       bool save) {
+  WalkState& s = walkState();
+  if (s.walking) {
+    if (!s.refused)
+      std::cerr << "WARNING: a curtain's line ran another curtain ('" << curveName
+                << "'); the curtain stops here\n";
+    s.refused = true;
+    return true;
+  }
+  WalkGuard guard;
+  // The setting refuses 0; a frequency that is 0 all the same visits every
+  // point.
+  std::size_t const k = frequency == 0 ? 1 : frequency;
+  for (std::size_t i = 0; i < states.size(); i += k) {
+    Parser::parse_line(atPointLine(curveName, states[i]), false, true);
+    if (s.refused) break;
+    if (save) Parser::parse_line("Save " + curveName + " to file: " + curveName, false, true);
+  }
+  return !s.refused;
+}
+
+template <class P, std::size_t N, class R>
+void Curtain<P, N, R>::make() {
+  search_.make();
+  stopped_ = false;
+  states_.clear();
+  if (!search_.found_)
+    std::cerr << "WARNING: Curtain<P, N>::make(): closest point not found\n";
+  else
+    for (auto it = search_.solBegin_; it != search_.solEnd_; ++it)
+      states_.push_back(search_.interpolatable_.state(*it));
+  curveName_ = stripSurroundingWhiteSpace(surfaceCurve_);
+}
+
+template <class P, std::size_t N, class R>
+plenar::GeomObj Curtain<P, N, R>::geomObj(plenar::Space const&) const {
+  // The walk's own copies: a line may remake this very curtain.
+  if (stopped_) return plenar::GeomObj();
+  std::vector<DVec> const states = states_;
+  std::string const name = curveName_;
+  if (!CurtainWalk::walk(states, name, pointFrequency_, saveCurtain_)) stopped_ = true;
+  return plenar::GeomObj();
+}
+
+template class Curtain<ConsPoint<2>, 2, Result>;
+template class Curtain<ClassPoint<2>, 2, MultiSpaceResult>;
+template class Curtain<VecMat::FixedVector<double, 2>, 2, MultiSpaceResult>;
+template class Curtain<ClassShockPoint<2>, 2, MultiSpaceResult>;
+template class Curtain<ClassInflPoint<2>, 2, MultiSpaceResult>;
