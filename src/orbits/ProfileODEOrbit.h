@@ -10,18 +10,23 @@
 // the shock or their own criteria may have changed; without it an orbit
 // object would keep stopping at the equilibria of the first shock it saw.
 // Owners call `initJet` before each integration: it refreshes the field
-// from the bound reference state and speed.
+// from the bound reference state and speed. The equilibria are computed
+// again only when the shock, the law's parameters, the grid or the
+// "Calculation Mode" changed since the last set-up.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "commands/Factory.h"
 #include "numerics/basics/Boundary.h"
+#include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
 #include "orbits/Orbit.h"
 #include "orbits/ProfileODEConfig.h"
 #include "orbits/ProfileODEField.h"
 #include "results/Result.h"
 #include "results/UnrecognizedResult.h"
+#include "settings/Enums.h"
 
 template <std::size_t N>
 class ProfileODEOrbit_pbase;
@@ -40,6 +45,8 @@ public:
 
 template <std::size_t N>
 class ProfileODEOrbit;
+template <std::size_t N>
+class StandaloneEquilibria;
 
 template <>
 class ProfileODEOrbit<2> : private ProfileODEOrbit_pbase<2>, public Orbit<2> {
@@ -72,12 +79,27 @@ public:
   Boundary<2> const& boundary() const { return boundary_; }
 
 private:
+  // What the equilibria of the last set-up were computed for.
+  struct EquilibriaKey {
+    DVec refState;
+    double shockSpeed;
+    std::vector<double> params;
+    Grid<2> grid;
+    CalcMode calcMode;
+    bool operator==(EquilibriaKey const&) const = default;
+  };
+  // The current equilibria, computed again only when their key changed.
+  void findEquilibria();
+
   ResultFactory const& factory_;
   Boundary<2> const& boundary_;
+  Scales<2> const& scales_;
   DVec const& refState_;
   double const& shockSpeed_;
   ProfileODEConfig<2> const& config_;
   CriteriaList const& extraCriteria_;
   bool setUp_ = true;
   std::vector<DVec> equilibria_;
+  std::shared_ptr<StandaloneEquilibria<2>> equilibriaResult_;
+  std::optional<EquilibriaKey> equilibriaKey_;
 };

@@ -126,6 +126,32 @@ TEST(ProfileOrbit, PoincareSegmentSwitchedOnLaterStopsTheNextOrbit) {
   EXPECT_EQ(reason(p.profile.orbit()), "Singularity");
 }
 
+// The equilibria are kept while the shock and the law stay; a change of a
+// flux parameter finds them again.
+TEST(ProfileOrbit, EquilibriaFollowTheLawsParameters) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 100);
+  Profile p(s);
+  p.orbit.make();
+  std::vector<V2> const before = p.profile.orbit().equilibria();
+  EXPECT_EQ(before.size(), 4u);
+  p.orbit.make();
+  EXPECT_EQ(p.profile.orbit().equilibria(), before);
+  law.params()[0] = 0.2;
+  p.orbit.make();
+  std::vector<V2> const after = p.profile.orbit().equilibria();
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(after, before);
+  // Each is an equilibrium of the changed field.
+  ProfileODEJet<2> jet(law, p.ref, p.speed, s.viscosityType, s.adjugate);
+  jet.init(false);
+  for (V2 const& e : after) {
+    V2 f;
+    jet.evaluate(f, e);
+    EXPECT_LT(VecMat::norm(f), 1e-6) << e;
+  }
+}
+
 TEST(ProfileOrbit, StartOnAnEquilibriumStopsAtOnceThroughTheFieldNorm) {
   ProfileLaw law;
   ProfileSetup s(law, -0.5, 1.5, 100);
