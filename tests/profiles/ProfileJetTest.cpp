@@ -77,6 +77,16 @@ TEST_P(ProfileJetForms, TestLawDerivativesAndEquilibria) {
   V2 f;
   jet.evaluate(f, ref);
   EXPECT_LT(VecMat::norm(f), 1e-14) << c.name;
+  // The logistic law's four equilibria are equilibria of every form.
+  ProfileLaw logistic(0.0, 0.0, viscosity);
+  V2 ref0 = v2(0.0, 0.2);
+  double speed0 = 0.5;
+  ProfileODEJet<2> jet0(logistic, ref0, speed0, c.type, c.choice);
+  jet0.init(false);
+  for (V2 const& e : {v2(0, 0.2), v2(1, 0.2), v2(0, 0.8), v2(1, 0.8)}) {
+    jet0.evaluate(f, e);
+    EXPECT_LT(VecMat::norm(f), 1e-15) << c.name << " " << e;
+  }
 }
 
 TEST_P(ProfileJetForms, ThreePhaseLawDerivatives) {
@@ -185,6 +195,23 @@ TEST(ProfileJet, AdjugateFormIsDeterminantTimesVariableForm) {
     EXPECT_NEAR(fAdjugate[0], det * fInverse[0], 1e-13) << threePhase;
     EXPECT_NEAR(fAdjugate[1], det * fInverse[1], 1e-13) << threePhase;
   }
+}
+
+TEST(ProfileJet, ForcedVariableIgnoresTheAdjugateChoice) {
+  ProfileLaw law(0.3, 0.4, Viscosity::Variable);
+  V2 ref = v2(0.2, -0.3);
+  double speed = 0.7;
+  ViscosityMatrixType variable = ViscosityMatrixType::Variable, forced = ViscosityMatrixType::ForcedVariable;
+  AdjugateChoice inverse = AdjugateChoice::UseInverse, adjugate = AdjugateChoice::UseAdjugate;
+  ProfileODEJet<2> expected(law, ref, speed, variable, inverse), jet(law, ref, speed, forced, adjugate);
+  expected.init(false);
+  jet.init(false);
+  V2 const U = v2(0.6, 0.45);
+  V2 f, g;
+  expected.evaluate(f, U);
+  jet.evaluate(g, U);
+  EXPECT_EQ(f[0], g[0]);
+  EXPECT_EQ(f[1], g[1]);
 }
 
 TEST(ProfileJet, VariableFormsHaveNoSecondDerivatives) {
