@@ -2,6 +2,8 @@
 // eigenvectors are not orthogonal, and the printed eigenvalues.
 #include <sstream>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
@@ -36,6 +38,9 @@ struct ArrowCase {
   ArrowForm forms[4];
   bool flags[4];
 };
+
+// Failures name the case.
+void PrintTo(ArrowCase const& c, std::ostream* os) { *os << c.name; }
 
 ArrowCase const arrowCases[] = {
     {"saddle", skewed(-1, 2),

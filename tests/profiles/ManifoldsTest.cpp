@@ -1,5 +1,7 @@
 // Invariant manifolds of the logistic test law: the branches between its
 // equilibria run along the sides of their rectangle.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
@@ -85,6 +87,9 @@ struct BoundaryCase {
   V2 insideSide;     // unit vector from the saddle to the inside moved point
   V2 end;            // where that branch ends
 };
+
+// Failures name the case.
+void PrintTo(BoundaryCase const& c, std::ostream* os) { *os << c.name; }
 
 BoundaryCase const boundaryCases[] = {
     {"unstable_plus_outside", -0.5, 1.0, v2(1, 0), true, v2(-1, 0), v2(0, 0.2)},

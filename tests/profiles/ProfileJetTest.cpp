@@ -2,6 +2,8 @@
 // and its defining identities.
 #include <stdexcept>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
@@ -22,6 +24,9 @@ struct JetCase {
   AdjugateChoice choice;
   bool hasSecondDerivatives;
 };
+
+// Failures name the case.
+void PrintTo(JetCase const& c, std::ostream* os) { *os << c.name; }
 
 JetCase const jetCases[] = {
     {"identity", ViscosityMatrixType::Identity, AdjugateChoice::UseInverse, true},
