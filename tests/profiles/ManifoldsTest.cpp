@@ -129,6 +129,42 @@ TEST_P(ManifoldOnTheBoundary, TheInsideBranchIsIntegrated) {
 INSTANTIATE_TEST_SUITE_P(FourCases, ManifoldOnTheBoundary, testing::ValuesIn(boundaryCases),
                          [](testing::TestParamInfo<BoundaryCase> const& info) { return std::string(info.param.name); });
 
+// An unreliable sign (the two sides disagree, as at the fold of a
+// saddle-node, U- = (1/2, 0.2) with s = 1/2 where u' = (u - 1/2)^2 / 2): a
+// branch that comes back to its equilibrium is followed by one from the
+// other side with the same time sign.
+TEST(InvariantManifolds, ABranchThatReturnsIsFollowedFromTheOtherSide) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 100);
+  CurveAttributes attributes;
+  V2 ref = v2(0.5, 0.2);
+  double speed = 0.5;
+  std::vector<ClassPoint<2>> list = {cp(0.5, 0.2)};
+  InvariantManifolds<2> manifolds(s.registry.factory, law, s.boundary, s.scales, s.config, attributes, ref, speed,
+                                  list);
+  Eigenpair<2> fold, other;
+  fold.eigenvalue.real = 1.0;
+  fold.rightReal = fold.leftReal = v2(-1, 0);
+  other.eigenvalue.real = -0.3;
+  other.rightReal = other.leftReal = v2(0, 1);
+  InvariantManifoldsBase<2>& base = manifolds;
+  base.make_init();
+  base.setUps().clear();
+  base.manifold().setEquilibrium(ref);
+  base.makeManifold(ref, {fold, other}, 0, ManifoldDirection::Forward);
+  auto const& m = base.manifold();
+  ASSERT_EQ(m.orbitList().size(), 4u);
+  for (std::size_t i = 0; i < 4; i += 2) {
+    // The first of each pair comes back, the second starts on the other
+    // side with the same colour (time sign) and leaves for the boundary.
+    EXPECT_TRUE(near(m.orbitList()[i].back(), ref, 1e-12)) << i;
+    EXPECT_TRUE(sameColor(m.colorList()[i], m.colorList()[i + 1]));
+    V2 const a = m.orbitList()[i].front() - ref, b = m.orbitList()[i + 1].front() - ref;
+    EXPECT_LT(a[0] * b[0], 0.0) << i;
+    EXPECT_GT(VecMat::norm(m.orbitList()[i + 1].back() - ref), 0.5) << i;
+  }
+}
+
 TEST(InvariantManifolds, ForwardAndBackwardSetUpsDrawOnlyTheirBranches) {
   ProfileLaw law;
   ProfileSetup s(law, -0.5, 1.5, 100);
