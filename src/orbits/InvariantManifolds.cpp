@@ -32,11 +32,6 @@ char const* directionName(ManifoldDirection d) {
   }
 }
 
-plenar::Color foregroundColor() {
-  plenar::Space const space("foreground", 2);
-  return plenar::Polyline(space, 1).color();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -355,7 +350,7 @@ void InvariantManifoldsBase<2>::constructOrbit(int stepSign, DVec const& v) {
   if (attributes_.test(COLOR))
     manifold_.color_ = stepSign > 0 ? positiveColor_ : negativeColor_;
   else
-    manifold_.color_ = foregroundColor();
+    manifold_.color_ = plenar::Color::FOREGROUND;
   stepSign_ = stepSign;
   manifold_.eigenvector_ = static_cast<double>(stepSign) * v;
   manifold_.make();

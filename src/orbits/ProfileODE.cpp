@@ -18,11 +18,7 @@ constexpr std::size_t LINE = 4;
 
 }  // namespace
 
-plenar::Color ProfileODEBase<2>::orbitToColor(unsigned long) const {
-  // A fresh polyline carries the foreground colour.
-  plenar::Space const space("foreground", 2);
-  return plenar::Polyline(space, 1).color();
-}
+plenar::Color ProfileODEBase<2>::orbitToColor(unsigned long) const { return plenar::Color::FOREGROUND; }
 
 plenar::GeomObj ProfileODEBase<2>::stateSpaceGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
+#include "Attribute.h"
+#include "MultiPoint.h"
+#include "Scene.h"
 #include "orbits/ProfileODE.h"
 
 using namespace profiletest;
@@ -182,6 +185,37 @@ TEST(ProfileOrbit, ArrowsOnlyWithTheArrowsAttribute) {
   p.attributes = CurveAttributes(std::string("00000"));
   p.orbit.make();
   EXPECT_TRUE(p.profile.arrows().empty());
+}
+
+// "Color" colours each orbit (the foreground colour here), without it the
+// polyline keeps its own; "Line" draws solid, square dots without it;
+// "Arrows" adds the heads.
+TEST(ProfileOrbit, PictureFollowsTheCurveAttributes) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 100);
+  Profile p(s);
+  p.orbit.make();
+  plenar::Space const space("State", 2);
+  for (std::string const flags : {"11111", "01110", "10101"}) {
+    p.attributes = CurveAttributes(flags);
+    plenar::GeomObj const g = p.orbit.geomObj(space);
+    std::size_t polylines = 0, others = 0;
+    for (plenar::GeomObj const& o : dynamic_cast<plenar::ActualScene const&>(*g.actual()).list()) {
+      auto const* line = dynamic_cast<plenar::ActualPolyline const*>(o.actual().get());
+      if (!line) {
+        ++others;
+        continue;
+      }
+      ++polylines;
+      EXPECT_EQ(line->colors().changed, p.attributes.test(0)) << flags;
+      ASSERT_FALSE(line->attributes().empty());
+      EXPECT_EQ(line->attributes().back().line_style(),
+                p.attributes.test(4) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots)
+          << flags;
+    }
+    EXPECT_EQ(polylines, 2u) << flags;
+    EXPECT_EQ(others > 0, p.attributes.test(1)) << flags;
+  }
 }
 
 }  // namespace
