@@ -1,12 +1,71 @@
 #include "commands/CommandLoop.h"
 
 #include <iostream>
+#include <set>
 
 #include "Debug.h"
 #include "StringUtilities.h"
 #include "commands/Parser.h"
 
+namespace {
+
+// The read lines ("Read: x", "Read Ignoring Pauses: x") that the loops
+// running now have run. A read line runs a loop of its own over the same
+// input, which rewinds the input at its end; the loop around it then meets
+// the read line again, and would run it for ever. So a read line runs once
+// while the outermost loop runs, and is skipped when it comes round again.
+struct ReadLines {
+  int depth = 0;
+  std::set<std::string> ran;
+};
+
+ReadLines& readLines() {
+  static ReadLines r;
+  return r;
+}
+
+class LoopDepth {
+public:
+  LoopDepth() { ++readLines().depth; }
+  ~LoopDepth() {
+    if (--readLines().depth == 0) readLines().ran.clear();
+  }
+  LoopDepth(LoopDepth const&) = delete;
+  LoopDepth& operator=(LoopDepth const&) = delete;
+};
+
+// True when some command of the line is a read command.
+bool runsRead(std::string const& line) {
+  if (Parser::foundCommentLine(line, false)) return false;
+  std::string::size_type start = 0;
+  for (;;) {
+    std::string::size_type const end = line.find(';', start);
+    std::string const piece = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string const name = toLower(stripSurroundingWhiteSpace(piece.substr(0, piece.find(':'))));
+    if (name == "read" || name == "read ignoring pauses") return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
+void runLine(std::string const& line, bool echo, bool inform) {
+  if (runsRead(line)) {
+    std::string const key = stripSurroundingWhiteSpace(line);
+    if (!readLines().ran.insert(key).second) {
+      std::cout.flush();
+      std::cerr << "WARNING: CommandLoop::start_loop(): the line '" << key
+                << "' has already run in this read; it is skipped\n";
+      ++Parser::failedLines();
+      return;
+    }
+  }
+  Parser::parse_line(line, echo, inform);
+}
+
+}  // namespace
+
 void CommandLoop::start_loop(bool echo, bool inform) {
+  LoopDepth const depth;
   std::string line;
   for (;;) {
     std::getline(input, line);
@@ -56,7 +115,7 @@ void CommandLoop::start_loop(bool echo, bool inform) {
     if (continuation) {
       line[0] = ' ';
       base = previous;
-      Parser::parse_line(previous + line, echo, inform);
+      runLine(previous + line, echo, inform);
     } else {
       previous = line;
       base = line;
@@ -66,11 +125,11 @@ void CommandLoop::start_loop(bool echo, bool inform) {
         std::string more;
         std::getline(input, more);
         more[0] = ' ';
-        Parser::parse_line(base + more, echo, inform);
+        runLine(base + more, echo, inform);
         if (input.eof()) break;
       }
     } else if (!continuation) {
-      Parser::parse_line(line, echo, inform);
+      runLine(line, echo, inform);
     }
     if (!next()) return;
     if (input.eof()) {

@@ -9,6 +9,13 @@
 // a continuation: its "-" becomes a blank and it is appended to the last
 // line that did not begin with "-" (that line then does not run by itself).
 // A last line without a line break is run as well.
+//
+// A line that runs a read command with arguments ("Read: x") starts a loop
+// of its own over the same input, which rewinds it at its end; the loop
+// around it would then meet the line again and run for ever. Such a line
+// therefore runs at most once while the outermost loop runs: when it comes
+// round again it is skipped with a "WARNING: " line (counted as a failed
+// line).
 
 #include <istream>
 #include <string>

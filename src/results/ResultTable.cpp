@@ -19,8 +19,8 @@ void runKey(std::string const& key) {
   try {
     Parser::parse_line(key, true, true);
   } catch (std::exception const& ex) {
-    std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (replaying '" << key
-              << "')\n";
+    Parser::reportError(std::string("ERROR: ") + typeid(ex).name() + ": " + ex.what() + " (replaying '" + key +
+                        "')");
   }
 }
 
