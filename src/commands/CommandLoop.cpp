@@ -48,6 +48,63 @@ bool runsRead(std::string const& line) {
   }
 }
 
+// Passes over what the program wrote into its journal and writes again when
+// the command that wrote it runs again: a listing of the stored-result table
+// and the lines of a table replay.
+class PassOver {
+public:
+  // True when the line is passed over.
+  bool operator()(std::string const& line) {
+    if (replayDepth_ > 0) {
+      if (line == ReplayedLines::begin()) ++replayDepth_;
+      if (line == ReplayedLines::end()) --replayDepth_;
+      return true;
+    }
+    if (line == ReplayedLines::begin()) {
+      replayDepth_ = 1;
+      return true;
+    }
+    if (listing_ != Listing::None) {
+      // An entry line, a separator or a trace line of the listing; after a
+      // separator, any other line is the first one after the listing.
+      bool const afterSeparator = listing_ == Listing::AfterSeparator;
+      if (line == "-----") {
+        listing_ = Listing::AfterSeparator;
+        return true;
+      }
+      if (line == "^^^^^ end tableList()") {
+        listing_ = Listing::None;
+        return true;
+      }
+      if (line.rfind('\'', 0) == 0 || line == "vvvvv tableList():" || !afterSeparator) {
+        listing_ = Listing::Entry;
+        return true;
+      }
+      listing_ = Listing::None;
+      return false;
+    }
+    if (isListingHead(line)) {
+      // The empty table is listed on its head line alone.
+      if (line.size() < 7 || line.compare(line.size() - 7, 7, "  empty") != 0) listing_ = Listing::Entry;
+      return true;
+    }
+    return false;
+  }
+
+private:
+  static bool isListingHead(std::string const& line) {
+    if (line.rfind("Table<", 0) != 0) return false;
+    std::string::size_type const close = line.find(">:", 6);
+    if (close == std::string::npos) return false;
+    std::string const rest = line.substr(close + 2);
+    return rest.empty() || rest == "  empty";
+  }
+
+  enum class Listing { None, Entry, AfterSeparator };
+  Listing listing_ = Listing::None;
+  int replayDepth_ = 0;
+};
+
 void runLine(std::string const& line, bool echo, bool inform) {
   if (runsRead(line)) {
     std::string const key = stripSurroundingWhiteSpace(line);
@@ -64,8 +121,23 @@ void runLine(std::string const& line, bool echo, bool inform) {
 
 }  // namespace
 
+std::string const& ReplayedLines::begin() {
+  static std::string const text = "# Replayed table entries:";
+  return text;
+}
+
+std::string const& ReplayedLines::end() {
+  static std::string const text = "# End of replayed table entries";
+  return text;
+}
+
+ReplayedLines::Mark::Mark() { std::cout << begin() << '\n'; }
+
+ReplayedLines::Mark::~Mark() { std::cout << end() << '\n'; }
+
 void CommandLoop::start_loop(bool echo, bool inform) {
   LoopDepth const depth;
+  PassOver passOver;
   std::string line;
   for (;;) {
     std::getline(input, line);
@@ -82,6 +154,10 @@ void CommandLoop::start_loop(bool echo, bool inform) {
       Parser::foundEOF(input);
       return false;
     };
+    if (passOver(line)) {
+      if (!next()) return;
+      continue;
+    }
     if (lower.empty()) {
       if (!next()) return;
       continue;
