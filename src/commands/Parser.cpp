@@ -136,6 +136,8 @@ bool Parser::parse_line(std::string text, bool echo, bool inform) {
   while (is.good()) {
     std::getline(is, line);
     if (parse_one_line(line, echo, inform)) ran = true;
+    // Nothing of the text runs after a quit line.
+    if (toLower(stripSurroundingWhiteSpace(line)) == "quit") break;
   }
   return ran;
 }

@@ -33,7 +33,8 @@ public:
   static void setup(CommandStore const& store, InputMode const& inputMode,
                     bool const& ignoreInputPanels);
 
-  // True when some line of the text ran a command.
+  // True when some line of the text ran a command. The lines after a quit
+  // line do not run.
   static bool parse_line(std::string text, bool echo, bool inform);
   static bool parse_one_line(std::string line, bool echo, bool inform);
 
