@@ -123,6 +123,21 @@ TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
   EXPECT_NE(text.find("# after\n"), std::string::npos) << text;
 }
 
+// A command of 5 MB is refused by the transport's 4 MiB limit on messages
+// (RESOURCE_EXHAUSTED) before it reaches the program, which goes on serving.
+TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {
+  startOn(50193);
+  auto s = stub();
+  std::string const huge = "# " + std::string(5 << 20, 'x');
+  EXPECT_EQ(call(*s, huge, 60s).error_code(), grpc::StatusCode::RESOURCE_EXHAUSTED);
+  zulrpc::Response response;
+  ASSERT_TRUE(call(*s, "Family: Fast", 60s, &response).ok());
+  EXPECT_EQ(response.result(), "\"Fast\"");
+  ASSERT_TRUE(call(*s, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+  EXPECT_EQ(journal().find("xxxx"), std::string::npos);
+}
+
 // A hundred clients send twenty calls each; some calls have deadlines too
 // short to be served and some are cancelled. Every call with a long deadline
 // is answered (or refused at once when all the server's threads are busy),
