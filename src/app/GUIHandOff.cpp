@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "GUI.h"
+#include "commands/Parser.h"
 
 namespace {
 
@@ -46,11 +47,10 @@ void runPending(void* key) {
   try {
     work.run();
   } catch (std::exception const& e) {
-    std::cout.flush();
-    std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << " (work handed to the GUI thread)\n";
+    Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what() +
+                        " (work handed to the GUI thread)");
   } catch (...) {
-    std::cout.flush();
-    std::cerr << "ERROR: unknown exception (work handed to the GUI thread)\n";
+    Parser::reportError("ERROR: unknown exception (work handed to the GUI thread)");
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The one event loop of the process, for the interactive runs: start runs it
-// until stop is called ("Quit" is bound to stop). GUI thread only.
+// until stop is called ("Quit" is bound to stop). Stopping also closes the
+// GUI hand-off: work still queued for the GUI thread is cancelled and new
+// work refused, so nothing runs after the stop. GUI thread only.
 #include "EventLoop.h"
 
 class GUILoop {

@@ -8,6 +8,7 @@
 
 #include "IO.h"
 #include "app/Version.h"
+#include "commands/Parser.h"
 #include "label.h"
 #include "settings/InfoMessage.h"
 #include "settings/NotifierInserterControl.h"
@@ -57,6 +58,12 @@ void IOFileHandler::clearSetting(Notifier<std::string>& notifier) {
   notifier.notifyAllExcept(*this);
 }
 
+void IOFileHandler::restoreSetting(Notifier<std::string>& notifier, std::string const& value) {
+  notifier.values_[0] = value;
+  NotifierInserterPause pause;
+  notifier.notifyAllExcept(*this);
+}
+
 bool IOFileHandler::identify(std::string const& name, FileId& id) {
   struct stat st {};
   if (stat(name.c_str(), &st) != 0) return false;
@@ -81,40 +88,41 @@ std::string IOFileHandler::writtenFile(std::string const& name) const {
 void IOFileHandler::open_ifstream() {
   std::string const name = inputFilename();
   if (name == currentInput_) return;
-  if (inputFile_.is_open()) inputFile_.close();
   if (name.empty()) {
+    if (inputFile_.is_open()) inputFile_.close();
     if (!currentInput_.empty()) {
       IO::restore_input();
       currentInput_.clear();
     }
     return;
   }
+  // The new file is opened before the current one is let go: a name that
+  // cannot be opened leaves the run reading where it was, so the lines after
+  // the refused one still run.
   auto fail = [&](std::string const& text) {
-    inputFile_.clear();
+    ++Parser::failedLines();
+    std::cout.flush();
     std::cerr << text;
     InfoMessage::display_message(text);
-    if (!currentInput_.empty()) {
-      IO::restore_input();
-      currentInput_.clear();
-    }
-    clearSetting(inputNotifier_);
+    restoreSetting(inputNotifier_, currentInput_);
   };
   if (std::string const written = writtenFile(name); !written.empty()) {
     fail("ERROR: input file '" + name + "' is the " + written + " file\n");
     return;
   }
+  std::ifstream next;
   try {
-    inputFile_.exceptions(std::ios::failbit | std::ios::badbit);
-    inputFile_.open(name);
-    inputFile_.exceptions(std::ios::goodbit);
+    next.exceptions(std::ios::failbit | std::ios::badbit);
+    next.open(name);
+    next.exceptions(std::ios::goodbit);
   } catch (std::ios_base::failure const&) {
-    inputFile_.exceptions(std::ios::goodbit);
     fail("ERROR: cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n");
     return;
   }
   InfoMessage::display_message("opened '" + name + "' for input\n");
-  // A reopened stream keeps its buffer, so a redirection that is still in
-  // place needs no new one.
+  // Moving the new stream in closes the old file and keeps the stream's
+  // buffer, so a redirection that is still in place needs no new one.
+  inputFile_ = std::move(next);
   IO::redirect_input(inputFile_);
   std::cin.clear();
   currentInput_ = name;
@@ -141,13 +149,25 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     current = name;
     return;
   }
-  if (file.is_open()) file.close();
-
+  // A name that is refused leaves the file that is open now as it is (the
+  // new file is opened before the old one is closed), so the journal goes on
+  // into it; only an empty name closes it, and then fails as no file has
+  // that name: standard output writes to its former target again.
+  if (name.empty() && file.is_open()) {
+    stream.flush();
+    file.close();
+  }
   auto fail = [&](std::string const& text) {
-    file.clear();
+    ++Parser::failedLines();
     stream.clear();
+    std::cout.flush();
     std::cerr << text;
     InfoMessage::display_message(text);
+    if (!name.empty()) {
+      restoreSetting(notifier, current);
+      return;
+    }
+    file.clear();
     if (!current.empty()) {
       IO::restore_ostream(stream);
       current.clear();
@@ -165,15 +185,20 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     fail("ERROR: " + purpose + " file '" + name + "' is the " + other + " file\n");
     return;
   }
+  std::ofstream next;
   try {
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(name, std::ios::out | std::ios::trunc);
-    file.exceptions(std::ios::goodbit);
+    next.exceptions(std::ios::failbit | std::ios::badbit);
+    next.open(name, std::ios::out | std::ios::trunc);
+    next.exceptions(std::ios::goodbit);
   } catch (std::ios_base::failure const&) {
-    file.exceptions(std::ios::goodbit);
     fail("ERROR: cannot open '" + name + "' for " + purpose + "; cwd = '" + cwd() + "'\n");
     return;
   }
+  // Moving the new stream in keeps the stream's buffer (closing the old
+  // file), so a redirection still in place needs no new one.
+  stream.flush();
+  if (file.is_open()) file.close();
+  file = std::move(next);
   InfoMessage::display_message("opened '" + name + "' for " + purpose + "\n");
   stream.clear();
   IO::redirect_ostream(stream, file);

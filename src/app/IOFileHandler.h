@@ -10,9 +10,14 @@
 // run's output file replays as an input file from its first journal line.
 //
 // A name that cannot be opened is refused: an "ERROR: cannot open ..." line
-// on standard error and in the info line, the setting cleared (its other
-// subscribers see the empty value, the journal writes nothing), and the
-// former stream in use again. An output or error-capture name that denotes
+// on standard error and in the info line, counted as a failed line. A refused
+// input name leaves the input file that is open now as it is (the new file is
+// opened before the old one is closed): the setting gets that file's name
+// back (empty when none is open) without a journal line, and the run reads on
+// where it was. A refused output or error-capture name likewise leaves the
+// file open now in use, and the setting gets its name back. An empty output
+// or error-capture name closes the open file and is refused (no file has that
+// name): the setting stays empty and the former stream is in use again. An output or error-capture name that denotes
 // the open input file (the same file on disk, however it is named) is refused
 // the same way before anything is truncated: opening it for writing would
 // destroy the input being read. An output name that denotes the open
@@ -78,6 +83,9 @@ private:
                      std::ostream& stream, std::string const& purpose, FileId& id);
   // Clears the setting without a journal line, telling its other subscribers.
   void clearSetting(Notifier<std::string>& notifier);
+  // Gives the setting the value back (the name of the file still open)
+  // without a journal line, telling its other subscribers.
+  void restoreSetting(Notifier<std::string>& notifier, std::string const& value);
   static bool identify(std::string const& name, FileId& id);
   // True when `name` denotes the open input file.
   bool isInputFile(std::string const& name) const;

@@ -24,6 +24,11 @@ void AsyncTask::wait() {
   finishedCondition_.wait(lock, [this] { return Task::finished(); });
 }
 
+bool AsyncTask::waitFor(std::chrono::milliseconds limit) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return finishedCondition_.wait_for(lock, limit, [this] { return Task::finished(); });
+}
+
 void AsyncTask::cancel() {
   std::lock_guard<std::mutex> lock(mutex_);
   cancelled_ = true;

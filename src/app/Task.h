@@ -9,6 +9,7 @@
 // A task that was queued for the GUI thread but will never run (the event
 // loop has ended) is cancelled: it is stopped with its cancelled flag set, so
 // its waiter returns and can tell that the work was not done.
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -37,6 +38,8 @@ public:
   void stop() override;
   // Blocks until the task is finished (stopped or cancelled).
   virtual void wait();
+  // Waits at most the given time; true when the task is finished.
+  bool waitFor(std::chrono::milliseconds limit);
   // Finishes the task without running it.
   void cancel();
   bool cancelled() const;

@@ -167,10 +167,12 @@ int ZULmain(int argc, char** argv) {
       reportException(programName, e);
       status = 1;
     }
+    // A journal that could not be written is reported once, as a failed line.
+    std::cout.flush();
+    Parser::checkOutput();
     // A command line that failed was reported when it ran and the run went
     // on; the run as a whole has failed.
     if (Parser::failedLines() != 0) status = 1;
-    std::cout.flush();
   } catch (std::exception const& e) {
     reportException(programName, e);
     status = 1;

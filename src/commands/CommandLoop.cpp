@@ -1,12 +1,143 @@
 #include "commands/CommandLoop.h"
 
 #include <iostream>
+#include <set>
 
 #include "Debug.h"
 #include "StringUtilities.h"
 #include "commands/Parser.h"
 
+namespace {
+
+// The read lines ("Read: x", "Read Ignoring Pauses: x") that the loops
+// running now have run. A read line runs a loop of its own over the same
+// input, which rewinds the input at its end; the loop around it then meets
+// the read line again, and would run it for ever. So a read line runs once
+// while the outermost loop runs, and is skipped when it comes round again.
+struct ReadLines {
+  int depth = 0;
+  std::set<std::string> ran;
+};
+
+ReadLines& readLines() {
+  static ReadLines r;
+  return r;
+}
+
+class LoopDepth {
+public:
+  LoopDepth() { ++readLines().depth; }
+  ~LoopDepth() {
+    if (--readLines().depth == 0) readLines().ran.clear();
+  }
+  LoopDepth(LoopDepth const&) = delete;
+  LoopDepth& operator=(LoopDepth const&) = delete;
+};
+
+// True when some command of the line is a read command.
+bool runsRead(std::string const& line) {
+  if (Parser::foundCommentLine(line, false)) return false;
+  std::string::size_type start = 0;
+  for (;;) {
+    std::string::size_type const end = line.find(';', start);
+    std::string const piece = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string const name = toLower(stripSurroundingWhiteSpace(piece.substr(0, piece.find(':'))));
+    if (name == "read" || name == "read ignoring pauses") return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
+// Passes over what the program wrote into its journal and writes again when
+// the command that wrote it runs again: a listing of the stored-result table
+// and the lines of a table replay.
+class PassOver {
+public:
+  // True when the line is passed over.
+  bool operator()(std::string const& line) {
+    if (replayDepth_ > 0) {
+      if (line == ReplayedLines::begin()) ++replayDepth_;
+      if (line == ReplayedLines::end()) --replayDepth_;
+      return true;
+    }
+    if (line == ReplayedLines::begin()) {
+      replayDepth_ = 1;
+      return true;
+    }
+    if (listing_ != Listing::None) {
+      // An entry line, a separator or a trace line of the listing; after a
+      // separator, any other line is the first one after the listing.
+      bool const afterSeparator = listing_ == Listing::AfterSeparator;
+      if (line == "-----") {
+        listing_ = Listing::AfterSeparator;
+        return true;
+      }
+      if (line == "^^^^^ end tableList()") {
+        listing_ = Listing::None;
+        return true;
+      }
+      if (line.rfind('\'', 0) == 0 || line == "vvvvv tableList():" || !afterSeparator) {
+        listing_ = Listing::Entry;
+        return true;
+      }
+      listing_ = Listing::None;
+      return false;
+    }
+    if (isListingHead(line)) {
+      // The empty table is listed on its head line alone.
+      if (line.size() < 7 || line.compare(line.size() - 7, 7, "  empty") != 0) listing_ = Listing::Entry;
+      return true;
+    }
+    return false;
+  }
+
+private:
+  static bool isListingHead(std::string const& line) {
+    if (line.rfind("Table<", 0) != 0) return false;
+    std::string::size_type const close = line.find(">:", 6);
+    if (close == std::string::npos) return false;
+    std::string const rest = line.substr(close + 2);
+    return rest.empty() || rest == "  empty";
+  }
+
+  enum class Listing { None, Entry, AfterSeparator };
+  Listing listing_ = Listing::None;
+  int replayDepth_ = 0;
+};
+
+void runLine(std::string const& line, bool echo, bool inform) {
+  if (runsRead(line)) {
+    std::string const key = stripSurroundingWhiteSpace(line);
+    if (!readLines().ran.insert(key).second) {
+      std::cout.flush();
+      std::cerr << "WARNING: CommandLoop::start_loop(): the line '" << key
+                << "' has already run in this read; it is skipped\n";
+      ++Parser::failedLines();
+      return;
+    }
+  }
+  Parser::parse_line(line, echo, inform);
+}
+
+}  // namespace
+
+std::string const& ReplayedLines::begin() {
+  static std::string const text = "# Replayed table entries:";
+  return text;
+}
+
+std::string const& ReplayedLines::end() {
+  static std::string const text = "# End of replayed table entries";
+  return text;
+}
+
+ReplayedLines::Mark::Mark() { std::cout << begin() << '\n'; }
+
+ReplayedLines::Mark::~Mark() { std::cout << end() << '\n'; }
+
 void CommandLoop::start_loop(bool echo, bool inform) {
+  LoopDepth const depth;
+  PassOver passOver;
   std::string line;
   for (;;) {
     std::getline(input, line);
@@ -23,6 +154,10 @@ void CommandLoop::start_loop(bool echo, bool inform) {
       Parser::foundEOF(input);
       return false;
     };
+    if (passOver(line)) {
+      if (!next()) return;
+      continue;
+    }
     if (lower.empty()) {
       if (!next()) return;
       continue;
@@ -56,7 +191,7 @@ void CommandLoop::start_loop(bool echo, bool inform) {
     if (continuation) {
       line[0] = ' ';
       base = previous;
-      Parser::parse_line(previous + line, echo, inform);
+      runLine(previous + line, echo, inform);
     } else {
       previous = line;
       base = line;
@@ -66,11 +201,11 @@ void CommandLoop::start_loop(bool echo, bool inform) {
         std::string more;
         std::getline(input, more);
         more[0] = ' ';
-        Parser::parse_line(base + more, echo, inform);
+        runLine(base + more, echo, inform);
         if (input.eof()) break;
       }
     } else if (!continuation) {
-      Parser::parse_line(line, echo, inform);
+      runLine(line, echo, inform);
     }
     if (!next()) return;
     if (input.eof()) {

@@ -9,9 +9,41 @@
 // a continuation: its "-" becomes a blank and it is appended to the last
 // line that did not begin with "-" (that line then does not run by itself).
 // A last line without a line break is run as well.
+//
+// A line that runs a read command with arguments ("Read: x") starts a loop
+// of its own over the same input, which rewinds it at its end; the loop
+// around it would then meet the line again and run for ever. Such a line
+// therefore runs at most once while the outermost loop runs: when it comes
+// round again it is skipped with a "WARNING: " line (counted as a failed
+// line).
+//
+// Two kinds of text that the program itself writes into its journal are
+// passed over: the listing of the stored-result table ("Display Table": its
+// "Table<...>:" head line, the entry lines, their "-----" separators and,
+// with the debug channel "Table" on, the traces between them), and the lines
+// of a table replay, enclosed by the ReplayedLines comments. Running the
+// command that wrote them writes them again.
 
 #include <istream>
 #include <string>
+
+// The comment lines that enclose the command lines a table replay ("Replay
+// Table", "Vary RefState in Table at point") runs and echoes. The loop passes
+// over them and what they enclose: when an output file is run again, the
+// table command before them replays the table itself, and echoes the same
+// lines again.
+struct ReplayedLines {
+  static std::string const& begin();
+  static std::string const& end();
+  // Writes begin() on standard output when made and end() when it goes.
+  class Mark {
+  public:
+    Mark();
+    ~Mark();
+    Mark(Mark const&) = delete;
+    Mark& operator=(Mark const&) = delete;
+  };
+};
 
 struct CommandLoop {
   std::istream& input;

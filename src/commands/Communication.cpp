@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "StringUtilities.h"
+#include "commands/Parser.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ void Communication::send(std::string const& target, nlohmann::json const& value)
   }
   std::ofstream file(name, std::ios::out | std::ios::trunc);
   if (!file.is_open()) {
-    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
   file << value.dump() << '\n';
   file.flush();
-  if (file.fail()) std::cerr << "ERROR: failed to send to '" << name << "'\n";
+  if (file.fail()) Parser::reportError("ERROR: failed to send to '" + name + "'");
 }
 
 bool Communication::receive(std::string const& target, nlohmann::json& value) {
@@ -61,12 +62,12 @@ bool Communication::receive(std::string const& target, nlohmann::json& value) {
   }
   std::ifstream file(name);
   if (!file.is_open()) {
-    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    Parser::reportError("ERROR: cannot open '" + name + "'");
     return false;
   }
   file >> received;
   if (file.bad()) {
-    std::cerr << "ERROR: failed to receive from '" << name << "'\n";
+    Parser::reportError("ERROR: failed to receive from '" + name + "'");
     return false;
   }
   value = std::move(received);

@@ -6,6 +6,7 @@
 
 #include "StringUtilities.h"
 #include "results/Makeable.h"
+#include "commands/Parser.h"
 
 namespace {
 
@@ -40,13 +41,13 @@ void SaveToFileCommand::execute(std::string const& args) {
   std::string const name = fileName(stripSurroundingWhiteSpace(args));
   std::ofstream file(name);
   if (!file) {
-    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
   file << result_;
   file.flush();
   if (!file) {
-    std::cerr << "ERROR: failed to save to '" << name << "'\n";
+    Parser::reportError("ERROR: failed to save to '" + name + "'");
     return;
   }
   if (Makeable::outputStyle() != OutputStyle::Internal) return;
@@ -59,9 +60,9 @@ void ReadFromFileCommand::execute(std::string const& args) {
   std::string const name = stripSurroundingWhiteSpace(args);
   std::ifstream file(name);
   if (!file) {
-    std::cerr << "ERROR: cannot open '" << name << "'\n";
+    Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
   file >> result_;
-  if (file.fail()) std::cerr << "ERROR: failed to read from '" << name << "'\n";
+  if (file.fail()) Parser::reportError("ERROR: failed to read from '" + name + "'");
 }

@@ -73,6 +73,7 @@ void runCommand(std::string const& name, std::string const& args, std::string co
     std::cout.flush();
     std::cerr << "ERROR: unknown exception (line '" << line << "')\n";
   }
+  Parser::checkOutput();
 }
 
 }  // namespace
@@ -104,6 +105,22 @@ std::size_t& Parser::failedLines() {
 
 std::string const& Parser::currentLine() { return runningLine(); }
 
+void Parser::reportError(std::string const& text) {
+  ++failedLines();
+  std::cout.flush();
+  std::cerr << text << '\n';
+}
+
+void Parser::checkOutput() {
+  static bool reported = false;
+  if (!std::cout.fail()) return;
+  std::cout.clear();
+  if (reported) return;
+  reported = true;
+  ++failedLines();
+  std::cerr << "ERROR: the journal could not be written to standard output (or the output file)\n";
+}
+
 void Parser::reportUnreadableArguments(std::string const& who) {
   std::cerr << "WARNING: " << who << ": a value could not be read from the line '"
             << runningLine() << "'\n";
@@ -119,6 +136,8 @@ bool Parser::parse_line(std::string text, bool echo, bool inform) {
   while (is.good()) {
     std::getline(is, line);
     if (parse_one_line(line, echo, inform)) ran = true;
+    // Nothing of the text runs after a quit line.
+    if (toLower(stripSurroundingWhiteSpace(line)) == "quit") break;
   }
   return ran;
 }
@@ -233,12 +252,12 @@ bool Parser::foundEOF(std::istream& is) {
           "WARNING: The end of the input file has been reached. Click on Read again to restart "
           "reading from the beginning.\n");
       is.seekg(0);
-      if (is.fail()) std::cerr << "ERROR: Parser::foundEOF(): seekg(0) failed\n";
+      if (is.fail()) reportError("ERROR: Parser::foundEOF(): seekg(0) failed");
     }
     return true;
   }
   if (is.fail() || is.bad()) {
-    std::cerr << "ERROR: Parser::foundEOF(): error reading input file\n";
+    reportError("ERROR: Parser::foundEOF(): error reading input file");
     return true;
   }
   return false;

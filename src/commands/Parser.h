@@ -33,7 +33,8 @@ public:
   static void setup(CommandStore const& store, InputMode const& inputMode,
                     bool const& ignoreInputPanels);
 
-  // True when some line of the text ran a command.
+  // True when some line of the text ran a command. The lines after a quit
+  // line do not run.
   static bool parse_line(std::string text, bool echo, bool inform);
   static bool parse_one_line(std::string line, bool echo, bool inform);
 
@@ -56,6 +57,13 @@ public:
   // The command line (name and arguments) that is running now; empty between
   // lines.
   static std::string const& currentLine();
+  // Writes the error text and a line end on standard error (after what
+  // standard output holds) and counts it as a failed line.
+  static void reportError(std::string const& text);
+  // Reports, once per run, that standard output (the journal, or the output
+  // file it is redirected to) could not be written, and counts it as a
+  // failed line; the stream's state is cleared so that the run goes on.
+  static void checkOutput();
   // One "WARNING: " line on standard error: a value of the arguments of the
   // running line could not be read; who names the reader.
   static void reportUnreadableArguments(std::string const& who);

@@ -24,8 +24,17 @@ void PostEraseCommandList::clear() {
   lines().id.clear();
 }
 
+std::size_t MAX_PATTERN_LENGTH() { return 1024; }
+
 void PostEraseCommandList::removeMatches(std::string pattern) {
-  std::regex const expression(pattern, std::regex::ECMAScript);
+  if (pattern.size() > MAX_PATTERN_LENGTH()) {
+    std::cerr << "WARNING: PostEraseCommandList::removeMatches(): the pattern has " << pattern.size()
+              << " characters, more than " << MAX_PATTERN_LENGTH()
+              << "; the list is unchanged\n";
+    ++Parser::failedLines();
+    return;
+  }
+  std::regex const expression(pattern, std::regex::ECMAScript | std::regex_constants::__polynomial);
   Lines& l = lines();
   Lines kept;
   kept.nextId = l.nextId;

@@ -9,11 +9,15 @@
 // and never runs a removed line. A post-erase line that erases again does
 // not run the list a second time.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "commands/Command.h"
+
+// The longest pattern "PostErase Remove Matches" compiles.
+std::size_t MAX_PATTERN_LENGTH();
 
 class PostEraseCommandList {
 public:
@@ -21,7 +25,14 @@ public:
   static void add(std::string line);
   static void clear();
   // Removes every line in which the expression (ECMAScript) finds a match.
-  // An invalid expression throws std::regex_error and changes nothing.
+  // An invalid expression throws std::regex_error and changes nothing. A
+  // pattern longer than MAX_PATTERN_LENGTH() is refused with a "WARNING: "
+  // line and changes nothing: the standard library compiles a pattern by
+  // recursing once per character, and a long one would exhaust the stack.
+  // The search runs without backtracking (the library's polynomial
+  // executor), so its depth and time do not grow with the length of a line;
+  // back-references, which that executor cannot follow, are refused as
+  // too complex (std::regex_error).
   static void removeMatches(std::string pattern);
   // Writes the list on standard error.
   static void show();

@@ -17,14 +17,22 @@ CharPathPlotWindow::CharPathPlotWindow(std::reference_wrapper<plenar::SourceScen
   subscribe(axesLabels_);
 }
 
+bool CharPathPlotWindow::axesWanted() const {
+  return axesLabels_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::CharPaths));
+}
+
+plenar::Bounds2d CharPathPlotWindow::wantedRange() const {
+  return {speedInterval_.values_[0], timeInterval_.values_[0], speedInterval_.values_[1], timeInterval_.values_[1]};
+}
+
 void CharPathPlotWindow::update() {
-  if (!axesLabels_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::CharPaths))) {
+  if (!axesWanted()) {
     hideAxes();
     return;
   }
   unhideAxes();
-  plenar::Plot2d::set_range(
-      {speedInterval_.values_[0], timeInterval_.values_[0], speedInterval_.values_[1], timeInterval_.values_[1]});
+  // Maps every picture and redraws.
+  plenar::Plot2d::set_range(wantedRange());
 }
 
 void CharPathPlotWindow::show() {
@@ -44,6 +52,6 @@ void CharPathPlotWindow::set_range(plenar::Bounds2d const& r) {
 }
 
 void CharPathPlotWindow::receive(Publisher&) {
+  if (axesWanted() == axesShown() && (!axesWanted() || get_range() == wantedRange())) return;
   update();
-  render();
 }

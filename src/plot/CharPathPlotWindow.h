@@ -31,6 +31,8 @@ public:
   // A range from the window's own fields (or any caller): into the speed
   // and time intervals, each published to all but this window.
   void set_range(plenar::Bounds2d const& r) override;
+  // Only a change of the range or of the axes is drawn, once: every redraw
+  // draws every stored picture.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "CharPathPlotWindow"; }
 
@@ -38,6 +40,10 @@ public:
   static unsigned heightOf(unsigned w) { return static_cast<unsigned>(w / 1.6180339887); }
 
 private:
+  bool axesWanted() const;
+  // The speed interval times the time interval.
+  plenar::Bounds2d wantedRange() const;
+
   Notifier<double>& speedInterval_;
   Notifier<double>& timeInterval_;
   Notifier<AxesLabelsToggles>& axesLabels_;

@@ -10,6 +10,7 @@
 #include "commands/CurrentStateSpeed.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
+#include "commands/Parser.h"
 
 PointListener::PointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map, DVec2& point,
                              InputMode const& mode, Result& result)
@@ -114,7 +115,7 @@ public:
     try {
       l_.cursorContinue();
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+      Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what());
     }
     plenar::GUI::remove_idle(idleProc, &l_);
   }
@@ -141,7 +142,7 @@ void idleProc(void* data) {
   } catch (std::exception const& e) {
     // Nothing may leave the event loop's callback: reported like a command,
     // and the callback is not called again.
-    std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+    Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what());
     plenar::GUI::remove_idle(idleProc, data);
   }
 }

@@ -20,20 +20,27 @@ StateSpacePlotWindow::StateSpacePlotWindow(std::reference_wrapper<plenar::Source
   showBBox_ = false;
 }
 
+bool StateSpacePlotWindow::axesWanted() const {
+  return axes_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::StateSpace));
+}
+
 void StateSpacePlotWindow::update() {
-  if (axes_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::StateSpace)))
+  if (axesWanted())
     unhideAxes();
   else
     hideAxes();
+  // Refills the axes scene (with the frame), maps every picture and redraws.
   plenar::InputWin2d::set_range(boxOf(view_.workArea_));
-  drawFrame();
+}
+
+void StateSpacePlotWindow::axes_refreshed() {
+  // Every refill starts from the axes alone (a clear keeps the axes scene),
+  // so the scene holds exactly one frame however often this runs.
+  axesScene().add(domainFrame<2>(view_.workArea_.domain_, axesScene().space()));
 }
 
 void StateSpacePlotWindow::drawFrame() {
-  // Start from the axes alone (a clear keeps the axes scene), so that the
-  // scene holds exactly one frame however often this runs.
   refresh_axes();
-  axesScene().add(domainFrame<2>(view_.workArea_.domain_, axesScene().space()));
   render();
 }
 
@@ -48,6 +55,6 @@ void StateSpacePlotWindow::clear() {
 }
 
 void StateSpacePlotWindow::receive(Publisher&) {
+  if (axesWanted() == axesShown() && get_range() == boxOf(view_.workArea_)) return;
   update();
-  render();
 }

@@ -24,17 +24,25 @@ public:
                        WorkAreaNotifier<3>& rightWaveManifold, Notifier<AxesLabelsToggles>& axes,
                        plenar::Frame& parent, unsigned x, unsigned y, unsigned w, unsigned h);
 
-  // Axes by the axes-labels setting, the view box as range, the frame.
+  // Axes by the axes-labels setting, the view box as range, the frame: one
+  // redraw.
   void update();
-  // The domain frame of the view into the axes scene, then a repaint.
+  // The axes scene afresh with the domain frame of the view, then a repaint.
   void drawFrame();
   void show() override;
   // The images of the attached scenes go; the axes and the frame stay.
   void clear() override;
+  // Only a change of the range or of the axes is drawn, once: every redraw
+  // draws every stored picture.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateSpacePlotWindow"; }
 
+protected:
+  // The domain frame of the view beside the axes.
+  void axes_refreshed() override;
+
 private:
+  bool axesWanted() const;
   WorkAreaNotifier<2>& view_;
   WorkAreaNotifier<3>& rightWaveManifold_;
   Notifier<AxesLabelsToggles>& axes_;

@@ -18,14 +18,23 @@ StateVsSpeedPlotWindow::StateVsSpeedPlotWindow(std::reference_wrapper<plenar::So
   subscribe(axes_);
 }
 
+bool StateVsSpeedPlotWindow::axesWanted() const {
+  return axes_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::StateSpeed));
+}
+
+plenar::Bounds2d StateVsSpeedPlotWindow::wantedRange() const {
+  auto const& box = stateSpeed_.workArea_;
+  return {box.lower_[2], box.lower_[component_], box.upper_[2], box.upper_[component_]};
+}
+
 void StateVsSpeedPlotWindow::update() {
-  if (!axes_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::StateSpeed))) {
+  if (!axesWanted()) {
     hideAxes();
     return;
   }
   unhideAxes();
-  auto const& box = stateSpeed_.workArea_;
-  plenar::Plot2d::set_range({box.lower_[2], box.lower_[component_], box.upper_[2], box.upper_[component_]});
+  // Maps every picture and redraws.
+  plenar::Plot2d::set_range(wantedRange());
 }
 
 void StateVsSpeedPlotWindow::show() {
@@ -44,6 +53,6 @@ void StateVsSpeedPlotWindow::set_range(plenar::Bounds2d const& r) {
 }
 
 void StateVsSpeedPlotWindow::receive(Publisher&) {
+  if (axesWanted() == axesShown() && (!axesWanted() || get_range() == wantedRange())) return;
   update();
-  render();
 }

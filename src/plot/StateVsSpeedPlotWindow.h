@@ -34,6 +34,8 @@ public:
   // A range from the window's own fields (or any caller): into the work
   // area, published to all but this window.
   void set_range(plenar::Bounds2d const& r) override;
+  // Only a change of the range or of the axes is drawn, once: every redraw
+  // draws every stored picture.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateVsSpeedPlotWindow"; }
 
@@ -41,6 +43,10 @@ public:
   static unsigned heightOf(unsigned w) { return static_cast<unsigned>(w / 1.6180339887); }
 
 private:
+  bool axesWanted() const;
+  // The speed and the component's range of the work area's box.
+  plenar::Bounds2d wantedRange() const;
+
   WorkAreaNotifier<3>& stateSpeed_;
   plenar::Space componentSpace_;
   unsigned long component_;

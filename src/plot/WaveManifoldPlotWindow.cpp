@@ -20,27 +20,34 @@ WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::So
   showBBox_ = false;
 }
 
-void WaveManifoldPlotWindow::update() {
+void WaveManifoldPlotWindow::showAxesAsSet() {
   if (axesLabels_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::WaveManifold)))
     unhideAxes();
   else
     hideAxes();
+}
+
+void WaveManifoldPlotWindow::update() {
+  showAxesAsSet();
+  // Refills the axes scene (with the frame), maps every picture and redraws.
   plenar::Plot3d::set_range(boxOf(workArea_.workArea_));
-  drawFrame();
+}
+
+void WaveManifoldPlotWindow::axes_refreshed() {
+  // Every refill starts from the axes alone, so the scene holds exactly one
+  // frame however often this runs.
+  axesScene().add(workArea_.workArea_.geomObj(axesScene().space()));
 }
 
 void WaveManifoldPlotWindow::drawFrame() {
-  // Every range change rebuilds the axes scene without the frame; starting
-  // from the axes alone keeps exactly one frame however often this runs.
   refresh_axes();
-  axesScene().add(workArea_.workArea_.geomObj(axesScene().space()));
   render();
 }
 
 void WaveManifoldPlotWindow::show() {
   update();
   plenar::Plot3d::show();
-  // The plot's show rebuilds the axes scene, which drops the frame.
+  // The axes and the frame as they stand after the show, drawn once.
   drawFrame();
 }
 
@@ -58,10 +65,13 @@ void WaveManifoldPlotWindow::set_range(plenar::Bounds3d const& r) {
 }
 
 void WaveManifoldPlotWindow::receive(Publisher& publisher) {
-  // A change of the whole box publishes both corners before the box: a
-  // corner that brings nothing new is not drawn again.
-  bool const corner = &publisher == &workArea_.lowerLeft_ || &publisher == &workArea_.upperRight_;
-  if (corner && get_range() == boxOf(workArea_.workArea_)) return;
+  if (&publisher == &axesLabels_) {
+    showAxesAsSet();
+    return;
+  }
+  // A change of the whole box publishes both corners before the box, and
+  // an unchanged interval is published again: what brings no new range is
+  // not drawn again.
+  if (get_range() == boxOf(workArea_.workArea_)) return;
   update();
-  render();
 }

@@ -33,7 +33,7 @@ public:
                          unsigned w);
 
   // Axes by the axes-labels setting, the work area's box as range (whether
-  // the axes show or not), then the frame.
+  // the axes show or not), with the frame: one redraw.
   void update();
   // The axes scene afresh with the work area's frame, then a repaint.
   void drawFrame();
@@ -43,10 +43,19 @@ public:
   // A range from the window's own fields (or any caller): the whole box of
   // the work area, published to all but this window.
   void set_range(plenar::Bounds3d const& r) override;
+  // A box that is the window's range already is not drawn again: every
+  // redraw draws every stored picture, so a change redraws once, and only
+  // the windows whose range changed.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "WaveManifoldPlotWindow"; }
 
+protected:
+  // The work area's frame beside the axes.
+  void axes_refreshed() override;
+
 private:
+  // Shows or hides the axes as the setting says.
+  void showAxesAsSet();
   WorkAreaNotifier<3>& workArea_;
   Notifier<AxesLabelsToggles>& axesLabels_;
 };

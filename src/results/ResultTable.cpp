@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Debug.h"
+#include "commands/CommandLoop.h"
 #include "commands/Parser.h"
 #include "graphutil/BufferingPause.h"
 
@@ -19,8 +20,8 @@ void runKey(std::string const& key) {
   try {
     Parser::parse_line(key, true, true);
   } catch (std::exception const& ex) {
-    std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (replaying '" << key
-              << "')\n";
+    Parser::reportError(std::string("ERROR: ") + typeid(ex).name() + ": " + ex.what() + " (replaying '" + key +
+                        "')");
   }
 }
 
@@ -100,6 +101,7 @@ void ResultTable::replayEntry(Entries::Iterator it, char const* label) {
   plenar::SourceSceneRefList const scenes(scenesOf(*held));
   held->remove();
   BufferingPause const pause(scenes, label);
+  ReplayedLines::Mark const mark;
   runKey(key);
 }
 
@@ -194,7 +196,12 @@ void ResultTable::replayAll() {
   Entries::deselect();
   {
     BufferingPause const pause(sourceSceneRefList(), "ResultTable::replayAll()");
-    for (auto const& e : entries) runKey(e.first);
+    // The echoed keys are marked, so that a run of the journal, which
+    // replays the table itself, passes over them.
+    {
+      ReplayedLines::Mark const mark;
+      for (auto const& e : entries) runKey(e.first);
+    }
     select(index);
   }
 }

@@ -18,7 +18,20 @@ void reportFailure(std::string const& what, std::string const& text) {
 
 }  // namespace
 
-CommandTask::CommandTask(std::string text) : text_(std::move(text)) {}
+CommandTask::CommandTask(std::string text, std::function<bool()> clientGone)
+    : text_(std::move(text)), clientGone_(std::move(clientGone)) {}
+
+bool CommandTask::withdraw() {
+  std::lock_guard<std::mutex> lock(turnMutex_);
+  if (running_) return false;
+  dropped_ = true;
+  return true;
+}
+
+bool CommandTask::dropped() const {
+  std::lock_guard<std::mutex> lock(turnMutex_);
+  return dropped_;
+}
 
 CommandTask::~CommandTask() = default;
 
@@ -27,6 +40,17 @@ void CommandTask::start() {
     CommandTask& task;
     ~Stop() { task.stop(); }
   } const stop{*this};
+  {
+    // The waiting thread cannot withdraw the task (and leave) while the
+    // client's state is asked here.
+    std::lock_guard<std::mutex> lock(turnMutex_);
+    if (dropped_) return;
+    if (clientGone_ && clientGone_()) {
+      dropped_ = true;
+      return;
+    }
+    running_ = true;
+  }
   try {
     sizeBefore_ = JSONTable::size();
     parserResult_ = Parser::parse_line(text_, true, true);

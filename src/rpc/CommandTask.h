@@ -8,7 +8,15 @@
 // A line whose command throws is reported by the parser and the next line
 // runs; anything else that throws here is reported the same way, and the
 // task stops (wakes its waiter) on every path.
+//
+// A call whose client has gone (cancelled, or past its deadline) before its
+// text starts to run is dropped: the text never runs and nothing is
+// journaled. The waiting thread withdraws the task when it sees the client
+// go; the GUI thread asks the client's state once more right before it runs
+// the text. Once the text runs, it runs to its end.
 #include <cstddef>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,7 +24,9 @@
 
 class CommandTask : public AsyncTask {
 public:
-  explicit CommandTask(std::string text);
+  // clientGone tells whether the call's client has gone; it is asked on the
+  // GUI thread, only while the calling thread still waits.
+  explicit CommandTask(std::string text, std::function<bool()> clientGone = {});
   ~CommandTask() override;
 
   void start() override;
@@ -26,10 +36,20 @@ public:
   bool parserResult() const { return parserResult_; }
   std::size_t sizeBefore() const { return sizeBefore_; }
   std::vector<std::string> const& addedEntries() const { return added_; }
+  // On the waiting thread: drops the task if its text has not started; true
+  // when it is dropped (the text will never run).
+  bool withdraw();
+  // True when the task was dropped, by withdraw() or because the client had
+  // gone when its turn came.
+  bool dropped() const;
 
 private:
   std::string text_;
   bool parserResult_ = false;
   std::size_t sizeBefore_ = 0;
   std::vector<std::string> added_;
+  std::function<bool()> clientGone_;
+  mutable std::mutex turnMutex_;
+  bool running_ = false;
+  bool dropped_ = false;
 };

@@ -7,6 +7,7 @@
 #include <grpc/grpc.h>
 #include <grpcpp/ext/proto_server_reflection_plugin.h>
 #include <grpcpp/health_check_service_interface.h>
+#include <grpcpp/resource_quota.h>
 #include <grpcpp/security/server_credentials.h>
 
 #include "app/GUIHandOff.h"
@@ -41,6 +42,8 @@ constexpr auto shutdownGrace = std::chrono::seconds(1);
 
 }  // namespace
 
+std::size_t MAX_RPC_THREADS() { return 16; }
+
 ZULrpcServerImpl::ZULrpcServerImpl(std::string address) : address_(std::move(address)) {
   prepareServices();
   builder_ = std::make_unique<grpc::ServerBuilder>();
@@ -48,6 +51,17 @@ ZULrpcServerImpl::ZULrpcServerImpl(std::string address) : address_(std::move(add
   // workbench must be told that its port is taken instead.
   builder_->AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
   builder_->AddListeningPort(address_, grpc::InsecureServerCredentials(), &selectedPort_);
+  // Every call holds a thread of the server while it waits for the GUI
+  // thread, which runs one line at a time: without a bound, a crowd of
+  // clients makes the server grow threads without end. With the bound, a call
+  // that finds no thread is refused at once (RESOURCE_EXHAUSTED) and every
+  // call taken is answered.
+  grpc::ResourceQuota quota("ZULrpc");
+  quota.SetMaxThreads(static_cast<int>(MAX_RPC_THREADS()));
+  builder_->SetResourceQuota(quota);
+  builder_->SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::NUM_CQS, 1);
+  builder_->SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS, 1);
+  builder_->SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MAX_POLLERS, 2);
   builder_->RegisterService(&service_);
 }
 

@@ -11,6 +11,7 @@
 // quietly. Port reuse is off, so a taken port makes the start fail with
 // "failed to start server" instead of two servers sharing the port.
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,10 @@
 
 #include "app/Task.h"
 #include "rpc/ZULrpcService.h"
+
+// The most threads the server uses to run calls; a call that finds none
+// free is refused with RESOURCE_EXHAUSTED.
+std::size_t MAX_RPC_THREADS();
 
 class ZULrpcServerImpl : public Task {
 public:

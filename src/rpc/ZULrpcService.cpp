@@ -1,5 +1,6 @@
 #include "rpc/ZULrpcService.h"
 
+#include <chrono>
 #include <memory>
 #include <regex>
 
@@ -17,6 +18,9 @@ bool expectsNoResult(std::string const& text) {
     if (std::regex_search(text, pattern)) return true;
   return false;
 }
+
+// How often a waiting call looks whether its client has gone.
+constexpr auto clientCheckInterval = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -47,18 +51,27 @@ std::string ZULrpcService::answer(CommandTask const& task) {
   return joined + "]";
 }
 
-grpc::Status ZULrpcService::execCommand(grpc::ServerContext*, const zulrpc::Command* request,
+grpc::Status ZULrpcService::execCommand(grpc::ServerContext* context, const zulrpc::Command* request,
                                         zulrpc::Response* response) {
-  auto const task = std::make_shared<CommandTask>(request->str());
+  // The context lives until this function returns, and the task asks it
+  // only while this thread waits below.
+  auto const task = std::make_shared<CommandTask>(request->str(), [context] { return context->IsCancelled(); });
   GUIThread<CommandTask> onGUI(task);
   try {
     onGUI.start();
   } catch (std::exception const& e) {
     return grpc::Status(grpc::StatusCode::UNAVAILABLE, e.what());
   }
-  onGUI.join();
+  // A client that goes while its call waits for the GUI thread withdraws
+  // the call, unless its text has started.
+  while (!task->waitFor(clientCheckInterval)) {
+    if (context->IsCancelled() && task->withdraw())
+      return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
+  }
   if (task->cancelled())
     return grpc::Status(grpc::StatusCode::UNAVAILABLE, "the program ended before the command ran");
+  if (task->dropped())
+    return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
   response->set_command(request->str());
   response->set_result(answer(*task));
   return grpc::Status::OK;

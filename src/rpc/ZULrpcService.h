@@ -9,7 +9,9 @@
 // result was stored\" ]" when the table did not grow; the one new entry; or
 // an array of the new entries in table order. Every request that ran gets
 // the status OK; one that the GUI thread did not take, or that was still
-// queued when the event loop ended, gets UNAVAILABLE.
+// queued when the event loop ended ("Quit" ends it), gets UNAVAILABLE; one
+// whose client cancelled it or let its deadline pass before its text started
+// to run is dropped (the text never runs) and gets CANCELLED.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -61,6 +61,8 @@ public:
     return status_;
   }
   void terminate() { kill(pid_, SIGTERM); }
+  // The program's process (the shell execs it).
+  pid_t pid() const { return pid_; }
 
 private:
   bool waitIn(char const* file, std::string const& text, std::chrono::seconds limit) {

@@ -432,3 +432,156 @@ TEST_F(Program, HugoniotClosestPointsAndConsultsInABatchRun) {
   EXPECT_EQ(again.err.find("WARNING"), std::string::npos) << again.err;
   EXPECT_EQ(journal("again.out"), made);
 }
+
+// Bad lines and bad files in a batch script: each is reported with its
+// message, counts as a failed line (status 1), and the lines after it still
+// run; none of them ends or stalls the run.
+TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
+  std::string const cwd = dir_.string();
+  writeFile(dir_ / "deep.json", std::string(1000000, '[') + std::string(1000000, ']'));
+  writeFile(dir_ / "big.json", "\"" + std::string(1 << 20, 'x') + "\"");
+  std::string const longLine(100000, 'a');
+  struct Case {
+    std::string name;
+    std::vector<std::string> lines;  // the script, before a last "Family: Fast"
+    int status;
+    std::vector<std::string> messages;  // lines of the standard error stream
+    std::vector<std::string> ran;       // the journal, before "Family: Fast"
+    std::vector<std::string> args = {};
+  };
+  std::string const tooLong = "PostErase Remove Matches: " + std::string(200000, '1');
+  std::vector<Case> const cases{
+      {"a pattern longer than the bound",
+       {tooLong},
+       1,
+       {"WARNING: PostEraseCommandList::removeMatches(): the pattern has 200000 characters, more than 1024; the "
+        "list is unchanged"},
+       {tooLong}},
+      {"a pattern that matches a long line",
+       {"PostErase Add: " + longLine, "PostErase Remove Matches: ^(a|b)*$", "PostErase Show"},
+       0,
+       {"PostErase Command List:"},
+       {"PostErase Add: " + longLine, "PostErase Remove Matches: ^(a|b)*$", "PostErase Show"}},
+      {"a read line in the input",
+       {"Sense: Backward", "Read: x"},
+       1,
+       {"WARNING: CommandLoop::start_loop(): the line 'Read: x' has already run in this read; it is skipped"},
+       {"Sense: Backward", "Read: x", "Family: Fast", "Sense: Backward"}},
+      {"sending to a folder that does not exist",
+       {"Send RefState: /nonexistent/x.json"},
+       1,
+       {"ERROR: cannot open '/nonexistent/x.json'"},
+       {"Send RefState: /nonexistent/x.json"}},
+      {"receiving from a missing file",
+       {"Receive RefState: missing.json"},
+       1,
+       {"ERROR: cannot open 'missing.json'"},
+       {"Receive RefState: missing.json"}},
+      {"sending a locus to a folder that does not exist",
+       {"Send Hugoniot: /nonexistent/h.json"},
+       1,
+       {"ERROR: cannot open '/nonexistent/h.json'"},
+       {"Send Hugoniot: /nonexistent/h.json"}},
+      {"an output file that cannot be opened",
+       {"Output Filename: /nonexistent/o", "Sense: Backward"},
+       1,
+       {"ERROR: cannot open '/nonexistent/o' for output; cwd = '" + cwd + "'"},
+       {"Output Filename: /nonexistent/o", "Sense: Backward"}},
+      {"an error file that cannot be opened",
+       {"Error Filename: /nonexistent/e"},
+       1,
+       {"ERROR: cannot open '/nonexistent/e' for error capture; cwd = '" + cwd + "'"},
+       {"Error Filename: /nonexistent/e"}},
+      {"an input file that does not exist",
+       {"Input Filename: nothere.txt", "Sense: Backward"},
+       1,
+       {"ERROR: cannot open 'nothere.txt' for input; cwd = '" + cwd + "'"},
+       {"Input Filename: nothere.txt", "Sense: Backward"}},
+      {"an input file that is the output file",
+       {"Input Filename: run.out", "Sense: Backward"},
+       1,
+       {"ERROR: input file 'run.out' is the output file"},
+       {"Input Filename: run.out", "Sense: Backward"}},
+      {"JSON nested a million deep",
+       {"Receive RefState: deep.json"},
+       1,
+       {"ERROR: N8nlohmann16json_abi_v3_11_26detail10type_errorE: [json.exception.type_error.304] cannot use at() "
+        "with array (line 'Receive RefState: deep.json')"},
+       {"Receive RefState: deep.json"}},
+      {"a string of a megabyte",
+       {"Receive RefState: big.json"},
+       1,
+       {"ERROR: N8nlohmann16json_abi_v3_11_26detail10type_errorE: [json.exception.type_error.304] cannot use at() "
+        "with string (line 'Receive RefState: big.json')"},
+       {"Receive RefState: big.json"}},
+      {"a value of a megabyte",
+       {"Family: " + std::string(1 << 20, 'y')},
+       0,
+       {"WARNING: Notifier::extract(): setting \"Family\": cannot read a value from \"" + std::string(1 << 20, 'y') +
+        "\""},
+       {"Family: " + std::string(1 << 20, 'y')}},
+  };
+  for (Case const& c : cases) {
+    std::string script;
+    for (auto const& l : c.lines) script += l + "\n";
+    writeFile(dir_ / "script", "# Tamsin Model\n" + script + "Family: Fast\n");
+    fs::remove(dir_ / "run.out");
+    Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+    EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err.substr(0, 2000);
+    std::vector<std::string> const err = lines(r.err);
+    for (auto const& m : c.messages)
+      EXPECT_EQ(std::count(err.begin(), err.end(), m), 1) << c.name << "\n" << r.err.substr(0, 2000);
+    std::vector<std::string> ran = c.ran;
+    ran.push_back("Family: Fast");
+    EXPECT_EQ(journal("run.out"), ran) << c.name;
+  }
+}
+
+// A journal that cannot be written is reported once and fails the run.
+TEST_F(Program, AJournalThatCannotBeWrittenFailsTheRun) {
+  writeFile(dir_ / "script", "Family: Fast\nSense: Backward\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "/dev/full"});
+  EXPECT_EQ(r.status, 1);
+  std::vector<std::string> const err = lines(r.err);
+  EXPECT_EQ(std::count(err.begin(), err.end(),
+                       "ERROR: the journal could not be written to standard output (or the output file)"),
+            1)
+      << r.err;
+}
+
+// The output file of a run that uses every table command, a read line, a
+// change of input file, sending and receiving, and loci, run again as an
+// input file, writes the same journal, table listings included (up to the
+// addresses of the stored copies); and so does the output of that run.
+TEST_F(Program, AnOutputFileWithTablesReplaysToItselfAndSoDoesItsOutput) {
+  writeFile(dir_ / "main", "# Tamsin Model\nHugoniot at point: 0.2 0.3\nHugoniot at point: 0.3 0.2\n"
+                           "Display Table\nSelect First in Table\nSelect Next in Table\nSelect Previous in Table\n"
+                           "Select Last in Table\nDeselect Table\nSelect First in Table\nReplay Table\n"
+                           "Display Table\nVary RefState in Table at point: 0.25 0.25\n"
+                           "Select Closest in Table at point: 0.2 0.3\nSend RefState: state.json\n"
+                           "Receive RefState: state.json\nSend Hugoniot: h.json\nReceive Hugoniot: h.json\n"
+                           "Read\nDisplay Table\nInput Filename: second\n");
+  writeFile(dir_ / "second", "# Tamsin Model\nReplay Table\nDisplay Table\nErase Table\nDisplay Table\n");
+  auto const normalised = [this](fs::path const& file) {
+    std::vector<std::string> result;
+    for (auto const& l : journal(file)) result.push_back(std::regex_replace(l, std::regex("0x[0-9a-f]+"), "0x"));
+    return result;
+  };
+  Outcome const first = run({"-p", "batch", "-i", "main", "-o", "first.out"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  std::vector<std::string> const a = normalised("first.out");
+  // Both loci are listed after the variation and after the last replay, the
+  // varied one selected, and the table is empty at the end.
+  EXPECT_EQ(std::count(a.begin(), a.end(), "'Hugoniot at point: 0.25 0.25' 0x selected"), 2) << first.err;
+  EXPECT_EQ(a.back(), "Table<17GeomRepresentable>:  empty");
+  EXPECT_EQ(std::count(a.begin(), a.end(), "# Replayed table entries:"), 3);
+  fs::copy_file(dir_ / "first.out", dir_ / "replay.in");
+  Outcome const second = run({"-p", "batch", "-i", "replay.in", "-o", "second.out"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err.find("unrecognized"), std::string::npos) << second.err;
+  EXPECT_EQ(normalised("second.out"), a);
+  fs::copy_file(dir_ / "second.out", dir_ / "replay2.in");
+  Outcome const third = run({"-p", "batch", "-i", "replay2.in", "-o", "third.out"});
+  EXPECT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(normalised("third.out"), a);
+}

@@ -71,6 +71,74 @@ TEST_F(LoopTest, FailingLineDoesNotEndTheStream) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ERROR: "), std::string::npos);
 }
 
+// What the program writes into its journal and writes again when the
+// command before it runs again is passed over: the table listing and the
+// marked lines of a table replay. Each case: the lines after a command A,
+// and the commands that run.
+TEST_F(LoopTest, TableListingsAndReplayedLinesArePassedOver) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> runs;
+    std::string err = "";
+  };
+  for (Case const& c : {
+           Case{"Table<17GeomRepresentable>:  empty\nB\n", {"A|A", "B|B"}},
+           Case{"Table<17GeomRepresentable>:\n'A' 0x1\n-----\n'B: 1 2' 0x2 selected\n-----\nB\n",
+                {"A|A", "B|B"}},
+           // With the debug channel "Table": traces between the entries.
+           Case{"Table<17GeomRepresentable>:\nvvvvv tableList():\n-----\n'A' 0x1\nA trace\n-----\n"
+                "^^^^^ end tableList()\nB\n",
+                {"A|A", "B|B"}},
+           // A listing is over at the first line after a separator that is
+           // not an entry.
+           Case{"Table<17GeomRepresentable>:\n'A' 0x1\n-----\nA\nB\n", {"A|A", "A|A", "B|B"}},
+           Case{"# Replayed table entries:\nA\nB\n# End of replayed table entries\nB\n", {"A|A", "B|B"}},
+           // Only the exact head line starts a listing.
+           Case{"Table<17GeomRepresentable>: B\nB\n", {"A|A", "B|B"},
+                "unrecognized product 'Table<17GeomRepresentable>'"},
+       }) {
+    testing::internal::CaptureStderr();
+    std::vector<std::string> const ran = loop("A\n" + c.text, true);
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ran, c.runs) << c.text;
+    if (c.err.empty())
+      EXPECT_EQ(err, "") << c.text;
+    else
+      EXPECT_NE(err.find(c.err), std::string::npos) << err;
+  }
+}
+
+// A read line in the input runs a read of its own, which rewinds the input
+// at its end; the read around it then meets the line again and passes it
+// with a warning, counted as a failed line, so the read ends.
+TEST_F(LoopTest, AReadLineRunsOncePerRead) {
+  std::string const label = "# Test Model";
+  bool const ignorePauses = true;
+  factory.enroll<ReadCommand>("Read", sceneList, label, ignorePauses);
+  ReadCommand readAll(sceneList, label, ignorePauses);
+  std::istringstream file("A\nRead: x\nB\n");
+  IO::redirect_input(file);
+  std::size_t const failed = Parser::failedLines();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  readAll.execute("Read Ignoring Pauses");
+  std::string const err = testing::internal::GetCapturedStderr();
+  std::string const out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(runs(), (std::vector<std::string>{"A|A", "B|B", "A|A", "B|B"}));
+  EXPECT_EQ(out, "A\nRead: x\nB\nA\nB\n");
+  EXPECT_EQ(err, "WARNING: CommandLoop::start_loop(): the line 'Read: x' has already run in this read; it is skipped\n");
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
+  // The next read starts afresh: the line runs once more.
+  runs().clear();
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  readAll.execute("Read Ignoring Pauses");
+  testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  IO::restore_input();
+  EXPECT_EQ(runs(), (std::vector<std::string>{"A|A", "B|B", "A|A", "B|B"}));
+}
+
 TEST_F(LoopTest, ReadContinuesAfterEachPauseAndRewindsAtTheEnd) {
   std::string const label = "# Test Model";
   bool const stopAtPauses = false, ignorePauses = true;
@@ -122,8 +190,10 @@ TEST_F(LoopTest, ScriptMakesSelectsReplaysAndListsResults) {
       "Select Last in Table\n"
       "Pause\n"
       "Vary RefState in Table at point: 3 3\n"
+      "# Replayed table entries:\n"
       "Test at point: 1 1\n"
       "Test at point: 3 3\n"
+      "# End of replayed table entries\n"
       "Display Table\n"
       "Table<17GeomRepresentable>:\n"
       "'Test at point: 1 1' 0x[0-9a-f]+\n-----\n"

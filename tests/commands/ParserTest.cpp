@@ -28,6 +28,7 @@ TEST_F(ParserTest, SplitsTrimsAndRecognisesSpecialLines) {
       {"pause", false, false, {}, ""},
       {"Quit", true, false, {"Quit|"}, ""},
       {"Quit: now", true, true, {"Quit|now"}, "Quit: now\n"},
+      {"A; quit ;B", true, true, {"A|A", "Quit|"}, "A\n"},  // nothing runs after a quit line
       {"Hugoniot", true, true, {"Hugoniot|Hugoniot"}, "Hugoniot\n"},
       {"A:  a:b ", true, true, {"A|a:b"}, "A: a:b\n"},
       {"A: x", false, true, {"A|x"}, ""},

@@ -125,7 +125,9 @@ TEST_F(TableTest, ReplayRecomputesEveryEntryAndKeepsTheSelection) {
   parse("Test at point: 1 1;Test at point: 2 2;Test at point: 3 3;Select First in Table;"
         "Select Next in Table;Select Next in Table;Select Previous in Table");
   Output const o = parse("Replay Table", false);
-  EXPECT_EQ(o.out, "Test at point: 1 1\nTest at point: 2 2\nTest at point: 3 3\n");
+  // The echoed keys stand between the two comment lines that mark a replay.
+  EXPECT_EQ(o.out, "# Replayed table entries:\nTest at point: 1 1\nTest at point: 2 2\nTest at point: 3 3\n"
+                   "# End of replayed table entries\n");
   EXPECT_EQ(result.makes, 6);
   EXPECT_EQ(Entries::tableList().size(), 3u);
   EXPECT_EQ(points(scene), 3u);
@@ -152,7 +154,8 @@ TEST_F(TableTest, VaryRefStateReplacesTheStateOfTheSelectedKey) {
   EXPECT_NE(o.err.find("nothing is selected on the ResultTable"), std::string::npos);
   parse("Select Last in Table");
   o = parse("Vary RefState in Table at point: 0.25 0.75", false);
-  EXPECT_EQ(o.out, "Test at point: 1 1\nTest at point: 0.25 0.75\n");
+  EXPECT_EQ(o.out, "# Replayed table entries:\nTest at point: 1 1\nTest at point: 0.25 0.75\n"
+                   "# End of replayed table entries\n");
   EXPECT_EQ(Entries::tableList().back().first, "Test at point: 0.25 0.75");
   EXPECT_EQ(ResultTable::selectedIndex(), 1);
   EXPECT_EQ(points(scene), 2u);
@@ -212,6 +215,30 @@ TEST_F(TableTest, PostEraseLinesThatEditTheListStayFinite) {
   Output const bad = parse("PostErase Remove Matches: (");
   EXPECT_NE(bad.err.find("ERROR: "), std::string::npos);
   EXPECT_EQ(PostEraseCommandList::commandList().size(), 3u);
+}
+
+// Compiling a pattern recurses once per character, and a backtracking search
+// once per character of the line: a pattern over the bound is refused, and
+// the search does not backtrack, so neither exhausts the stack.
+TEST_F(TableTest, LongPatternsAndLongLinesDoNotExhaustTheStack) {
+  std::string const longLine(100000, 'a');
+  PostEraseCommandList::add("B");
+  PostEraseCommandList::add(longLine);
+  std::size_t const failed = Parser::failedLines();
+  Output const refused = parse("PostErase Remove Matches: " + std::string(200000, '1'));
+  EXPECT_EQ(refused.err, "WARNING: PostEraseCommandList::removeMatches(): the pattern has 200000 characters, "
+                         "more than 1024; the list is unchanged\n");
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
+  EXPECT_EQ(PostEraseCommandList::commandList().size(), 2u);
+  // A pattern of the bound's length is compiled.
+  parse("PostErase Remove Matches: " + std::string(MAX_PATTERN_LENGTH(), 'c'));
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
+  parse("PostErase Remove Matches: ^(a|b)*$");
+  EXPECT_EQ(PostEraseCommandList::commandList(), std::vector<std::string>{"B"});
+  // A back-reference needs backtracking: refused as a bad pattern.
+  Output const backReference = parse("PostErase Remove Matches: (B)\\1");
+  EXPECT_NE(backReference.err.find("ERROR: "), std::string::npos) << backReference.err;
+  EXPECT_EQ(PostEraseCommandList::commandList(), std::vector<std::string>{"B"});
 }
 
 }  // namespace

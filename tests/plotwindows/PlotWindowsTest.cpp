@@ -17,10 +17,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../settings/Capture.h"
+#include "GeomObj.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -30,6 +32,30 @@
 #include "plot/PlotWindows.h"
 
 namespace {
+
+// A stand-in for a stored picture that counts how often the plot windows map
+// it into a window (image) and draw it.
+struct DrawCounts {
+  int images = 0;
+  int draws = 0;
+};
+
+class CountingBody : public plenar::ActualGeomObj {
+public:
+  CountingBody(plenar::Space const& space, std::shared_ptr<DrawCounts> counts)
+      : plenar::ActualGeomObj(space), counts_(std::move(counts)) {}
+  std::shared_ptr<plenar::ActualGeomObj> image(plenar::Map const& map) const override {
+    ++counts_->images;
+    return std::make_shared<CountingBody>(map.range(), counts_);
+  }
+  void draw(plenar::Prims&) const override { ++counts_->draws; }
+  void obscure() override {}
+  void reveal() override {}
+  void print(std::ostream& os) const override { os << "#Counting\n"; }
+
+private:
+  std::shared_ptr<DrawCounts> counts_;
+};
 
 struct RunObjects {
   RunObjects() : zul(setupModel(), io) {}
@@ -261,3 +287,65 @@ TEST_F(PlotWindowsOfARun, AModelViewTakesItsAreaAndGivesItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// With many stored pictures, a speed interval that does not change draws
+// nothing, and one that changes draws each picture once in each window whose
+// range changed, and not at all in the state-space window, whose range it
+// leaves alone.
+TEST_F(PlotWindowsOfARun, ARangeChangeDrawsEachPictureOnceWhereTheRangeChanged) {
+  constexpr int n = 150;
+  struct Placed {
+    plenar::SourceScene& scene;
+    std::shared_ptr<DrawCounts> counts;
+    std::vector<plenar::GeomObj> objects;
+  };
+  std::vector<Placed> placed;
+  for (plenar::SourceScene* scene : {&zul().stateScene, &zul().rightWaveManifoldScene, &zul().stateVsSpeedScene}) {
+    Placed p{*scene, std::make_shared<DrawCounts>(), {}};
+    for (int i = 0; i < n; ++i) {
+      p.objects.emplace_back(std::make_shared<CountingBody>(scene->space(), p.counts));
+      scene->add(p.objects.back());
+    }
+    placed.push_back(std::move(p));
+  }
+  auto reset = [&placed] {
+    for (auto& p : placed) *p.counts = DrawCounts{};
+  };
+  auto const& values = zul().speedIntervalSetting.notifier_.values_;
+  std::vector<double> const speeds(values.begin(), values.end());
+  // The journal form: the number of values, then the values.
+  auto interval = [](double a, double b) {
+    std::ostringstream os;
+    os << "2 " << a << ' ' << b;
+    return os.str();
+  };
+
+  reset();
+  execute("Speed Interval", interval(speeds[0], speeds[1]));
+  for (auto const& p : placed) {
+    EXPECT_EQ(p.counts->images, 0) << p.scene.space().name();
+    EXPECT_EQ(p.counts->draws, 0) << p.scene.space().name();
+  }
+
+  reset();
+  execute("Speed Interval", interval(speeds[0] - 0.5, speeds[1] + 0.5));
+  Placed const& state = placed[0];
+  Placed const& waveManifold = placed[1];
+  Placed const& stateSpeed = placed[2];
+  EXPECT_EQ(state.counts->draws, 0);
+  EXPECT_EQ(state.counts->images, 0);
+  // One wave-manifold window shows its scene, two state-versus-speed
+  // windows show theirs.
+  EXPECT_EQ(waveManifold.counts->images, n);
+  EXPECT_EQ(waveManifold.counts->draws, n);
+  EXPECT_EQ(stateSpeed.counts->images, 2 * n);
+  EXPECT_EQ(stateSpeed.counts->draws, 2 * n);
+  execute("Speed Interval", interval(speeds[0], speeds[1]));
+  for (auto& p : placed)
+    for (auto const& o : p.objects) p.scene.del_last(o);
+}
+
+}  // namespace
+

@@ -35,12 +35,17 @@ bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned lon
                                                    unsigned long d, std::size_t component) const
   requires(N == 4)
 {
-  CHECK_F(component <= 2, "component index %zu of a 4-D cube", component);
-  VecMat::FixedVector<double, 3> const* corners[16];
-  gather_corners<4>(gridMap_, VecMat::makeVector(a, b, c, d), corners);  // e0 fastest
-  int const s0 = sign_of((*corners[0])[component]);
-  for (std::size_t e = 1; e < 16; ++e)
-    if (sign_of((*corners[e])[component]) != s0) return true;
+  // The body is discarded for other dimensions as well: clang 14 still
+  // instantiates a member whose constraint fails in an explicit
+  // instantiation of the class.
+  if constexpr (N == 4) {
+    CHECK_F(component <= 2, "component index %zu of a 4-D cube", component);
+    VecMat::FixedVector<double, 3> const* corners[16];
+    gather_corners<4>(gridMap_, VecMat::makeVector(a, b, c, d), corners);  // e0 fastest
+    int const s0 = sign_of((*corners[0])[component]);
+    for (std::size_t e = 1; e < 16; ++e)
+      if (sign_of((*corners[e])[component]) != s0) return true;
+  }
   return false;
 }
 

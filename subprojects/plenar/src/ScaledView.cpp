@@ -18,12 +18,17 @@ void ScaledView<View, Bounds, Scaling>::detach(const std::shared_ptr<SceneLink>&
 
 template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::clear() {
-  for (auto& link : links_) link->clear();
+  {
+    typename View::DeferRedraws const once(*this);
+    for (auto& link : links_) link->clear();
+  }
   this->render();
 }
 
 template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::remap() {
+  // Every image is replaced: the window is drawn by the caller, once.
+  typename View::DeferRedraws const once(*this);
   for (auto& link : links_) link->remap();
   if (showAxes_) axesLink_->remap();
   plotLink_->remap();
@@ -33,7 +38,10 @@ template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::hideAxes() {
   if (!showAxes_) return;
   showAxes_ = false;
-  axesLink_->clear();
+  {
+    typename View::DeferRedraws const once(*this);
+    axesLink_->clear();
+  }
   this->render();
 }
 
@@ -41,8 +49,11 @@ template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::unhideAxes() {
   if (showAxes_) return;
   showAxes_ = true;
-  refresh_axes();
-  if (this->showing()) remap();
+  {
+    typename View::DeferRedraws const once(*this);
+    refresh_axes();
+    if (this->showing()) remap();
+  }
   this->render();
 }
 
@@ -58,15 +69,18 @@ template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::refresh_axes() {
   axesScene_.clear();
   if (showAxes_) axesScene_.add(axes_);
+  axes_refreshed();
 }
 
 template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::range_changed() {
-  refresh_axes();
-  if (this->showing()) {
-    remap();
-    this->render();
+  {
+    // The axes and every image are replaced, then drawn once.
+    typename View::DeferRedraws const once(*this);
+    refresh_axes();
+    if (this->showing()) remap();
   }
+  if (this->showing()) this->render();
 }
 
 template <class View, class Bounds, class Scaling>

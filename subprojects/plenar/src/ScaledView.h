@@ -70,8 +70,12 @@ protected:
   // The map from the data space into the window.
   const Map& view_map() const { return composite_ ? static_cast<const Map&>(*composite_) : scaling_; }
   // Empties the axes scene and, when the axes are wanted, puts them back
-  // (one copy, whatever was there before).
+  // (one copy, whatever was there before); then axes_refreshed().
   void refresh_axes();
+  // Called whenever the axes scene has been refilled: a window adds what it
+  // keeps beside the axes (a frame), so that a range change draws it with
+  // the axes in its one redraw.
+  virtual void axes_refreshed() {}
   // After the range changed: the axes again and, when showing, every image
   // again; then a redraw.
   void range_changed();

@@ -37,9 +37,21 @@ void SceneLink::clear() {
   // an image may run window code that comes back into this link (a plot
   // that relinks its scenes), which must then find the link consistent and
   // must not pull the pairs from under this walk.
+  //
+  // A window redraws itself when an image leaves it; every redraw draws all
+  // that is left, so the images but the last leave the shown scene without
+  // a redraw, and the last one leaves through the window, which redraws
+  // once (the cost stays linear in the number of images).
   Pairing leaving;
   leaving.append(pairing_);
-  for (const auto& pair : leaving.pairs()) target_.del_last(pair.second);
+  const auto& pairs = leaving.pairs();
+  std::size_t left = pairs.size();
+  for (const auto& pair : pairs) {
+    if (--left == 0)
+      target_.del_last(pair.second);
+    else
+      target_.Scene::del_last(pair.second);
+  }
 }
 
 void SceneLink::remap() {

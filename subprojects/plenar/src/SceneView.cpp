@@ -56,7 +56,7 @@ void SceneView<Win, Bounds>::del_last(const GeomObj& obj) {
   // A hidden window is not redrawn: drawing makes the canvas current, which
   // shows the window, and a plot being shown relinks its scenes in the
   // middle of the change that removed this object.
-  if (!Win::showing()) return;
+  if (!Win::showing() || deferredRedraws_ > 0) return;
   Win::prims().clear();
   repaint_proc();
 }
@@ -64,7 +64,7 @@ void SceneView<Win, Bounds>::del_last(const GeomObj& obj) {
 template <class Win, class Bounds>
 void SceneView<Win, Bounds>::clear() {
   Scene::clear();
-  if (Win::showing()) {
+  if (Win::showing() && deferredRedraws_ == 0) {
     Win::prims().clear();
     repaint_proc();
   }

@@ -23,9 +23,10 @@ public:
   void add(const GeomObj& obj) override;
   void join(Scene& scene) override;
   // Of the shown scene, then a redraw when the window is showing (a hidden
-  // window is left hidden).
+  // window is left hidden) and no DeferRedraws lives.
   void del_last(const GeomObj& obj) override;
-  // Of the shown scene; redrawn only when the window is showing.
+  // Of the shown scene; redrawn only when the window is showing and no
+  // DeferRedraws lives.
   void clear() override;
 
   // The world bounds of the window, which the bounding box follows.
@@ -64,9 +65,24 @@ protected:
     init();
   }
 
+protected:
+  // While one lives, removing images does not redraw the window: a caller
+  // that replaces many images redraws once when it is done.
+  class DeferRedraws {
+  public:
+    explicit DeferRedraws(SceneView& view) : view_(view) { ++view_.deferredRedraws_; }
+    ~DeferRedraws() { --view_.deferredRedraws_; }
+    DeferRedraws(const DeferRedraws&) = delete;
+    DeferRedraws& operator=(const DeferRedraws&) = delete;
+
+  private:
+    SceneView& view_;
+  };
+
 private:
   void init();
 
+  int deferredRedraws_ = 0;
   BoundingBox bbox_;
   Scene fixed_;
   const char* kind_;

@@ -154,19 +154,26 @@ public:
       return v;
     }
   }
+  // The bodies are discarded for floating types as well: clang 14 still
+  // instantiates a member whose constraint fails in an explicit
+  // instantiation of the class.
   void min_value(T v)
     requires integral
   {
-    input_.minimum(double(toInt32(v)));
-    input_.value(input_.clamp(input_.value()));
-    input_.redraw();
+    if constexpr (integral) {
+      input_.minimum(double(toInt32(v)));
+      input_.value(input_.clamp(input_.value()));
+      input_.redraw();
+    }
   }
   void max_value(T v)
     requires integral
   {
-    input_.maximum(double(toInt32(v)));
-    input_.value(input_.clamp(input_.value()));
-    input_.redraw();
+    if constexpr (integral) {
+      input_.maximum(double(toInt32(v)));
+      input_.value(input_.clamp(input_.value()));
+      input_.redraw();
+    }
   }
   virtual void proc(T) {}
 

@@ -1,0 +1,275 @@
+// The rpc protocol under load: many clients at once, calls that their
+// clients cancel or let expire, and a "Quit" while clients keep sending.
+// Every call that the server takes is answered, a call dropped before its
+// line started never runs it, the server's threads stay bounded, and after
+// "Quit" no line runs and the program ends with status 0. The lines are
+// comments, echoed into the journal (the output file), which therefore shows
+// which calls ran. Each test uses a port of its own.
+#include <gtest/gtest.h>
+
+#include <grpcpp/create_channel.h>
+#include <grpcpp/security/credentials.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../app/RunFiles.h"
+#include "ZULrpc.grpc.pb.h"
+#include "ZulRun.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The threads of a process, from /proc.
+int threadsOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  return -1;
+}
+
+// How many times each line appears in the text.
+std::map<std::string, int> lineCounts(std::string const& text) {
+  std::map<std::string, int> counts;
+  for (auto const& l : runfiles::lines(text)) ++counts[l];
+  return counts;
+}
+
+class RpcLoad : public runfiles::TestFolder {
+protected:
+  void startOn(int port) {
+    address_ = "127.0.0.1:" + std::to_string(port);
+    run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_ + " -o run.out");
+    ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
+  }
+  void TearDown() override {
+    run_.reset();
+    runfiles::TestFolder::TearDown();
+  }
+  std::unique_ptr<zulrpc::ZULrpc::Stub> stub() const {
+    return zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address_, grpc::InsecureChannelCredentials()));
+  }
+  static grpc::Status call(zulrpc::ZULrpc::Stub& stub, std::string const& text,
+                           std::chrono::milliseconds deadline, zulrpc::Response* response = nullptr) {
+    grpc::ClientContext context;
+    context.set_deadline(std::chrono::system_clock::now() + deadline);
+    zulrpc::Command command;
+    command.set_str(text);
+    zulrpc::Response r;
+    return stub.execCommand(&context, command, response ? response : &r);
+  }
+  std::string journal() const { return runfiles::readFile(dir_ / "run.out"); }
+
+  std::string address_;
+  std::unique_ptr<ZulRun> run_;
+};
+
+// One slow request holds the GUI thread (ten loci on a fine grid; it first
+// sends the reference state to a file, so the test knows that it runs);
+// calls whose deadline passes meanwhile, or that their clients cancel, are
+// dropped: their lines never run, now or later.
+TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
+  startOn(50191);
+  auto slowStub = stub();
+  ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
+  std::string slow = "Send RefState: started.json";
+  for (int i = 0; i < 10; ++i) slow += ";Hugoniot at point: 0.2 0.3";
+  std::thread slowCall([&] { EXPECT_TRUE(call(*slowStub, slow, 120s).ok()); });
+  auto const begin = Clock::now();
+  while (!std::filesystem::exists(dir_ / "started.json") && Clock::now() - begin < 60s)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "started.json"));
+
+  std::vector<std::thread> clients;
+  std::atomic<int> notAnswered{0};
+  for (int c = 0; c < 8; ++c)
+    clients.emplace_back([&, c] {
+      auto s = stub();
+      // An expired deadline, and a cancellation by the client.
+      if (!call(*s, "# expired " + std::to_string(c), 100ms).ok()) ++notAnswered;
+      grpc::ClientContext context;
+      context.set_deadline(std::chrono::system_clock::now() + 60s);
+      zulrpc::Command command;
+      command.set_str("# cancelled " + std::to_string(c));
+      zulrpc::Response response;
+      std::thread canceller([&context] {
+        std::this_thread::sleep_for(100ms);
+        context.TryCancel();
+      });
+      if (!s->execCommand(&context, command, &response).ok()) ++notAnswered;
+      canceller.join();
+    });
+  for (auto& t : clients) t.join();
+  slowCall.join();
+  EXPECT_EQ(notAnswered, 16);
+  // A call after the slow one runs as usual and is journaled after it.
+  ASSERT_TRUE(call(*slowStub, "# after", 60s).ok());
+  EXPECT_TRUE(run_->waitForExit(0s) == -2);
+  ASSERT_TRUE(call(*slowStub, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+  std::string const text = journal();
+  EXPECT_EQ(text.find("# expired"), std::string::npos) << text;
+  EXPECT_EQ(text.find("# cancelled"), std::string::npos) << text;
+  EXPECT_NE(text.find("# after\n"), std::string::npos) << text;
+}
+
+// A command of 5 MB is refused by the transport's 4 MiB limit on messages
+// (RESOURCE_EXHAUSTED) before it reaches the program, which goes on serving.
+TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {
+  startOn(50193);
+  auto s = stub();
+  std::string const huge = "# " + std::string(5 << 20, 'x');
+  EXPECT_EQ(call(*s, huge, 60s).error_code(), grpc::StatusCode::RESOURCE_EXHAUSTED);
+  zulrpc::Response response;
+  ASSERT_TRUE(call(*s, "Family: Fast", 60s, &response).ok());
+  EXPECT_EQ(response.result(), "\"Fast\"");
+  ASSERT_TRUE(call(*s, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+  EXPECT_EQ(journal().find("xxxx"), std::string::npos);
+}
+
+// A hundred clients send twenty calls each; some calls have deadlines too
+// short to be served and some are cancelled. Every call with a long deadline
+// is answered (or refused at once when all the server's threads are busy),
+// its line journaled once; no refused call's line runs; the process keeps a
+// bounded number of threads. Then "Quit" comes while clients keep sending:
+// nothing runs after it, calls sent after its answer are refused, and the
+// program ends with status 0.
+TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
+  startOn(50192);
+  int const baseline = threadsOf(run_->pid());
+  ASSERT_GT(baseline, 0);
+  std::atomic<int> most{baseline};
+  std::atomic<bool> sampling{true};
+  std::thread sampler([&] {
+    while (sampling) {
+      int const n = threadsOf(run_->pid());
+      if (n > most) most = n;
+      std::this_thread::sleep_for(2ms);
+    }
+  });
+
+  struct Outcome {
+    std::string line;
+    grpc::StatusCode code;
+    bool shortLived;  // a short deadline or a cancellation
+  };
+  std::mutex outcomesMutex;
+  std::vector<Outcome> outcomes;
+  std::vector<std::thread> clients;
+  for (int c = 0; c < 100; ++c)
+    clients.emplace_back([&, c] {
+      auto s = stub();
+      for (int r = 0; r < 20; ++r) {
+        std::string const line = "# load " + std::to_string(c) + " " + std::to_string(r);
+        bool const shortLived = (c + r) % 5 == 0;
+        grpc::ClientContext context;
+        context.set_deadline(std::chrono::system_clock::now() + (shortLived ? 2ms : 60s));
+        zulrpc::Command command;
+        command.set_str(line);
+        zulrpc::Response response;
+        grpc::Status const status = s->execCommand(&context, command, &response);
+        if (status.ok()) {
+          EXPECT_EQ(response.command(), line);
+          EXPECT_EQ(response.result(), "[ \"No result is expected\" ]");
+        }
+        std::lock_guard<std::mutex> lock(outcomesMutex);
+        outcomes.push_back({line, status.error_code(), shortLived});
+      }
+    });
+  for (auto& t : clients) t.join();
+  sampling = false;
+  sampler.join();
+
+  ASSERT_EQ(outcomes.size(), 2000U);
+
+  // "Quit" while clients keep sending.
+  std::atomic<bool> sending{true};
+  Clock::time_point quitAnswered = Clock::time_point::max();
+  struct Late {
+    std::string line;
+    Clock::time_point sent;
+    grpc::StatusCode code;
+  };
+  std::mutex lateMutex;
+  std::vector<Late> late;
+  std::vector<std::thread> senders;
+  for (int c = 0; c < 8; ++c)
+    senders.emplace_back([&, c] {
+      auto s = stub();
+      for (int r = 0; sending; ++r) {
+        std::string const line = "# more " + std::to_string(c) + " " + std::to_string(r);
+        auto const sent = Clock::now();
+        grpc::Status const status = call(*s, line, 10s);
+        std::lock_guard<std::mutex> lock(lateMutex);
+        late.push_back({line, sent, status.error_code()});
+      }
+    });
+  std::this_thread::sleep_for(200ms);
+  {
+    auto s = stub();
+    // The rest of the text does not run either.
+    EXPECT_TRUE(call(*s, "Quit;# after quit", 30s).ok());
+    quitAnswered = Clock::now();
+  }
+  std::this_thread::sleep_for(200ms);
+  sending = false;
+  for (auto& t : senders) t.join();
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+
+  // The journal, complete now that the program has ended.
+  std::map<std::string, int> const counts = lineCounts(journal());
+  auto runsOf = [&counts](std::string const& line) {
+    auto const it = counts.find(line);
+    return it == counts.end() ? 0 : it->second;
+  };
+  int answered = 0;
+  for (auto const& o : outcomes) {
+    int const runs = runsOf(o.line);
+    if (o.code == grpc::StatusCode::OK) {
+      ++answered;
+      EXPECT_EQ(runs, 1) << o.line;
+    } else if (o.shortLived) {
+      // Expired before its line started (dropped) or while it ran.
+      EXPECT_LE(runs, 1) << o.line;
+      EXPECT_TRUE(o.code == grpc::StatusCode::DEADLINE_EXCEEDED || o.code == grpc::StatusCode::CANCELLED ||
+                  o.code == grpc::StatusCode::RESOURCE_EXHAUSTED)
+          << o.line << " " << o.code;
+    } else {
+      // Refused at once: all the server's threads were busy.
+      EXPECT_EQ(o.code, grpc::StatusCode::RESOURCE_EXHAUSTED) << o.line;
+      EXPECT_EQ(runs, 0) << o.line;
+    }
+  }
+  EXPECT_GT(answered, 1000);
+  // gRPC's own threads, the toolkit's and OpenMP's, and at most the bounded
+  // number of call threads.
+  EXPECT_LE(most - baseline, 24) << "baseline " << baseline << ", most " << most;
+  std::cout << "threads: baseline " << baseline << ", most under load " << most << "; " << answered
+            << " of 2000 calls answered\n";
+
+  EXPECT_EQ(runsOf("# after quit"), 0);
+  int refused = 0;
+  for (auto const& l : late) {
+    if (l.code == grpc::StatusCode::OK) {
+      EXPECT_EQ(runsOf(l.line), 1) << l.line;
+    }
+    if (l.sent <= quitAnswered) continue;
+    ++refused;
+    EXPECT_NE(l.code, grpc::StatusCode::OK) << l.line;
+    EXPECT_EQ(runsOf(l.line), 0) << l.line;
+  }
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
