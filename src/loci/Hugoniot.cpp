@@ -98,10 +98,16 @@ void Hugoniot<2>::store(bool keep) {
   std::ostringstream key;
   key << "Hugoniot at point: " << refState();
   auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
-  nlohmann::json j;
-  to_json(j, *copy);
+  // The JSON is kept as its compact text, made here once; the tree of JSON
+  // nodes would take several times the memory.
+  std::string text;
+  {
+    nlohmann::json j;
+    to_json(j, *copy);
+    text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
   Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), j);
+  JSONTable::storeText(key.str(), std::move(text));
 }
 
 void Hugoniot<2>::insert(std::ostream& os) const {

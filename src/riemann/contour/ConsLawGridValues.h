@@ -12,6 +12,10 @@
 // so P = N (2N + 4) values per node, 16 for N = 2. The speeds are the real
 // parts of the roots lambda of det(DF - lambda DG) = 0.
 //
+// Each group is stored in its own array, made when a refresh first computes
+// the group: a run that only computes Hugoniot loci keeps the 3N values of
+// AccumFlux per node and nothing more.
+//
 // A group is out of date after the grid or a flux parameter changed. What
 // the next refresh computes is its update code:
 //   0 nothing, 1 zeroth order (G, F), 2 zeroth and first order,
@@ -40,6 +44,9 @@ public:
 
   void getGroupValues(DVecN const& x, DVecP& values) const override;
   bool needsUpdate(Request request) override;
+
+  // The slots of the groups, in the order AccumFlux, JacAccumFlux, CharSpeeds.
+  enum SlotIndex : std::size_t { AccumFluxSlot, JacAccumFluxSlot, CharSpeedsSlot };
 
   std::uint64_t update_code() const { return update_code_; }
   // Whether a group is out of date (a group never set reads false).
@@ -72,6 +79,10 @@ public:
       DF.data()[k] = v[3 * N + N * N + k];
     }
   }
+
+protected:
+  std::vector<std::size_t> refreshedSlots() const override;
+  bool refreshComputes() const override { return update_code_ != 0; }
 
 private:
   ConsLaw<N> const& law_;

@@ -1,6 +1,6 @@
 #include "riemann/expression/FilledGridMap.h"
 
-#include "riemann/contour/ParallelExceptions.h"
+#include "ParallelLoop.h"
 
 template <std::size_t N, std::size_t M>
 FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid) : grid_(grid) {
@@ -16,7 +16,10 @@ void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
   auto const n = grid_.n_points();
   bool const tri = (N == 2 || N == 3) && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
-  parallel_rows(0, static_cast<long>(n[0]), [&](long i) {
+  // A mapping costs at least a few hundred nanoseconds (a jet of the law).
+  double rowCost = 300.0;
+  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
+  ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     if constexpr (N == 1) {
