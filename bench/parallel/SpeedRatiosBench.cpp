@@ -261,6 +261,25 @@ long residentKiB() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "quick") == 0) reps = 2;
+  if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
+    // Only PDE runs at 10000 cells, for a profiler.
+    reps = 1;
+    pdeRun(10000);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {
+    // Only the classified and stored locus at 127^2, for a profiler.
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    ParallelLoop::ThreadCount const one(1);
+    LocusSetup s(law, 127);
+    for (int k = 0; k < 300; ++k) {
+      nextState(s);
+      s.hugoniot.make();
+      s.hugoniot.store(true);
+    }
+    return 0;
+  }
   char const* policy = std::getenv("OMP_WAIT_POLICY");
   std::printf("processors %u, default team %u, OMP_WAIT_POLICY %s\n", ParallelLoop::processors(),
               ParallelLoop::teamSize(), policy ? policy : "(unset)");

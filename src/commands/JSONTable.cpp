@@ -36,6 +36,18 @@ void JSONTable::store(std::string label, nlohmann::json value) {
   if (Debug::debugging("JSONTable")) print(std::cerr);
 }
 
+std::string JSONTable::compactText(nlohmann::json const& value) {
+  static thread_local std::size_t lastSize = 0;
+  std::string text;
+  text.reserve(lastSize + lastSize / 4 + 64);
+  nlohmann::detail::serializer<nlohmann::json> writer(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                                                      nlohmann::json::error_handler_t::replace);
+  writer.dump(value, false, false, 0);
+  lastSize = text.size();
+  text.shrink_to_fit();
+  return text;
+}
+
 void JSONTable::storeText(std::string label, std::string compactText) {
   table().emplace_back(std::move(label), Value::compactText(std::move(compactText)));
   if (Debug::debugging("JSONTable")) print(std::cerr);

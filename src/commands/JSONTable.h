@@ -65,6 +65,10 @@ public:
   static void store(std::string label, nlohmann::json value);
   // Appends (label, value) with the value kept as its compact text.
   static void storeText(std::string label, std::string compactText);
+  // The compact text of a value, as dump() with invalid UTF-8 replaced,
+  // written into storage sized from the last text made, so that the text
+  // is not copied over and over as it grows.
+  static std::string compactText(nlohmann::json const& value);
   static bool empty();
   static std::size_t size();
   static Entries::const_iterator cend();

@@ -104,7 +104,7 @@ void Hugoniot<2>::store(bool keep) {
   {
     nlohmann::json j;
     to_json(j, *copy);
-    text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text = JSONTable::compactText(j);
   }
   Table<GeomRepresentable>::store(key.str(), copy);
   JSONTable::storeText(key.str(), std::move(text));

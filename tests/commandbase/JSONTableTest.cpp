@@ -80,8 +80,11 @@ TEST_F(JSONTableTest, ValueKeptAsCompactTextDumpsAsItsTree) {
                                {"n_", std::uint64_t(18446744073709551615ull)},
                                {"x_", std::numeric_limits<double>::quiet_NaN()},
                                {"e_", nlohmann::json::object()}};
+  EXPECT_EQ(JSONTable::compactText(tree), tree.dump());
+  nlohmann::json const bad = std::string("a\xff");
+  EXPECT_EQ(JSONTable::compactText(bad), bad.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   std::size_t const before = JSONTable::size();
-  JSONTable::storeText("Hugoniot at point: 0.1 0.2", tree.dump());
+  JSONTable::storeText("Hugoniot at point: 0.1 0.2", JSONTable::compactText(tree));
   ASSERT_EQ(JSONTable::size(), before + 1);
   auto const& value = JSONTable::lastIter()->second;
   EXPECT_TRUE(value.isText());

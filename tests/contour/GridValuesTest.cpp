@@ -181,7 +181,7 @@ TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
     }
   } law;
   // Enough nodes that the refresh runs on a team.
-  auto const grid = square(64);
+  auto const grid = square(200);
   TestWorkArea workArea;
   Values values(law, grid, workArea.notifier);
   ParallelLoop::ThreadCount const four(4);

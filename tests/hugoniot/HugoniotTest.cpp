@@ -228,7 +228,8 @@ TEST(HugoniotResult, SameJSONOnOneThreadAndOnMany) {
   TamsinConsLaw law;
   plainThreePhase(law);
   int const many = static_cast<int>(std::max(4u, ParallelLoop::processors()));
-  for (unsigned long n : {127ul, 400ul}) {
+  // 600^2 is large enough that every loop of the locus runs on a team.
+  for (unsigned long n : {127ul, 600ul}) {
     LocusSetup s(law, makeGrid(vec(0, 0), vec(1, 1), n, Shape::Triangular));
     for (V2 const U0 : {vec(0.2, 0.3), vec(0.05, 0.9), vec(0.6, 0.1)}) {
       s.refState = U0;

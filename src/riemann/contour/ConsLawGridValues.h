@@ -83,6 +83,12 @@ public:
 protected:
   std::vector<std::size_t> refreshedSlots() const override;
   bool refreshComputes() const override { return update_code_ != 0; }
+  // Measured with the three-phase law: the values some 25 ns a node, with
+  // the Jacobians some 60, the speeds some 40 more.
+  double nodeCostNs() const override {
+    static constexpr double byCode[] = {0.0, 25.0, 60.0, 40.0, 100.0};
+    return update_code_ < 5 ? byCode[update_code_] : 0.0;
+  }
 
 private:
   ConsLaw<N> const& law_;

@@ -58,9 +58,9 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   auto const offsets = productGrid_.offsets();
   // Each row keeps its own cells, joined in row order after the loop, so
   // that the list does not depend on the number of threads. A cell test
-  // costs some ten nanoseconds.
+  // costs some five nanoseconds.
   std::vector<std::list<Cube>> rows(n[0]);
-  double rowCost = 10.0;
+  double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];

@@ -32,9 +32,9 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   bool const trace = N < 4 && Debug::debugging("SignChangesBasic");
   // Each row keeps its own cells, joined in row order after the loop: the
   // list (and so every contour built from it) is the same for any number of
-  // threads. A cell test costs some ten nanoseconds.
+  // threads. A cell test costs some five nanoseconds.
   std::vector<std::list<Cube>> rows(n[0]);
-  double rowCost = 10.0;
+  double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];

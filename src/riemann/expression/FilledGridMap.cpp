@@ -2,9 +2,35 @@
 
 #include "ParallelLoop.h"
 
+namespace {
+
+// Node-map storage that the maps of a thread give back, for the next map of
+// that thread: at most two vectors, of at most 16 MiB each.
+template <class DVec>
+std::vector<std::vector<DVec>>& spareStorage() {
+  static thread_local std::vector<std::vector<DVec>> spare;
+  return spare;
+}
+constexpr std::size_t spareVectors = 2;
+constexpr std::size_t spareBytes = std::size_t(16) << 20;
+
+}  // namespace
+
 template <std::size_t N, std::size_t M>
 FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid) : grid_(grid) {
+  auto& spare = spareStorage<DVec>();
+  if (!spare.empty()) {
+    values_ = std::move(spare.back());
+    spare.pop_back();
+  }
   values_.assign(gridmaps::node_count(grid.n_points()), DVec());
+}
+
+template <std::size_t N, std::size_t M>
+FilledGridMap<N, M>::~FilledGridMap() {
+  auto& spare = spareStorage<DVec>();
+  std::size_t const bytes = values_.capacity() * sizeof(DVec);
+  if (bytes > 0 && bytes <= spareBytes && spare.size() < spareVectors) spare.push_back(std::move(values_));
 }
 
 using gridmaps::bounded;
@@ -16,8 +42,9 @@ void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
   auto const n = grid_.n_points();
   bool const tri = (N == 2 || N == 3) && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
-  // A mapping costs at least a few hundred nanoseconds (a jet of the law).
-  double rowCost = 300.0;
+  // A mapping is a jet of the law or of an expression: some hundred
+  // nanoseconds.
+  double rowCost = 100.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long i) {
     UVec node;

@@ -60,6 +60,12 @@ public:
   using DVec = VecMat::FixedVector<double, M>;
 
   explicit FilledGridMap(Grid<N> const& grid);
+  // The storage goes to the thread's spare storage for the next map (a
+  // contour makes one map per scan; reusing its memory spares the pages
+  // the system would otherwise hand out, and clear, anew each time).
+  ~FilledGridMap();
+  FilledGridMap(FilledGridMap const&) = default;
+  FilledGridMap& operator=(FilledGridMap const&) = delete;
 
   // Evaluates the mapping at the coordinates of every node in the fill range
   // of the grid's shape (nothing for an Outside grid when N > 1; below the

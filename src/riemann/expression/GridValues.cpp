@@ -94,9 +94,8 @@ void GridValues<N, P>::update_internal(Request const& request) {
   for (std::size_t k : refreshedSlots())
     if (arrays_[k].empty()) arrays_[k].assign(nodes_ * slots_[k].width, 0.0);
   if (!refreshComputes()) return;
-  // Every node costs the same (an evaluation of the law, some hundred
-  // nanoseconds): contiguous blocks of rows, one per thread.
-  ParallelLoop::runBlocks(0, static_cast<long>(n[0]), 100.0 * static_cast<double>(inner), [&](long i) {
+  // Every node costs the same: contiguous blocks of rows, one per thread.
+  ParallelLoop::runBlocks(0, static_cast<long>(n[0]), nodeCostNs() * static_cast<double>(inner), [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     for (std::size_t r = 0; r < inner; ++r) {
@@ -126,8 +125,8 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   // this read; it waits while the values are read.
   std::shared_lock<std::shared_mutex> const reading(gridValues.mutex());
   auto const n = grid_.n_points();
-  // A mapping of cached values costs some tens of nanoseconds.
-  ParallelLoop::run(0, static_cast<long>(n[0]), 30.0 * static_cast<double>(n[1]), [&](long i) {
+  // A mapping of cached values costs some ten nanoseconds.
+  ParallelLoop::run(0, static_cast<long>(n[0]), 10.0 * static_cast<double>(n[1]), [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];

@@ -92,6 +92,9 @@ protected:
   // Whether the planned refresh computes anything at all; when not, the pass
   // over the nodes is left out (it would change nothing).
   virtual bool refreshComputes() const { return true; }
+  // The estimated cost (nanoseconds) of refreshing one node, which decides
+  // whether the refresh runs on a team.
+  virtual double nodeCostNs() const { return 100.0; }
 
   std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
   DVecP gather(std::size_t node) const;

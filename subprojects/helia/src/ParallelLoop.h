@@ -40,11 +40,13 @@
 class ParallelLoop {
 public:
   // Below this estimated work (nanoseconds) a loop runs on the calling
-  // thread. Measured with bench/parallel (the break-even of a team of eight
-  // with a passive wait policy on an idle and on a loaded machine).
-  static constexpr double serialBelowNs = 200e3;
+  // thread. bench/parallel measures what a team costs with a passive wait
+  // policy: some 25 to 100 microseconds for two to eight threads on a
+  // machine that other builds load, several hundred when every processor
+  // is busy. A millisecond of work pays for that even then.
+  static constexpr double serialBelowNs = 1e6;
   // The least work (nanoseconds) of one chunk of a dynamic schedule.
-  static constexpr double chunkNs = 20e3;
+  static constexpr double chunkNs = 50e3;
 
   // The processors this process may run on (at least 1).
   static unsigned processors();

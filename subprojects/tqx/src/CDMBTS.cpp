@@ -232,7 +232,7 @@ int CDMBTS::Solve() {
   if (!partitioned) return serialSolver->Solve(D, L, U, x);
 
   // Estimated work of one phase: a few n x n matrix products per block.
-  const double phaseNs = 20.0 * static_cast<double>(N * nn * n);
+  const double phaseNs = 5.0 * static_cast<double>(N * nn * n);
   ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
     for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i)
       if (i + 1 < P) SetThetaAndOmega(i);

@@ -178,7 +178,7 @@ int CDMNUBTS::Solve() {
   if (!partitioned) return serialSolver->Solve(D, L, U, x);
   // Estimated work: a few n x n matrix products per block and phase.
   ParallelLoop::phasesOnFullTeam(
-      T, 40.0 * static_cast<double>(N * nn * n),
+      T, 10.0 * static_cast<double>(N * nn * n),
       [&](unsigned long j) {
         for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) {
           SetThetaAndOmega(i);

@@ -14,8 +14,8 @@ namespace {
 // Estimated work of one cell (nanoseconds): the physics' functions and the
 // terms' contributions to the right-hand side, or to the rows and Jacobian
 // blocks.
-constexpr double rhsCellNs = 300.0;
-constexpr double jacobianCellNs = 1000.0;
+constexpr double rhsCellNs = 100.0;
+constexpr double jacobianCellNs = 500.0;
 }  // namespace
 
 AssemblyIndices setIndices(const unsigned long& first, const unsigned long& last, const unsigned long& n,
