@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -220,6 +221,42 @@ TEST(ContourHugoniot, FixedCoordinateFromTheSpacingEqualsTheScanOfEveryLine) {
       EXPECT_EQ(got, want) << P;
     }
   }
+}
+
+// The text a stored locus keeps is written without the JSON tree; it must be
+// the tree's compact dump, byte for byte: for loci of the three-phase law and
+// for points whose numbers and texts take the dump's special forms.
+TEST(HugoniotResult, CompactTextEqualsTheDumpOfTheTree) {
+  TamsinConsLaw law;
+  plainThreePhase(law);
+  LocusSetup s(law, makeGrid(vec(0, 0), vec(1, 1), 127, Shape::Triangular));
+  auto dump = [&] {
+    nlohmann::json j;
+    to_json(j, s.hugoniot);
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  for (V2 const U0 : {vec(0.2, 0.3), vec(0.05, 0.9), vec(0.6, 0.1), vec(0.33, 0.33)}) {
+    s.refState = U0;
+    s.hugoniot.make();
+    ASSERT_FALSE(s.hugoniot.classification().changePointList().empty());
+    EXPECT_EQ(compactJSONText(s.hugoniot), dump()) << U0;
+  }
+  auto& lines = s.hugoniot.plCurve();
+  ASSERT_FALSE(lines.empty());
+  auto& line = *std::max_element(lines.begin(), lines.end(),
+                                 [](auto const& a, auto const& b) { return a.size() < b.size(); });
+  ASSERT_GE(line.size(), 7u);
+  auto p = line.begin();
+  double const odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -0.0,
+                        0.0, 1e-300, -1.5e300, 1.0};
+  for (double x : odd) (p++)->shockSpeed_ = x;
+  line.front().signs_ = "a\"b\\c\n";
+  line.back().signs_ = "\xff\xfe";
+  line.back().coords_ = vec(-2.5e-12, 123456789.0);
+  s.hugoniot.refStateLabel_ = "U\t-";
+  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
+  lines.emplace_back();  // an empty line
+  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
 }
 
 // Loci from one thread and from many are the same, byte for byte in their
