@@ -267,6 +267,16 @@ int main(int argc, char** argv) {
     pdeRun(10000);
     return 0;
   }
+  if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
+    // Only cold unclassified loci at 1024^2 on one thread, for a profiler.
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    ParallelLoop::ThreadCount const one(1);
+    LocusSetup s(law, 1024);
+    reps = 10;
+    coldLocus(s);
+    return 0;
+  }
   if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {
     // Only the classified and stored locus at 127^2, for a profiler.
     TamsinConsLaw law;

@@ -83,6 +83,8 @@ public:
 protected:
   std::vector<std::size_t> refreshedSlots() const override;
   bool refreshComputes() const override { return update_code_ != 0; }
+  // Only the speeds from the cached Jacobians read the node vector.
+  bool refreshReadsValues() const override { return update_code_ == 3; }
   // Measured with the three-phase law: the values some 25 ns a node, with
   // the Jacobians some 60, the speeds some 40 more.
   double nodeCostNs() const override {

@@ -74,6 +74,14 @@ bool GridValues<N, P>::needsUpdate(Request) {
 }
 
 template <std::size_t N, std::size_t P>
+void GridValues<N, P>::scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots) {
+  for (std::size_t k : slots) {
+    double* a = arrays_[k].data() + node * slots_[k].width;
+    for (std::size_t c = 0; c < slots_[k].width; ++c) a[c] = v[slots_[k].offset + c];
+  }
+}
+
+template <std::size_t N, std::size_t P>
 auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP {
   for (std::size_t i = 0; i < N; ++i)
     CHECK_F(point[i] < grid_.n_points()[i], "0 <= point[i] and point[i] < grid_.n_points()[i]");
@@ -91,9 +99,20 @@ void GridValues<N, P>::update_internal(Request const& request) {
   nodes_ = n[0] * inner;
   for (std::size_t k = 0; k < slots_.size(); ++k)
     if (!arrays_[k].empty()) arrays_[k].resize(nodes_ * slots_[k].width);
-  for (std::size_t k : refreshedSlots())
+  std::vector<std::size_t> const written = refreshedSlots();
+  for (std::size_t k : written)
     if (arrays_[k].empty()) arrays_[k].assign(nodes_ * slots_[k].width, 0.0);
   if (!refreshComputes()) return;
+  bool const reads = refreshReadsValues();
+  // The node's coordinates as Grid::local_coords gives them (the same
+  // expression), without its bounds check.
+  auto const lower = grid_.lower_, upper = grid_.upper_;
+  auto coords = [&](UVec const& node) {
+    DVecN x;
+    for (std::size_t k = 0; k < N; ++k)
+      x[k] = lower[k] + ((upper[k] - lower[k]) * static_cast<double>(node[k])) / static_cast<double>(n[k] - 1);
+    return x;
+  };
   // Every node costs the same: contiguous blocks of rows, one per thread.
   ParallelLoop::runBlocks(0, static_cast<long>(n[0]), nodeCostNs() * static_cast<double>(inner), [&](long i) {
     UVec node;
@@ -105,9 +124,9 @@ void GridValues<N, P>::update_internal(Request const& request) {
         rest /= n[k];
       }
       std::size_t const at = static_cast<std::size_t>(i) * inner + r;
-      DVecP v = gather(at);
-      getGroupValues(grid_.local_coords(node), v);
-      scatter(at, v);
+      DVecP v = reads ? gather(at) : DVecP(0.0);
+      getGroupValues(coords(node), v);
+      scatter(at, v, written);
     }
   });
 }

@@ -92,6 +92,9 @@ protected:
   // Whether the planned refresh computes anything at all; when not, the pass
   // over the nodes is left out (it would change nothing).
   virtual bool refreshComputes() const { return true; }
+  // Whether getGroupValues reads the node vector it is given (otherwise it
+  // gets zeros instead of the cached values, which spares reading them).
+  virtual bool refreshReadsValues() const { return true; }
   // The estimated cost (nanoseconds) of refreshing one node, which decides
   // whether the refresh runs on a team.
   virtual double nodeCostNs() const { return 100.0; }
@@ -99,6 +102,8 @@ protected:
   std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
   DVecP gather(std::size_t node) const;
   void scatter(std::size_t node, DVecP const& v);
+  // The same for the given slots only.
+  void scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots);
 
   Grid<N> const& grid_;
   WorkAreaNotifier<N>& workArea_;
