@@ -340,6 +340,38 @@ public:
   DVec2 G0_, F0_;
 };
 
+TEST(GridValues, ScanMapOnReusedStorageIsZeroWhereTheFillSkips) {
+  // A scan over a full grid leaves its node map's storage to the thread;
+  // the next scan, over a triangle, takes it over: the nodes above the
+  // anti-diagonal, which its fill skips, must read zero as in a new map.
+  TestLaw law;
+  DVec2 const G0 = VecMat::makeVector(0.1, 0.2), F0 = VecMat::makeVector(0.5, -0.3);
+  HugoniotJet jet(law, G0, F0);
+  HugoniotFromValues fromValues(G0, F0);
+  NullExclusion<2> none;
+  for (unsigned long n : {12ul, 9ul, 15ul}) {
+    auto const full = square(n);
+    {
+      SignChangesJet<2> scan(jet, full, none);
+      scan.make();
+      ASSERT_NE(scan.gridMap().value(VecMat::makeVector(n - 1, n - 1))[0], 0.0);
+    }
+    auto const triangle = square(n, Shape::Triangular);
+    TestWorkArea workArea;
+    Values values(law, triangle, workArea.notifier);
+    SignChangesGridValues<2, 16> scan(values, fromValues, {GridValuesGroup::AccumFlux}, none);
+    scan.make();
+    for (unsigned long i = 0; i < n; ++i)
+      for (unsigned long j = 0; j < n; ++j) {
+        double const y = scan.gridMap().value(VecMat::makeVector(i, j))[0];
+        if (i + j >= n)
+          EXPECT_EQ(y, 0.0) << n << ": " << i << ' ' << j;
+        else
+          EXPECT_NE(y, 0.0) << n << ": " << i << ' ' << j;
+      }
+  }
+}
+
 TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
   // Two Burgers equations in p = u, q = u + v: the Hugoniot locus of
   // (u0, v0) is the three lines u = u0, u + v = u0 + v0 and v = -v0.

@@ -9,7 +9,7 @@
 
 template <std::size_t N>
 SignChangesBasic<N>::SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& exclusion)
-    : grid_(grid), exclusion_(exclusion), gridMap_(grid) {}
+    : grid_(grid), exclusion_(exclusion), gridMap_(grid, typename FilledGridMap<N, N - 1>::FilledLater{}) {}
 
 template <std::size_t N>
 void SignChangesBasic<N>::make() {

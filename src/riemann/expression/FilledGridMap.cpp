@@ -1,5 +1,7 @@
 #include "riemann/expression/FilledGridMap.h"
 
+#include <algorithm>
+
 #include "ParallelLoop.h"
 
 namespace {
@@ -27,6 +29,33 @@ FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid) : grid_(grid) {
 }
 
 template <std::size_t N, std::size_t M>
+FilledGridMap<N, M>::FilledGridMap(Grid<N> const& grid, FilledLater) : grid_(grid) {
+  auto& spare = spareStorage<DVec>();
+  if (!spare.empty()) {
+    values_ = std::move(spare.back());
+    spare.pop_back();
+  }
+  dirty_ = !values_.empty();  // what is there already is not cleared
+  values_.resize(gridmaps::node_count(grid.n_points()));  // new entries are zero
+}
+
+template <std::size_t N, std::size_t M>
+void FilledGridMap<N, M>::clearSkipped(bool covered, bool triangleRows) {
+  if (!dirty_) return;
+  dirty_ = false;
+  if (covered) return;
+  if constexpr (N == 2) {
+    if (triangleRows) {
+      auto const n = grid_.n_points();
+      for (unsigned long i = 0; i < n[0]; ++i)
+        for (unsigned long j = gridmaps::bounded(n[1], i); j < n[1]; ++j) values_[i * n[1] + j] = DVec();
+      return;
+    }
+  }
+  std::fill(values_.begin(), values_.end(), DVec());
+}
+
+template <std::size_t N, std::size_t M>
 FilledGridMap<N, M>::~FilledGridMap() {
   auto& spare = spareStorage<DVec>();
   std::size_t const bytes = values_.capacity() * sizeof(DVec);
@@ -38,10 +67,12 @@ using gridmaps::bounded;
 template <std::size_t N, std::size_t M>
 void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
   Shape const shape = grid_.shape_;
-  if (N > 1 && shape == Shape::Outside) return;
-  auto const n = grid_.n_points();
+  bool const outside = N > 1 && shape == Shape::Outside;
   bool const tri = (N == 2 || N == 3) && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
+  clearSkipped(!outside && !tri, N == 2 && tri && !outside);
+  if (outside) return;
+  auto const n = grid_.n_points();
   // A mapping is a jet of the law or of an expression: some hundred
   // nanoseconds.
   double rowCost = 100.0;

@@ -139,6 +139,7 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   CHECK_F(&grid_ == &gridValues.grid(), "&(grid_) == &(gridValues.grid())");
   gridValues.update_internal(request);
   Shape const shape = grid_.shape_;
+  clearSkipped(shape != Shape::Outside && shape != Shape::Triangular, shape == Shape::Triangular);
   if (shape == Shape::Outside) return;
   // Another thread may refresh other groups between the refresh above and
   // this read; it waits while the values are read.
