@@ -44,15 +44,6 @@ auto GridValues<N, P>::gather(std::size_t node) const -> DVecP {
 }
 
 template <std::size_t N, std::size_t P>
-void GridValues<N, P>::scatter(std::size_t node, DVecP const& v) {
-  for (std::size_t k = 0; k < slots_.size(); ++k) {
-    if (arrays_[k].empty()) continue;
-    double* a = arrays_[k].data() + node * slots_[k].width;
-    for (std::size_t c = 0; c < slots_[k].width; ++c) a[c] = v[slots_[k].offset + c];
-  }
-}
-
-template <std::size_t N, std::size_t P>
 std::string GridValues<N, P>::subscriberId() const {
   return "GridValues";
 }

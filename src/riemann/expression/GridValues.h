@@ -101,8 +101,7 @@ protected:
 
   std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
   DVecP gather(std::size_t node) const;
-  void scatter(std::size_t node, DVecP const& v);
-  // The same for the given slots only.
+  // Writes the given slots of v into their arrays.
   void scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots);
 
   Grid<N> const& grid_;
