@@ -12,7 +12,9 @@
 //             with every processor kept busy by spinning child processes
 //             that this program starts and stops: the locus, a contour of
 //             an analytic function, and PDE runs at 1000 and 10000 cells;
-//             and on the idle machine four threads against one;
+//             and on the idle machine four threads against one; the columns
+//             marked * size the teams as on an idle machine whatever the
+//             load (ParallelLoop::IgnoreLoad), the others as a user's run;
 //   team      the time an empty team of each size costs;
 //   memory    the resident memory that 200 stored classified loci at 127^2
 //             add, per locus, against the compact JSON text of one.
@@ -367,24 +369,32 @@ int main(int argc, char** argv) {
   for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
   std::printf("\n");
 
-  std::printf("\n%-24s %10s %10s %10s %12s %12s\n", "threads (idle)", "1 [ms]", "4 [ms]", "all [ms]", "all/1 (<=1.1)",
-              "1/4 (>=1.5)");
+  // "all" is what a user gets (teams sized by the free processors); "4*"
+  // and "all*" size the teams as on an idle machine, whatever the load.
+  std::printf("\nfree processors now: %u\n", ParallelLoop::freeProcessors());
+  std::printf("\n%-24s %9s %9s %9s %9s %13s %12s %13s\n", "threads (idle)", "1 [ms]", "all [ms]", "4* [ms]",
+              "all* [ms]", "all/1 (<=1.1)", "1/4* (>=1.5)", "all*/1 (<=1.1)");
   for (Case const& c : cases) {
-    double t1, t4, ta;
+    double t1, t4, ta, tai;
     {
       ParallelLoop::ThreadCount const k(1);
       t1 = c.time();
     }
     {
-      ParallelLoop::ThreadCount const k(4);
-      t4 = c.time();
-    }
-    {
       ParallelLoop::ThreadCount const k(all);
       ta = c.time();
     }
-    std::printf("%-24s %10.2f %10.2f %10.2f %12.2f %12.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * t4, 1e3 * ta, ta / t1,
-                t1 / t4);
+    {
+      ParallelLoop::IgnoreLoad const idle;
+      {
+        ParallelLoop::ThreadCount const k(4);
+        t4 = c.time();
+      }
+      ParallelLoop::ThreadCount const k(all);
+      tai = c.time();
+    }
+    std::printf("%-24s %9.2f %9.2f %9.2f %9.2f %13.2f %12.2f %13.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * t4,
+                1e3 * tai, ta / t1, t1 / t4, tai / t1);
   }
 
   {
@@ -392,9 +402,10 @@ int main(int argc, char** argv) {
     std::printf("\nteam cost (busy): ");
     for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
     std::printf("\n");
-    std::printf("\n%-24s %10s %10s %12s\n", "threads (busy)", "1 [ms]", "all [ms]", "all/1 (<=1.1)");
+    std::printf("\n%-24s %10s %10s %10s %13s %14s\n", "threads (busy)", "1 [ms]", "all [ms]", "all* [ms]",
+                "all/1 (<=1.1)", "all*/1 (<=1.1)");
     for (Case const& c : cases) {
-      double t1, ta;
+      double t1, ta, tai;
       {
         ParallelLoop::ThreadCount const k(1);
         t1 = c.time();
@@ -402,8 +413,11 @@ int main(int argc, char** argv) {
       {
         ParallelLoop::ThreadCount const k(all);
         ta = c.time();
+        ParallelLoop::IgnoreLoad const idle;
+        tai = c.time();
       }
-      std::printf("%-24s %10.2f %10.2f %12.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, ta / t1);
+      std::printf("%-24s %10.2f %10.2f %10.2f %13.2f %14.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * tai,
+                  ta / t1, tai / t1);
     }
   }
 

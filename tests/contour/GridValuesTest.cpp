@@ -185,6 +185,7 @@ TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
   TestWorkArea workArea;
   Values values(law, grid, workArea.notifier);
   ParallelLoop::ThreadCount const four(4);
+  ParallelLoop::IgnoreLoad const idle;  // a team even on a loaded machine
   try {
     values.update_internal({GridValuesGroup::AccumFlux});
     ADD_FAILURE() << "no exception";

@@ -7,6 +7,7 @@
 #include <omp.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <stdexcept>
@@ -20,7 +21,12 @@ namespace {
 // Enough work per iteration that a loop of `n` iterations gets a team.
 double const heavy = 2 * ParallelLoop::serialBelowNs;
 
-TEST(ParallelLoop, EveryIterationRunsOnce) {
+// The tests of the team logic size teams as on an idle machine.
+class ParallelLoopTest : public testing::Test {
+  ParallelLoop::IgnoreLoad const idle_;
+};
+
+TEST_F(ParallelLoopTest, EveryIterationRunsOnce) {
   struct Case {
     long begin, end;
     double cost;
@@ -38,7 +44,7 @@ TEST(ParallelLoop, EveryIterationRunsOnce) {
     }
 }
 
-TEST(ParallelLoop, TeamIsCappedByTheProcessors) {
+TEST_F(ParallelLoopTest, TeamIsCappedByTheProcessors) {
   unsigned const procs = ParallelLoop::processors();
   ASSERT_GE(procs, 1u);
   {
@@ -60,7 +66,7 @@ TEST(ParallelLoop, TeamIsCappedByTheProcessors) {
   }
 }
 
-TEST(ParallelLoop, ThreadCountGuardRestoresTheCount) {
+TEST_F(ParallelLoopTest, ThreadCountGuardRestoresTheCount) {
   int const before = omp_get_max_threads();
   {
     ParallelLoop::ThreadCount const two(2);
@@ -84,7 +90,7 @@ bool allOnCaller(std::function<void(std::function<void(long)>)> const& loop) {
   return same.load();
 }
 
-TEST(ParallelLoop, SmallWorkAndWorkerThreadsStayOnTheCallingThread) {
+TEST_F(ParallelLoopTest, SmallWorkAndWorkerThreadsStayOnTheCallingThread) {
   ParallelLoop::ThreadCount const four(4);
   // Little work: no team.
   EXPECT_EQ(ParallelLoop::teamFor(100, 1.0), 1u);
@@ -119,7 +125,7 @@ struct Thrown : std::runtime_error {
   long at;
 };
 
-TEST(ParallelLoop, FirstExceptionLeavesTheRegionUnchanged) {
+TEST_F(ParallelLoopTest, FirstExceptionLeavesTheRegionUnchanged) {
   ParallelLoop::ThreadCount const four(4);
   for (bool blocks : {false, true})
     for (double cost : {1.0, heavy}) {
@@ -143,7 +149,7 @@ TEST(ParallelLoop, FirstExceptionLeavesTheRegionUnchanged) {
     }
 }
 
-TEST(ParallelLoop, FullTeamRunsEverySlotOnceOrAllSerially) {
+TEST_F(ParallelLoopTest, FullTeamRunsEverySlotOnceOrAllSerially) {
   unsigned long const procs = ParallelLoop::processors();
   struct Case {
     int threads;
@@ -178,7 +184,7 @@ TEST(ParallelLoop, FullTeamRunsEverySlotOnceOrAllSerially) {
   }
 }
 
-TEST(ParallelLoop, ExceptionOfAFullTeamSlotReachesTheCaller) {
+TEST_F(ParallelLoopTest, ExceptionOfAFullTeamSlotReachesTheCaller) {
   ParallelLoop::ThreadCount const two(2);
   for (double work : {1.0, heavy})
     EXPECT_THROW(ParallelLoop::onFullTeam(2, work,
@@ -186,6 +192,32 @@ TEST(ParallelLoop, ExceptionOfAFullTeamSlotReachesTheCaller) {
                                             if (j == 1) throw Thrown(static_cast<long>(j));
                                           }),
                  Thrown);
+}
+
+TEST(ParallelLoop, ProcessorsHeldByOtherThreadsGetNoTeam) {
+  unsigned const procs = ParallelLoop::processors();
+  EXPECT_GE(ParallelLoop::freeProcessors(), 1u);
+  EXPECT_LE(ParallelLoop::freeProcessors(), procs);
+  {
+    ParallelLoop::IgnoreLoad const idle;
+    EXPECT_EQ(ParallelLoop::freeProcessors(), procs);
+  }
+  // Every processor kept busy: no processor is free, loops stay on the
+  // calling thread and full-team regions run serially.
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> busy;
+  for (unsigned k = 0; k < procs; ++k)
+    busy.emplace_back([&] {
+      volatile double x = 1;
+      while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001;
+    });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // past the cached reading
+  EXPECT_EQ(ParallelLoop::freeProcessors(), 1u);
+  EXPECT_EQ(ParallelLoop::teamFor(1000000, heavy), 1u);
+  EXPECT_TRUE(allOnCaller([](auto body) { ParallelLoop::run(0, 1000, heavy, body); }));
+  EXPECT_FALSE(ParallelLoop::onFullTeam(2, heavy, [](unsigned long) {}));
+  stop = true;
+  for (auto& t : busy) t.join();
 }
 
 }  // namespace

@@ -265,6 +265,7 @@ TEST(HugoniotResult, SameJSONOnOneThreadAndOnMany) {
   TamsinConsLaw law;
   plainThreePhase(law);
   int const many = static_cast<int>(std::max(4u, ParallelLoop::processors()));
+  ParallelLoop::IgnoreLoad const idle;  // teams even on a loaded machine
   // 600^2 is large enough that every loop of the locus runs on a team.
   for (unsigned long n : {127ul, 600ul}) {
     LocusSetup s(law, makeGrid(vec(0, 0), vec(1, 1), n, Shape::Triangular));

@@ -3,7 +3,10 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +33,49 @@ unsigned ParallelLoop::processors() {
   return count;
 }
 
+namespace {
+
+std::atomic<bool> loadSensing{true};
+
+// The runnable threads of the whole system, from /proc/stat (0 when it
+// cannot be read).
+unsigned runnableThreads() {
+  FILE* f = std::fopen("/proc/stat", "r");
+  if (!f) return 0;
+  char line[256];
+  unsigned running = 0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "procs_running %u", &running) == 1) break;
+  std::fclose(f);
+  return running;
+}
+
+}  // namespace
+
+unsigned ParallelLoop::freeProcessors() {
+  unsigned const all = processors();
+  if (!loadSensing.load(std::memory_order_relaxed)) return all;
+  // Read at most every 5 ms: the load of a machine changes slowly against
+  // the loops that ask.
+  static std::atomic<long long> readAt{-1};
+  static std::atomic<unsigned> free{0};
+  long long const now = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  long long const last = readAt.load(std::memory_order_relaxed);
+  if (last < 0 || now - last > 5000) {
+    unsigned const running = runnableThreads();
+    // The calling thread is one of the runnable ones.
+    unsigned const others = running > 0 ? running - 1 : 0;
+    free.store(others >= all ? 1u : all - others, std::memory_order_relaxed);
+    readAt.store(now, std::memory_order_relaxed);
+  }
+  return std::max(1u, free.load(std::memory_order_relaxed));
+}
+
+ParallelLoop::IgnoreLoad::IgnoreLoad() : previous_(loadSensing.exchange(false)) {}
+ParallelLoop::IgnoreLoad::~IgnoreLoad() { loadSensing.store(previous_); }
+
 unsigned ParallelLoop::teamSize() {
   int const asked = omp_get_max_threads();
   return std::max(1u, std::min(asked > 0 ? static_cast<unsigned>(asked) : 1u, processors()));
@@ -45,11 +91,11 @@ unsigned ParallelLoop::teamFor(long iterations, double costNs) {
   // thread should get at least one chunk's worth.
   double const byWork = std::floor(static_cast<double>(iterations) * costNs / chunkNs);
   unsigned const cap = static_cast<unsigned>(std::min<double>({static_cast<double>(iterations), byWork, 1e6}));
-  return std::max(1u, std::min(teamSize(), cap));
+  return std::max(1u, std::min({teamSize(), cap, freeProcessors()}));
 }
 
 bool ParallelLoop::wantsTeam(unsigned long T, double workNs) {
-  return T > 1 && workNs >= serialBelowNs && T <= teamSize() && !onWorkerThread();
+  return T > 1 && workNs >= serialBelowNs && T <= teamSize() && !onWorkerThread() && T <= freeProcessors();
 }
 
 int ParallelLoop::chunkFor(long iterations, double costNs, unsigned team) {

@@ -8,6 +8,11 @@
 //   OMP_NUM_THREADS, `omp_set_num_threads`) and the processors this process
 //   may run on (its affinity mask): more threads than processors only wait
 //   for each other;
+// - a loop gets no more threads than there are processors that other
+//   processes leave free at that moment (the runnable threads of the system,
+//   /proc/stat's procs_running, read at most every few milliseconds): on a
+//   machine whose cores are held, a woken thread waits for a core, and the
+//   region's end waits for it;
 // - a loop whose estimated work is below `serialBelowNs` runs on the calling
 //   thread: waking a team costs tens of microseconds on an idle machine and
 //   far more on a busy one, where a woken thread waits for a core;
@@ -54,6 +59,9 @@ public:
   static unsigned teamSize();
   // Whether the calling thread is a worker thread (see above).
   static bool onWorkerThread();
+  // The processors not taken by other runnable threads (at least 1; all
+  // of processors() while load sensing is off).
+  static unsigned freeProcessors();
   // The team a loop of `iterations` iterations of `costNs` each gets: 1 when
   // it runs on the calling thread.
   static unsigned teamFor(long iterations, double costNs);
@@ -83,6 +91,20 @@ public:
 
   private:
     int previous_;
+  };
+
+  // Turns the sensing of other processes' load off for its scope: teams are
+  // then sized as if the machine were idle. For tests of the team logic and
+  // for benchmarks that measure what a team gains.
+  class IgnoreLoad {
+  public:
+    IgnoreLoad();
+    ~IgnoreLoad();
+    IgnoreLoad(IgnoreLoad const&) = delete;
+    IgnoreLoad& operator=(IgnoreLoad const&) = delete;
+
+  private:
+    bool previous_;
   };
 
   // The first exception of a region. `failed` is a plain atomic load.
