@@ -23,7 +23,7 @@ script() {  # script <resolution> <number of loci>
 }
 
 seconds() {  # seconds <input> <threads or empty>: the least of three runs
-  local best=999999 t s e
+  local best=999999999999 t s e
   for _ in 1 2 3; do
     s=$(date +%s%N)
     if [ -n "$2" ]; then
