@@ -1,65 +1,90 @@
 #pragma once
-// Second-order jets in the two saturations (sw, so): a value with its
-// gradient and Hessian, carried exactly through sums, products and
+// Jets in the two saturations (sw, so): a value with, up to the jet's order,
+// its gradient and Hessian, carried exactly through sums, products and
 // quotients. The three-phase flux is built from the mobilities with these
 // rules, so its first and second derivatives are exact and no expression is
 // differentiated by hand twice.
+//
+// The order says what is carried: 0 the value alone, 1 also the gradient,
+// 2 also the Hessian. Each rule computes the value from values only and the
+// gradient from values and gradients only, so a jet of lower order gives
+// bit for bit the same value (and gradient) as one of higher order; it only
+// leaves out the work on what was not asked for.
 #include <array>
 
-struct ThreePhaseJet {
+template <int Order>
+struct ThreePhaseJetOf {
+  static_assert(Order >= 0 && Order <= 2);
+  static constexpr int order = Order;
   double v = 0.0;
-  std::array<double, 2> g{};                 // dv/dU_j
-  std::array<std::array<double, 2>, 2> h{};  // d2v/dU_j dU_k
+  std::array<double, (Order >= 1 ? 2 : 0)> g{};                                // dv/dU_j
+  std::array<std::array<double, 2>, (Order >= 2 ? 2 : 0)> h{};                 // d2v/dU_j dU_k
 
-  static ThreePhaseJet constant(double c) {
-    ThreePhaseJet r;
+  static ThreePhaseJetOf constant(double c) {
+    ThreePhaseJetOf r;
     r.v = c;
     return r;
   }
 };
 
-inline ThreePhaseJet operator+(ThreePhaseJet a, ThreePhaseJet const& b) {
+// The jet of full order, which the flux derivatives of every order come from.
+using ThreePhaseJet = ThreePhaseJetOf<2>;
+
+template <int O>
+inline ThreePhaseJetOf<O> operator+(ThreePhaseJetOf<O> a, ThreePhaseJetOf<O> const& b) {
   a.v += b.v;
-  for (int j = 0; j < 2; ++j) {
-    a.g[j] += b.g[j];
-    for (int k = 0; k < 2; ++k) a.h[j][k] += b.h[j][k];
-  }
+  if constexpr (O >= 1)
+    for (int j = 0; j < 2; ++j) {
+      a.g[j] += b.g[j];
+      if constexpr (O >= 2)
+        for (int k = 0; k < 2; ++k) a.h[j][k] += b.h[j][k];
+    }
   return a;
 }
 
-inline ThreePhaseJet operator*(double s, ThreePhaseJet a);
-
-inline ThreePhaseJet operator-(ThreePhaseJet const& a, ThreePhaseJet const& b) { return a + (-1.0) * b; }
-
-inline ThreePhaseJet operator*(double s, ThreePhaseJet a) {
+template <int O>
+inline ThreePhaseJetOf<O> operator*(double s, ThreePhaseJetOf<O> a) {
   a.v *= s;
-  for (int j = 0; j < 2; ++j) {
-    a.g[j] *= s;
-    for (int k = 0; k < 2; ++k) a.h[j][k] *= s;
-  }
+  if constexpr (O >= 1)
+    for (int j = 0; j < 2; ++j) {
+      a.g[j] *= s;
+      if constexpr (O >= 2)
+        for (int k = 0; k < 2; ++k) a.h[j][k] *= s;
+    }
   return a;
+}
+
+template <int O>
+inline ThreePhaseJetOf<O> operator-(ThreePhaseJetOf<O> const& a, ThreePhaseJetOf<O> const& b) {
+  return a + (-1.0) * b;
 }
 
 // (ab)'' = a'' b + a' b'^T + b' a'^T + a b''.
-inline ThreePhaseJet operator*(ThreePhaseJet const& a, ThreePhaseJet const& b) {
-  ThreePhaseJet r;
+template <int O>
+inline ThreePhaseJetOf<O> operator*(ThreePhaseJetOf<O> const& a, ThreePhaseJetOf<O> const& b) {
+  ThreePhaseJetOf<O> r;
   r.v = a.v * b.v;
-  for (int j = 0; j < 2; ++j) {
-    r.g[j] = a.g[j] * b.v + a.v * b.g[j];
-    for (int k = 0; k < 2; ++k)
-      r.h[j][k] = a.h[j][k] * b.v + a.g[j] * b.g[k] + b.g[j] * a.g[k] + a.v * b.h[j][k];
-  }
+  if constexpr (O >= 1)
+    for (int j = 0; j < 2; ++j) {
+      r.g[j] = a.g[j] * b.v + a.v * b.g[j];
+      if constexpr (O >= 2)
+        for (int k = 0; k < 2; ++k)
+          r.h[j][k] = a.h[j][k] * b.v + a.g[j] * b.g[k] + b.g[j] * a.g[k] + a.v * b.h[j][k];
+    }
   return r;
 }
 
 // q = a/b from a = q b: q' = (a' - q b')/b, q'' = (a'' - q b'' - q' b'^T - b' q'^T)/b.
-inline ThreePhaseJet operator/(ThreePhaseJet const& a, ThreePhaseJet const& b) {
-  ThreePhaseJet r;
+template <int O>
+inline ThreePhaseJetOf<O> operator/(ThreePhaseJetOf<O> const& a, ThreePhaseJetOf<O> const& b) {
+  ThreePhaseJetOf<O> r;
   r.v = a.v / b.v;
-  for (int j = 0; j < 2; ++j) r.g[j] = (a.g[j] - r.v * b.g[j]) / b.v;
-  for (int j = 0; j < 2; ++j)
-    for (int k = 0; k < 2; ++k)
-      r.h[j][k] = (a.h[j][k] - r.v * b.h[j][k] - r.g[j] * b.g[k] - b.g[j] * r.g[k]) / b.v;
+  if constexpr (O >= 1)
+    for (int j = 0; j < 2; ++j) r.g[j] = (a.g[j] - r.v * b.g[j]) / b.v;
+  if constexpr (O >= 2)
+    for (int j = 0; j < 2; ++j)
+      for (int k = 0; k < 2; ++k)
+        r.h[j][k] = (a.h[j][k] - r.v * b.h[j][k] - r.g[j] * b.g[k] - b.g[j] * r.g[k]) / b.v;
   return r;
 }
 
@@ -67,11 +92,14 @@ inline ThreePhaseJet operator/(ThreePhaseJet const& a, ThreePhaseJet const& b) {
 //   Fw = fw (vel + (grw - gro) lo + (grw - grg) lg),
 //   Fo = fo (vel + (gro - grw) lw + (gro - grg) lg),
 // with fw = lw/l, fo = lo/l, l = lw + lo + lg.
-inline void threePhaseFlux(ThreePhaseJet const& lw, ThreePhaseJet const& lo, ThreePhaseJet const& lg, double vel,
-                           double grw, double gro, double grg, ThreePhaseJet& Fw, ThreePhaseJet& Fo) {
-  ThreePhaseJet const l = lw + lo + lg;
-  ThreePhaseJet const fw = lw / l;
-  ThreePhaseJet const fo = lo / l;
-  Fw = fw * (ThreePhaseJet::constant(vel) + (grw - gro) * lo + (grw - grg) * lg);
-  Fo = fo * (ThreePhaseJet::constant(vel) + (gro - grw) * lw + (gro - grg) * lg);
+template <int O>
+inline void threePhaseFlux(ThreePhaseJetOf<O> const& lw, ThreePhaseJetOf<O> const& lo, ThreePhaseJetOf<O> const& lg,
+                           double vel, double grw, double gro, double grg, ThreePhaseJetOf<O>& Fw,
+                           ThreePhaseJetOf<O>& Fo) {
+  using J = ThreePhaseJetOf<O>;
+  J const l = lw + lo + lg;
+  J const fw = lw / l;
+  J const fo = lo / l;
+  Fw = fw * (J::constant(vel) + (grw - gro) * lo + (grw - grg) * lg);
+  Fo = fo * (J::constant(vel) + (gro - grw) * lw + (gro - grg) * lg);
 }

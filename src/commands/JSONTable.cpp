@@ -11,8 +11,45 @@ JSONTable::Entries& JSONTable::table() {
   return *entries;
 }
 
+JSONTable::Value JSONTable::Value::compactText(std::string text) {
+  Value v;
+  v.text_ = std::move(text);
+  v.isText_ = true;
+  return v;
+}
+
+std::string JSONTable::Value::dump(int indent, char indentChar, bool ensureAscii,
+                                   nlohmann::json::error_handler_t handler) const {
+  if (!isText_) return json_.dump(indent, indentChar, ensureAscii, handler);
+  if (indent < 0 && !ensureAscii) return text_;
+  return json().dump(indent, indentChar, ensureAscii, handler);
+}
+
+nlohmann::json JSONTable::Value::json() const { return isText_ ? nlohmann::json::parse(text_) : json_; }
+
+std::ostream& operator<<(std::ostream& os, JSONTable::Value const& v) {
+  return os << v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void JSONTable::store(std::string label, nlohmann::json value) {
-  table().emplace_back(std::move(label), std::move(value));
+  table().emplace_back(std::move(label), Value(std::move(value)));
+  if (Debug::debugging("JSONTable")) print(std::cerr);
+}
+
+std::string JSONTable::compactText(nlohmann::json const& value) {
+  static thread_local std::size_t lastSize = 0;
+  std::string text;
+  text.reserve(lastSize + lastSize / 4 + 64);
+  nlohmann::detail::serializer<nlohmann::json> writer(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                                                      nlohmann::json::error_handler_t::replace);
+  writer.dump(value, false, false, 0);
+  lastSize = text.size();
+  text.shrink_to_fit();
+  return text;
+}
+
+void JSONTable::storeText(std::string label, std::string compactText) {
+  table().emplace_back(std::move(label), Value::compactText(std::move(compactText)));
   if (Debug::debugging("JSONTable")) print(std::cerr);
 }
 

@@ -7,6 +7,11 @@
 // with the entries that its command added, so entries are only ever appended:
 // none is replaced, reordered or removed, and labels may repeat.
 //
+// A value is kept either as a JSON value or, for the large values of stored
+// loci, as its compact text made when it is stored: the text is several
+// times smaller than the tree of JSON nodes it stands for, and it is exactly
+// what the table answers (the compact dump). Both kinds dump alike.
+//
 // The table is used on the GUI thread only and is not locked. A reader on
 // another thread may look at it only while the GUI thread cannot store; it
 // should remember positions by index, since appending may move the entries.
@@ -14,6 +19,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,7 +27,35 @@
 
 class JSONTable {
 public:
-  using Entry = std::pair<std::string, nlohmann::json>;
+  class Value {
+  public:
+    // A JSON value (and so anything a JSON value is made from).
+    template <class T>
+      requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<nlohmann::json, T>)
+    Value(T&& value) : json_(std::forward<T>(value)) {}
+    // The compact text of a JSON value, as `dump()` writes it; it is kept as
+    // it is and parsed only when another form is asked for.
+    static Value compactText(std::string text);
+
+    // As nlohmann::json::dump: the compact form of a text value is its text.
+    std::string dump(int indent = -1, char indentChar = ' ', bool ensureAscii = false,
+                     nlohmann::json::error_handler_t handler = nlohmann::json::error_handler_t::strict) const;
+    nlohmann::json json() const;
+    operator nlohmann::json() const { return json(); }
+    bool isText() const { return isText_; }
+    // The bytes the value keeps in its text (0 for a JSON value).
+    std::size_t textSize() const { return text_.size(); }
+
+    friend bool operator==(Value const& a, nlohmann::json const& b) { return a.json() == b; }
+    friend std::ostream& operator<<(std::ostream& os, Value const& v);
+
+  private:
+    Value() = default;
+    nlohmann::json json_;
+    std::string text_;
+    bool isText_ = false;
+  };
+  using Entry = std::pair<std::string, Value>;
   using Entries = std::vector<Entry>;
 
   // The entries in the order of storing; created empty on first use.
@@ -29,6 +63,12 @@ public:
   // Appends (label, value). With the debug channel "JSONTable" on, the whole
   // table is then printed to standard error.
   static void store(std::string label, nlohmann::json value);
+  // Appends (label, value) with the value kept as its compact text.
+  static void storeText(std::string label, std::string compactText);
+  // The compact text of a value, as dump() with invalid UTF-8 replaced,
+  // written into storage sized from the last text made, so that the text
+  // is not copied over and over as it grows.
+  static std::string compactText(nlohmann::json const& value);
   static bool empty();
   static std::size_t size();
   static Entries::const_iterator cend();

@@ -71,6 +71,12 @@ void ContourUnclassifiedHugoniotImpl<2>::newtonImprovement() {
     }
 }
 
+// Per axis, the distance from P to the grid lines that bracket it: with
+// c(k) the coordinate of line k, the first k >= 1 with c(k-1) < P <= c(k)
+// (or c(k-1) = P) gives min(|c(k-1) - P|, |c(k) - P|); a P beyond the last
+// line, or before the first, gives |c(n-1) - P|. The lines are equally
+// spaced and c is nondecreasing in k, so k is found from the spacing and
+// checked against its neighbours: O(1) per point.
 std::size_t ContourUnclassifiedHugoniotImpl<2>::findFixedCoordinate(DVec const& P, double& distance) const {
   double dist[2];
   for (std::size_t i = 0; i < 2; ++i) {
@@ -80,19 +86,26 @@ std::size_t ContourUnclassifiedHugoniotImpl<2>::findFixedCoordinate(DVec const& 
       g[i] += k;
       return grid_.global_coords(g)[i];
     };
-    double prev = coord(0) - P[i];
-    double d = std::abs(prev);
-    bool found = false;
-    for (std::size_t k = 1; k < n; ++k) {
-      double const cur = coord(k) - P[i];
-      if (prev * cur <= 0) {
-        d = std::min(std::abs(prev), std::abs(cur));
-        found = true;
-        break;
-      }
-      prev = cur;
+    double const last = std::abs(coord(n - 1) - P[i]);
+    if (n < 2) {
+      dist[i] = last;
+      continue;
     }
-    if (!found) d = std::abs(prev);
+    // m: the first line with c(m) >= P (n when there is none).
+    double const lo = grid_.lower_[i], hi = grid_.upper_[i];
+    double const guess = hi > lo ? (P[i] - lo) / (hi - lo) * static_cast<double>(n - 1) : 0.0;
+    std::size_t m = guess <= 0.0 || !(guess == guess)  ? 0
+                    : guess >= static_cast<double>(n) ? n
+                                                      : static_cast<std::size_t>(std::ceil(guess));
+    while (m > 0 && coord(m - 1) - P[i] >= 0.0) --m;
+    while (m < n && coord(m) - P[i] < 0.0) ++m;
+    double d = last;
+    if (m == 0) {
+      // Every line at or beyond P: only a line exactly at P counts.
+      if (coord(0) - P[i] == 0.0) d = 0.0;
+    } else if (m < n) {
+      d = std::min(std::abs(coord(m - 1) - P[i]), std::abs(coord(m) - P[i]));
+    }
     dist[i] = d;
   }
   std::size_t const axis = dist[1] < dist[0] ? 1 : 0;

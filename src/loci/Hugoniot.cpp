@@ -1,6 +1,8 @@
 #include "loci/Hugoniot.h"
 
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,112 @@
 #include "results/SpaceType.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
+
+namespace {
+
+// Writes the JSON text of a classified locus exactly as the JSON library's
+// compact dump writes the tree that to_json builds, without building that
+// tree: a locus has thousands of points, and a tree of JSON nodes per point
+// costs many times the text. The small members go through the library; the
+// points are written here, in the key order of the library's objects
+// ("coords", "shockSpeed", "signs", "viscSignsType") and with its number
+// form (the library's own shortest round-trip digits, "null" for what is
+// not finite).
+class LocusJSONWriter {
+public:
+  explicit LocusJSONWriter(std::string& out) : out_(out) {}
+
+  template <class T>
+  void value(T const& v) {
+    out_ += nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  void number(double x) {
+    if (!std::isfinite(x)) {
+      out_ += "null";
+      return;
+    }
+    char buffer[64];
+    char const* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, x);
+    out_.append(buffer, static_cast<std::size_t>(end - buffer));
+  }
+  void text(std::string const& s) {
+    // Text that needs no escape is written as it is.
+    for (char c : s)
+      if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) {
+        value(s);
+        return;
+      }
+    out_ += '"';
+    out_ += s;
+    out_ += '"';
+  }
+  void point(ClassPoint<2> const& p) {
+    out_ += "{\"coords\":{\"data_\":[";
+    number(p.coords_[0]);
+    out_ += ',';
+    number(p.coords_[1]);
+    out_ += "]},\"shockSpeed\":";
+    number(p.shockSpeed_);
+    out_ += ",\"signs\":";
+    text(p.signs_);
+    out_ += ",\"viscSignsType\":";
+    signsType(p.viscSignsType_);
+    out_ += '}';
+  }
+  void line(std::list<ClassPoint<2>> const& l) {
+    out_ += '[';
+    bool first = true;
+    for (auto const& p : l) {
+      if (!first) out_ += ',';
+      first = false;
+      point(p);
+    }
+    out_ += ']';
+  }
+  void raw(char const* s) { out_ += s; }
+
+private:
+  // The JSON of each classification type, made once.
+  void signsType(ViscSignsType t) {
+    static thread_local std::map<ViscSignsType, std::string> known;
+    auto it = known.find(t);
+    if (it == known.end())
+      it = known.emplace(t, nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).first;
+    out_ += it->second;
+  }
+  std::string& out_;
+};
+
+}  // namespace
+
+std::string compactJSONText(Hugoniot<2> const& h) {
+  static thread_local std::size_t lastSize = 0;
+  std::string out;
+  out.reserve(lastSize + lastSize / 4 + 256);
+  LocusJSONWriter w(out);
+  auto const& c = h.classification();
+  w.raw("{\"classification_\":{\"actual_refState_\":");
+  w.value(c.actual_refState_);
+  w.raw(",\"classif_\":{\"changePointList_\":");
+  w.line(c.changePointList());
+  w.raw(",\"plCurve_\":[");
+  bool first = true;
+  for (auto const& l : c.plCurve()) {
+    if (!first) w.raw(",");
+    first = false;
+    w.line(l);
+  }
+  w.raw("]}},\"refStateLabel_\":");
+  w.text(h.refStateLabel_);
+  w.raw(",\"refState_\":");
+  w.value(h.refState_);
+  w.raw(",\"sense_\":");
+  w.value(h.sense_);
+  w.raw("}");
+  lastSize = out.size();
+  out.shrink_to_fit();
+  return out;
+}
 
 Hugoniot<2>::Hugoniot(UnclassifiedHugoniot<2>& unclassified, Sense const& sense, ConsLaw<2> const& law,
                       Scales<2> const& scales, Grid<2> const& grid, CurveAttributes const& attributes,
@@ -98,10 +206,11 @@ void Hugoniot<2>::store(bool keep) {
   std::ostringstream key;
   key << "Hugoniot at point: " << refState();
   auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
-  nlohmann::json j;
-  to_json(j, *copy);
+  // The JSON is kept as its compact text, written here once; the tree of
+  // JSON nodes would take several times the memory.
+  std::string text = compactJSONText(*copy);
   Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), j);
+  JSONTable::storeText(key.str(), std::move(text));
 }
 
 void Hugoniot<2>::insert(std::ostream& os) const {

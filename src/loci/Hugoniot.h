@@ -115,4 +115,6 @@ private:
 };
 
 void to_json(nlohmann::json& j, Hugoniot<2> const& h);
+// The compact text of that JSON (as its dump()), written without the tree.
+std::string compactJSONText(Hugoniot<2> const& h);
 void from_json(nlohmann::json const& j, Hugoniot<2>& h);

@@ -38,10 +38,15 @@ void UnclassifiedHugoniot<2>::store(bool keep) {
   key << "Unclassified Hugoniot at point: " << actual_refState_;
   // The stored copy keeps the state it was computed for.
   auto copy = std::make_shared<StandaloneUnclassifiedHugoniot<2>>(*this);
-  nlohmann::json j;
-  to_json(j, *copy);
+  // The JSON is kept as its compact text (see Hugoniot<2>::store).
+  std::string text;
+  {
+    nlohmann::json j;
+    to_json(j, *copy);
+    text = JSONTable::compactText(j);
+  }
   Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), j);
+  JSONTable::storeText(key.str(), std::move(text));
 }
 
 std::string const& UnclassifiedHugoniot<2>::name() const {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <iostream>
 #include <sstream>
 
@@ -68,6 +70,40 @@ TEST_F(JSONTableTest, ListingSurvivesTextThatIsNotUTF8) {
   std::ostringstream os;
   EXPECT_NO_THROW(JSONTable::print(os));
   EXPECT_NE(os.str().find("'bad'\t\""), std::string::npos);
+}
+
+TEST_F(JSONTableTest, ValueKeptAsCompactTextDumpsAsItsTree) {
+  // Numbers of every kind (a negative integer, an unsigned one, doubles that
+  // need all their digits, a NaN that JSON writes as null), nesting and text.
+  nlohmann::json const tree = {{"a_", {1, -2, 3.25, 0.1 + 0.2, 1e-300}},
+                               {"name_", "Hugoniot \u00e9"},
+                               {"n_", std::uint64_t(18446744073709551615ull)},
+                               {"x_", std::numeric_limits<double>::quiet_NaN()},
+                               {"e_", nlohmann::json::object()}};
+  EXPECT_EQ(JSONTable::compactText(tree), tree.dump());
+  nlohmann::json const bad = std::string("a\xff");
+  EXPECT_EQ(JSONTable::compactText(bad), bad.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  std::size_t const before = JSONTable::size();
+  JSONTable::storeText("Hugoniot at point: 0.1 0.2", JSONTable::compactText(tree));
+  ASSERT_EQ(JSONTable::size(), before + 1);
+  auto const& value = JSONTable::lastIter()->second;
+  EXPECT_TRUE(value.isText());
+  EXPECT_EQ(value.textSize(), tree.dump().size());
+  for (int indent : {-1, 0, 1, 4})
+    EXPECT_EQ(value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace),
+              tree.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace))
+        << indent;
+  EXPECT_EQ(value.dump(-1, ' ', true), tree.dump(-1, ' ', true));
+  EXPECT_EQ(value.json().dump(), tree.dump());
+  // The listing is the same as for the tree.
+  std::ostringstream fromText, fromTree;
+  JSONTable::print(fromText);
+  JSONTable::store("Hugoniot at point: 0.1 0.2", tree);
+  EXPECT_FALSE(JSONTable::lastIter()->second.isText());
+  JSONTable::print(fromTree);
+  std::string const block = "'Hugoniot at point: 0.1 0.2'\t" + tree.dump(1, ' ') + "\n-----\n";
+  EXPECT_EQ(fromText.str().substr(fromText.str().size() - block.size()), block);
+  EXPECT_EQ(fromTree.str().substr(fromTree.str().size() - block.size()), block);
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "../conslaw/TestLaw.h"
 #include "../conslaw/TestWorkArea.h"
 #include "ContourTestSupport.h"
+#include "ParallelLoop.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/PointExclusion.h"
@@ -177,18 +180,18 @@ TEST(GridValues, ExceptionFromTheLawDuringARefreshReachesTheCaller) {
       TestLaw::evaluate(G, DG, D2G, F, DF, D2F, U, order);
     }
   } law;
-  auto const grid = square(16);
+  // Enough nodes that the refresh runs on a team.
+  auto const grid = square(200);
   TestWorkArea workArea;
   Values values(law, grid, workArea.notifier);
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(4);
+  ParallelLoop::ThreadCount const four(4);
+  ParallelLoop::IgnoreLoad const idle;  // a team even on a loaded machine
   try {
     values.update_internal({GridValuesGroup::AccumFlux});
     ADD_FAILURE() << "no exception";
   } catch (Refused const& e) {
     EXPECT_STREQ(e.what(), "no flux there");
   }
-  omp_set_num_threads(saved);
 }
 
 // y = v[14] - s: a level set of the slow speed, read from the cache.
@@ -230,6 +233,100 @@ public:
   DVec2 G0_, F0_;
 };
 
+TEST(GridValues, EachGroupIsStoredOnlyWhenFirstComputed) {
+  using G = GridValuesGroup;
+  CountingLaw law;
+  auto grid = square(9);
+  TestWorkArea workArea;
+  Values values(law, grid, workArea.notifier);
+  EXPECT_EQ(values.storedValues(), 0u);
+  values.update_internal({G::All});  // a notification's check stores nothing
+  EXPECT_EQ(values.storedValues(), 0u);
+  struct Step {
+    std::list<G> request;
+    std::size_t perNode;  // doubles stored per node afterwards
+  };
+  // A run of Hugoniot loci keeps the state, G and F (6 of the 16 values).
+  for (Step const& s : {Step{{G::AccumFlux}, 6}, Step{{G::AccumFlux}, 6}, Step{{G::CharSpeeds}, 16},
+                        Step{{G::JacAccumFlux}, 16}}) {
+    values.update_internal(s.request);
+    EXPECT_EQ(values.storedValues(), 81 * s.perNode);
+  }
+  // A new grid resizes what is stored, and computes nothing.
+  grid.n_points() = VecMat::makeVector(4ul, 5ul);
+  law.calls = 0;
+  workArea.notifier.notify();
+  EXPECT_EQ(law.calls, 0);
+  EXPECT_EQ(values.storedValues(), 20u * 16);
+
+  // Speeds alone from a cold cache: the law's Jacobians are computed (and
+  // kept) on the way.
+  Values cold(law, grid, workArea.notifier);
+  cold.update_internal({G::CharSpeeds});
+  EXPECT_EQ(cold.update_code(), 4u);
+  EXPECT_EQ(cold.storedValues(), 20u * 16);
+  expectGroups(cold, law, true, true, true);
+}
+
+// y = DF(0, 1) - 0.1, from the cached Jacobian.
+class JacobianEntryLevel : public Mapping<16, 1> {
+public:
+  void evaluate(VecMat::FixedVector<double, 1>& y, DVec16 const& v) const override {
+    TestLaw::DMat DG, DF;
+    Values::get_first_order(v, DG, DF);
+    y[0] = DF(0, 1) - 0.1;
+  }
+};
+
+TEST(GridValues, ConcurrentRequestsOnAColdCacheGiveTheSerialMaps) {
+  // Several threads (as equilibria computed on worker threads do) fill maps
+  // through one cold cache at the same moment, each asking for its own
+  // groups: the check and refresh are serialised, so every map equals the
+  // map filled alone from a cache of its own.
+  using G = GridValuesGroup;
+  TestLaw law(0.3, 0.1, 1.0);
+  auto const grid = square(41);
+  HugoniotFromValues hugoniot(VecMat::makeVector(0.1, 0.2), VecMat::makeVector(0.05, -0.1));
+  SlowSpeedLevel speed(0.1);
+  JacobianEntryLevel jacobian;
+  struct Job {
+    Mapping<16, 1> const* mapping;
+    std::list<G> request;
+  };
+  std::vector<Job> const jobs{{&hugoniot, {G::AccumFlux}}, {&speed, {G::CharSpeeds}},     {&jacobian, {G::JacAccumFlux}},
+                              {&hugoniot, {G::AccumFlux}}, {&speed, {G::AccumFlux, G::CharSpeeds}}, {&jacobian, {G::JacAccumFlux}}};
+  auto values = [&](FilledGridMap<2, 1> const& map) {
+    std::vector<double> all;
+    for (unsigned long i = 0; i < 41; ++i)
+      for (unsigned long j = 0; j < 41; ++j) all.push_back(map.value(VecMat::makeVector(i, j))[0]);
+    return all;
+  };
+  std::vector<std::vector<double>> serial;
+  for (Job const& job : jobs) {
+    TestWorkArea workArea;
+    Values alone(law, grid, workArea.notifier);
+    FilledGridMap<2, 1> map(grid);
+    map.fill(alone, *job.mapping, job.request);
+    serial.push_back(values(map));
+  }
+  for (int round = 0; round < 10; ++round) {
+    TestWorkArea workArea;
+    Values shared(law, grid, workArea.notifier);
+    std::vector<std::unique_ptr<FilledGridMap<2, 1>>> maps;
+    for (std::size_t k = 0; k < jobs.size(); ++k) maps.push_back(std::make_unique<FilledGridMap<2, 1>>(grid));
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (std::size_t k = 0; k < jobs.size(); ++k)
+      threads.emplace_back([&, k] {
+        ready.fetch_add(1);
+        while (ready.load() < static_cast<int>(jobs.size())) std::this_thread::yield();
+        maps[k]->fill(shared, *jobs[k].mapping, jobs[k].request);
+      });
+    for (auto& t : threads) t.join();
+    for (std::size_t k = 0; k < jobs.size(); ++k) EXPECT_EQ(values(*maps[k]), serial[k]) << "round " << round << " job " << k;
+  }
+}
+
 class HugoniotJet : public Jet<2, 1> {
 public:
   HugoniotJet(TestLaw const& law, DVec2 G0, DVec2 F0) : law_(law), G0_(G0), F0_(F0) {}
@@ -243,6 +340,38 @@ public:
   TestLaw const& law_;
   DVec2 G0_, F0_;
 };
+
+TEST(GridValues, ScanMapOnReusedStorageIsZeroWhereTheFillSkips) {
+  // A scan over a full grid leaves its node map's storage to the thread;
+  // the next scan, over a triangle, takes it over: the nodes above the
+  // anti-diagonal, which its fill skips, must read zero as in a new map.
+  TestLaw law;
+  DVec2 const G0 = VecMat::makeVector(0.1, 0.2), F0 = VecMat::makeVector(0.5, -0.3);
+  HugoniotJet jet(law, G0, F0);
+  HugoniotFromValues fromValues(G0, F0);
+  NullExclusion<2> none;
+  for (unsigned long n : {12ul, 9ul, 15ul}) {
+    auto const full = square(n);
+    {
+      SignChangesJet<2> scan(jet, full, none);
+      scan.make();
+      ASSERT_NE(scan.gridMap().value(VecMat::makeVector(n - 1, n - 1))[0], 0.0);
+    }
+    auto const triangle = square(n, Shape::Triangular);
+    TestWorkArea workArea;
+    Values values(law, triangle, workArea.notifier);
+    SignChangesGridValues<2, 16> scan(values, fromValues, {GridValuesGroup::AccumFlux}, none);
+    scan.make();
+    for (unsigned long i = 0; i < n; ++i)
+      for (unsigned long j = 0; j < n; ++j) {
+        double const y = scan.gridMap().value(VecMat::makeVector(i, j))[0];
+        if (i + j >= n)
+          EXPECT_EQ(y, 0.0) << n << ": " << i << ' ' << j;
+        else
+          EXPECT_NE(y, 0.0) << n << ": " << i << ' ' << j;
+      }
+  }
+}
 
 TEST(GridValues, ContourFromCachedValuesEqualsContourFromTheJet) {
   // Two Burgers equations in p = u, q = u + v: the Hugoniot locus of

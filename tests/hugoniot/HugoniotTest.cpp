@@ -3,14 +3,18 @@
 // stored copies; the shock search.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "HugoniotFixtures.h"
+#include "ParallelLoop.h"
 #include "commands/JSONTable.h"
 #include "loci/ClassifiedHugoniotService.h"
 #include "loci/GVHugoniotMapping.h"
@@ -162,6 +166,123 @@ TEST(ContourHugoniot, FixedCoordinateIsTheAxisOfTheNearestGridLine) {
   EXPECT_EQ(s.contour.findFixedCoordinate(vec(0.3, 0.55), d), 0u);  // on x = 0.3
   EXPECT_EQ(s.contour.findFixedCoordinate(vec(0.33, 0.6), d), 1u);  // on y = 0.6
   EXPECT_EQ(s.contour.findFixedCoordinate(vec(0.35, 0.45), d), 0u);  // a tie keeps axis 0
+}
+
+// The axis is found from the grid's spacing; it must be the one a scan of
+// every grid line finds (the first pair of lines that brackets the
+// coordinate, or the last line when none does), for points on lines, between
+// them, at the ends and outside the grid.
+TEST(ContourHugoniot, FixedCoordinateFromTheSpacingEqualsTheScanOfEveryLine) {
+  auto scan = [](Grid<2> const& grid, V2 const& P, double& distance) {
+    double dist[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+      std::size_t const n = grid.n_points_[i];
+      auto coord = [&](std::size_t k) {
+        auto g = grid.offsets_;
+        g[i] += k;
+        return grid.global_coords(g)[i];
+      };
+      double prev = coord(0) - P[i];
+      double d = std::abs(prev);
+      bool found = false;
+      for (std::size_t k = 1; k < n && !found; ++k) {
+        double const cur = coord(k) - P[i];
+        if (prev * cur <= 0) {
+          d = std::min(std::abs(prev), std::abs(cur));
+          found = true;
+        }
+        prev = cur;
+      }
+      dist[i] = found ? d : std::abs(prev);
+    }
+    std::size_t const axis = dist[1] < dist[0] ? 1 : 0;
+    distance = dist[axis];
+    return axis;
+  };
+  AnalyticLaw law;
+  for (auto const& grid : {makeGrid(vec(0, 0), vec(1, 1), 11), makeGrid(vec(-1, -0.3), vec(0.7, 2.9), 127),
+                           makeGrid(vec(0, 0), vec(1, 1), 2)}) {
+    LocusSetup s(law, grid);
+    std::vector<V2> points{grid.lower_, grid.upper_, vec(grid.lower_[0] - 0.5, grid.upper_[1] + 0.5),
+                           vec(grid.upper_[0] + 1e-3, grid.lower_[1] - 1e-3)};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> u(-0.05, 1.05);
+    auto at = [&](double a, double b) {
+      return vec(grid.lower_[0] + a * (grid.upper_[0] - grid.lower_[0]),
+                 grid.lower_[1] + b * (grid.upper_[1] - grid.lower_[1]));
+    };
+    for (int k = 0; k < 400; ++k) points.push_back(at(u(random), u(random)));
+    for (unsigned long k = 0; k < grid.n_points_[0]; ++k)  // exactly on lines
+      points.push_back(vec(grid.local_coords(VecMat::makeVector(k, 0ul))[0], at(0, u(random))[1]));
+    for (V2 const& P : points) {
+      double want = -1, got = -2;
+      std::size_t const a = scan(s.grid, P, want);
+      EXPECT_EQ(s.contour.findFixedCoordinate(P, got), a) << P;
+      EXPECT_EQ(got, want) << P;
+    }
+  }
+}
+
+// The text a stored locus keeps is written without the JSON tree; it must be
+// the tree's compact dump, byte for byte: for loci of the three-phase law and
+// for points whose numbers and texts take the dump's special forms.
+TEST(HugoniotResult, CompactTextEqualsTheDumpOfTheTree) {
+  TamsinConsLaw law;
+  plainThreePhase(law);
+  LocusSetup s(law, makeGrid(vec(0, 0), vec(1, 1), 127, Shape::Triangular));
+  auto dump = [&] {
+    nlohmann::json j;
+    to_json(j, s.hugoniot);
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  for (V2 const U0 : {vec(0.2, 0.3), vec(0.05, 0.9), vec(0.6, 0.1), vec(0.33, 0.33)}) {
+    s.refState = U0;
+    s.hugoniot.make();
+    ASSERT_FALSE(s.hugoniot.classification().changePointList().empty());
+    EXPECT_EQ(compactJSONText(s.hugoniot), dump()) << U0;
+  }
+  auto& lines = s.hugoniot.plCurve();
+  ASSERT_FALSE(lines.empty());
+  auto& line = *std::max_element(lines.begin(), lines.end(),
+                                 [](auto const& a, auto const& b) { return a.size() < b.size(); });
+  ASSERT_GE(line.size(), 7u);
+  auto p = line.begin();
+  double const odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -0.0,
+                        0.0, 1e-300, -1.5e300, 1.0};
+  for (double x : odd) (p++)->shockSpeed_ = x;
+  line.front().signs_ = "a\"b\\c\n";
+  line.back().signs_ = "\xff\xfe";
+  line.back().coords_ = vec(-2.5e-12, 123456789.0);
+  s.hugoniot.refStateLabel_ = "U\t-";
+  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
+  lines.emplace_back();  // an empty line
+  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
+}
+
+// Loci from one thread and from many are the same, byte for byte in their
+// JSON: the cells of a parallel scan are taken in row order.
+TEST(HugoniotResult, SameJSONOnOneThreadAndOnMany) {
+  TamsinConsLaw law;
+  plainThreePhase(law);
+  int const many = static_cast<int>(std::max(4u, ParallelLoop::processors()));
+  ParallelLoop::IgnoreLoad const idle;  // teams even on a loaded machine
+  // 600^2 is large enough that every loop of the locus runs on a team.
+  for (unsigned long n : {127ul, 600ul}) {
+    LocusSetup s(law, makeGrid(vec(0, 0), vec(1, 1), n, Shape::Triangular));
+    for (V2 const U0 : {vec(0.2, 0.3), vec(0.05, 0.9), vec(0.6, 0.1)}) {
+      s.refState = U0;
+      std::string text[2];
+      for (int k = 0; k < 2; ++k) {
+        ParallelLoop::ThreadCount const threads(k == 0 ? 1 : many);
+        s.hugoniot.make();
+        nlohmann::json j;
+        to_json(j, s.hugoniot);
+        text[k] = j.dump();
+      }
+      EXPECT_GT(text[0].size(), 1000u);
+      EXPECT_TRUE(text[0] == text[1]) << "n = " << n << ", U0 = " << U0;
+    }
+  }
 }
 
 // The closed form and the contour of the same state agree within about one
@@ -445,6 +566,13 @@ TEST(HugoniotResult, StoredCopyOwnsItsLocusAndReferenceState) {
   auto copy = std::dynamic_pointer_cast<Hugoniot<2>>(entry.second);
   ASSERT_TRUE(copy);
   EXPECT_TRUE(copy->ownsUnclassified());
+  // The JSON table keeps the compact text of the copy's JSON.
+  auto const& json = JSONTable::lastIter()->second;
+  EXPECT_EQ(JSONTable::lastIter()->first, "Hugoniot at point: 0.3 0.4");
+  EXPECT_TRUE(json.isText());
+  nlohmann::json copyJSON;
+  to_json(copyJSON, *copy);
+  EXPECT_EQ(json.dump(), copyJSON.dump());
 
   s.refState = vec(-0.5, 0.6);
   s.hugoniot.make();

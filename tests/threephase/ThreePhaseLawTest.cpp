@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "BrentaFlux.h"
 #include "TamsinConsLaw.h"
 #include "TamsinEvaluatePerm.h"
+#include "ThreePhaseJet.h"
 #include "numerics/conslaw/ConsLawParamsCheck.h"
 
 namespace {
@@ -144,6 +147,78 @@ TEST(TamsinConsLaw, OrderLeavesHigherOutputsUntouched) {
   EXPECT_FALSE(same(e.DF, M2(7.0)));
   EXPECT_TRUE(same(e.D2G, H2(M2(7.0))));
   EXPECT_TRUE(same(e.D2F, H2(M2(7.0))));
+}
+
+// Bit for bit, so that -0.0 and 0.0 or two NaNs with different payloads
+// count as different.
+bool identical(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The flux of the law as the full second-order jet gives it, built here from
+// the permeability formulas, the reference that every order must match.
+Eval fullJetFlux(TamsinConsLaw const& law, V2 const& U) {
+  double const D = 1.0 - (law.cnw() + law.cno() + law.cng());
+  auto mobility = [&](double s, double cn, double mu, int phase) {
+    double const sbar = (s - cn) / D;
+    ThreePhaseJet m;
+    if (sbar < 0.0) return m;
+    double const d = 2.0 * sbar / D / mu, dd = 2.0 / (D * D) / mu;
+    m.v = sbar * sbar / mu;
+    if (phase == 0) {
+      m.g = {d, 0.0};
+      m.h[0][0] = dd;
+    } else if (phase == 1) {
+      m.g = {0.0, d};
+      m.h[1][1] = dd;
+    } else {
+      m.g = {-d, -d};
+      m.h = {{{dd, dd}, {dd, dd}}};
+    }
+    return m;
+  };
+  ThreePhaseJet Fw, Fo;
+  threePhaseFlux(mobility(U[0], law.cnw(), law.muw(), 0), mobility(U[1], law.cno(), law.muo(), 1),
+                 mobility(1.0 - U[0] - U[1], law.cng(), law.mug(), 2), law.vel(), law.grw(), law.gro(), law.grg(),
+                 Fw, Fo);
+  Eval e;
+  e.F = vec(Fw.v, Fo.v);
+  ThreePhaseJet const* c[2] = {&Fw, &Fo};
+  for (std::size_t i = 0; i < 2; ++i)
+    for (std::size_t j = 0; j < 2; ++j) {
+      e.DF(i, j) = c[i]->g[j];
+      for (std::size_t k = 0; k < 2; ++k) e.D2F[i](j, k) = c[i]->h[std::min(j, k)][std::max(j, k)];
+    }
+  return e;
+}
+
+TEST(TamsinConsLaw, EveryOrderGivesTheFullJetResultsBitForBit) {
+  TamsinConsLaw plain, heavy;
+  useGravityAndResiduals(heavy);
+  double const nan = std::numeric_limits<double>::quiet_NaN();
+  // Inside the triangle, on its edges and corners, below the residual
+  // saturations and outside the triangle.
+  std::vector<V2> const states{vec(0.2, 0.3),  vec(0.0, 0.0),  vec(1.0, 0.0),   vec(0.0, 1.0),  vec(0.5, 0.5),
+                               vec(0.01, 0.9), vec(0.04, 0.5), vec(0.3, 0.015), vec(0.6, 0.38), vec(-0.1, 0.4),
+                               vec(0.7, 0.6),  vec(1e-300, 0.25), vec(0.333, 0.333)};
+  for (TamsinConsLaw const* law : {&plain, &heavy})
+    for (V2 const& U : states) {
+      Eval const want = fullJetFlux(*law, U);
+      for (unsigned order : {0u, 1u, 2u, 3u}) {
+        Eval got;
+        got.DF = M2(nan);
+        got.D2F = H2(M2(nan));
+        law->evaluate(got.G, got.DG, got.D2G, got.F, got.DF, got.D2F, U, order);
+        for (std::size_t i = 0; i < 2; ++i) {
+          EXPECT_TRUE(identical(got.F[i], want.F[i])) << U << " order " << order;
+          for (std::size_t j = 0; j < 2; ++j) {
+            // What the order does not ask for stays untouched (the NaN).
+            EXPECT_TRUE(identical(got.DF(i, j), order >= 1 ? want.DF(i, j) : nan)) << U << " order " << order;
+            for (std::size_t k = 0; k < 2; ++k)
+              EXPECT_TRUE(identical(got.D2F[i](j, k), order >= 2 ? want.D2F[i](j, k) : nan))
+                  << U << " order " << order;
+          }
+        }
+      }
+    }
 }
 
 TEST(TamsinConsLaw, BelowResidualWaterDoesNotFlow) {

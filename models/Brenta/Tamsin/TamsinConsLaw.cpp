@@ -89,58 +89,80 @@ RelPerm relPerm(double s, double cn, double D) {
   return {sbar * sbar, 2.0 * sbar / D, 2.0 / (D * D)};
 }
 
-// The mobilities (kr + corr)/mu of water, oil and gas as jets in (sw, so):
-// water depends on sw only, oil on so only, gas on both through
+// The mobilities (kr + corr)/mu of water, oil and gas as jets in (sw, so)
+// of order O: water depends on sw only, oil on so only, gas on both through
 // sg = 1 - sw - so (the derivative of krg with respect to sg is negated).
+template <int O>
 struct Mobilities {
-  ThreePhaseJet w, o, g;
+  ThreePhaseJetOf<O> w, o, g;
 };
 
-Mobilities mobilities(double sw, double so, double sg, double const* p, double corr) {
+template <int O>
+Mobilities<O> mobilities(double sw, double so, double sg, double const* p, double corr) {
   double const muw = p[1], muo = p[2], mug = p[3];
   double const D = 1.0 - (p[7] + p[8] + p[9]);
   RelPerm const kw = relPerm(sw, p[7], D);
   RelPerm const ko = relPerm(so, p[8], D);
   RelPerm const kg = relPerm(sg, p[9], D);
-  Mobilities m;
+  Mobilities<O> m;
   m.w.v = (kw.kr + corr) / muw;
-  m.w.g = {kw.d / muw, 0.0};
-  m.w.h[0][0] = kw.dd / muw;
   m.o.v = (ko.kr + corr) / muo;
-  m.o.g = {0.0, ko.d / muo};
-  m.o.h[1][1] = ko.dd / muo;
   m.g.v = (kg.kr + corr) / mug;
-  m.g.g = {-kg.d / mug, -kg.d / mug};
-  m.g.h = {{{kg.dd / mug, kg.dd / mug}, {kg.dd / mug, kg.dd / mug}}};
+  if constexpr (O >= 1) {
+    m.w.g = {kw.d / muw, 0.0};
+    m.o.g = {0.0, ko.d / muo};
+    m.g.g = {-kg.d / mug, -kg.d / mug};
+  }
+  if constexpr (O >= 2) {
+    m.w.h[0][0] = kw.dd / muw;
+    m.o.h[1][1] = ko.dd / muo;
+    m.g.h = {{{kg.dd / mug, kg.dd / mug}, {kg.dd / mug, kg.dd / mug}}};
+  }
   return m;
+}
+
+// The flux of order O: F always, DF from order 1, D2F from order 2. Only
+// what the order asks for is computed; what is computed does not depend on
+// the order (see ThreePhaseJet.h).
+template <int O>
+void evaluateFlux(TamsinConsLaw const& law, TamsinConsLaw::DVec const& U, TamsinConsLaw::DVec& F,
+                  TamsinConsLaw::DMat& DF, TamsinConsLaw::Hessians& D2F) {
+  Mobilities<O> const m = mobilities<O>(U[0], U[1], 1.0 - U[0] - U[1], law.params().data(), 0.0);
+  ThreePhaseJetOf<O> Fw, Fo;
+  threePhaseFlux(m.w, m.o, m.g, law.vel(), law.grw(), law.gro(), law.grg(), Fw, Fo);
+  F[0] = Fw.v;
+  F[1] = Fo.v;
+  if constexpr (O >= 1) {
+    ThreePhaseJetOf<O> const* comps[2] = {&Fw, &Fo};
+    for (std::size_t i = 0; i < 2; ++i)
+      for (std::size_t j = 0; j < 2; ++j) DF(i, j) = comps[i]->g[j];
+    if constexpr (O >= 2)
+      for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 2; ++j)
+          // The mixed entry from one place: each Hessian is exactly symmetric.
+          for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[std::min(j, k)][std::max(j, k)];
+  }
 }
 
 }  // namespace
 
 void TamsinConsLaw::evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
                              unsigned order) const {
-  double const* p = params().data();
-  Mobilities const m = mobilities(U[0], U[1], 1.0 - U[0] - U[1], p, 0.0);
-  ThreePhaseJet Fw, Fo;
-  threePhaseFlux(m.w, m.o, m.g, vel(), grw(), gro(), grg(), Fw, Fo);
-
   G = U;
-  F[0] = Fw.v;
-  F[1] = Fo.v;
-  if (order >= 1) {
-    DG = DMat(0.0);
-    DG(0, 0) = DG(1, 1) = 1.0;
-    ThreePhaseJet const* comps[2] = {&Fw, &Fo};
-    for (std::size_t i = 0; i < 2; ++i)
-      for (std::size_t j = 0; j < 2; ++j) DF(i, j) = comps[i]->g[j];
-    if (order >= 2) {
+  switch (order) {
+    case 0:
+      evaluateFlux<0>(*this, U, F, DF, D2F);
+      return;
+    case 1:
+      evaluateFlux<1>(*this, U, F, DF, D2F);
+      break;
+    default:
+      evaluateFlux<2>(*this, U, F, DF, D2F);
       D2G = Hessians(DMat(0.0));
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j)
-          // The mixed entry from one place: each Hessian is exactly symmetric.
-          for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[std::min(j, k)][std::max(j, k)];
-    }
+      break;
   }
+  DG = DMat(0.0);
+  DG(0, 0) = DG(1, 1) = 1.0;
 }
 
 void TamsinConsLaw::evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const {
@@ -168,7 +190,7 @@ void TamsinConsLaw::evaluate_for_general_matrix(DMat& B, Hessians& DB, DVec cons
 
   // Mobility matrix Lambda = (lw (1 - fw), -lw fo; -lo fw, lo (1 - fo)) of
   // the corrected mobilities.
-  Mobilities const m = mobilities(sw, so, sg, params().data(), viscParamCorr());
+  Mobilities<2> const m = mobilities<2>(sw, so, sg, params().data(), viscParamCorr());
   ThreePhaseJet const l = m.w + m.o + m.g;
   ThreePhaseJet const fw = m.w / l;
   ThreePhaseJet const fo = m.o / l;

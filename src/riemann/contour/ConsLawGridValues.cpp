@@ -12,6 +12,23 @@ ConsLawGridValues<N>::ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& gr
     : BaseGridValues(grid, workArea), law_(law), grid_(grid) {
   auto const params = law_.fluxParams();
   fluxParams_.assign(params.begin(), params.end());
+  this->setSlots({{0, 3 * N}, {3 * N, 2 * N * N}, {3 * N + 2 * N * N, N}});
+}
+
+template <std::size_t N>
+std::vector<std::size_t> ConsLawGridValues<N>::refreshedSlots() const {
+  switch (update_code_) {
+    case 1:
+      return {AccumFluxSlot};
+    case 2:
+      return {AccumFluxSlot, JacAccumFluxSlot};
+    case 3:
+      return {CharSpeedsSlot};
+    case 4:
+      return {AccumFluxSlot, JacAccumFluxSlot, CharSpeedsSlot};
+    default:
+      return {};
+  }
 }
 
 template <std::size_t N>

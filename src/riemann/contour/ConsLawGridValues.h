@@ -12,6 +12,10 @@
 // so P = N (2N + 4) values per node, 16 for N = 2. The speeds are the real
 // parts of the roots lambda of det(DF - lambda DG) = 0.
 //
+// Each group is stored in its own array, made when a refresh first computes
+// the group: a run that only computes Hugoniot loci keeps the 3N values of
+// AccumFlux per node and nothing more.
+//
 // A group is out of date after the grid or a flux parameter changed. What
 // the next refresh computes is its update code:
 //   0 nothing, 1 zeroth order (G, F), 2 zeroth and first order,
@@ -40,6 +44,9 @@ public:
 
   void getGroupValues(DVecN const& x, DVecP& values) const override;
   bool needsUpdate(Request request) override;
+
+  // The slots of the groups, in the order AccumFlux, JacAccumFlux, CharSpeeds.
+  enum SlotIndex : std::size_t { AccumFluxSlot, JacAccumFluxSlot, CharSpeedsSlot };
 
   std::uint64_t update_code() const { return update_code_; }
   // Whether a group is out of date (a group never set reads false).
@@ -71,6 +78,18 @@ public:
       DG.data()[k] = v[3 * N + k];
       DF.data()[k] = v[3 * N + N * N + k];
     }
+  }
+
+protected:
+  std::vector<std::size_t> refreshedSlots() const override;
+  bool refreshComputes() const override { return update_code_ != 0; }
+  // Only the speeds from the cached Jacobians read the node vector.
+  bool refreshReadsValues() const override { return update_code_ == 3; }
+  // Measured with the three-phase law: the values some 25 ns a node, with
+  // the Jacobians some 60, the speeds some 40 more.
+  double nodeCostNs() const override {
+    static constexpr double byCode[] = {0.0, 25.0, 60.0, 40.0, 100.0};
+    return update_code_ < 5 ? byCode[update_code_] : 0.0;
   }
 
 private:

@@ -136,7 +136,7 @@ template <std::size_t N>
 void Consolidate<N>::validate(Position p, Index& index) {
   for (auto const& pt : *p) {
     std::size_t const s = slot(pt.cube);
-    if (s < index.size()) index[s] = p;
+    if (s < index.size()) index.set(s, p);
   }
 }
 
@@ -144,7 +144,7 @@ template <std::size_t N>
 void Consolidate<N>::invalidate(Position p, Index& index) {
   for (auto const& pt : *p) {
     std::size_t const s = slot(pt.cube);
-    if (s < index.size()) index[s] = list_->end();
+    if (s < index.size()) index.set(s, list_->end());
   }
 }
 
@@ -226,6 +226,26 @@ bool Consolidate<N>::doConsolidationPass(Index& index) {
 }
 
 template <std::size_t N>
+void Consolidate<N>::Index::reset(std::size_t size, Position empty) {
+  if (entries_.size() < size) entries_.resize(size);
+  if (++use_ == 0) {  // the count wrapped: every old entry must go
+    for (Entry& e : entries_) e.use = 0;
+    use_ = 1;
+  }
+  size_ = size;
+  empty_ = empty;
+}
+
+template <std::size_t N>
+void Consolidate<N>::Index::release() {
+  size_ = 0;
+  if (entries_.size() > keptEntries) {
+    entries_.clear();
+    entries_.shrink_to_fit();
+  }
+}
+
+template <std::size_t N>
 void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
   std::size_t total = 1;
   for (std::size_t k = 0; k < N; ++k) {
@@ -234,7 +254,13 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     total *= n_[k];
   }
   total_ = total;
-  Index index(total, list_->end());
+  // One index per thread, reused (see Index).
+  static thread_local Index index;
+  index.reset(total, list_->end());
+  struct Release {
+    Index& index;
+    ~Release() { index.release(); }
+  } const release{index};
   for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index);
   while (doConsolidationPass(index)) {
   }

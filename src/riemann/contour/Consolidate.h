@@ -6,6 +6,7 @@
 // polyline is never joined to itself, so a closed curve ends as one
 // polyline whose first and last points are the two copies of its joint.
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <list>
 #include <string>
@@ -22,7 +23,33 @@ public:
   using Polylines = std::list<Polyline>;
   using Position = typename Polylines::iterator;
   using Cube = VecMat::FixedVector<unsigned long, N>;
-  using Index = std::vector<Position>;
+  // The cube index of the domain phase: one entry per grid node, naming the
+  // last polyline validated with a point in that cube, or the empty mark.
+  // Its storage is kept by the thread and reused by the next contour: an
+  // entry counts only when it was set since the last reset, so a reset
+  // clears nothing and costs nothing, whatever the size of the grid.
+  class Index {
+  public:
+    // size entries, all empty.
+    void reset(std::size_t size, Position empty);
+    // Gives large storage back (a grid of more than `keptEntries` nodes).
+    void release();
+    std::size_t size() const { return size_; }
+    Position operator[](std::size_t s) const { return entries_[s].use == use_ ? entries_[s].position : empty_; }
+    void set(std::size_t s, Position p) { entries_[s] = Entry{use_, p}; }
+
+    static constexpr std::size_t keptEntries = std::size_t(1) << 21;
+
+  private:
+    struct Entry {
+      std::uint64_t use = 0;
+      Position position{};
+    };
+    std::vector<Entry> entries_;
+    std::uint64_t use_ = 0;
+    std::size_t size_ = 0;
+    Position empty_{};
+  };
 
   // Binds the object to the list it works on (not owned).
   void bind(Polylines& polylines) { list_ = &polylines; }

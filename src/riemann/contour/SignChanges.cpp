@@ -1,7 +1,9 @@
 #include "riemann/contour/SignChanges.h"
 
+#include <vector>
+
 #include "loguru.h"
-#include "riemann/contour/ParallelExceptions.h"
+#include "ParallelLoop.h"
 #include "riemann/contour/SignChangesBasic.h"
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
@@ -59,8 +61,14 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   bool const rightTri = M == 2 && rightGrid_.shape_ == Shape::Triangular;
   auto const n = productGrid_.n_points();
   auto const offsets = productGrid_.offsets();
-  parallel_rows(1, static_cast<long>(n[0]), [&](long i) {
-    std::list<Cube> local;
+  // Each row keeps its own cells, joined in row order after the loop, so
+  // that the list does not depend on the number of threads. A cell test
+  // costs some five nanoseconds.
+  std::vector<std::list<Cube>> rows(n[0]);
+  double rowCost = 5.0;
+  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
+  ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
+    std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
     cube[0] = static_cast<unsigned long>(i - 1);
     auto record = [&] {
@@ -92,14 +100,8 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
         }
       }
     }
-    if constexpr (N == 3) {
-#pragma omp critical(push_back3_precalc)
-      cubes_.splice(cubes_.end(), local);
-    } else {
-#pragma omp critical(splice4_precalc)
-      cubes_.splice(cubes_.end(), local);
-    }
   });
+  for (auto& row : rows) cubes_.splice(cubes_.end(), row);
 }
 
 template class SignChanges<3, 1, 5, 4>;

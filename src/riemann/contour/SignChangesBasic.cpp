@@ -2,13 +2,14 @@
 
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "Debug.h"
-#include "riemann/contour/ParallelExceptions.h"
+#include "ParallelLoop.h"
 
 template <std::size_t N>
 SignChangesBasic<N>::SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& exclusion)
-    : grid_(grid), exclusion_(exclusion), gridMap_(grid) {}
+    : grid_(grid), exclusion_(exclusion), gridMap_(grid, typename FilledGridMap<N, N - 1>::FilledLater{}) {}
 
 template <std::size_t N>
 void SignChangesBasic<N>::make() {
@@ -29,8 +30,14 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   bool const tri = N < 4 && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
   bool const trace = N < 4 && Debug::debugging("SignChangesBasic");
-  parallel_rows(1, static_cast<long>(n[0]), [&](long i) {
-    std::list<Cube> local;
+  // Each row keeps its own cells, joined in row order after the loop: the
+  // list (and so every contour built from it) is the same for any number of
+  // threads. A cell test costs some five nanoseconds.
+  std::vector<std::list<Cube>> rows(n[0]);
+  double rowCost = 5.0;
+  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
+  ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
+    std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
     cube[0] = static_cast<unsigned long>(i - 1);
     // Tests the cube now in `cube` and appends it when it passes.
@@ -76,17 +83,8 @@ void SignChangesBasic<N>::search_for_sign_changes() {
         }
       }
     }
-    if constexpr (N == 2) {
-#pragma omp critical(splice2)
-      cubes_.splice(cubes_.end(), local);
-    } else if constexpr (N == 3) {
-#pragma omp critical(splice3)
-      cubes_.splice(cubes_.end(), local);
-    } else {
-#pragma omp critical(splice4)
-      cubes_.splice(cubes_.end(), local);
-    }
   });
+  for (auto& row : rows) cubes_.splice(cubes_.end(), row);
 }
 
 template class SignChangesBasic<2>;

@@ -60,6 +60,17 @@ public:
   using DVec = VecMat::FixedVector<double, M>;
 
   explicit FilledGridMap(Grid<N> const& grid);
+  // A map that is filled before anything reads it (the node map of a scan):
+  // it takes the thread's spare storage as it is, and the fill writes zero
+  // only into the nodes it skips, instead of clearing every node first.
+  struct FilledLater {};
+  FilledGridMap(Grid<N> const& grid, FilledLater);
+  // The storage goes to the thread's spare storage for the next map (a
+  // contour makes one map per scan; reusing its memory spares the pages
+  // the system would otherwise hand out, and clear, anew each time).
+  ~FilledGridMap();
+  FilledGridMap(FilledGridMap const&) = default;
+  FilledGridMap& operator=(FilledGridMap const&) = delete;
 
   // Evaluates the mapping at the coordinates of every node in the fill range
   // of the grid's shape (nothing for an Outside grid when N > 1; below the
@@ -87,8 +98,14 @@ public:
   std::size_t index(UVec const& node) const { return gridmaps::row_major(grid_.n_points(), node); }
 
 private:
+  // With storage not yet cleared, writes zero into the nodes that a fill
+  // over a grid of this shape skips; `triangleRows` says whether that fill
+  // bounds the rows of a two-dimensional map by the anti-diagonal.
+  void clearSkipped(bool covered, bool triangleRows);
+
   Grid<N> const& grid_;
   std::vector<DVec> values_;
+  bool dirty_ = false;  // storage from a former map, not yet cleared
 };
 
 #define ZUL_FILLEDGRIDMAP_EXTERN(N, M)                                                                 \

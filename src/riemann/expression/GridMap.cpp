@@ -1,6 +1,6 @@
 #include "riemann/expression/GridMap.h"
 
-#include "riemann/contour/ParallelExceptions.h"
+#include "ParallelLoop.h"
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L, std::size_t E>
 GridMap<N, M, K, L, E>::GridMap(Grid<N> const& productGrid) : grid_(productGrid), n_(productGrid.n_points()) {
@@ -16,7 +16,10 @@ void GridMap<N, M, K, L, E>::fill(FilledGridMap<N - M, K> const& left, FilledGri
   if (grid_.shape_ == Shape::Outside) return;
   bool const leftTri = left.grid().shape_ == Shape::Triangular;
   bool const rightTri = M == 2 && right.grid().shape_ == Shape::Triangular;
-  parallel_rows(0, static_cast<long>(n_[0]), [&](long i) {
+  // An expression combines two node vectors: some tens of nanoseconds.
+  double rowCost = 30.0;
+  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n_[k]);
+  ParallelLoop::run(0, static_cast<long>(n_[0]), rowCost, [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     VecMat::FixedVector<unsigned long, N - M> a;

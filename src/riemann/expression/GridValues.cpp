@@ -2,11 +2,45 @@
 
 #include "Debug.h"
 #include "loguru.h"
-#include "riemann/contour/ParallelExceptions.h"
+#include "ParallelLoop.h"
+
+#include <mutex>
 
 template <std::size_t N, std::size_t P>
-GridValues<N, P>::GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea) : grid_(grid), workArea_(workArea) {
+GridValues<N, P>::GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea)
+    : grid_(grid), workArea_(workArea), slots_{Slot{0, P}}, arrays_(1) {
   subscribe(workArea_);
+}
+
+template <std::size_t N, std::size_t P>
+void GridValues<N, P>::setSlots(std::vector<Slot> slots) {
+  slots_ = std::move(slots);
+  arrays_.assign(slots_.size(), {});
+}
+
+template <std::size_t N, std::size_t P>
+std::vector<std::size_t> GridValues<N, P>::refreshedSlots() const {
+  std::vector<std::size_t> all(slots_.size());
+  for (std::size_t k = 0; k < all.size(); ++k) all[k] = k;
+  return all;
+}
+
+template <std::size_t N, std::size_t P>
+std::size_t GridValues<N, P>::storedValues() const {
+  std::size_t total = 0;
+  for (auto const& a : arrays_) total += a.size();
+  return total;
+}
+
+template <std::size_t N, std::size_t P>
+auto GridValues<N, P>::gather(std::size_t node) const -> DVecP {
+  DVecP v(0.0);
+  for (std::size_t k = 0; k < slots_.size(); ++k) {
+    if (arrays_[k].empty()) continue;
+    double const* a = arrays_[k].data() + node * slots_[k].width;
+    for (std::size_t c = 0; c < slots_[k].width; ++c) v[slots_[k].offset + c] = a[c];
+  }
+  return v;
 }
 
 template <std::size_t N, std::size_t P>
@@ -31,7 +65,15 @@ bool GridValues<N, P>::needsUpdate(Request) {
 }
 
 template <std::size_t N, std::size_t P>
-auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP const& {
+void GridValues<N, P>::scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots) {
+  for (std::size_t k : slots) {
+    double* a = arrays_[k].data() + node * slots_[k].width;
+    for (std::size_t c = 0; c < slots_[k].width; ++c) a[c] = v[slots_[k].offset + c];
+  }
+}
+
+template <std::size_t N, std::size_t P>
+auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP {
   for (std::size_t i = 0; i < N; ++i)
     CHECK_F(point[i] < grid_.n_points()[i], "0 <= point[i] and point[i] < grid_.n_points()[i]");
   return local_value_internal(point);
@@ -39,14 +81,31 @@ auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP const& {
 
 template <std::size_t N, std::size_t P>
 void GridValues<N, P>::update_internal(Request const& request) {
+  std::unique_lock<std::shared_mutex> const lock(mutex_);
   LOG_SCOPE_IF(Debug::debugging("GridValues"), "GridValues::update_internal");
   if (!needsUpdate(request)) return;
   auto const n = grid_.n_points();
   std::size_t inner = 1;  // nodes per value of the first index
   for (std::size_t k = 1; k < N; ++k) inner *= n[k];
-  values_.resize(n[0] * inner);
+  nodes_ = n[0] * inner;
+  for (std::size_t k = 0; k < slots_.size(); ++k)
+    if (!arrays_[k].empty()) arrays_[k].resize(nodes_ * slots_[k].width);
+  std::vector<std::size_t> const written = refreshedSlots();
+  for (std::size_t k : written)
+    if (arrays_[k].empty()) arrays_[k].assign(nodes_ * slots_[k].width, 0.0);
+  if (!refreshComputes()) return;
+  bool const reads = refreshReadsValues();
+  // The node's coordinates as Grid::local_coords gives them (the same
+  // expression), without its bounds check.
+  auto const lower = grid_.lower_, upper = grid_.upper_;
+  auto coords = [&](UVec const& node) {
+    DVecN x;
+    for (std::size_t k = 0; k < N; ++k)
+      x[k] = lower[k] + ((upper[k] - lower[k]) * static_cast<double>(node[k])) / static_cast<double>(n[k] - 1);
+    return x;
+  };
   // Every node costs the same: contiguous blocks of rows, one per thread.
-  parallel_rows_static(0, static_cast<long>(n[0]), [&](long i) {
+  ParallelLoop::runBlocks(0, static_cast<long>(n[0]), nodeCostNs() * static_cast<double>(inner), [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     for (std::size_t r = 0; r < inner; ++r) {
@@ -55,7 +114,10 @@ void GridValues<N, P>::update_internal(Request const& request) {
         node[k] = rest % n[k];
         rest /= n[k];
       }
-      getGroupValues(grid_.local_coords(node), values_[static_cast<std::size_t>(i) * inner + r]);
+      std::size_t const at = static_cast<std::size_t>(i) * inner + r;
+      DVecP v = reads ? gather(at) : DVecP(0.0);
+      getGroupValues(coords(node), v);
+      scatter(at, v, written);
     }
   });
 }
@@ -68,13 +130,19 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   CHECK_F(&grid_ == &gridValues.grid(), "&(grid_) == &(gridValues.grid())");
   gridValues.update_internal(request);
   Shape const shape = grid_.shape_;
+  clearSkipped(shape != Shape::Outside && shape != Shape::Triangular, shape == Shape::Triangular);
   if (shape == Shape::Outside) return;
+  // Another thread may refresh other groups between the refresh above and
+  // this read; it waits while the values are read.
+  std::shared_lock<std::shared_mutex> const reading(gridValues.mutex());
   auto const n = grid_.n_points();
-  parallel_rows(0, static_cast<long>(n[0]), [&](long i) {
+  // A mapping of cached values costs some ten nanoseconds.
+  ParallelLoop::run(0, static_cast<long>(n[0]), 10.0 * static_cast<double>(n[1]), [&](long i) {
     UVec node;
     node[0] = static_cast<unsigned long>(i);
     unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];
-    for (node[1] = 0; node[1] < J; ++node[1]) mapping.evaluate(f(node), gridValues.local_value(node));
+    for (node[1] = 0; node[1] < J; ++node[1])
+      mapping.evaluate(f(node), gridValues.local_value(node));
   });
 }
 

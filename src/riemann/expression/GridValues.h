@@ -3,18 +3,27 @@
 // same grid evaluate the expensive part of their functions once per node
 // instead of once per contour.
 //
-// A derived class says what one node holds (`getGroupValues`) and when the
-// cache is out of date (`needsUpdate`); the base keeps one vector of P
-// values per node, node (i, j) at i n_1 + j (last axis fastest), and
-// refreshes them all in one parallel pass when `needsUpdate` answers true.
+// A derived class says what one node holds (`getGroupValues`, writing a node
+// vector of P values) and when the cache is out of date (`needsUpdate`). The
+// node vector is cut into slots (groups of values that are computed
+// together); the base keeps one array per slot, node (i, j) at i n_1 + j
+// (last axis fastest), made when a refresh first writes that slot, so that a
+// run that only ever asks for one group stores that group only. The arrays
+// are refreshed in one parallel pass when `needsUpdate` answers true. A
+// slot never made reads as zeros.
 //
 // The values subscribe to the setting of their work area: every change of
 // the work area's box re-checks the grid (with the request `All`), which resizes
 // the cache and marks it out of date when the grid changed, but computes
 // nothing until a contour asks for values.
+//
+// The check and the refresh are serialised by a lock, and the fill of a map
+// from the values reads them under the same lock shared, so that contours
+// computed on several threads at once can share one cache.
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -48,28 +57,62 @@ public:
   // keeps a copy of it).
   virtual bool needsUpdate(Request request);
 
-  // Asks needsUpdate and, when it answers true, resizes the cache to the
-  // grid (old entries keep their values) and refreshes every node of the
-  // box in parallel, whatever the grid's shape.
+  // Under the lock: asks needsUpdate and, when it answers true, resizes the
+  // arrays made so far to the grid (old entries keep their values), makes
+  // the arrays of the slots this refresh writes (`refreshedSlots`) and
+  // refreshes every node of the box in parallel, whatever the grid's shape.
   void update_internal(Request const& request);
 
   Grid<N> const& grid() const { return grid_; }
   WorkAreaNotifier<N>& workArea() const { return workArea_; }
   // The node vector; a point outside the grid stops the program.
-  DVecP const& local_value(UVec const& point) const;
+  DVecP local_value(UVec const& point) const;
   // The same without the check.
-  DVecP const& local_value_internal(UVec const& point) const { return values_[linear(point)]; }
+  DVecP local_value_internal(UVec const& point) const { return gather(linear(point)); }
 
-  // The number of node vectors held (zero before the first refresh).
-  std::size_t size() const { return values_.size(); }
+  // The number of nodes held (zero before the first refresh).
+  std::size_t size() const { return nodes_; }
+  // The doubles stored, over all arrays made so far.
+  std::size_t storedValues() const;
+
+  // The lock of the check and refresh; readers of the arrays hold it shared.
+  std::shared_mutex& mutex() const { return mutex_; }
 
 protected:
+  // A group of entries of the node vector stored in one array.
+  struct Slot {
+    std::size_t offset;
+    std::size_t width;
+  };
+  // Cuts the node vector into slots (the default is one slot of all P).
+  void setSlots(std::vector<Slot> slots);
+  // The slots the refresh that needsUpdate has just planned writes: their
+  // arrays are made first. The default: every slot.
+  virtual std::vector<std::size_t> refreshedSlots() const;
+  // Whether the planned refresh computes anything at all; when not, the pass
+  // over the nodes is left out (it would change nothing).
+  virtual bool refreshComputes() const { return true; }
+  // Whether getGroupValues reads the node vector it is given (otherwise it
+  // gets zeros instead of the cached values, which spares reading them).
+  virtual bool refreshReadsValues() const { return true; }
+  // The estimated cost (nanoseconds) of refreshing one node, which decides
+  // whether the refresh runs on a team.
+  virtual double nodeCostNs() const { return 100.0; }
+
   std::size_t linear(UVec const& point) const { return gridmaps::row_major(grid_.n_points(), point); }
+  DVecP gather(std::size_t node) const;
+  // Writes the given slots of v into their arrays.
+  void scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots);
 
   Grid<N> const& grid_;
   WorkAreaNotifier<N>& workArea_;
   std::unique_ptr<Grid<N>> currGridPtr_;
-  std::vector<DVecP> values_;
+
+private:
+  std::vector<Slot> slots_;
+  std::vector<std::vector<double>> arrays_;  // one per slot; empty until made
+  std::size_t nodes_ = 0;
+  mutable std::shared_mutex mutex_;
 };
 
 extern template class GridValues<2, 16>;

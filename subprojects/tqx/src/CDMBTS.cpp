@@ -1,7 +1,7 @@
 #include "CDMBTS.h"
 
 #include "BlockProducts.h"
-#include "ParallelTeam.h"
+#include "ParallelLoop.h"
 #include "PartitionLayout.h"
 
 #include <algorithm>
@@ -231,11 +231,13 @@ void CDMBTS::RecoverPartition(unsigned long i) {
 int CDMBTS::Solve() {
   if (!partitioned) return serialSolver->Solve(D, L, U, x);
 
-  runOnFullTeam(T, [&](unsigned long j) {
+  // Estimated work of one phase: a few n x n matrix products per block.
+  const double phaseNs = 5.0 * static_cast<double>(N * nn * n);
+  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
     for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i)
       if (i + 1 < P) SetThetaAndOmega(i);
   });
-  runOnFullTeam(T, [&](unsigned long j) {
+  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
     for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) EliminatePartition(i);
   });
   // The separators' own rows complete the reduced system.
@@ -248,7 +250,7 @@ int CDMBTS::Solve() {
   }
   const int result =
       reducedSolver->Solve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
-  runOnFullTeam(T, [&](unsigned long j) {
+  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
     for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) RecoverPartition(i);
   });
   return result;

@@ -1,7 +1,7 @@
 #include "CDMNUBTS.h"
 
 #include "BlockProducts.h"
-#include "ParallelTeam.h"
+#include "ParallelLoop.h"
 #include "PartitionLayout.h"
 
 #include <algorithm>
@@ -176,8 +176,9 @@ void CDMNUBTS::RecoverPartition(unsigned long i) {
 
 int CDMNUBTS::Solve() {
   if (!partitioned) return serialSolver->Solve(D, L, U, x);
-  runPhasesOnFullTeam(
-      T,
+  // Estimated work: a few n x n matrix products per block and phase.
+  ParallelLoop::phasesOnFullTeam(
+      T, 10.0 * static_cast<double>(N * nn * n),
       [&](unsigned long j) {
         for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) {
           SetThetaAndOmega(i);

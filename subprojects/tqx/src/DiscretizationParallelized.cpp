@@ -1,15 +1,22 @@
 #include "DiscretizationParallelized.h"
 
-#include "ParallelTeam.h"
+#include "ParallelLoop.h"
 
 #include <algorithm>
 #include <omp.h>
 
-// Read once, when the library is loaded.
-const unsigned long DiscretizationParallelized::nThreads =
-    static_cast<unsigned long>(std::max(1, omp_get_max_threads()));
-const unsigned long DiscretizationParallelized::nPartitions =
-    static_cast<unsigned long>(std::max(1, omp_get_max_threads()));
+// Read once, when the library is loaded: the threads asked for, but no more
+// than the processors this process may run on.
+const unsigned long DiscretizationParallelized::nThreads = ParallelLoop::teamSize();
+const unsigned long DiscretizationParallelized::nPartitions = ParallelLoop::teamSize();
+
+namespace {
+// Estimated work of one cell (nanoseconds): the physics' functions and the
+// terms' contributions to the right-hand side, or to the rows and Jacobian
+// blocks.
+constexpr double rhsCellNs = 100.0;
+constexpr double jacobianCellNs = 500.0;
+}  // namespace
 
 AssemblyIndices setIndices(const unsigned long& first, const unsigned long& last, const unsigned long& n,
                            const unsigned long& nEq) {
@@ -103,8 +110,8 @@ void DiscretizationParallelized::SetRHS(const double& t) {
     return;
   }
   CalculatedV();
-  runPhasesOnFullTeam(
-      nThreads,
+  ParallelLoop::phasesOnFullTeam(
+      nThreads, rhsCellNs * static_cast<double>(nCells),
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(rhs.begin() + r.firstN, rhs.begin() + (r.last + 1) * n, 0.0);
@@ -131,8 +138,8 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
   }
   CalculatedV();
   const unsigned long N = nCells;
-  runPhasesOnFullTeam(
-      nThreads,
+  ParallelLoop::phasesOnFullTeam(
+      nThreads, jacobianCellNs * static_cast<double>(N),
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);

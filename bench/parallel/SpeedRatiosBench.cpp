@@ -1,0 +1,445 @@
+// Speed ratios of the hot paths, each measured within this one run so that
+// the ratios hold on whatever machine runs it:
+//
+//   flux      the three-phase law at order 0 (through ConsLaw<2>) against a
+//             plain value-only loop of the same formula;
+//   locus     the unclassified Hugoniot locus (General mode, contoured from
+//             a cold grid-value cache) against one order-0 flux sweep over
+//             the same nodes, at 127^2, 400^2 and 1024^2, on one thread;
+//   stored    the classified and stored locus against the unclassified one
+//             (warm cache);
+//   threads   default threads against one thread, on an idle machine and
+//             with every processor kept busy by spinning child processes
+//             that this program starts and stops: the locus, a contour of
+//             an analytic function, and PDE runs at 1000 and 10000 cells;
+//             and on the idle machine four threads against one; the columns
+//             marked * size the teams as on an idle machine whatever the
+//             load (ParallelLoop::IgnoreLoad), the others as a user's run;
+//   team      the time an empty team of each size costs;
+//   memory    the resident memory that 200 stored classified loci at 127^2
+//             add, per locus, against the compact JSON text of one.
+//
+// Every time is the least of several repetitions. Arguments: [quick] for
+// fewer repetitions.
+#include <omp.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ParallelLoop.h"
+#include "RiemannProblem.h"
+#include "ScalarLaws.h"
+#include "TamsinConsLaw.h"
+#include "TestPhysics.h"
+#include "loci/ContourUnclassifiedHugoniot.h"
+#include "loci/Hugoniot.h"
+#include "numerics/basics/Interval.h"
+#include "numerics/basics/Scales.h"
+#include "plot/WorkAreaNotifier.h"
+#include "riemann/contour/ConsLawGridValues.h"
+#include "riemann/contour/ContourBasic.h"
+
+namespace {
+
+using V2 = VecMat::FixedVector<double, 2>;
+int reps = 5;
+
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// The least wall time of `reps` runs of f.
+double best(std::function<void()> const& f, int n = reps) {
+  double t = 1e300;
+  for (int k = 0; k < n; ++k) {
+    double const s = now();
+    f();
+    t = std::min(t, now() - s);
+  }
+  return t;
+}
+
+volatile double sink = 0;
+
+// Child processes that keep every processor busy until stopped.
+class BusyMachine {
+public:
+  BusyMachine() {
+    for (unsigned k = 0; k < ParallelLoop::processors(); ++k) {
+      pid_t const pid = fork();
+      if (pid == 0) {
+        volatile double x = 1;
+        for (;;) x = x * 1.0000001 + 1e-9;
+      }
+      if (pid > 0) children_.push_back(pid);
+    }
+    usleep(200000);  // let the scheduler spread them
+  }
+  ~BusyMachine() {
+    for (pid_t p : children_) kill(p, SIGKILL);
+    for (pid_t p : children_) waitpid(p, nullptr, 0);
+  }
+
+private:
+  std::vector<pid_t> children_;
+};
+
+// --- the three-phase flux ---------------------------------------------------
+
+// The water and oil fluxes of the law's defaults written out, values only.
+inline void plainFlux(double const* p, double sw, double so, double& Fw, double& Fo) {
+  double const D = 1.0 - (p[7] + p[8] + p[9]);
+  auto kr = [&](double s, double cn) {
+    double const b = (s - cn) / D;
+    return b < 0.0 ? 0.0 : b * b;
+  };
+  double const lw = kr(sw, p[7]) / p[1], lo = kr(so, p[8]) / p[2], lg = kr(1.0 - sw - so, p[9]) / p[3];
+  double const l = lw + lo + lg;
+  Fw = lw / l * (p[0] + (p[4] - p[5]) * lo + (p[4] - p[6]) * lg);
+  Fo = lo / l * (p[0] + (p[5] - p[4]) * lw + (p[5] - p[6]) * lg);
+}
+
+std::vector<V2> nodes(unsigned long n) {
+  std::vector<V2> u;
+  for (unsigned long i = 0; i < n; ++i)
+    for (unsigned long j = 0; j < n; ++j)
+      u.push_back(VecMat::makeVector((i + 0.5) / n, (j + 0.5) / n * (1.0 - (i + 0.5) / n)));
+  return u;
+}
+
+double fluxSweep(ConsLaw<2> const& law, std::vector<V2> const& u) {
+  return best([&] {
+    ConsLaw<2>::DVec G, F;
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians H1, H2;
+    double s = 0;
+    for (V2 const& x : u) {
+      law.evaluate(G, DG, H1, F, DF, H2, x, 0);
+      s += F[0] + F[1];
+    }
+    sink = s;
+  });
+}
+
+// --- loci ----------------------------------------------------------------
+
+struct LocusSetup {
+  explicit LocusSetup(TamsinConsLaw& law, unsigned long n)
+      : law(law),
+        grid(Domain<2>(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular),
+             VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul)),
+        scales(grid),
+        values(std::make_unique<ConsLawGridValues<2>>(law, grid, workArea)),
+        contour(std::make_unique<ContourUnclassifiedHugoniot<2>>(law, *values, refState, mode, algorithm)),
+        hugoniot(*contour, sense, law, scales, grid, attributes, projection, interval) {}
+  // A flux parameter that changes makes the whole cache out of date: the
+  // next locus computes every node again.
+  void cold() { law.vel() = law.vel() == 1.0 ? 1.0 + 1e-9 : 1.0; }
+  TamsinConsLaw& law;
+  Grid<2> grid;
+  Scales<2> scales;
+  Domain<2> areaDomain{grid};
+  WorkArea<2> area{areaDomain};
+  WorkAreaNotifier<2> workArea{"WorkArea", area, {"u", "v"}};
+  V2 refState = VecMat::makeVector(0.2, 0.3);
+  ParallelMode mode = ParallelMode::Parallel;
+  ContourAlgorithm algorithm = ContourAlgorithm::GridValues;
+  Sense sense = Sense::Forward;
+  Projection projection = Projection::Left;
+  CurveAttributes attributes;
+  Interval interval{};
+  std::unique_ptr<ConsLawGridValues<2>> values;
+  std::unique_ptr<ContourUnclassifiedHugoniot<2>> contour;
+  Hugoniot<2> hugoniot;
+};
+
+int turn = 0;
+void nextState(LocusSetup& s) {
+  ++turn;
+  s.refState = VecMat::makeVector(0.2 + 0.01 * ((turn % 4) - 1.5), 0.3 + 0.01 * (((turn / 4) % 4) - 1.5));
+}
+
+double coldLocus(LocusSetup& s) {
+  return best([&] {
+    s.cold();
+    nextState(s);
+    s.contour->make();
+  });
+}
+
+// --- an analytic contour and PDE runs ----------------------------------------
+
+double waves(double x, double y) { return std::sin(5 * x) * std::cos(4 * y) + 0.3 * x * y - 0.1; }
+class Waves : public Jet<2, 1> {
+public:
+  void evaluate(VecMat::FixedVector<double, 1>& y, Jacobian&, Hessians&, V2 const& x, unsigned) const override {
+    y[0] = waves(x[0], x[1]);
+  }
+};
+
+double wavesContour(unsigned long n) {
+  Grid<2> const grid(Domain<2>(V2(-1.3), V2(1.3), Shape::Rectangular), VecMat::makeVector(n, n),
+                     VecMat::makeVector(0ul, 0ul));
+  Waves jet;
+  NullExclusion<2> none;
+  return best([&] { ContourBasic<2> c(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel); });
+}
+
+class NullReporter : public Reporter {
+public:
+  void start() override {}
+  bool timetomake() override { return false; }
+  void make(const std::vector<std::vector<double>>&, const std::vector<double>&, double, bool) override {}
+  void finish() override {}
+};
+
+// A run of the driver with the parallel discretisation: the test system of
+// two equations and a constraint with diffusion.
+double pdeRun(unsigned long cells, unsigned long steps = 40) {
+  TestPhysics physics(2, 1, 0.01);
+  return best(
+      [&] {
+        NullReporter reporter;
+        RiemannProblem problem(physics, reporter, 2, 1, false, false);
+        PDEMemberConfig pde;
+        pde.reaction = false;
+        pde.diffusion = true;
+        pde.fluxTheta = 1.0;
+        problem.setPDEMC(pde);
+        RiemannProblemConfig c;
+        c.autoDomain = false;
+        c.leftState = {0.8, 0.6, 0.48};
+        c.rightState = {0.2, 0.3, 0.06};
+        c.xLeft = -0.2;
+        c.xRight = 2.0;
+        c.nPoints = cells;
+        c.dxFromPoints = true;
+        c.finalTime = 0.5 * 2.2 / (cells - 1) * steps;
+        c.nSteps = steps + 1;
+        c.dtFromSteps = true;
+        c.convergenceInterval = 1e30;
+        c.parallel = true;
+        if (!problem.setRPC(c) || problem.startCalc("bench", 0.0, 1e-8, 1e-10, false) != 1)
+          std::fprintf(stderr, "PDE run failed\n");
+      },
+      std::max(2, reps / 2));
+}
+
+double teamCost(int threads) {
+  ParallelLoop::ThreadCount const count(threads);
+  return best(
+             [&] {
+               for (int k = 0; k < 200; ++k) {
+#pragma omp parallel num_threads(threads)
+                 {
+                   sink = sink + 0;
+                 }
+               }
+             },
+             3) /
+         200;
+}
+
+long residentKiB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "quick") == 0) reps = 2;
+  if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
+    // Only PDE runs at 10000 cells, for a profiler.
+    reps = 1;
+    pdeRun(10000);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
+    // Only cold unclassified loci at 1024^2 on one thread, for a profiler.
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    ParallelLoop::ThreadCount const one(1);
+    LocusSetup s(law, 1024);
+    reps = 10;
+    coldLocus(s);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {
+    // Only the classified and stored locus at 127^2, for a profiler.
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    ParallelLoop::ThreadCount const one(1);
+    LocusSetup s(law, 127);
+    for (int k = 0; k < 300; ++k) {
+      nextState(s);
+      s.hugoniot.make();
+      s.hugoniot.store(true);
+    }
+    return 0;
+  }
+  char const* policy = std::getenv("OMP_WAIT_POLICY");
+  std::printf("processors %u, default team %u, OMP_WAIT_POLICY %s\n", ParallelLoop::processors(),
+              ParallelLoop::teamSize(), policy ? policy : "(unset)");
+  int const all = static_cast<int>(ParallelLoop::teamSize());
+
+  TamsinConsLaw law;
+  law.grw() = law.gro() = law.grg() = 0.0;
+
+  // Flux.
+  {
+    auto const u = nodes(512);
+    double const order0 = fluxSweep(law, u);
+    double const plain = best([&] {
+      double s = 0, Fw, Fo;
+      double const* p = law.params().data();
+      for (V2 const& x : u) {
+        plainFlux(p, x[0], x[1], Fw, Fo);
+        s += Fw + Fo;
+      }
+      sink = s;
+    });
+    std::printf("\nflux: order 0 %.2f ns, plain loop %.2f ns per node: ratio %.2f (target <= 2)\n",
+                1e9 * order0 / u.size(), 1e9 * plain / u.size(), order0 / plain);
+  }
+
+  // Loci on one thread.
+  std::printf("\nlocus (one thread)      n    unclassified  flux sweep  ratio (<= 10)  classified+stored  ratio (<= 1.3)\n");
+  {
+    ParallelLoop::ThreadCount const one(1);
+    for (unsigned long n : {127ul, 400ul, 1024ul}) {
+      LocusSetup s(law, n);
+      auto const u = [&] {
+        std::vector<V2> v;
+        for (unsigned long i = 0; i < n; ++i)
+          for (unsigned long j = 0; j < n; ++j)
+            v.push_back(s.grid.local_coords(VecMat::makeVector(i, j)));
+        return v;
+      }();
+      double const unclassified = coldLocus(s);
+      double const sweep = fluxSweep(law, u);
+      s.contour->make();
+      double const warm = best([&] {
+        nextState(s);
+        s.contour->make();
+      });
+      double const classified = best([&] {
+        nextState(s);
+        s.hugoniot.make();
+        s.hugoniot.store(true);
+      });
+      std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
+                  1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
+                  classified / warm);
+    }
+  }
+
+  // Threads.
+  struct Case {
+    std::string name;
+    std::function<double()> time;
+  };
+  std::vector<std::unique_ptr<LocusSetup>> setups;
+  std::vector<Case> cases;
+  for (unsigned long n : {127ul, 400ul, 1024ul}) {
+    setups.push_back(std::make_unique<LocusSetup>(law, n));
+    LocusSetup* s = setups.back().get();
+    cases.push_back({"locus cold " + std::to_string(n), [s] { return coldLocus(*s); }});
+  }
+  for (unsigned long n : {400ul, 1024ul})
+    cases.push_back({"contour waves " + std::to_string(n), [n] { return wavesContour(n); }});
+  for (unsigned long cells : {1000ul, 10000ul})
+    cases.push_back({"PDE run " + std::to_string(cells) + " cells", [cells] { return pdeRun(cells); }});
+
+  std::printf("\nteam cost (idle): ");
+  for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
+  std::printf("\n");
+
+  // "all" is what a user gets (teams sized by the free processors); "4*"
+  // and "all*" size the teams as on an idle machine, whatever the load.
+  std::printf("\nfree processors now: %u\n", ParallelLoop::freeProcessors());
+  std::printf("\n%-24s %9s %9s %9s %9s %13s %12s %13s\n", "threads (idle)", "1 [ms]", "all [ms]", "4* [ms]",
+              "all* [ms]", "all/1 (<=1.1)", "1/4* (>=1.5)", "all*/1 (<=1.1)");
+  for (Case const& c : cases) {
+    double t1, t4, ta, tai;
+    {
+      ParallelLoop::ThreadCount const k(1);
+      t1 = c.time();
+    }
+    {
+      ParallelLoop::ThreadCount const k(all);
+      ta = c.time();
+    }
+    {
+      ParallelLoop::IgnoreLoad const idle;
+      {
+        ParallelLoop::ThreadCount const k(4);
+        t4 = c.time();
+      }
+      ParallelLoop::ThreadCount const k(all);
+      tai = c.time();
+    }
+    std::printf("%-24s %9.2f %9.2f %9.2f %9.2f %13.2f %12.2f %13.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * t4,
+                1e3 * tai, ta / t1, t1 / t4, tai / t1);
+  }
+
+  {
+    BusyMachine const busy;
+    std::printf("\nteam cost (busy): ");
+    for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
+    std::printf("\n");
+    std::printf("\n%-24s %10s %10s %10s %13s %14s\n", "threads (busy)", "1 [ms]", "all [ms]", "all* [ms]",
+                "all/1 (<=1.1)", "all*/1 (<=1.1)");
+    for (Case const& c : cases) {
+      double t1, ta, tai;
+      {
+        ParallelLoop::ThreadCount const k(1);
+        t1 = c.time();
+      }
+      {
+        ParallelLoop::ThreadCount const k(all);
+        ta = c.time();
+        ParallelLoop::IgnoreLoad const idle;
+        tai = c.time();
+      }
+      std::printf("%-24s %10.2f %10.2f %10.2f %13.2f %14.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * tai,
+                  ta / t1, tai / t1);
+    }
+  }
+
+  // Memory of stored loci.
+  {
+    LocusSetup s(law, 127);
+    s.hugoniot.make();
+    s.hugoniot.store(true);
+    nlohmann::json j;
+    to_json(j, s.hugoniot);
+    std::size_t const text = j.dump().size();
+    long const before = residentKiB();
+    for (int k = 0; k < 200; ++k) {
+      s.refState = VecMat::makeVector(0.05 + 0.004 * k, 0.3 + 0.002 * (k % 50));
+      s.hugoniot.make();
+      s.hugoniot.store(true);
+    }
+    long const after = residentKiB();
+    double const perLocus = 1024.0 * static_cast<double>(after - before) / 200;
+    std::printf("\nmemory: 200 stored loci at 127^2 add %.1f KiB each; compact JSON text %.1f KiB: ratio %.2f "
+                "(target <= 2)\n",
+                perLocus / 1024, text / 1024.0, perLocus / static_cast<double>(text));
+  }
+  return 0;
+}
