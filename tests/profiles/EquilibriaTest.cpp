@@ -161,8 +161,6 @@ TEST(StandaloneEquilibria, ThreePhaseEquilibriaHaveTheShockSpeed) {
 // equilibria after the reference state; the contour's polylines, and so the
 // order of the others, depend on the threads that trace them).
 TEST(StandaloneEquilibria, MadeOnThreadsGiveTheSerialResults) {
-  GTEST_SKIP() << "the grid-value cache checks and refreshes its groups unlocked, so concurrent contours "
-                  "on one cache see each other's bookkeeping; enabled once the cache serialises its refresh";
   for (CalcMode mode : {CalcMode::General, CalcMode::Model}) {
     ProfileLaw law(0.1, 0.0);
     std::vector<V2> refs;
