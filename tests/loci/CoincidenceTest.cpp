@@ -1,7 +1,9 @@
 // The coincidence and Bogdanov-Takens loci on laws where they are known in
 // closed form, their jets and cached forms, a law whose accumulation
 // Jacobian is singular on a line, their pictures, stores and JSON.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@
 #include "loci/CoincidenceJet.h"
 #include "loci/GVBogdanovTakensMapping.h"
 #include "loci/GVCoincidenceMapping.h"
+#include "results/CalcModeSelector.h"
+#include "search/ClassStateClosestPoint.h"
 #include "results/Table.h"
 
 namespace {
@@ -229,6 +233,44 @@ TEST(Coincidence, StoresUnderItsNameWithItsJSONKeys) {
   to_json(j, b);
   EXPECT_EQ(j.size(), 1u);
   EXPECT_TRUE(j.contains("plCurve_"));
+}
+
+}  // namespace
+
+namespace {
+
+// The distance from x to the segment [a, b].
+double segmentDistance(V2 const& x, V2 const& a, V2 const& b) {
+  V2 const d = b - a;
+  double const len2 = d * d;
+  double t = len2 > 0 ? ((x - a) * d) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  V2 const p = a + t * d;
+  return std::hypot(x[0] - p[0], x[1] - p[1]);
+}
+
+// The closest point of the coincidence (and Bogdanov-Takens) locus: a point
+// of the locus, with nothing of the locus nearer the guess; it is written
+// into the point that also serves as its reference state.
+TEST(Coincidence, ClosestPointIsOnTheLocusAndNothingIsNearer) {
+  QuadraticLaw law;
+  LociSettings s(law, quadraticGrid(65));
+  Coincidence<2> c(law, s.scales, s.values, s.sense, s.attributes, s.projection, s.interval, s.parallelMode);
+  c.make();
+  CalcMode const mode = CalcMode::General;
+  CalcModeSelector<std::list<std::list<ClassPoint<2>>>> curves{c.plCurve(), c.plCurve(), mode};
+  V2 second = makeVector(9.0, 9.0);
+  for (V2 const guess : {V2(makeVector(0.2, 0.5)), V2(makeVector(-1.5, -0.3)), V2(makeVector(-0.1, 1.8))}) {
+    ClassStateClosestPoint<2> search("Coincidence", curves, s.scales, second, guess, second);
+    search.make();
+    EXPECT_NEAR(second[0], -second[1] * second[1] / 4, 1e-3) << second;
+    double const found = std::hypot(second[0] - guess[0], second[1] - guess[1]);
+    double nearest = std::numeric_limits<double>::max();
+    for (auto const& line : c.plCurve())
+      for (auto a = line.begin(), b = std::next(a); b != line.end(); ++a, ++b)
+        nearest = std::min(nearest, segmentDistance(guess, a->coords_, b->coords_));
+    EXPECT_NEAR(found, nearest, 1e-9) << guess;
+  }
 }
 
 }  // namespace
