@@ -10,10 +10,8 @@ constexpr double pi = 3.141592653589793;
 }  // namespace
 
 void InflectionJet::values(ConsLaw<2>::DMat const& DG, ConsLaw<2>::DMat const& DF, ConsLaw<2>::Hessians const& D2G,
-                           ConsLaw<2>::Hessians const& D2F, bool trivial, double t, DVecM& value) {
+                           ConsLaw<2>::Hessians const& D2F, bool trivial, double c, double s, DVecM& value) {
   using M2 = ConsLaw<2>::DMat;
-  double const theta = pi * t;
-  double const c = std::cos(theta), s = std::sin(theta);
   double const r[2] = {c, s};
   double const n[2] = {-s, c};
   M2 M = DF;
@@ -50,6 +48,7 @@ void InflectionJet::evaluate(DVecM& value, Jacobian&, Hessians&, DVecN const& X,
   ConsLaw<2>::Hessians D2G, D2F;
   ConsLaw<2>::DVec const U = VecMat::makeVector(X[0], X[1]);
   law_.evaluate(G, DG, D2G, F, DF, D2F, U, 2);
-  values(DG, DF, D2G, D2F, law_.isAccumulationTrivial(), X[2], value);
+  double const theta = pi * X[2];
+  values(DG, DF, D2G, D2F, law_.isAccumulationTrivial(), std::cos(theta), std::sin(theta), value);
   if (order != 0) throw std::logic_error("not implemented");
 }

@@ -27,9 +27,11 @@ public:
   void evaluate(DVecM& value, Jacobian& Dvalue, Hessians& D2value, DVecN const& X, unsigned order) const override;
 
   // The same on values already evaluated at the state (G = U when
-  // `trivial`), for callers that evaluate the law once per state.
+  // `trivial`) and the direction r = (c, s) = (cos pi t, sin pi t), for
+  // callers that evaluate the law once per state and the direction once
+  // per angle.
   static void values(ConsLaw<2>::DMat const& DG, ConsLaw<2>::DMat const& DF, ConsLaw<2>::Hessians const& D2G,
-                     ConsLaw<2>::Hessians const& D2F, bool trivial, double t, DVecM& value);
+                     ConsLaw<2>::Hessians const& D2F, bool trivial, double c, double s, DVecM& value);
 
 private:
   ConsLaw<2> const& law_;

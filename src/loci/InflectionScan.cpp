@@ -1,6 +1,8 @@
 #include "loci/InflectionScan.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "loci/InflectionJet.h"
 #include "riemann/contour/ContourBasic.h"
@@ -15,6 +17,15 @@ void InflectionScan::fillGridMap() {
   bool const tri = shape == Shape::Triangular || shape == Shape::Tetragonal;
   bool const tet = shape == Shape::Tetragonal;
   bool const trivial = law_.isAccumulationTrivial();
+  // The directions of the angle axis, once per angle.
+  std::vector<double> cosines(n[2]), sines(n[2]);
+  for (unsigned long k = 0; k < n[2]; ++k) {
+    Grid<3>::GPoint node{};
+    node[2] = k;
+    double const theta = 3.141592653589793 * grid.local_coords(node)[2];
+    cosines[k] = std::cos(theta);
+    sines[k] = std::sin(theta);
+  }
   parallel_rows(0, static_cast<long>(n[0]), [&](long i) {
     Grid<3>::GPoint node;
     node[0] = static_cast<unsigned long>(i);
@@ -28,8 +39,7 @@ void InflectionScan::fillGridMap() {
       law_.evaluate(G, DG, D2G, F, DF, D2F, VecMat::makeVector(x[0], x[1]), 2);
       unsigned long const K = tet ? gridmaps::bounded(n[2], node[0] + node[1]) : n[2];
       for (node[2] = 0; node[2] < K; ++node[2]) {
-        double const t = grid.local_coords(node)[2];
-        InflectionJet::values(DG, DF, D2G, D2F, trivial, t, gridMap_.f(node));
+        InflectionJet::values(DG, DF, D2G, D2F, trivial, cosines[node[2]], sines[node[2]], gridMap_.f(node));
       }
     }
   });
