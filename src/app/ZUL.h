@@ -46,6 +46,7 @@
 #include "plot/WorkAreaListener.h"
 #include "plot/ScalesCoordinator.h"
 #include "plot/SotomayorListener.h"
+#include "plot/PoincareListener.h"
 #include "plot/SpeedCoordinator.h"
 #include "plot/ThreeDCoordinator.h"
 #include "plot/TwoDCoordinator.h"
@@ -82,6 +83,15 @@
 #include "numerics/conslaw/ShockWave.h"
 #include "numerics/conslaw/SpeedRange.h"
 #include "orbits/OrbitConfig.h"
+#include "loci/ShockWaveResult.h"
+#include "orbits/EigenvectorsResult.h"
+#include "orbits/Equilibria.h"
+#include "orbits/InvariantManifolds.h"
+#include "orbits/PerturbPointResult.h"
+#include "orbits/ProfileODE.h"
+#include "orbits/ProfileODEConfig.h"
+#include "results/CompoundResult.h"
+#include "results/CopyResult.h"
 #include "orbits/StoppingCriterion.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "results/CalcModeSelector.h"
@@ -374,10 +384,17 @@ public:
   // 15. The first small results and their settings.
   Primal<bool> setSystemViaShockSpeed;
   Primal<AdjugateChoice> adjugateChoice;
+  // The configuration of the viscous-profile computations (its settings
+  // "Profile ..." come last of all settings).
+  std::vector<DVec2> profileSingularPoints;
+  ProfileODEConfig<2> profileODEConfig;
   Primal<TransCorrespViewMode> transCorrespViewMode;
   Labeler labeler;
   LineResult<2> tempLine;
   LineResult<2> tempParamLine;
+  // The Poincare section of the profile orbits and its switch.
+  SegmentResult<2> poincareSegment;
+  Monitor<bool> isPoincareSegmentEnabled;
   LineResult<2> sotomayorLine;
 
   // 16. The model's results.
@@ -433,6 +450,36 @@ public:
   ClassStateClosestPoint<2> bogdanovTakensClosestPoint;
   Curtain<ClassPoint<2>, 2, MultiSpaceResult> bogdanovTakensCurtain;
 
+  // Shock waves and equilibria. The copy results copy from the reference
+  // shock (or its copy) into the settings and states named.
+  ShockWaveResult<2> shockWaveResult;
+  CopyResult<DVec2> copyRefState;
+  CopyResult<double> copySpeed;
+  CopyResult<DVec2> copyOppositeToClick;
+  CopyResult<DVec2> copyRefStateFromCopy;
+  CopyResult<DVec2> copyOppositeToSecond;
+  ShockWaveEquilibria<2> shockWaveEquilibria;
+  Equilibria<2, ConsPoint<2>> unclassifiedEquilibria;
+  Equilibria<2, ClassPoint<2>> classifiedEquilibria;
+  Equilibria<2, ClassPoint<2>> stateEquilibria;
+  SecondEquilibrium<2> secondEquilibrium;
+
+  // Viscous profiles and invariant manifolds of the reference shock or of
+  // "RefState" and `speed`. A compound makes its members in order.
+  ProfileODE<2> profileODE;
+  ProfileOrbit<2> profileOrbit;
+  CompoundResult profileOrbitGroup;
+  InvManifoldsEigenvectors<2> shockEigenvectors;
+  InvManifoldsEigenvectors<2> stateEigenvectors;
+  CompoundResult stateEquilibriaEigenvectors;
+  InvariantManifolds<2> shockInvariantManifolds;
+  InvariantManifolds<2> stateInvariantManifolds;
+  CompoundResult stateEquilibriaInvariantManifolds;
+  ConnectedInvManifolds<2> connectedInvariantManifolds;
+  CompoundResult stateEquilibriaConnectedInvariantManifolds;
+  ChangePointInvManifolds<2> changePointInvariantManifolds;
+  PerturbPointResult perturbPoint;
+
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
   EraseResultTable eraseResultTable;
@@ -453,6 +500,27 @@ public:
   Monitor<unsigned long> parameterResolution1D;
   Monitor<unsigned long> extensionParameterResolution1D;
   Monitor<OutputStyle> outputStyle;
+  Monitor<IncrementMode> incrementMode;
+  // The profile orbit settings over `profileODEConfig`, last of all
+  // settings; the flow resolution is the profile flows' grid resolution.
+  Monitor<ODEIntegrator> profileODEIntegrator;
+  Monitor<double> profileRelativeTolerance;
+  Monitor<double> profileAbsoluteTolerance;
+  Monitor<ODESteppingMode> profileSteppingMode;
+  Monitor<double> profileStepSize;
+  Monitor<double> profileTargetDistance;
+  Monitor<double> profileMinNormIncrement;
+  Monitor<double> profileSingularityDistance;
+  Monitor<double> profileMinNormRHS;
+  Monitor<unsigned long> profileMaxIntegrationSteps;
+  Monitor<double> profileArrowSize;
+  Monitor<double> profileArrowSpacing;
+  Monitor<double> profileEquilibriumPerturbation;
+  Monitor<double> profileZeroTolerance;
+  Monitor<unsigned long> profileMaxSSIterations;
+  Monitor<double> profileSSGapTolerance;
+  Monitor<double> profileTransBdryStepSize;
+  Monitor<unsigned long> profileFlowResolution;
 
   // 19. The coordinators that keep the work areas (built with the grid values)
   // consistent, the maps of the plot windows and the listeners' automatic
@@ -484,6 +552,7 @@ public:
   // (or, in the text input modes, the current state) before they make.
   // Arming the reset listener leaves a view without a reacting listener.
   // The Sotomayor line's listener comes first: it needs the state-space map.
+  PoincareListener poincareListener;
   SotomayorListener sotomayorListener;
   InsertableListener resetListener;
   ConsultListener labelListener;
@@ -515,6 +584,9 @@ public:
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;
+  // Listeners of the equilibria and the profile orbit.
+  PointListener secondEquilibriumListener;
+  PointListener profileOrbitListener;
 
   // 21. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;

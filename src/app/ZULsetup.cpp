@@ -15,6 +15,8 @@
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
 #include "results/ResultTable.h"
+#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
+#include "riemann/wavecurve/StandaloneEquilibria.h"
 
 namespace {
 
@@ -100,7 +102,13 @@ void ZUL::setupPostEraseCommands() {
 void ZUL::setupGraphDebug() {}
 
 // The result kinds join as their classes come into being.
-void ZUL::setupResultFactory() {}
+void ZUL::setupResultFactory() {
+  // A locus and equilibria of their own, for the computations that make
+  // them by name (the profile orbits ask for "Equilibria").
+  resultFactory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", consLaw, gridValues,
+                                                                 parallelMode.value_, contourAlgorithm.value_);
+  resultFactory.enroll<StandaloneEquilibria<2>>("Equilibria", resultFactory, calcMode.value_, consLaw, scales);
+}
 
 void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.inputFilename);
@@ -264,6 +272,29 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionCurveAttributes);
   c.notifierWidget(profileOrbitAttributes);
   c.notifierWidget(transitionalAttributes);
+  // Viscous profiles: the switches of the eigen-directions, the profile
+  // orbit and its section, then the profile orbit settings.
+  c.notifierWidget(eigenvectorsInfo);
+  c.notifierWidget(incrementMode);
+  c.notifierWidget(isPoincareSegmentEnabled);
+  c.notifierWidget(profileODEIntegrator);
+  c.notifierWidget(profileRelativeTolerance);
+  c.notifierWidget(profileAbsoluteTolerance);
+  c.notifierWidget(profileSteppingMode);
+  c.notifierWidget(profileStepSize);
+  c.notifierWidget(profileTargetDistance);
+  c.notifierWidget(profileMinNormIncrement);
+  c.notifierWidget(profileSingularityDistance);
+  c.notifierWidget(profileMinNormRHS);
+  c.notifierWidget(profileMaxIntegrationSteps);
+  c.notifierWidget(profileArrowSize);
+  c.notifierWidget(profileArrowSpacing);
+  c.notifierWidget(profileEquilibriumPerturbation);
+  c.notifierWidget(profileZeroTolerance);
+  c.notifierWidget(profileMaxSSIterations);
+  c.notifierWidget(profileSSGapTolerance);
+  c.notifierWidget(profileTransBdryStepSize);
+  c.notifierWidget(profileFlowResolution);
   // The special points: Start is the start of the profile orbit, Guess the
   // picked state that every closest-point search starts from, OppState the
   // state those searches answer.
@@ -317,6 +348,17 @@ void ZUL::setupResultCommands() {
                          bogdanovTakensCurtain, clickPoint);
   enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
                          sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
+  // Equilibria and viscous profiles: the first equilibrium is the
+  // classified locus of "RefState"; the profile orbit copies the shock's
+  // speed first.
+  enrollOnePointCommands("First Equilibrium", state, hugoniotListener, stateSceneList, hugoniotService,
+                         refState.value_);
+  enrollOnePointCommands("Second Equilibrium", state, secondEquilibriumListener, stateSceneList, secondEquilibrium,
+                         clickPoint);
+  enrollOnePointCommands("Profile Orbit", state, profileOrbitListener, stateSceneList, profileOrbitGroup,
+                         orbitPoint);
+  enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
+                         poincareSegment.startingPoint_, poincareSegment.endingPoint_);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

@@ -45,6 +45,8 @@ public:
   T& general() const { return general_; }
   T& model() const { return model_; }
   std::int32_t calcModeInUse() const { return calcModeInUse_; }
+  // The "Calculation Mode" value that the next make reads.
+  CalcMode const& calcMode() const { return calcMode_; }
 
 private:
   T& general_;

@@ -70,10 +70,14 @@ public:
 template <std::size_t N>
 class SegmentResult;
 
+// A segment as a result, with a switch that says whether orbits stop where
+// they cross it (the Poincare section of the profile orbits).
 template <>
 class SegmentResult<2> : public LineResult<2> {
 public:
   using LineResult<2>::LineResult;
+
+  bool enabled_ = false;
 };
 
 // The JSON form: the two points under "startingPoint_" and "endingPoint_".

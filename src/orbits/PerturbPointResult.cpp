@@ -1,0 +1,22 @@
+#include "orbits/PerturbPointResult.h"
+
+#include <iostream>
+
+void PerturbPointResult::make() {
+  DVec const d = B_ - A_;
+  double const length = VecMat::norm(d);
+  if (!(length > 0.0)) {
+    std::cerr << "WARNING: PerturbPointResult::make(): the two points coincide (" << B_
+              << "); the point is not moved\n";
+    return;
+  }
+  DVec n;
+  n[0] = -d[1];
+  n[1] = d[0];
+  P_ = B_ + (distance_ / length) * n;
+}
+
+std::string const& PerturbPointResult::name() const {
+  static std::string const text = "PerturbPointResult";
+  return text;
+}

@@ -1,0 +1,18 @@
+#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
+
+#include "Debug.h"
+#include "Scene.h"
+
+void StandaloneContourUnclassifiedHugoniot<2>::make() {
+  UnclassifiedHugoniot<2>::make();
+  impl.make();
+}
+
+plenar::GeomObj StandaloneContourUnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& space) const {
+  plenar::GeomObj locus = UnclassifiedHugoniot<2>::stateSpaceGeomObj(space);
+  if (!Debug::debugging("HugoniotGrid")) return locus;
+  plenar::Scene scene(space);
+  scene.add(locus);
+  scene.add(impl.stateSpaceGeomObj(space));
+  return scene;
+}
