@@ -10,6 +10,12 @@ UnclassifiedHugoniot<2>& ModelResults::modelUnclassifiedHugoniot() { return zul_
 
 Hugoniot<2>& ModelResults::modelHugoniot() { return zul_.hugoniot; }
 
+// The loci of the whole state space.
+Coincidence<2>& ModelResults::modelCoincidence() { return zul_.coincidence; }
+BogdanovTakens<2>& ModelResults::modelBogdanovTakens() { return zul_.bogdanovTakens; }
+UnclassifiedInflection& ModelResults::modelUnclassifiedInflection() { return zul_.unclassifiedInflection; }
+Inflection& ModelResults::modelInflection() { return zul_.inflection; }
+
 ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
 
 ModelExtra::~ModelExtra() = default;

@@ -37,6 +37,13 @@ template <std::size_t N>
 class UnclassifiedHugoniot;
 template <std::size_t N>
 class Hugoniot;
+// The loci of the whole state space.
+template <std::size_t N>
+class Coincidence;
+template <std::size_t N>
+class BogdanovTakens;
+class UnclassifiedInflection;
+class Inflection;
 
 // The model's own computations. Each operation returns the model's result of
 // one kind; the default returns the application's general computation of
@@ -52,6 +59,11 @@ public:
   // The Hugoniot locus without classification, then the classified one.
   virtual UnclassifiedHugoniot<2>& modelUnclassifiedHugoniot();
   virtual Hugoniot<2>& modelHugoniot();
+  // The loci of the whole state space.
+  virtual Coincidence<2>& modelCoincidence();
+  virtual BogdanovTakens<2>& modelBogdanovTakens();
+  virtual UnclassifiedInflection& modelUnclassifiedInflection();
+  virtual Inflection& modelInflection();
 
   ZUL& zul_;
 };

@@ -63,6 +63,13 @@
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "loci/Hugoniot.h"
 #include "loci/UnclassifiedHugoniot.h"
+// The loci of the whole state space.
+#include "loci/BogdanovTakens.h"
+#include "loci/Coincidence.h"
+#include "loci/ConstEigenDirLevelCurves.h"
+#include "loci/Inflection.h"
+#include "loci/UnclassifiedInflection.h"
+#include "search/ClassInflClosestPoint.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/FixedVector.h"
@@ -143,6 +150,8 @@ public:
                               DVec2& point);
   // A two-point group on one scene: name (arms the listener in the view),
   // "Redraw " + name and name + " at points" (reads both points, then makes).
+  // The result command and its redraw of a locus of the whole state space.
+  void enrollWholeSpaceCommands(std::string const& name, plenar::SourceSceneRefList const& scenes, Result& result);
   void enrollTwoPointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                               plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second);
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
@@ -413,6 +422,34 @@ public:
   ClassStateClosestPoint<2> hugoniotClosestPoint;
   Curtain<ClassPoint<2>, 2, MultiSpaceResult> hugoniotCurtain;
 
+  // The loci of the whole state space: inflection, coincidence and
+  // Bogdanov-Takens (general, model, selector, curves), the constant-
+  // eigendirection level curves, and the closest points and curtains of the
+  // three classified loci. The coincidence and Bogdanov-Takens searches
+  // take secondState as their reference state and write it.
+  UnclassifiedInflection unclassifiedInflection;
+  UnclassifiedInflection& modelUnclassifiedInflection;
+  CalcModeSelectorResult<UnclassifiedInflection> unclassifiedInflectionSelector;
+  Inflection inflection;
+  Inflection& modelInflection;
+  CalcModeSelectorResult<Inflection> inflectionSelector;
+  CalcModeSelector<std::list<std::list<ClassInflPoint<2>>>> inflectionCurves;
+  Coincidence<2> coincidence;
+  Coincidence<2>& modelCoincidence;
+  CalcModeSelectorResult<Coincidence<2>> coincidenceSelector;
+  CalcModeSelector<std::list<std::list<ClassPoint<2>>>> coincidenceCurves;
+  BogdanovTakens<2> bogdanovTakens;
+  BogdanovTakens<2>& modelBogdanovTakens;
+  CalcModeSelectorResult<BogdanovTakens<2>> bogdanovTakensSelector;
+  CalcModeSelector<std::list<std::list<ClassPoint<2>>>> bogdanovTakensCurves;
+  ConstEigenDirLevelCurves constEigenDirLevelCurves;
+  ClassInflClosestPoint<2> inflectionClosestPoint;
+  Curtain<ClassInflPoint<2>, 2, MultiSpaceResult> inflectionCurtain;
+  ClassStateClosestPoint<2> coincidenceClosestPoint;
+  Curtain<ClassPoint<2>, 2, MultiSpaceResult> coincidenceCurtain;
+  ClassStateClosestPoint<2> bogdanovTakensClosestPoint;
+  Curtain<ClassPoint<2>, 2, MultiSpaceResult> bogdanovTakensCurtain;
+
   // Shock waves and equilibria. The copy results copy from the reference
   // shock (or its copy) into the settings and states named.
   ShockWaveResult<2> shockWaveResult;
@@ -537,6 +574,13 @@ public:
   PointListener unclassifiedHugoniotCurtainListener;
   ClosestPointListener<ClassStateClosestPoint<2>> hugoniotClosestPointListener;
   PointListener hugoniotCurtainListener;
+  // The closest points and curtains of the loci of the whole state space.
+  ClosestPointListener<ClassInflClosestPoint<2>> inflectionClosestPointListener;
+  PointListener inflectionCurtainListener;
+  ClosestPointListener<ClassStateClosestPoint<2>> coincidenceClosestPointListener;
+  PointListener coincidenceCurtainListener;
+  ClosestPointListener<ClassStateClosestPoint<2>> bogdanovTakensClosestPointListener;
+  PointListener bogdanovTakensCurtainListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

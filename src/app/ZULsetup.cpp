@@ -57,6 +57,13 @@ void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& s
   commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
 }
 
+// A locus of the whole state space: its result command and its redraw.
+void ZUL::enrollWholeSpaceCommands(std::string const& name, plenar::SourceSceneRefList const& scenes,
+                                   Result& result) {
+  commandFactory.enroll<ResultCommand>(name, scenes, result);
+  commandFactory.enroll<RedrawCommand>("Redraw " + name, scenes, result);
+}
+
 plenar::View2d& ZUL::stateSpaceView() { return plotWindows.stateSpaceWindow_; }
 
 void ZUL::setupCommands() {
@@ -135,6 +142,11 @@ void ZUL::setupSaveAndReadCommands() {
   // The loci of the mode in which they were last made.
   commandSetup.json<UnclassifiedHugoniot<2>>("Unclassified Hugoniot", unclassifiedHugoniotSelector);
   commandSetup.json<Hugoniot<2>>("Hugoniot", hugoniotService);
+  // The classified loci of the whole state space (the coincidence and
+  // Bogdanov-Takens loci have no text form: saving them warns).
+  commandSetup.group("Inflection", inflectionSelector, io.outputStream);
+  commandSetup.group("Coincidence", coincidenceSelector, io.outputStream);
+  commandSetup.group("BogdanovTakens", bogdanovTakensSelector, io.outputStream);
 }
 
 void ZUL::setupConfigurationCommands() {
@@ -315,6 +327,25 @@ void ZUL::setupResultCommands() {
                          hugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Hugoniot Curtain", state, hugoniotCurtainListener, resultSceneList, hugoniotCurtain,
                          clickPoint);
+  // The loci of the whole state space, their closest points (which start
+  // from the Guess point) and curtains.
+  enrollWholeSpaceCommands("Unclassified Inflection", stateSceneList, unclassifiedInflectionSelector);
+  enrollWholeSpaceCommands("ConstEigenDir Level Curves", stateSceneList, constEigenDirLevelCurves);
+  enrollWholeSpaceCommands("Inflection", resultSceneList, inflectionSelector);
+  enrollWholeSpaceCommands("Coincidence", resultSceneList, coincidenceSelector);
+  enrollWholeSpaceCommands("BogdanovTakens", resultSceneList, bogdanovTakensSelector);
+  enrollOnePointCommands("Inflection Closest Point", state, inflectionClosestPointListener, resultSceneList,
+                         inflectionClosestPoint, clickPoint);
+  enrollOnePointCommands("Inflection Curtain", state, inflectionCurtainListener, stateSceneList, inflectionCurtain,
+                         clickPoint);
+  enrollOnePointCommands("Coincidence Closest Point", state, coincidenceClosestPointListener, resultSceneList,
+                         coincidenceClosestPoint, clickPoint);
+  enrollOnePointCommands("Coincidence Curtain", state, coincidenceCurtainListener, stateSceneList,
+                         coincidenceCurtain, clickPoint);
+  enrollOnePointCommands("BogdanovTakens Closest Point", state, bogdanovTakensClosestPointListener,
+                         resultSceneList, bogdanovTakensClosestPoint, clickPoint);
+  enrollOnePointCommands("BogdanovTakens Curtain", state, bogdanovTakensCurtainListener, stateSceneList,
+                         bogdanovTakensCurtain, clickPoint);
   enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
                          sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
   // Equilibria and viscous profiles: the first equilibrium is the

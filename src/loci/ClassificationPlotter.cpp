@@ -2,6 +2,7 @@
 
 #include "Attribute.h"
 #include "loci/HugoniotClassification.h"
+#include "loci/InflectionClassification.h"
 #include "plot/ClassificationColor.h"
 
 template <std::size_t N, class C>
@@ -12,3 +13,4 @@ void ClassificationPlotter<N, C>::dress(std::list<P> const& line, plenar::Polyli
 }
 
 template class ClassificationPlotter<2, HugoniotClassification<2>>;
+template class ClassificationPlotter<2, InflectionClassification>;

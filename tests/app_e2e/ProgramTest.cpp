@@ -585,3 +585,44 @@ TEST_F(Program, AnOutputFileWithTablesReplaysToItselfAndSoDoesItsOutput) {
   EXPECT_EQ(third.status, 0) << third.err;
   EXPECT_EQ(normalised("third.out"), a);
 }
+
+namespace {
+
+TEST_F(Program, LociOfTheWholeStateSpaceAreMadeStoredSavedAndReadBack) {
+  std::vector<std::string> const made{"Calculation Mode: General",
+                                      "Coincidence",
+                                      "BogdanovTakens",
+                                      "Unclassified Inflection",
+                                      "Inflection",
+                                      "ConstEigenDir Level Curves",
+                                      "Save Coincidence to file: c",
+                                      "Save Inflection to file: f",
+                                      "Inflection Closest Point at point: 0.3 0.3",
+                                      "Display Table"};
+  std::string text;
+  for (auto const& line : made) text += line + "\n";
+  writeFile(dir_ / "made", text);
+  Outcome const r = run({"-p", "batch", "-i", "made", "-o", "made.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("WARNING: Saving objects of type Coincidence is not implemented\n"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  // The four stored loci under their names; the level curves store nothing.
+  std::string const table = readFile(dir_ / "made.out");
+  for (std::string const key : {"'Coincidence'", "'BogdanovTakens'", "'Unclassified Inflection'", "'Inflection'"})
+    EXPECT_NE(table.find(key), std::string::npos) << key;
+  EXPECT_EQ(table.find("'ConstEigenDir Level Curves'"), std::string::npos);
+  // The inflection text ends with the family; read back and saved again it
+  // is the same text.
+  std::string const saved = readFile(dir_ / "f.zul");
+  ASSERT_GT(saved.size(), 15U);
+  EXPECT_EQ(saved.rfind("Inflection\nUnclassified Inflection\n", 0), 0U);
+  EXPECT_EQ(saved.substr(saved.size() - 15), "# family: Slow\n");
+  EXPECT_EQ(saved.find("nan"), std::string::npos);
+  writeFile(dir_ / "again", "Read Inflection from file: f.zul\nSave Inflection to file: g\n");
+  Outcome const a = run({"-p", "batch", "-i", "again", "-o", "again.out"});
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(readFile(dir_ / "g.zul"), saved);
+}
+
+}  // namespace

@@ -290,3 +290,46 @@ TEST_F(SearchCommands, TheClosestPointListenersSnapTheGuessOntoTheLocus) {
   EXPECT_EQ(zul().clickPoint[0], unclassified[0]);
   EXPECT_EQ(zul().clickPoint[1], unclassified[1]);
 }
+
+namespace {
+
+// The closest point of the inflection locus, and the coincidence search,
+// which writes the opposite state (also its reference state).
+TEST_F(SearchCommands, TheInflectionClosestPointIsOnTheLocusNearestToTheGuess) {
+  run("Calculation Mode: General");
+  run("Inflection");
+  // The states of the inflection lines.
+  std::list<std::list<ClassPoint<2>>> lines;
+  for (auto const& line : zul().inflectionCurves.selected()) {
+    auto& l = lines.emplace_back();
+    for (auto const& p : line) l.emplace_back(vec(p.coords_[0], p.coords_[1]), p.shockSpeed_);
+  }
+  ASSERT_FALSE(lines.empty());
+  V const guess = vec(0.3, 0.3);
+  std::string const err = run("Inflection Closest Point at point: " + text(guess));
+  EXPECT_EQ(err.find("WARNING"), std::string::npos) << err;
+  EXPECT_NEAR(norm(zul().secondState - guess), nearest(guess, lines), 1e-9);
+  EXPECT_LT(nearest(zul().secondState, lines), 1e-9);
+  // The coincidence locus of the law is empty: the search warns.
+  run("Coincidence");
+  std::string const none = run("Coincidence Closest Point at point: " + text(guess));
+  EXPECT_NE(none.find("target curve is empty"), std::string::npos) << none;
+  run("Calculation Mode: Model");
+}
+
+// A second application object of the same process gets the model's results
+// for itself, so that the model's slots are its own loci and never those of
+// an earlier object.
+TEST(ModelResultsOfAnApplication, BelongToTheApplicationObjectThatAskedLast) {
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  auto first = std::make_unique<RunObjects>();
+  auto second = std::make_unique<RunObjects>();
+  EXPECT_EQ(&second->zul.modelResults.zul_, &second->zul);
+  EXPECT_EQ(&second->zul.modelInflection, &second->zul.inflection);
+  EXPECT_EQ(&second->zul.modelCoincidence, &second->zul.coincidence);
+  EXPECT_EQ(&second->zul.modelBogdanovTakens, &second->zul.bogdanovTakens);
+  EXPECT_EQ(&first->zul.modelInflection, &first->zul.inflection);
+}
+
+}  // namespace

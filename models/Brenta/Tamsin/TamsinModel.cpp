@@ -17,12 +17,15 @@ TamsinModel::~TamsinModel() {
 }
 
 ModelResults& TamsinModel::modelResults(ZUL& zul, IOControl const&) {
-  if (!results_) results_ = std::make_shared<ModelResults>(zul);
+  // The results hand out the application object's own loci, so they belong
+  // to one application object: a later one (a process may build several,
+  // one after the other) gets results of its own, never a dead object's.
+  if (!results_ || &results_->zul_ != &zul) results_ = std::make_shared<ModelResults>(zul);
   return *results_;
 }
 
 ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
-  if (!extra_) extra_ = std::make_shared<ModelExtra>(zul, io);
+  if (!extra_ || &extra_->zul_ != &zul) extra_ = std::make_shared<ModelExtra>(zul, io);
   return *extra_;
 }
 
