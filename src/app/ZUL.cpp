@@ -7,6 +7,7 @@
 #include "app/IOControl.h"
 #include "commands/CurrentStateSpeed.h"
 #include "plot/InsertableListener.h"
+#include "plot/PointForms.h"
 #include "results/Makeable.h"
 #include "settings/Defaults.h"
 
@@ -335,3 +336,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       // 22. The plot windows and their areas' control.
       plotWindows(*this),
       controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}
+
+ZUL::~ZUL() {
+  if (PointForms<2>::map_ptr_ == &stateSpaceMap) PointForms<2>::map_ptr_ = nullptr;
+}

@@ -100,6 +100,8 @@ public:
   using ResultFactory = FactoryShared<Result, UnrecognizedResult>;
 
   ZUL(Model& model, IOControl& io);
+  // Markers stop mapping through this run's state-space map when it goes.
+  ~ZUL();
   ZUL(ZUL const&) = delete;
   ZUL& operator=(ZUL const&) = delete;
 

@@ -6,6 +6,7 @@
 #include "app/ZUL.h"
 #include "commands/CurrentStateSpeed.h"
 #include "commands/QuitCommand.h"
+#include "plot/PointForms.h"
 
 #include "../settings/Capture.h"
 
@@ -109,7 +110,11 @@ TEST(ApplicationObjects, EachOfTwoInTurnGetsTheModelsResultsAndItsOwnLoci) {
   EXPECT_EQ(&first->zul.modelHugoniot, &first->zul.hugoniot);
   EXPECT_EQ(first->zul.hugoniot.refState(), VecMat::makeVector(0.3, 0.2));
   EXPECT_FALSE(first->zul.hugoniot.plCurve().empty());
+  // The GUI start maps markers through the run's state-space map; the map
+  // is not used after its run.
+  PointForms<2>::map_ptr_ = &first->zul.stateSpaceMap;
   first.reset();
+  EXPECT_EQ(PointForms<2>::map_ptr_, nullptr);
 
   std::optional<RunObjects> second;
   second.emplace();
