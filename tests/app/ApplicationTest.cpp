@@ -159,6 +159,12 @@ TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
 TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
   EXPECT_EQ(constructionOutput_, "");
   EXPECT_EQ(constructionPublished_, 0);
+  // The values at construction, in an application object of its own (the
+  // other tests of the suite change those of the suite's object).
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  RunObjects fresh;
+  auto zul = [&fresh]() -> ZUL& { return fresh.zul; };
   ConsLaw<2>& law = setupModel().consLaw();
   EXPECT_EQ(&zul().consLaw, &law);
   EXPECT_EQ(zul().modelTitle, "# Tamsin Model");
@@ -175,7 +181,7 @@ TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
   EXPECT_EQ(zul().grid.n_points()[0], 127UL);
   EXPECT_EQ(zul().parameterGrid.n_points()[0], 127UL);
   EXPECT_EQ(zul().unitBoundary.shape(), Shape::Rectangular);
-  EXPECT_EQ(&zul().inputMode, &run_->io.inputMode.value_);
+  EXPECT_EQ(&zul().inputMode, &fresh.io.inputMode.value_);
   EXPECT_TRUE(zul().currentStateReady);
 }
 
