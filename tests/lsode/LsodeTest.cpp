@@ -58,12 +58,22 @@ struct Problem {
   int jacobians() const { return iwork[12]; }
 };
 
-void messagesOn() {
-  int one = 1;
-  int zero = 0;
-  xsetf_(&one);
-  xsetun_(&zero);
-}
+// The integrator's messages on (to unit 0) while the object lives, off
+// again after it, so that a later test finds them off.
+struct MessagesOn {
+  MessagesOn() {
+    int one = 1;
+    int zero = 0;
+    xsetf_(&one);
+    xsetun_(&zero);
+  }
+  ~MessagesOn() {
+    int zero = 0;
+    xsetf_(&zero);
+  }
+  MessagesOn(MessagesOn const&) = delete;
+  MessagesOn& operator=(MessagesOn const&) = delete;
+};
 
 // y_i' = -(i + 1) y_i.
 void decay(int* neq, double*, double* y, double* ydot, int*, double*) {
@@ -509,7 +519,7 @@ TEST(LsodeOptions, PassThroughArguments) {
 }
 
 TEST(LsodeMessages, Formats) {
-  messagesOn();
+  MessagesOn const messages;
   testing::internal::CaptureStderr();
   lsode3::xerrwv("a message that is longer than sixty characters, cut at sixty: here", 66, 1, 1, 0, 0, 0, 0, 0, 0);
   lsode3::xerrwv("two integers", 12, 1, 1, 2, 17, -4, 0, 0, 0);
@@ -563,7 +573,7 @@ TEST(LsodeMessages, MachineConstants) {
 }
 
 TEST(LsodeMessages, TooManySteps) {
-  messagesOn();
+  MessagesOn const messages;
   Problem p({1.0, 0.0}, 10, oscillator, 1e-12, 1e-14);
   testing::internal::CaptureStderr();
   EXPECT_EQ(p.advance(2000.0), -1);
@@ -587,8 +597,12 @@ TEST(LsodeMessages, TooManySteps) {
 // in a row, which used to end the program, declares the loop, returns -3
 // as well and starts the count again; a legal call then works normally.
 TEST(LsodeMessages, IllegalInputNeverEndsTheRun) {
-  messagesOn();
+  MessagesOn const messages;
+  // A record of its own: the count of illegal calls in a row starts at 0,
+  // whatever other tests did with the process-wide record.
+  lsode3::Common record{};
   Problem p({1.0}, 10, decay);
+  p.record = &record;
   p.istate = 4;
   testing::internal::CaptureStderr();
   EXPECT_EQ(p.advance(1.0), -3);
