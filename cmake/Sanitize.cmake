@@ -11,6 +11,12 @@ option(ZUL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 if(ZUL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # GCC 12 with the sanitizers warns that the standard library's regular
+  # expressions use a std::function that is not initialised (in
+  # bits/regex_automaton.h, whatever the code that uses them): a false
+  # warning of the instrumented optimiser, which the plain build does not
+  # give.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 # Gives every executable of the build the sanitizers' default options. Called
