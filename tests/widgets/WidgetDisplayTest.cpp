@@ -269,16 +269,19 @@ TEST_F(Shown, ChoicesTogglesAndBrowsersReportUserChangesOnly) {
   choice.value(0);
   // The menu runs its own loop: the keys that pick the second name are on
   // their way before the click opens it.
-  Fl::add_timeout(0.3, [](void* w) {
+  Window target = xidOf(choice);
+  void (*const pick)(void*) = [](void* w) {
     const Window x = *static_cast<Window*>(w);
     sendKeyTo(x, XK_Down, true);
     sendKeyTo(x, XK_Down, false);
     sendKeyTo(x, XK_Return, true);
     sendKeyTo(x, XK_Return, false);
     XFlush(fl_display);
-  }, new Window(xidOf(choice)));
+  };
+  Fl::add_timeout(0.3, pick, &target);
   click(choice.choice(), 5, 5);
   settleUntil([&] { return !choice.picked.empty(); });
+  Fl::remove_timeout(pick, &target);  // in case it has not run
   EXPECT_EQ(choice.picked, std::vector<int>{1});
   EXPECT_EQ(choice.value(), 1);
 
