@@ -1,11 +1,13 @@
 #include "app/ZUL.h"
 
+#include <algorithm>
 #include <span>
 
 #include "Graphics.h"
 #include "app/IOControl.h"
 #include "commands/CurrentStateSpeed.h"
 #include "plot/InsertableListener.h"
+#include "plot/PointForms.h"
 #include "results/Makeable.h"
 #include "settings/Defaults.h"
 
@@ -29,6 +31,11 @@ std::vector<std::string> stateSpeedNames(ConsLaw<2> const& law) {
   return names;
 }
 
+// The lower bound that every grid-resolution setting is built with: the
+// bound of the grid resolutions, raised to the fewest points that make a grid
+// (a grid of 0 or 1 point has no cell and its spacing divides by zero).
+unsigned long gridResolutionLower() { return std::max(MIN_RESOLUTION(), MIN_GRID_POINTS()); }
+
 std::vector<std::string> const& intervalNames() {
   static std::vector<std::string> const names{"Min", "Max"};
   return names;
@@ -44,6 +51,7 @@ std::vector<std::string> const& attributeElementNames() {
 ZUL::ZUL(Model& model_, IOControl& io_)
     : model(model_),
       io(io_),
+      modelRunObjectsRelease(model, *this),
       // 1. The model, before anything else.
       consLaw(model.consLaw()),
       boundary(model.boundary()),
@@ -353,17 +361,17 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       selectPreviousInResultTable("Previous"),
       selectLastInResultTable("Last"),
       // 18. Resolutions and the last settings.
-      workAreaResolution("WorkArea Resol.", spanOf(grid.n_points()), consLaw.varNames(), MIN_RESOLUTION(),
+      workAreaResolution("WorkArea Resol.", spanOf(grid.n_points()), consLaw.varNames(), gridResolutionLower(),
                          MAX_RESOLUTION()),
       leftWorkAreaResolution("Left WorkArea Resol.", spanOf(leftGrid.n_points()), consLaw.varNames(),
-                             MIN_RESOLUTION(), MAX_RESOLUTION()),
+                             gridResolutionLower(), MAX_RESOLUTION()),
       rightWorkAreaResolution("Right WorkArea Resol.", spanOf(rightGrid.n_points()), consLaw.varNames(),
-                              MIN_RESOLUTION(), MAX_RESOLUTION()),
+                              gridResolutionLower(), MAX_RESOLUTION()),
       extensionWorkAreaResolution("Extension WorkArea Resol.", spanOf(extensionGrid.n_points()),
-                                  consLaw.varNames(), MIN_RESOLUTION(), MAX_RESOLUTION()),
-      parameterResolution1D("1D Parameter Resol.", parameterGrid.n_points()[0], MIN_RESOLUTION(), MAX_RESOLUTION()),
+                                  consLaw.varNames(), gridResolutionLower(), MAX_RESOLUTION()),
+      parameterResolution1D("1D Parameter Resol.", parameterGrid.n_points()[0], gridResolutionLower(), MAX_RESOLUTION()),
       extensionParameterResolution1D("Extension 1D Parameter Resol.", extensionParameterGrid.n_points()[0],
-                                     MIN_RESOLUTION(), MAX_RESOLUTION()),
+                                     gridResolutionLower(), MAX_RESOLUTION()),
       outputStyle(Makeable::outputStyle(), ""),
       incrementMode(profileOrbit.incrementMode, ""),
       profileODEIntegrator(profileODEConfig.odeIntegrator, "Profile "),
@@ -450,3 +458,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       // 22. The plot windows and their areas' control.
       plotWindows(*this),
       controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}
+
+ZUL::~ZUL() {
+  if (PointForms<2>::map_ptr_ == &stateSpaceMap) PointForms<2>::map_ptr_ = nullptr;
+}

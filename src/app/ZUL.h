@@ -123,6 +123,8 @@ public:
   using ResultFactory = FactoryShared<Result, UnrecognizedResult>;
 
   ZUL(Model& model, IOControl& io);
+  // Markers stop mapping through this run's state-space map when it goes.
+  ~ZUL();
   ZUL(ZUL const&) = delete;
   ZUL& operator=(ZUL const&) = delete;
 
@@ -162,6 +164,9 @@ public:
   // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;
   IOControl& io;
+  // Has the model drop its results, hooks and widget creators built on this
+  // object when it goes (declared before them, so destroyed after them).
+  ModelRunObjectsRelease modelRunObjectsRelease;
 
   // 1. The model's objects, asked for before anything else.
   ConsLaw<2>& consLaw;

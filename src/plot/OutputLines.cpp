@@ -44,10 +44,24 @@ private:
   std::uint64_t lines_ = 0;
 };
 
-// The counter on standard output for the whole run; at exit standard output
-// gets back the buffer below it, if it still writes through the counter.
+// The counter on standard output for the whole run. It goes at the bottom of
+// the relays on standard output, right above the buffer they finally write
+// into: a relay above it (the copy of standard output that a run's I/O
+// control makes) then writes into the counter, and when that relay goes,
+// standard output gets back the counter, not a buffer that the counter would
+// still write into after it was freed. At exit standard output gets back the
+// buffer below the counter, if it still writes through it.
 struct Installed {
-  Installed() : relay(std::cout.rdbuf()) { std::cout.rdbuf(&relay); }
+  Installed() : relay(nullptr) {
+    std::cout.flush();
+    if (auto* above = dynamic_cast<IO::RelayBuf*>(std::cout.rdbuf())) {
+      relay.primary(above->primary());
+      above->primary(&relay);
+    } else {
+      relay.primary(std::cout.rdbuf());
+      std::cout.rdbuf(&relay);
+    }
+  }
   ~Installed() {
     if (std::cout.rdbuf() == &relay) {
       std::cout.flush();

@@ -9,9 +9,10 @@
 // write its arming line again before its next echo.
 //
 // The counter is a relay buffer on standard output (IO.h), installed on
-// first use: it passes every character on and counts the line feeds. A
-// redirection of standard output reaches the buffer it relays to, so the
-// count goes on across redirections.
+// first use below any other relay there: it passes every character on and
+// counts the line feeds. A redirection of standard output reaches the buffer
+// it relays to, so the count goes on across redirections, and a relay above
+// it that goes gives standard output back to the counter.
 #include <cstdint>
 
 namespace OutputLines {

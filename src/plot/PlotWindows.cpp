@@ -1,5 +1,8 @@
 #include "plot/PlotWindows.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "Frame.h"
 #include "GUI.h"
 #include "app/ZUL.h"
@@ -47,7 +50,24 @@ PlotWindows::PlotWindows(ZUL& app)
                         app.axesLabelsToggleGroup, plenar::Frame::root(),
                         static_cast<unsigned>(static_cast<int>(GUILayout::x_ParamSpace) + paramSpaceIndent_),
                         GUILayout::y_ParamSpace, paramSpaceWidth_, paramSpaceHeight_),
-      restoredScalingFactor_(plenar::GUI::scalingFactor(savedScalingFactor_)) {}
+      restoredScalingFactor_(plenar::GUI::scalingFactor(savedScalingFactor_)) {
+  placeBesideTheSmallWindows();
+}
+
+void PlotWindows::placeBesideTheSmallWindows() {
+  unsigned right = paramSpaceWindow_.x() + paramSpaceWindow_.width();
+  for (plenar::CanvasWin* window :
+       std::initializer_list<plenar::CanvasWin*>{&state0VsSpeedWindow_, &state1VsSpeedWindow_, &charPath1Window_,
+                                                  &charPath2Window_})
+    right = std::max(right, window->x() + window->fittedWidth());
+  if (right <= GUILayout::x_StateSpace) return;
+  unsigned const shift = right - GUILayout::x_StateSpace;
+  GUILayout::x_StateSpace += shift;
+  GUILayout::x_WaveManifold += shift;
+  stateSpaceWindow_.position(GUILayout::x_StateSpace, GUILayout::y_StateSpace);
+  leftWaveManifoldWindow_.position(GUILayout::x_WaveManifold, GUILayout::y_WaveManifold);
+  rightWaveManifoldWindow_.position(GUILayout::x_WaveManifold, GUILayout::y_WaveManifold);
+}
 
 bool PlotWindows::calculateParamSpaceSizes() {
   Domain<2> const& domain = app_.paramDomain;

@@ -35,6 +35,11 @@ public:
   // Each variable name of the law followed by the suffix, then the law's
   // speed name without it: the axis names of a wave-manifold window.
   std::vector<std::string> stateSpeedVarNames(std::string const& suffix) const;
+  // A small window is as wide as its settings panel when that is wider than
+  // the layout's column (on screens narrower than about 1700 pixels): the
+  // state-space and wave-manifold windows then move right of the widest, and
+  // the layout's positions follow, so that no window covers another.
+  void placeBesideTheSmallWindows();
 
   ZUL& app_;
   unsigned paramSpaceWidth_;

@@ -37,6 +37,6 @@ std::uint64_t MAX_RESOLUTION_TQX_DCT();
 double DEFAULT_BUFFER_ZONE();
 
 // The fewest points per axis that a grid can have: a grid of 0 or 1 point has
-// no cell and its spacing divides by zero. The grid-resolution settings never
-// accept fewer, whatever MIN_RESOLUTION says.
+// no cell and its spacing divides by zero. The grid-resolution settings are
+// built with at least this lower bound, whatever MIN_RESOLUTION says.
 std::uint64_t MIN_GRID_POINTS();

@@ -3,16 +3,6 @@
 #include <array>
 #include <iostream>
 
-bool NotifierSupport::isGridResolution(std::string const& name) {
-  // The settings that give the points per axis of the state, extension and
-  // transitional grids and of the one-dimensional parameter grids.
-  static std::array<char const*, 7> const names{
-      "WorkArea Resol.",          "Left WorkArea Resol.",    "Right WorkArea Resol.",
-      "Extension WorkArea Resol.", "Transitional Grid Resol.", "1D Parameter Resol.",
-      "Extension 1D Parameter Resol."};
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 void NotifierSupport::reportUnreadable(std::string const& name, std::string const& what,
                                        std::string const& text) {
   std::cerr << "WARNING: Notifier::extract(): setting \"" << name << "\": cannot read a " << what

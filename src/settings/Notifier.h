@@ -33,8 +33,9 @@
 // the text. Unsigned counts are the one kind whose bounds are enforced: a line
 // with a value outside [lower_, upper_] is refused as a whole (a "WARNING: "
 // line, nothing changes, the stream fails and replay() publishes nothing).
-// The grid-resolution settings never accept fewer than MIN_GRID_POINTS()
-// points per axis, whatever lower bound they are given.
+// The bounds are the ones given: a setting that must not go below a floor
+// (the grid resolutions, which need MIN_GRID_POINTS() points per axis) is
+// built with it as its lower bound.
 
 #include <algorithm>
 #include <cstddef>
@@ -68,8 +69,6 @@ concept CountValue = IntegralValue<T> && !std::is_same_v<T, bool>;
 // What the notifiers of every value type share: their warnings.
 class NotifierSupport {
 public:
-  // True for the settings that give the points per axis of a grid.
-  static bool isGridResolution(std::string const& name);
   // "WARNING: " line for a value (or count) of a settings line that does not
   // parse; `text` is the word found where the value belongs.
   static void reportUnreadable(std::string const& name, std::string const& what,
@@ -100,7 +99,7 @@ public:
            T upper)
     requires IntegralValue<T>
       : name_(std::move(name)), elementNames_(std::move(elementNames)), values_(values),
-        size_(values.size()), lower_(lowestAccepted(name_, lower)), upper_(upper) {}
+        size_(values.size()), lower_(lower), upper_(upper) {}
   Notifier(std::string name, T& value, T lower, T upper)
     requires IntegralValue<T>
       : Notifier(name, std::span<T>(&value, 1), std::vector<std::string>{name}, lower, upper) {}
@@ -151,13 +150,6 @@ public:
   T upper_;
 
 private:
-  static T lowestAccepted(std::string const& name, T lower) {
-    if constexpr (CountValue<T>) {
-      if (NotifierSupport::isGridResolution(name) && lower < static_cast<T>(MIN_GRID_POINTS()))
-        return static_cast<T>(MIN_GRID_POINTS());
-    }
-    return lower;
-  }
   void readValues(std::istream& is, std::span<T> target, std::size_t count) const;
 };
 

@@ -6,12 +6,15 @@
 #include "app/ZUL.h"
 #include "commands/CurrentStateSpeed.h"
 #include "commands/QuitCommand.h"
+#include "plot/PointForms.h"
 
 #include "../settings/Capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +89,62 @@ TEST(TamsinModelObject, IsOneObjectWithTheTriangleAndTheIntervals) {
   EXPECT_EQ(model.consLaw().name(), "Tamsin");
 }
 
+// Two application objects built one after the other in one process, the
+// first destroyed before the second is built, each in storage of its own (so
+// that the second cannot sit where the first was): the model's results are
+// built on each in turn, and each makes a Hugoniot locus into its own
+// members, at its own state.
+TEST(ApplicationObjects, EachOfTwoInTurnGetsTheModelsResultsAndItsOwnLoci) {
+  Model& model = setupModel();
+  auto makeLocusIn = [](ZUL& zul, std::string const& at) {
+    Capture out(std::cout);
+    Capture err(std::cerr);
+    zul.setupCommands();
+    zul.commandStore.execute("Hugoniot at point", at);
+    EXPECT_EQ(err.str(), "");
+  };
+  std::optional<RunObjects> first;
+  first.emplace();
+  ASSERT_EQ(&first->zul.modelResults.zul_, &first->zul);
+  makeLocusIn(first->zul, "0.3 0.2");
+  EXPECT_EQ(&first->zul.modelHugoniot, &first->zul.hugoniot);
+  EXPECT_EQ(first->zul.hugoniot.refState(), VecMat::makeVector(0.3, 0.2));
+  EXPECT_FALSE(first->zul.hugoniot.plCurve().empty());
+  // The GUI start maps markers through the run's state-space map; the map
+  // is not used after its run.
+  PointForms<2>::map_ptr_ = &first->zul.stateSpaceMap;
+  first.reset();
+  EXPECT_EQ(PointForms<2>::map_ptr_, nullptr);
+
+  std::optional<RunObjects> second;
+  second.emplace();
+  ZUL& zul = second->zul;
+  EXPECT_EQ(&zul.modelResults.zul_, &zul);
+  EXPECT_EQ(&zul.modelExtra.zul_, &zul);
+  EXPECT_EQ(&zul.modelResults, &model.modelResults(zul, second->io));
+  ASSERT_EQ(&zul.modelHugoniot, &zul.hugoniot);
+  makeLocusIn(zul, "0.2 0.5");
+  EXPECT_EQ(zul.hugoniot.refState(), VecMat::makeVector(0.2, 0.5));
+  EXPECT_FALSE(zul.hugoniot.plCurve().empty());
+}
+
+// While its application object lives, the model hands out the objects built
+// on it whatever the arguments, and drops them when that object goes.
+TEST_F(Application, TheModelKeepsItsObjectsWhileItsApplicationObjectLives) {
+  ModelResults& results = setupModel().modelResults(zul(), run_->io);
+  EXPECT_EQ(&results, &zul().modelResults);
+  {
+    TamsinModel fresh;
+    fresh.modelWidgetsCreators(zul(), run_->io);
+    IOControl otherIo;
+    EXPECT_EQ(&fresh.modelResults(zul(), otherIo), fresh.results_.get());
+    fresh.releaseRunObjects(zul());
+    EXPECT_FALSE(fresh.results_);
+    EXPECT_FALSE(fresh.extra_);
+    EXPECT_FALSE(fresh.widgetsCreators_);
+  }
+}
+
 TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
   TamsinModel fresh;
   EXPECT_FALSE(fresh.results_);
@@ -100,6 +159,12 @@ TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
 TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
   EXPECT_EQ(constructionOutput_, "");
   EXPECT_EQ(constructionPublished_, 0);
+  // The values at construction, in an application object of its own (the
+  // other tests of the suite change those of the suite's object).
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  RunObjects fresh;
+  auto zul = [&fresh]() -> ZUL& { return fresh.zul; };
   ConsLaw<2>& law = setupModel().consLaw();
   EXPECT_EQ(&zul().consLaw, &law);
   EXPECT_EQ(zul().modelTitle, "# Tamsin Model");
@@ -116,7 +181,7 @@ TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
   EXPECT_EQ(zul().grid.n_points()[0], 127UL);
   EXPECT_EQ(zul().parameterGrid.n_points()[0], 127UL);
   EXPECT_EQ(zul().unitBoundary.shape(), Shape::Rectangular);
-  EXPECT_EQ(&zul().inputMode, &run_->io.inputMode.value_);
+  EXPECT_EQ(&zul().inputMode, &fresh.io.inputMode.value_);
   EXPECT_TRUE(zul().currentStateReady);
 }
 
@@ -151,6 +216,24 @@ TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
   Capture err(std::cerr);
   zul().commandSetup.notifierWidget(zul().family);
   EXPECT_EQ(err.str(), "WARNING: Factory<7Command>: duplicate product 'Family'\n");
+}
+
+// Every grid-resolution setting of a run is built with the floor of two
+// points per axis, and refuses a line below it.
+TEST_F(Application, GridResolutionSettingsKeepTwoPointsPerAxis) {
+  for (Notifier<unsigned long>* n :
+       {&zul().workAreaResolution.notifier_, &zul().leftWorkAreaResolution.notifier_,
+        &zul().rightWorkAreaResolution.notifier_, &zul().extensionWorkAreaResolution.notifier_,
+        &zul().parameterResolution1D.notifier_, &zul().extensionParameterResolution1D.notifier_}) {
+    SCOPED_TRACE(n->name_);
+    EXPECT_EQ(n->lower_, 2u);
+    EXPECT_EQ(n->upper_, 400u);
+    std::vector<unsigned long> const before(n->values_.begin(), n->values_.end());
+    Capture err(std::cerr);
+    std::istringstream one("1 1");
+    EXPECT_FALSE(n->read(one));
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), n->values_.begin()));
+  }
 }
 
 TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {

@@ -28,7 +28,9 @@ protected:
 
 TEST_F(OnADisplay, ABatchRunIgnoresTheDisplay) {
   runfiles::writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
-  EXPECT_EQ(run("-p batch -i script -o run.out"), 1);
-  EXPECT_NE(err_.find("(this run has no display)"), std::string::npos) << err_;
+  // The diagnostics window is built without the display, which a batch run
+  // does not open even where there is one.
+  EXPECT_EQ(run("-p batch -i script -o run.out"), 0) << err_;
+  EXPECT_EQ(err_.find("ERROR"), std::string::npos) << err_;
   EXPECT_NE(runfiles::readFile(dir_ / "run.out").find("Diagnostics...\nFamily: Fast\n"), std::string::npos);
 }

@@ -331,12 +331,16 @@ TEST_F(Program, AConfigurationFileGivesTheOptions) {
   EXPECT_TRUE(fs::exists(dir_ / "cli.out"));
 }
 
-TEST_F(Program, AWindowThatABatchRunCannotOpenIsAFailedLineNotTheEndOfTheRun) {
-  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
+// The window that a line of a batch run builds (the diagnostics text window,
+// shown and hidden in turn) is built without the display, which the run
+// never opens (see ABatchRunNeverConnectsToTheDisplay): the lines succeed.
+TEST_F(Program, WindowsThatBatchLinesBuildNeedNoDisplay) {
+  writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\nDiagnostics...\nDiagnostics...\n");
   Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("(line 'Diagnostics...')"), std::string::npos) << r.err;
-  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  EXPECT_EQ(journal("run.out"),
+            (std::vector<std::string>{"Diagnostics...", "Family: Fast", "Diagnostics...", "Diagnostics..."}));
 }
 
 TEST_F(Program, DebugChannelsListTheCommandNamesAndTheDebugLines) {
@@ -376,6 +380,7 @@ TEST_F(Program, ABatchRunNeverConnectsToTheDisplay) {
   std::string const display = "DISPLAY=:" + std::to_string(number);
   writeFile(dir_ / "script", "Diagnostics...\nFamily: Fast\n");
   Outcome const batch = runWith(display, {"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_FALSE(connected());
   EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
   // The stand-in is seen by a run that needs the display (which then waits

@@ -68,12 +68,26 @@ TEST_F(ResultsTest, EmptyPictureIsNeitherAddedNorRecorded) {
 TEST_F(ResultsTest, RemoveFromKeepsOtherScenes) {
   result.draw(sceneList, true);
   EXPECT_EQ(result.elemList().size(), 2u);
+  // Hiding paints the kept pictures in the background colour, and showing
+  // puts their colours back (the scene text shows the colours).
+  auto text = [&] {
+    std::ostringstream os;
+    for (auto const& e : result.elemList()) e.geomObj.print(os);
+    return os.str();
+  };
+  std::string const shown = text();
+  result.obscure();
+  std::string const hidden = text();
+  EXPECT_NE(hidden, shown);
+  result.reveal();
+  EXPECT_EQ(text(), shown);
+  result.obscure();
+  EXPECT_EQ(text(), hidden);
+  result.reveal();
   result.removeFrom(scene);
   EXPECT_EQ(scene.n_objects(), 0u);
   EXPECT_EQ(speedScene.n_objects(), 1u);
   ASSERT_EQ(result.elemList().size(), 1u);
-  result.obscure();
-  result.reveal();
   result.remove();
   EXPECT_EQ(speedScene.n_objects(), 0u);
   EXPECT_TRUE(result.elemList().empty());

@@ -21,6 +21,7 @@
 #include <X11/keysym.h>
 
 #include <array>
+#include <iostream>
 #include <cmath>
 #include <chrono>
 #include <thread>
@@ -133,22 +134,37 @@ void sendKey(Window w, KeySym sym, int x, int y) {
   XSendEvent(fl_display, w, True, KeyReleaseMask, &e);
 }
 
+// Hides the root frame when a test that showed it ends (declared before the
+// test's windows, so after they are gone): a root left on the screen would
+// keep the event loop of a later test running.
+struct RootHiddenAtEnd {
+  ~RootHiddenAtEnd() {
+    Frame::root().hide();
+    settle();
+  }
+};
+
 }  // namespace
 
 TEST(Display, MeasuresTheScreen) {
   const unsigned layoutWidth = GUI::screen_width, layoutHeight = GUI::screen_height;
+  const unsigned layoutTitlebar = GUI::default_titlebar_height;
   GUI::measureScreen();
   int x, y, w, h;
   Fl::screen_work_area(x, y, w, h, 0);
   EXPECT_EQ(GUI::screen_width, unsigned(w));
   EXPECT_EQ(GUI::screen_height, unsigned(h));
-  EXPECT_EQ(GUI::default_titlebar_height, unsigned(Fl::h() > 0 ? 1200 / 30 : 0));
+  int sx, sy, sw, sh;
+  Fl::screen_xywh(sx, sy, sw, sh, 0);
+  EXPECT_EQ(GUI::default_titlebar_height, unsigned(sh / 30));
   GUI::screen_width = layoutWidth;
   GUI::screen_height = layoutHeight;
+  GUI::default_titlebar_height = layoutTitlebar;
 }
 
 TEST(Display, FixedRootHoldsSubWindows) {
   GUI::windowBehavior(GUI::Fixed);
+  RootHiddenAtEnd const hidden;
   Frame& root = Frame::root();
   Frame inside(root, "inside", 10, 10, 200, 100);
   Frame::endRoot();
@@ -171,6 +187,7 @@ TEST(Display, FixedRootHoldsSubWindows) {
 
 TEST(Display, TiledRootHoldsTiles) {
   GUI::windowBehavior(GUI::Tiled);
+  RootHiddenAtEnd const hidden;
   Frame& root = Frame::root();
   Frame left(root, "left", 0, 0, 956, 1010);
   Frame right(root, "right", 956, 0, 956, 1010);
@@ -348,12 +365,14 @@ TEST(Display, LoopRunsIdleAndTimerCallbacksAndWakesForOtherThreads) {
     bool awoken = false;
     std::thread::id awokenOn;
   } state;
-  GUI::add_idle(
-      [](void* p) {
-        auto& s = *static_cast<State*>(p);
-        if (++s.idles == 3) GUI::remove_idle(nullptr, nullptr);
-      },
-      &state);
+  // The idle callback removes itself by name and data: it must not outlive
+  // the state it counts in (a callback left behind would also keep every
+  // later wait of this process from waiting).
+  static void (*const idle)(void*) = [](void* p) {
+    auto& s = *static_cast<State*>(p);
+    if (++s.idles == 3) GUI::remove_idle(idle, p);
+  };
+  GUI::add_idle(idle, &state);
   GUI::add_timeout(
       0.02,
       [](void* p) {
@@ -380,6 +399,7 @@ TEST(Display, LoopRunsIdleAndTimerCallbacksAndWakesForOtherThreads) {
   EXPECT_GE(state.idles, 3);
   EXPECT_EQ(state.timers, 2);
   EXPECT_FALSE(state.loop.running());
+  EXPECT_FALSE(Fl::has_idle(idle, &state));
 }
 
 // FLTK runs due timers at the start of a wait and then sleeps until the next

@@ -12,6 +12,8 @@
 #include <FL/Enumerations.H>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
+// After GoogleTest: the X11 headers define macros such as None.
+#include <FL/x.H>
 
 #include <cmath>
 #include <numbers>
@@ -414,7 +416,12 @@ TEST(Prims, SettingsWithoutAContext) {
   p.bounding_box(Bounds3d{});
   p.clear();
   EXPECT_EQ(p.get_color(), Color::FOREGROUND);
-  // The window keeps running its repaint, which draws nothing.
-  win.repaint_proc();
-  EXPECT_EQ(win.repaints, 1);
+  // Nothing of this made a GL context or asked for a display, and the
+  // window, never shown, was never repainted.
+  EXPECT_FALSE(win.canvas().drawable());
+  EXPECT_EQ(win.canvas().context(), nullptr);
+  EXPECT_EQ(fl_display, nullptr);
+  win.render();
+  EXPECT_EQ(win.repaints, 0);
+  EXPECT_EQ(fl_display, nullptr);
 }

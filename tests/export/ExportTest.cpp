@@ -85,7 +85,7 @@ struct ExportView : ::testing::Test {
       square[std::size_t(i)][1] = corners[2 * i + 1];
     }
     square.color() = Color(1, 0, 0);
-    square.fill_color() = Color(1, 0, 0);
+    square.fill_color() = Color(0, 0.5, 1);
     view.add(square);
     view.add(read<MultiPoint>(plane, "#MultiPoint 2 c 0 0 1 c 0 0 1 false\n0.3 0.2\n0.6 0.3\n"));
     view.add(read<MultiPolygon>(plane, "#MultiPolygon\n#Polygon 3 c 0 1 0 c 0 1 0 c 0 1 0 c 0 1 0 false\n"
@@ -126,6 +126,14 @@ TEST_F(ExportView, PostScriptHasItsFrameObjectsAndRendersWithGhostscript) {
   // White prints black, red stays red, the grey of 0.25 becomes 0.75.
   EXPECT_NE(ps.find("0 0 0 setrgbcolor"), std::string::npos);
   EXPECT_NE(ps.find("1 0 0 setrgbcolor"), std::string::npos);
+  // A polygon is filled in its line colour (the square's red), not in its
+  // fill colour: the last colour set before the first filled path is red.
+  const auto firstFill = ps.find("fill ");
+  ASSERT_NE(firstFill, std::string::npos);
+  const auto colour = ps.rfind("setrgbcolor", firstFill);
+  ASSERT_NE(colour, std::string::npos);
+  const auto lineStart = ps.rfind('\n', colour) + 1;
+  EXPECT_EQ(ps.substr(lineStart, colour - lineStart), "1 0 0 ");
   EXPECT_NE(ps.find("0.75 0.75 0.75 setrgbcolor"), std::string::npos);
   EXPECT_NE(ps.find("drawmarker\n"), std::string::npos);
   EXPECT_NE(ps.find("fill "), std::string::npos);
@@ -150,8 +158,10 @@ TEST_F(ExportView, SvgIsWellFormedHoldsTheObjectsAndRenders) {
   EXPECT_EQ(ls[ls.size() - 2], "  </g>");
   EXPECT_EQ(ls.back(), "</svg>");
   EXPECT_NE(svg.find("stroke:rgb(0,0,0)"), std::string::npos);
-  // The square is a closed polygon filled with its colour.
-  EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(255,0,0)"), std::string::npos);
+  // The square is a closed polygon filled with its fill colour and outlined
+  // in its line colour.
+  EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(0,127,255);fill-rule:evenodd;stroke:rgb(255,0,0)"),
+            std::string::npos);
   EXPECT_NE(svg.find("<polygon\n      style=\"fill:rgb(0,255,0)"), std::string::npos);
   // The point's grey is inverted; markers are one cross per point.
   EXPECT_NE(svg.find("stroke:rgb(192,192,192)"), std::string::npos);
@@ -162,6 +172,47 @@ TEST_F(ExportView, SvgIsWellFormedHoldsTheObjectsAndRenders) {
 
 // A file that cannot be written is reported, and an old file of the name is
 // kept as it was.
+// A centred text (an axis number) whose anchor lies inside the window, close
+// to its left edge, is written in SVG as on the screen and in PostScript,
+// even where the width estimate of the SVG writer shifts its start outside.
+TEST_F(ExportView, TextsNearTheLeftEdgeAreWritten) {
+  // Where the window's left edge lies in the world: the frame of the view's
+  // bounds (the first outline written) starts at x = 0 and ends at x = 2.
+  const std::string frameName = (dir / "frame.svg").string();
+  view.save(frameName);
+  const std::string frame = slurp(frameName);
+  const auto points = frame.find("points=\"");
+  ASSERT_NE(points, std::string::npos);
+  std::istringstream is(frame.substr(points + 8));
+  double x0 = 0, y0 = 0, x1 = 0;
+  char comma = 0;
+  is >> x0 >> comma >> y0 >> x1;
+  ASSERT_TRUE(is && x1 > x0) << frame.substr(points, 60);
+  const double worldLeft = -x0 / ((x1 - x0) / 2);
+
+  const std::string number = "12.5";
+  const unsigned size = 12;
+  const double T = GUI::default_textsize;
+  const double svgHalf = size / (30.0 * T) * double(number.size()) / 2;
+  const double psHalf = size / (40.0 * T) * double(number.size()) / 2;
+  Text text(plane, number, size, Graphics::Center);
+  // Shifted by half its width, the start is outside by the SVG writer's
+  // estimate and inside by the PostScript writer's.
+  text.actual_text()->origin() = {worldLeft + (svgHalf + psHalf) / 2, 0.5};
+  view.add(text);
+  settle();
+  const std::string svgName = (dir / "edge.svg").string(), psName = (dir / "edge.ps").string();
+  view.save(svgName);
+  view.save(psName);
+  EXPECT_NE(slurp(psName).find("(12.5) show"), std::string::npos);
+  const std::string svg = slurp(svgName);
+  EXPECT_NE(svg.find(">12.5</tspan></text>"), std::string::npos);
+  // It starts at the shifted anchor, left of the window's edge.
+  const auto x = svg.find("x=\"", svg.rfind("<text"));
+  ASSERT_NE(x, std::string::npos);
+  EXPECT_LT(std::stod(svg.substr(x + 3)), 0.0);
+}
+
 TEST_F(ExportView, UnwritableFilesAreReportedAndOldFilesKept) {
   for (const char* ext : {".ps", ".svg"}) {
     EXPECT_THROW(view.save((dir / "no such directory" / (std::string("x") + ext)).string()), std::runtime_error);

@@ -253,6 +253,18 @@ TEST_F(MultiWindow, SavesAsOneEpsFileThatGhostscriptRenders) {
   EXPECT_NE(ps.find("1 0 0 setrgbcolor"), std::string::npos);
   EXPECT_NE(ps.find("142.5 285 lineto"), std::string::npos);
   EXPECT_NE(ps.find("\n300 200 drawmarker\n"), std::string::npos);
+  // The two frames come first, each a closed outline of four edges, those
+  // on the window's top and right border included: one moveto, four linetos.
+  std::size_t at = 0;
+  for (int frame = 0; frame < 2; ++frame) {
+    const std::size_t begin = ps.find("newpath", at), end = ps.find("stroke", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string path = ps.substr(begin, end - begin);
+    EXPECT_EQ(occurrences(path, "moveto"), 1u) << path;
+    EXPECT_EQ(occurrences(path, "lineto"), 4u) << path;
+    EXPECT_NE(path.find(" 399.5 "), std::string::npos) << path;  // the top edge
+    at = end;
+  }
   EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n");
   // The screen's drawing target is back.
   EXPECT_EQ(&win.prims(), win.screen);

@@ -4,6 +4,7 @@
 #include "StringUtilities.h"
 #include "loguru.h"
 
+#include <cassert>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -84,3 +85,11 @@ TEST(LogScope, WritesNestedLinesOnlyWhenEnabled) {
 }
 
 }  // namespace
+
+// Assertions guard programming errors in every build type, the development
+// builds (RelWithDebInfo, Debug, the sanitized build) included: NDEBUG is
+// never defined, so a failed assertion ends the program.
+TEST(BuildFlags, AssertionsAreCompiledIn) {
+  int const two = 2;
+  EXPECT_DEATH(assert(two + two == 5), "two \\+ two == 5");
+}

@@ -1,5 +1,8 @@
 // Frames, panels, widgets and canvas windows built without a display: they
 // are laid out and sized as on a screen, but never shown.
+// GoogleTest comes first: headers of the toolkit bring in X11's macros.
+#include <gtest/gtest.h>
+
 #include <ButtonWidget.h>
 #include <Buttons.h>
 #include <CanvasWin.h>
@@ -10,13 +13,16 @@
 #include <PanelButton.h>
 #include <PanelChoice.h>
 #include <PanelWin.h>
+#include <TextDisplayWidget.h>
+#include <TextWin.h>
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
-#include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 using namespace plenar;
 
@@ -50,11 +56,22 @@ struct Choice : PanelChoice {
   int picked = -1;
 };
 
+// FLTK calls its fatal handler (which ends the process) when something needs
+// the display it cannot open; here that becomes an exception of the test.
+struct FatalThrows {
+  static void fatal(const char* format, ...) { throw std::runtime_error(std::string("FLTK fatal: ") + format); }
+  FatalThrows() : saved(Fl::fatal) { Fl::fatal = fatal; }
+  ~FatalThrows() { Fl::fatal = saved; }
+  void (*saved)(const char*, ...);
+};
+
 struct TestCanvasWin : CanvasWin {
   using CanvasWin::CanvasWin;
   void setupScaling() override {}
   void resize_proc() override { ++resizes; }
+  void repaint_proc() override { ++repaints; }
   int resizes = 0;
+  int repaints = 0;
 };
 
 // A movable panel window to put widgets in.
@@ -136,6 +153,39 @@ TEST(Frame, NeverShownWithoutADisplay) {
   EXPECT_TRUE(f.cursorWaiting());
   f.cursorContinue();
   EXPECT_FALSE(f.cursorWaiting());
+}
+
+// A text window and a text widget are built, filled, shown and hidden
+// without a display (a batch run builds them for "Diagnostics..."): they keep
+// their text and never ask for the display.
+TEST(TextWin, KeepsItsTextWithoutADisplay) {
+  ASSERT_FALSE(GUI::hasDisplay());
+  GUI::windowBehavior(GUI::Movable);
+  FatalThrows const fatal;
+  EXPECT_NO_THROW({
+    TextWin win(Frame::root(), "log", 0, 0, 40, 2);
+    win.append("one\ntwo\n");
+    win.append("three\n");
+    win.show();
+    EXPECT_FALSE(win.shown());
+    EXPECT_EQ(win.text(), "one\ntwo\nthree\n");
+    win.hide();
+    win.clear();
+    EXPECT_EQ(win.text(), "");
+  });
+}
+
+TEST_F(PanelFixture, TextDisplayWidgetKeepsItsTextWithoutADisplay) {
+  ASSERT_FALSE(GUI::hasDisplay());
+  FatalThrows const fatal;
+  EXPECT_NO_THROW({
+    TextDisplayWidget text(panel, "Log", 20, 2);
+    text.value("first\nsecond\nthird");
+    EXPECT_EQ(text.value(), "third");
+    text.display_message("replaced");
+    EXPECT_EQ(text.value(), "replaced");
+    win.show();
+  });
 }
 
 TEST_F(PanelFixture, PlacesWidgetsInRows) {
@@ -305,8 +355,14 @@ TEST(CanvasWin, HiddenWindowIsNotDrawnAndHasNoContext) {
   EXPECT_FALSE(w.showing());
   EXPECT_FALSE(w.canvas().make_current());
   EXPECT_FALSE(w.canvas().drawable());
-  w.render();  // does nothing
-  w.canvas().swap_buffers();
+  // Neither repaints nor makes a context, nor asks for the display (FLTK
+  // would end the process).
+  FatalThrows const fatal;
+  EXPECT_NO_THROW(w.render());
+  EXPECT_EQ(w.repaints, 0);
+  EXPECT_NO_THROW(w.canvas().swap_buffers());
+  EXPECT_FALSE(w.canvas().shown());
+  EXPECT_EQ(w.canvas().context(), nullptr);
 }
 
 TEST(Canvas, DoubleBufferingStack) {

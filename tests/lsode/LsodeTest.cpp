@@ -58,12 +58,22 @@ struct Problem {
   int jacobians() const { return iwork[12]; }
 };
 
-void messagesOn() {
-  int one = 1;
-  int zero = 0;
-  xsetf_(&one);
-  xsetun_(&zero);
-}
+// The integrator's messages on (to unit 0) while the object lives, off
+// again after it, so that a later test finds them off.
+struct MessagesOn {
+  MessagesOn() {
+    int one = 1;
+    int zero = 0;
+    xsetf_(&one);
+    xsetun_(&zero);
+  }
+  ~MessagesOn() {
+    int zero = 0;
+    xsetf_(&zero);
+  }
+  MessagesOn(MessagesOn const&) = delete;
+  MessagesOn& operator=(MessagesOn const&) = delete;
+};
 
 // y_i' = -(i + 1) y_i.
 void decay(int* neq, double*, double* y, double* ydot, int*, double*) {
@@ -249,8 +259,7 @@ TEST(LsodeClassic, RobertsonDefeatsFunctionalIteration) {
 }
 
 // Van der Pol: for mu = 1 (non-stiff, Adams) the limit cycle has amplitude
-// 2.00861986 and period 6.66328686; for mu = 1000 (stiff, BDF) the period
-// is about (3 - 2 ln 2) mu + 7.014 mu^(-1/3).
+// 2.00861986 and period 6.66328686.
 TEST(LsodeClassic, VanDerPol) {
   auto measure = [](double mu, int mf, double tEnd, double dt, double tol) {
     double rpar[1] = {mu};
@@ -276,11 +285,38 @@ TEST(LsodeClassic, VanDerPol) {
   EXPECT_NEAR(period1, 6.6632868593, 1e-5);
   EXPECT_NEAR(amplitude1, 2.0086198608, 1e-5);
   (void)steps1;
+}
+
+// Van der Pol with mu = 1000 from (2, 0), stiff (BDF, with the Jacobian and
+// with difference quotients): x(2000) = 1.706167732170483 (in time scaled by
+// 1/mu this is the standard stiff test problem with eps = 1/mu^2 = 1e-6,
+// whose solution at t = 2 is known to ten digits). The global error grows
+// with the orbit's fast jumps to a few hundred times the local tolerance, and
+// falls with it: about a hundredfold for a hundredfold tighter tolerance.
+TEST(LsodeClassic, StiffVanDerPolReachesTheKnownStateInProportionToTheTolerance) {
+  double const reference = 1.706167732170483;
+  auto xAt2000 = [](int mf, double tol, int& steps) {
+    double rpar[1] = {1000.0};
+    Problem p({2.0, 0.0}, mf, vanDerPol, tol, tol);
+    p.rpar = rpar;
+    p.jac = vanDerPolJac;
+    p.iopt = 1;             // optional inputs, all at their defaults but
+    p.iwork[5] = 1000000;  // the bound on the steps of one call
+    EXPECT_EQ(p.advance(2000.0), 2);
+    steps = p.steps();
+    return p.y[0];
+  };
   for (int mf : {21, 22}) {
-    auto [period, amplitude, steps] = measure(1000.0, mf, 4200.0, 0.5, 1e-6);
-    EXPECT_NEAR(period, 1.6137056389 * 1000 + 7.014 / 10, 2.0) << "mf " << mf;
-    EXPECT_NEAR(amplitude, 2.0, 0.02) << "mf " << mf;
-    EXPECT_LT(steps, 6000) << "mf " << mf;
+    SCOPED_TRACE(mf);
+    int coarseSteps = 0, fineSteps = 0;
+    double const coarse = std::abs(xAt2000(mf, 1e-6, coarseSteps) - reference);
+    double const fine = std::abs(xAt2000(mf, 1e-8, fineSteps) - reference);
+    EXPECT_LT(coarse, 500 * 1e-6);
+    EXPECT_LT(fine, 500 * 1e-8);
+    EXPECT_GT(coarse / fine, 100.0 / 3);
+    EXPECT_LT(coarse / fine, 100.0 * 3);
+    EXPECT_LT(coarseSteps, 3000);
+    EXPECT_LT(fineSteps, 6000);
   }
 }
 
@@ -483,7 +519,7 @@ TEST(LsodeOptions, PassThroughArguments) {
 }
 
 TEST(LsodeMessages, Formats) {
-  messagesOn();
+  MessagesOn const messages;
   testing::internal::CaptureStderr();
   lsode3::xerrwv("a message that is longer than sixty characters, cut at sixty: here", 66, 1, 1, 0, 0, 0, 0, 0, 0);
   lsode3::xerrwv("two integers", 12, 1, 1, 2, 17, -4, 0, 0, 0);
@@ -537,7 +573,7 @@ TEST(LsodeMessages, MachineConstants) {
 }
 
 TEST(LsodeMessages, TooManySteps) {
-  messagesOn();
+  MessagesOn const messages;
   Problem p({1.0, 0.0}, 10, oscillator, 1e-12, 1e-14);
   testing::internal::CaptureStderr();
   EXPECT_EQ(p.advance(2000.0), -1);
@@ -561,8 +597,12 @@ TEST(LsodeMessages, TooManySteps) {
 // in a row, which used to end the program, declares the loop, returns -3
 // as well and starts the count again; a legal call then works normally.
 TEST(LsodeMessages, IllegalInputNeverEndsTheRun) {
-  messagesOn();
+  MessagesOn const messages;
+  // A record of its own: the count of illegal calls in a row starts at 0,
+  // whatever other tests did with the process-wide record.
+  lsode3::Common record{};
   Problem p({1.0}, 10, decay);
+  p.record = &record;
   p.istate = 4;
   testing::internal::CaptureStderr();
   EXPECT_EQ(p.advance(1.0), -3);

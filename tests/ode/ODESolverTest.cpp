@@ -116,9 +116,39 @@ namespace {
 
 // The Van der Pol oscillator with mu = 1000 on its slow branch, where
 // explicit methods would need steps of about 1/mu: the stiff methods take
-// few steps and agree. From (2, 0) the orbit follows y2 = y1 / (mu (1 - y1^2))
-// to first order in 1/mu, so that mu (y1^2 / 2 - ln y1) decreases by one per
-// time unit: at t = 800, y1 = 1.084.
+// few steps and agree.
+// Van der Pol with mu = 1000 from (2, 0), through two of its fast jumps:
+// x(2000) = 1.706167732170483 (in time scaled by 1/mu this is the standard
+// stiff test problem with eps = 1/mu^2 = 1e-6, whose solution at t = 2 is
+// known to ten digits). The global error is a few hundred times the
+// tolerance at most, and with LSODE's and the Rosenbrock method's it falls
+// about a hundredfold for a hundredfold tighter tolerance.
+TEST(ODESolver, StiffVanDerPolReachesTheKnownState) {
+  double const reference = 1.706167732170483;
+  Domain<2> const domain = wideDomain();
+  VanDerPolJet jet(1000);
+  Field<2> field(jet);
+  auto error = [&](ODEIntegrator integrator, double tol) {
+    ODESolver<2> solver(domain, field, integrator, tol, tol);
+    OrbitRun const run = runOrbit(solver, v2(2, 0), 2000, 20000);
+    EXPECT_EQ(run.status, ODESOLVER_STEP_DONE) << tol;
+    return std::fabs(run.end[0] - reference);
+  };
+  double const coarse = 1e-5, fine = 1e-7;
+  for (ODEIntegrator integrator : {ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENumericalJacobian,
+                                   ODEIntegrator::CVODEJacobian, ODEIntegrator::LSODENumericalJacobian,
+                                   ODEIntegrator::LSODEJacobian}) {
+    SCOPED_TRACE(name(integrator));
+    double const coarseError = error(integrator, coarse);
+    EXPECT_LT(coarseError, 500 * coarse);
+    if (integrator == ODEIntegrator::CVODENumericalJacobian || integrator == ODEIntegrator::CVODEJacobian) continue;
+    double const fineError = error(integrator, fine);
+    EXPECT_LT(fineError, 500 * fine);
+    EXPECT_GT(coarseError / fineError, 100.0 / 3);
+    EXPECT_LT(coarseError / fineError, 100.0 * 3);
+  }
+}
+
 TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
   double const tol = 1e-8;
   Domain<2> const domain = wideDomain();
@@ -133,7 +163,6 @@ TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
     OrbitRun const run = runOrbit(solver, v2(2, 0), 800, 80);
     ASSERT_EQ(run.status, ODESOLVER_STEP_DONE);
     EXPECT_LT(run.steps, 10000u);
-    EXPECT_NEAR(run.end[0], 1.084, 0.005);
     ends.push_back(run.end);
   }
   EXPECT_LT(VecMat::norm(ends[1] - ends[0]), 1e-4);

@@ -343,10 +343,12 @@ TEST(SceneText, ViewsSaveTheirScenes) {
     f >> tag;
     const Scene outer(space, f);
     ASSERT_EQ(outer.n_objects(), 1u);
-    const Scene& inner = static_cast<const Scene&>(outer[0]);
-    ASSERT_EQ(inner.actual_scene()->list().size(), 2u);
-    EXPECT_EQ(inner.actual_scene()->at(0).actual()->name(), "Text");
-    EXPECT_EQ(inner.actual_scene()->at(1).actual()->name(), "Point");
+    // The object read is a scene: its body is a scene body.
+    const auto* inner = dynamic_cast<const ActualScene*>(outer[0].actual().get());
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->list().size(), 2u);
+    EXPECT_EQ(inner->at(0).actual()->name(), "Text");
+    EXPECT_EQ(inner->at(1).actual()->name(), "Point");
   }
   EXPECT_EQ(v.n_objects(), 1u);
   EXPECT_EQ(v.fixed().n_objects(), 1u);

@@ -151,3 +151,31 @@ TEST(Views, PageUpRemovesAndRedraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hidden view is not redrawn when an object leaves it (drawing would show
+// it); shown later, it draws what is left.
+TEST(Views, AHiddenViewIsNotRedrawnWhenAnObjectLeavesAndShowsWhatIsLeft) {
+  GUI::windowBehavior(GUI::Movable);
+  const Space picture("picture", 2);
+  Shown v(picture, 500);
+  Point kept(picture), removed(picture);
+  kept[0] = kept[1] = 0.25;
+  kept.color() = Color::LIME;
+  removed[0] = removed[1] = 0.75;
+  removed.color() = Color::RED;
+  v.add(kept);
+  v.add(removed);
+  v.repaints = 0;
+  v.del_last(removed);
+  EXPECT_EQ(v.repaints, 0);
+  EXPECT_FALSE(v.showing());
+  v.show();
+  settle();
+  v.render();
+  EXPECT_EQ(v.rgb(0.25, 0.25), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(v.rgb(0.75, 0.75), (std::array<int, 3>{0, 0, 0}));
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 
 #include "../app/RunFiles.h"
+#include "../settings/Capture.h"
 #include "ListenerFixtures.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
@@ -170,17 +171,18 @@ protected:
 
 std::unique_ptr<RunObjects> AppClick::run_;
 
-TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndEveryPickReplays) {
+TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
   plenar::GWin2d& param = zul().plotWindows.paramSpaceWindow_;
   struct Case {
     char const* name;
     InsertableListener* listener;
     plenar::GWin2d* window;
     char const* replayedAs;  // the form that reads what a pick echoes
+    bool pick = false;       // picked and replayed here
   } const cases[] = {
       {"Reset Listener", &zul().resetListener, &window(), nullptr},
-      {"Label", &zul().labelListener, &window(), "Label at points"},
-      {"Temp Line", &zul().tempLineListener, &window(), "Temp Line at points"},
+      {"Label", &zul().labelListener, &window(), "Label at points", true},
+      {"Temp Line", &zul().tempLineListener, &window(), "Temp Line at points", true},
       {"Temp Param Line", &zul().tempParamLineListener, &param, "Temp Param Line at points"},
       {"Sotomayor Line", &zul().sotomayorListener, &window(), "Sotomayor Line at points"},
       {"Select Flux Params", &zul().selectFluxParamsListener, &param, "Flux Params"},
@@ -190,21 +192,51 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndEveryPickRepla
        "Select Extension WorkArea at points"},
       {"Select Left WorkArea", &zul().selectLeftWorkAreaListener, &window(), "Select Left WorkArea at points"},
       {"Select Right WorkArea", &zul().selectRightWorkAreaListener, &window(), "Select Right WorkArea at points"},
-      {"Unclassified Hugoniot", &zul().unclassifiedHugoniotListener, &window(), "Unclassified Hugoniot at point"},
-      {"Hugoniot", &zul().hugoniotListener, &window(), "Hugoniot at point"},
+      {"Unclassified Hugoniot", &zul().unclassifiedHugoniotListener, &window(), "Unclassified Hugoniot at point", true},
+      {"Hugoniot", &zul().hugoniotListener, &window(), "Hugoniot at point", true},
       {"Vary RefState in Table", &zul().varyRefStateInTableListener, &window(), "Vary RefState in Table at point"},
       {"Select Closest in Table", &zul().selectClosestInTableListener, &window(),
        "Select Closest in Table at point"},
       {"Construction", &zul().runTimeListener, &window(), nullptr},
   };
+  Boxes const initial(zul());
   Output out;
   for (auto const& c : cases) {
+    SCOPED_TRACE(c.name);
     Parser::parse_line(c.name, true, false);
-    EXPECT_EQ(c.window->listener_, c.listener) << c.name;
+    EXPECT_EQ(c.window->listener_, c.listener);
     EXPECT_EQ(c.listener->name(), c.name);
-    if (c.replayedAs) {
-      EXPECT_TRUE(zul().commandFactory.enrolled(c.replayedAs)) << c.replayedAs;
+    if (!c.replayedAs) continue;
+    EXPECT_TRUE(zul().commandFactory.enrolled(c.replayedAs)) << c.replayedAs;
+    // The picks in the state-space window of the listeners whose results
+    // this test can undo: two clicks for a two-point form, one for a
+    // one-point form (whose processing the event loop runs).
+    std::string const form = c.replayedAs;
+    if (!c.pick) continue;
+    out.take();
+    Parser::parse_line(c.name, true, false);
+    if (form.ends_with(" at points")) {
+      click(0.2, 0.85);
+      click(0.4, 0.7);
+    } else {
+      ASSERT_TRUE(pointClick(0.3, 0.8, *static_cast<PointListener*>(c.listener)));
     }
+    std::string const written = out.take();
+    std::vector<std::string> const lines = runfiles::lines(written);
+    ASSERT_EQ(lines.size(), 2u) << written;
+    EXPECT_EQ(lines[0], c.name);
+    std::string const suffix = form.substr(std::string(c.name).size() + 1);  // "at point" or "at points"
+    ASSERT_EQ(lines[1].rfind("-" + suffix + ": ", 0), 0u) << lines[1];
+    // Replayed as an input file runs it, the arming line and the echo joined
+    // into the form's line, without a complaint.
+    StreamCapture err(std::cerr);
+    replay(written);
+    std::string const replayed = out.take();
+    EXPECT_NE(replayed.find(form + ": " + lines[1].substr(suffix.size() + 3)), std::string::npos) << replayed;
+    EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("WARNING"), std::string::npos) << err.str();
+    resetBoxes(initial);
+    out.take();
   }
   Parser::parse_line("Reset Listener", true, false);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,8 @@
 #include "Point.h"
 #include "settings/NotifierInserter.h"
 #include "settings/NotifierInserterControl.h"
+#include "IO.h"
+#include "Tee.h"
 
 namespace {
 
@@ -317,6 +320,27 @@ TEST(InsertableListener, NamesNeverLeaveTheirFolder) {
       {"/abs", "_abs"},
   };
   for (auto const& c : cases) EXPECT_EQ(InsertableListener::safeName(c.given), c.safe) << c.given;
+}
+
+// The counter of output lines goes below a copy of standard output that was
+// made before it (as a run's I/O control makes one): when the copy goes, the
+// counter goes on counting and standard output still reaches its file. (The
+// counter is installed on its first use in the process, so this shows the
+// fault only where nothing counted before, as in a run of this test alone.)
+TEST(OutputLines, OutliveACopyOfStandardOutputMadeBeforeThem) {
+  std::ostringstream copy, file;
+  auto tee = std::make_unique<Tee>(std::cout, copy);
+  std::uint64_t const before = OutputLines::count();
+  IO::redirect_ostream(std::cout, file);
+  std::cout << "one\n" << std::flush;
+  IO::restore_ostream(std::cout);
+  tee.reset();
+  IO::redirect_ostream(std::cout, file);
+  std::cout << "two\n" << std::flush;
+  IO::restore_ostream(std::cout);
+  EXPECT_EQ(file.str(), "one\ntwo\n");
+  EXPECT_EQ(copy.str(), "one\n");
+  EXPECT_EQ(OutputLines::count(), before + 2);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(DomainFrame, SpaceFrameDrawsTheCornersAsStored) {
   std::vector<double> const edge(lines->members()[4].coords().begin(), lines->members()[4].coords().end());
   EXPECT_EQ(edge, (std::vector<double>{1, 2, -1, 1, 2, 1}));
   Domain<3> const cube(v(0, 0, 0), v(1, 1, 1), Shape::Rectangular);
-  auto const* box8 = dynamic_cast<plenar::ActualMultiPolyline const*>(domainFrame<3>(cube, space).actual().get());
+  plenar::GeomObj const cubeFrame = domainFrame<3>(cube, space);
+  auto const* box8 = dynamic_cast<plenar::ActualMultiPolyline const*>(cubeFrame.actual().get());
   ASSERT_NE(box8, nullptr);
   EXPECT_EQ(box8->members().size(), 6u);  // two rectangles, four edges
 }

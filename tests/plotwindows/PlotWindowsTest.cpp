@@ -142,10 +142,18 @@ void expectPlace(plenar::CanvasWin const& window, Place const& p, char const* na
 }
 
 TEST_F(PlotWindowsOfARun, OpenInTheComputedLayoutAndTheStartShowsTheInitialChoices) {
-  expectPlace(windows().stateSpaceWindow_, {198, 323, 603, 603}, "state space");
+  // The state space and the wave manifolds start at the layout's column
+  // (198), or right of the widest small window where its panel is wider.
+  unsigned beside = 198;
+  for (plenar::CanvasWin const* small :
+       std::initializer_list<plenar::CanvasWin const*>{&windows().state0VsSpeedWindow_,
+                                                        &windows().state1VsSpeedWindow_, &windows().charPath1Window_,
+                                                        &windows().charPath2Window_})
+    beside = std::max(beside, small->x() + small->width());
+  expectPlace(windows().stateSpaceWindow_, {beside, 323, 603, 603}, "state space");
   EXPECT_EQ(windows().stateSpaceWindow_.width(), 603u);
-  expectPlace(windows().leftWaveManifoldWindow_, {801, 323, 603, 603}, "left wave manifold");
-  expectPlace(windows().rightWaveManifoldWindow_, {801, 323, 603, 603}, "right wave manifold");
+  expectPlace(windows().leftWaveManifoldWindow_, {beside + 603, 323, 603, 603}, "left wave manifold");
+  expectPlace(windows().rightWaveManifoldWindow_, {beside + 603, 323, 603, 603}, "right wave manifold");
   // The small windows take their height from their width (195 / 1.618...).
   expectPlace(windows().state0VsSpeedWindow_, {3, 323, 195, 120}, "state 0 vs. speed");
   expectPlace(windows().state1VsSpeedWindow_, {3, 490, 195, 120}, "state 1 vs. speed");
@@ -349,3 +357,90 @@ TEST_F(PlotWindowsOfARun, ARangeChangeDrawsEachPictureOnceWhereTheRangeChanged) 
 
 }  // namespace
 
+namespace {
+
+// The layout that the program computes for a screen of the given size (its
+// work area one title bar lower), restored when the object goes.
+class ScreenLayout {
+public:
+  ScreenLayout(unsigned width, unsigned height)
+      : width_(plenar::GUI::screen_width), height_(plenar::GUI::screen_height),
+        titlebar_(plenar::GUI::default_titlebar_height), row_(plenar::GUI::default_height_one_row),
+        behavior_(plenar::GUI::windowBehavior(plenar::GUI::Movable)) {
+    plenar::GUI::default_titlebar_height = height / 30;
+    plenar::GUI::screen_width = width;
+    plenar::GUI::screen_height = height - plenar::GUI::default_titlebar_height;
+    plenar::GUI::scalingFactor(plenar::GUI::scalingFactor());
+    GUILayout::init();
+  }
+  ~ScreenLayout() {
+    plenar::GUI::screen_width = width_;
+    plenar::GUI::screen_height = height_;
+    plenar::GUI::default_titlebar_height = titlebar_;
+    plenar::GUI::default_height_one_row = row_;
+    plenar::GUI::windowBehavior(behavior_);
+    plenar::GUI::scalingFactor(plenar::GUI::scalingFactor());
+    GUILayout::init();
+  }
+  ScreenLayout(ScreenLayout const&) = delete;
+  ScreenLayout& operator=(ScreenLayout const&) = delete;
+
+private:
+  unsigned width_, height_, titlebar_, row_;
+  plenar::GUI::WindowBehavior behavior_;
+};
+
+struct Box {
+  int x, y, w, h;
+  int right() const { return x + w; }
+  int bottom() const { return y + h; }
+};
+
+// Where the window is and how large it is once shown (its panel laid out):
+// read from the toolkit, which the test's screen does not constrain.
+Box boxOf(plenar::CanvasWin& w) { return {int(w.x()), int(w.y()), int(w.fittedWidth()), w.h()}; }
+
+}  // namespace
+
+// On laptop, full-HD and larger screens the plot windows, built as the
+// program builds them, lie inside the frame of the layout and do not
+// overlap: the left column, the state space and the wave manifold side by
+// side.
+TEST(PlotWindowsOnScreens, LieInsideTheScreenSideBySide) {
+  struct Screen {
+    unsigned width, height;
+  };
+  for (Screen const s : {Screen{1366, 768}, Screen{1920, 1080}, Screen{2560, 1440}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    ScreenLayout const layout(s.width, s.height);
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    auto run = std::make_unique<RunObjects>();
+    PlotWindows& windows = run->zul.plotWindows;
+    int const frameRight = int(plenar::GUI::default_border_thickness + plenar::GUI::default_frame_width);
+    int const frameBottom = int(plenar::GUI::default_frame_height + plenar::GUI::default_border_thickness);
+    std::vector<std::pair<char const*, plenar::CanvasWin*>> const left{
+        {"state 0 vs. speed", &windows.state0VsSpeedWindow_}, {"state 1 vs. speed", &windows.state1VsSpeedWindow_},
+        {"characteristic paths 1", &windows.charPath1Window_}, {"characteristic paths 2", &windows.charPath2Window_},
+        {"parameter plane", &windows.paramSpaceWindow_}};
+    std::vector<std::pair<char const*, plenar::CanvasWin*>> all = left;
+    all.push_back({"state space", &windows.stateSpaceWindow_});
+    all.push_back({"left wave manifold", &windows.leftWaveManifoldWindow_});
+    all.push_back({"right wave manifold", &windows.rightWaveManifoldWindow_});
+    for (auto const& [name, window] : all) {
+      Box const b = boxOf(*window);
+      EXPECT_GE(b.x, 0) << name;
+      EXPECT_LE(b.right(), frameRight) << name;
+      EXPECT_LE(b.bottom(), frameBottom) << name;
+    }
+    Box const state = boxOf(windows.stateSpaceWindow_);
+    for (auto const& [name, window] : left) EXPECT_LE(boxOf(*window).right(), state.x) << name;
+    for (plenar::CanvasWin* manifold : {&windows.leftWaveManifoldWindow_, &windows.rightWaveManifoldWindow_})
+      EXPECT_LE(state.right(), boxOf(*manifold).x);
+    // Shown, the windows take the size read above.
+    windows.state0VsSpeedWindow_.show();
+    for (int i = 0; i < 10; ++i) Fl::wait(0.01);
+    EXPECT_EQ(windows.state0VsSpeedWindow_.w(), boxOf(windows.state0VsSpeedWindow_).w);
+    windows.state0VsSpeedWindow_.hide();
+  }
+}

@@ -167,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BoundsCase{"HugeGrid", "WorkArea Resol.", {127, 127}, 0, 400,
                    "2 100000000 100000000", false, {127, 127}},
-        BoundsCase{"OnePointGrid", "WorkArea Resol.", {127, 127}, 0, 400, "2 1 50", false,
+        BoundsCase{"OnePointGrid", "WorkArea Resol.", {127, 127}, 2, 400, "2 1 50", false,
                    {127, 127}},
-        BoundsCase{"ZeroPointGrid", "Transitional Grid Resol.", {127, 127}, 0, 400, "2 50 0",
+        BoundsCase{"ZeroPointGrid", "Transitional Grid Resol.", {127, 127}, 2, 400, "2 50 0",
                    false, {127, 127}},
         BoundsCase{"SmallestGrid", "Left WorkArea Resol.", {127, 127}, 0, 400, "2 2 400", true,
                    {2, 400}},
-        BoundsCase{"OneDimensional", "1D Parameter Resol.", {127}, 0, 400, "1", false, {127}},
+        BoundsCase{"OneDimensional", "1D Parameter Resol.", {127}, 2, 400, "1", false, {127}},
         BoundsCase{"FrequencyLow", "Point Frequency", {50}, 1, 500, "0", false, {50}},
         BoundsCase{"FrequencyHigh", "Point Frequency", {50}, 1, 500, "501", false, {50}},
         BoundsCase{"FrequencyMax", "Point Frequency", {50}, 1, 500, "500", true, {500}},
@@ -185,22 +185,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {30, 25}}),
     [](testing::TestParamInfo<BoundsCase> const& info) { return info.param.label; });
 
-TEST(UnsignedBounds, GridResolutionsNeverGoBelowTwoPoints) {
+// The bounds are those the setting is built with, whatever its name: a
+// grid's floor of two points is declared where the grid setting is built,
+// so a grid setting under a new name keeps it and another setting under a
+// grid's name is not second-guessed.
+TEST(UnsignedBounds, BoundsAreTheOnesGivenWhateverTheName) {
   std::vector<unsigned long> v{127, 127};
-  Notifier<unsigned long> grid("Extension WorkArea Resol.", std::span<unsigned long>(v),
-                               {"x", "y"}, MIN_RESOLUTION(), MAX_RESOLUTION());
+  StreamCapture err(std::cerr);
+  Notifier<unsigned long> grid("Fine Grid Resol.", std::span<unsigned long>(v), {"x", "y"}, MIN_GRID_POINTS(),
+                               MAX_RESOLUTION());
   EXPECT_EQ(grid.lower_, 2u);
-  EXPECT_EQ(grid.upper_, 400u);
-  unsigned int u = 3;
-  Notifier<unsigned int> other("Number of Axes Labels", u, 0, 10);
-  EXPECT_EQ(other.lower_, 0u);  // only grid resolutions are raised
+  std::istringstream one("2 1 50");
+  EXPECT_FALSE(grid.read(one));
+  EXPECT_EQ(v, (std::vector<unsigned long>{127, 127}));
+  Notifier<unsigned long> named("WorkArea Resol.", std::span<unsigned long>(v), {"x", "y"}, MIN_RESOLUTION(),
+                                MAX_RESOLUTION());
+  EXPECT_EQ(named.lower_, MIN_RESOLUTION());
+  std::istringstream zero("2 0 50");
+  EXPECT_TRUE(named.read(zero));
+  EXPECT_EQ(v, (std::vector<unsigned long>{0, 50}));
 }
 
 TEST(UnsignedBounds, OtherTypesKeepUnenforcedBounds) {
   double d = 1;
   Notifier<double> n("Step", d);
   std::istringstream is("0");  // below the smallest positive normal double
-  EXPECT_TRUE(n.replay(is) || true);
+  EXPECT_TRUE(n.replay(is));
   EXPECT_EQ(d, 0.0);
   bool b = false;
   Notifier<bool> nb("Flag", b, false, false);

@@ -289,12 +289,14 @@ TEST(RiemannProblem, RestartsAreBounded) {
   EXPECT_NE(errors.str().find("did not converge after 0 restarts"), std::string::npos);
   EXPECT_EQ(run.reporter.starts, 1);
   // With checks due, a restart from half the time on the compressed profile
-  // may converge; there are never more runs than the bound allows.
+  // converges here, after at least one restart and within the bound.
   run.problem.maxRestarts = 3;
   c.convergenceInterval = 0.2;
   ASSERT_TRUE(run.problem.setRPC(c));
-  const int result = run.problem.solve("test", 1e-10, 1e-12);
-  EXPECT_TRUE(result == 1 || result == -1);
+  std::size_t const before = errors.str().size();
+  EXPECT_EQ(run.problem.solve("test", 1e-10, 1e-12), 1);
+  EXPECT_EQ(errors.str().find("did not converge", before), std::string::npos) << errors.str();
+  EXPECT_GE(run.reporter.starts, 1 + 2);
   EXPECT_LE(run.reporter.starts, 1 + 1 + 3);
 }
 

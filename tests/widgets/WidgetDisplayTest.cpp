@@ -9,6 +9,7 @@
 #include <BrowserWin.h>
 #include <Browsable.h>
 #include <ChoiceWidget.h>
+#include <ExportFile.h>
 #include <FileDialog.h>
 #include <Frame.h>
 #include <GUI.h>
@@ -268,16 +269,19 @@ TEST_F(Shown, ChoicesTogglesAndBrowsersReportUserChangesOnly) {
   choice.value(0);
   // The menu runs its own loop: the keys that pick the second name are on
   // their way before the click opens it.
-  Fl::add_timeout(0.3, [](void* w) {
+  Window target = xidOf(choice);
+  void (*const pick)(void*) = [](void* w) {
     const Window x = *static_cast<Window*>(w);
     sendKeyTo(x, XK_Down, true);
     sendKeyTo(x, XK_Down, false);
     sendKeyTo(x, XK_Return, true);
     sendKeyTo(x, XK_Return, false);
     XFlush(fl_display);
-  }, new Window(xidOf(choice)));
+  };
+  Fl::add_timeout(0.3, pick, &target);
   click(choice.choice(), 5, 5);
   settleUntil([&] { return !choice.picked.empty(); });
+  Fl::remove_timeout(pick, &target);  // in case it has not run
   EXPECT_EQ(choice.picked, std::vector<int>{1});
   EXPECT_EQ(choice.value(), 1);
 
@@ -587,6 +591,7 @@ struct ChooserAnswer {
       if (in == nullptr) continue;
       // A press alone: the window is gone before a release could reach it.
       if (!me->pick.empty()) in->value(me->pick.c_str());
+      me->title = w->label() ? w->label() : "";
       sendKeyTo(fl_xid(w), me->pick.empty() ? XK_Escape : XK_Return, true);
       XFlush(fl_display);
       me->answered = true;
@@ -595,6 +600,7 @@ struct ChooserAnswer {
     Fl::repeat_timeout(0.1, tick, self);
   }
   std::string pick;
+  std::string title;  // of the chooser's window
   bool answered = false;
 };
 
@@ -603,11 +609,16 @@ struct ChooserAnswer {
 TEST(ChooserWin, CancelLeavesTheEmptyNameAndPickGivesTheFile) {
   const fs::path dir = scratch();
   std::ofstream(dir / "chosen.txt") << "x";
-  ChooserWin chooser("Plenar File Chooser", 0, 0, 0, 0);
+  // A title longer than a string keeps in itself: its text is on the heap,
+  // and the argument that held it is gone when the chooser is shown.
+  std::string const title = "Plenar File Chooser, with a title long enough to be on the heap";
+  ChooserWin chooser(std::string(title), 0, 0, 0, 0);
   {
+    std::vector<std::string> reuse(8, std::string(title.size(), '#'));  // takes freed blocks of that size
     ChooserAnswer answer("");
     chooser.show();
     EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(answer.title, title);
   }
   EXPECT_EQ(chooser.filename, "");
   EXPECT_FALSE(chooser.showing());
@@ -621,20 +632,30 @@ TEST(ChooserWin, CancelLeavesTheEmptyNameAndPickGivesTheFile) {
 
 namespace {
 
-// A graphics window whose exporters are stand-ins: SVG writes a small
-// document, PostScript writes part of one and then fails.
+std::size_t filesIn(const fs::path& dir);
+
+// A graphics window whose exporters are stand-ins that write as the real
+// ones do, through an export file: SVG writes a small document, PostScript
+// writes part of one and then fails. Each counts the files of the current
+// folder while it writes.
 struct Picture : GWin {
   Picture() : GWin(Frame::rootFrameForMovableWindows(), "picture", 30, 200, 200, 200, 150) {}
   void setupScaling() override {}
   void saveAsScalarVectorGraphics(const std::string& name) override {
-    std::ofstream(name) << "<svg/>";
+    ExportFile file(name);
+    file.stream() << "<svg/>";
     written.push_back(name);
+    filesWhileWriting.push_back(filesIn(fs::current_path()));
+    file.commit();
   }
   void saveAsPostScript(const std::string& name) override {
-    std::ofstream(name) << "%!PS-Adobe-3.0 EPSF-3.0\n";
+    ExportFile file(name);
+    file.stream() << "%!PS-Adobe-3.0 EPSF-3.0\n";
+    filesWhileWriting.push_back(filesIn(fs::current_path()));
     throw std::runtime_error("the exporter failed");
   }
   std::vector<std::string> written;
+  std::vector<std::size_t> filesWhileWriting;
 };
 
 struct InDirectory {
@@ -694,8 +715,10 @@ TEST(FileDialog, SavesToTheTypedNameThroughATemporaryFile) {
   EXPECT_FALSE(dialog->showing());
   EXPECT_EQ(contents(dir / "pic.svg"), "<svg/>");
   ASSERT_EQ(pic.written.size(), 1u);
-  EXPECT_NE(pic.written[0], "pic.svg");  // written aside, then renamed
-  EXPECT_EQ(fs::path(pic.written[0]).extension(), ".svg");
+  EXPECT_EQ(pic.written[0], "pic.svg");
+  // One file written aside while the picture is drawn (beside old.ps, and
+  // the failed save's file before it), then renamed.
+  EXPECT_EQ(pic.filesWhileWriting, (std::vector<std::size_t>{2u, 2u}));
   EXPECT_EQ(filesIn(dir), 2u);
   const auto mode = fs::status(dir / "pic.svg").permissions();
   EXPECT_NE(mode & fs::perms::owner_read, fs::perms::none);
@@ -704,8 +727,11 @@ TEST(FileDialog, SavesToTheTypedNameThroughATemporaryFile) {
   pic.showFileDialog();
   settle();
   dialog->entry().input().take_focus();
-  enter("pic.svg");  // overwrites; stored once in the history
+  fs::permissions(dir / "pic.svg", fs::perms::owner_read | fs::perms::owner_write);
+  enter("pic.svg");  // overwrites, keeping the file's permissions; stored once in the history
   EXPECT_EQ(pic.written.size(), 2u);
+  EXPECT_EQ(fs::status(dir / "pic.svg").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(filesIn(dir), 2u);
   EXPECT_EQ(dialog->entry().history(),
             (std::list<std::string>{"pic.eps", "nodir/pic.svg", "dir.svg", "old.ps", "pic.svg"}));
 }

@@ -16,16 +16,29 @@ TamsinModel::~TamsinModel() {
   results_.reset();
 }
 
+// In the order of the destructor. Objects built on another application
+// object (one that still lives) stay.
+void TamsinModel::releaseRunObjects(ZUL const& zul) noexcept {
+  if (owner_ != &zul) return;
+  extra_.reset();
+  widgetsCreators_.reset();
+  results_.reset();
+  owner_ = nullptr;
+}
+
 ModelResults& TamsinModel::modelResults(ZUL& zul, IOControl const&) {
-  // The results hand out the application object's own loci, so they belong
-  // to one application object: a later one (a process may build several,
-  // one after the other) gets results of its own, never a dead object's.
-  if (!results_ || &results_->zul_ != &zul) results_ = std::make_shared<ModelResults>(zul);
+  if (!results_) {
+    results_ = std::make_shared<ModelResults>(zul);
+    if (!owner_) owner_ = &zul;
+  }
   return *results_;
 }
 
 ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
-  if (!extra_ || &extra_->zul_ != &zul) extra_ = std::make_shared<ModelExtra>(zul, io);
+  if (!extra_) {
+    extra_ = std::make_shared<ModelExtra>(zul, io);
+    if (!owner_) owner_ = &zul;
+  }
   return *extra_;
 }
 
@@ -34,7 +47,10 @@ ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
 ModelWidgetsCreatorsBase& TamsinModel::modelWidgetsCreators(ZUL& zul, IOControl const& io) {
   if (!results_) modelResults(zul, io);
   if (!extra_) modelExtra(zul, io);
-  if (!widgetsCreators_) widgetsCreators_ = std::make_shared<ModelWidgetsCreatorsBase>();
+  if (!widgetsCreators_) {
+    widgetsCreators_ = std::make_shared<ModelWidgetsCreatorsBase>();
+    if (!owner_) owner_ = &zul;
+  }
   return *widgetsCreators_;
 }
 

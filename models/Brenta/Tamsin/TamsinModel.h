@@ -5,6 +5,10 @@
 // speed, time and arclength intervals, and it makes its results, extra hooks
 // and widget creators on their first request. It lives from the first call
 // of setupModel() to the end of the process; the application borrows it.
+// The results, hooks and widget creators are built on one application
+// object and refer to its members: while that object lives, later requests
+// return them whatever their arguments; when it goes they are dropped, so
+// that the next application object of the process gets its own.
 #include <memory>
 
 #include "TamsinConsLaw.h"
@@ -26,6 +30,7 @@ public:
   ModelResults& modelResults(ZUL& zul, IOControl const& io) override;
   ModelExtra& modelExtra(ZUL& zul, IOControl const& io) override;
   ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) override;
+  void releaseRunObjects(ZUL const& zul) noexcept override;
 
   TamsinConsLaw law_;
   Boundary<2> boundary_;
@@ -39,4 +44,7 @@ public:
   std::shared_ptr<ModelResults> results_;
   std::shared_ptr<ModelWidgetsCreatorsBase> widgetsCreators_;
   std::shared_ptr<ModelExtra> extra_;
+  // The application object that the three above were built on (null while
+  // none exists).
+  ZUL const* owner_ = nullptr;
 };

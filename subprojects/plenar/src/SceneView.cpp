@@ -53,9 +53,11 @@ void SceneView<Win, Bounds>::join(Scene& scene) {
 template <class Win, class Bounds>
 void SceneView<Win, Bounds>::del_last(const GeomObj& obj) {
   Scene::del_last(obj);
-  // A hidden window is not redrawn: drawing makes the canvas current, which
-  // shows the window, and a plot being shown relinks its scenes in the
-  // middle of the change that removed this object.
+  // A hidden window is not redrawn (it draws its scene afresh when it is
+  // shown): drawing makes the canvas current, which shows the window (and in
+  // a batch run would ask for the display), and a plot being shown relinks
+  // its scenes in the middle of the change that removed this object, whose
+  // image is then used after it was freed.
   if (!Win::showing() || deferredRedraws_ > 0) return;
   Win::prims().clear();
   repaint_proc();

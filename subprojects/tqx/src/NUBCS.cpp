@@ -49,7 +49,7 @@ int NUBCS::Solve() {
   }
   std::copy(D + (N - 1) * nn, D + N * nn, W + (N - 1) * nn);
 
-  const int result = (this->*solveOperation)();
+  const int result = solveSelected();
   if (result <= 0) return result;
 
   // Schur complement of the last block on its equation rows.

@@ -30,8 +30,10 @@ bool NUBTS::tooFewBlocks(const char* who) const {
 
 int NUBTS::Solve() {
   if (tooFewBlocks("NUBTS")) return 0;
-  return (this->*solveOperation)();
+  return solveSelected();
 }
+
+int NUBTS::solveSelected() { return solveOperation == &NUBTS::SolveNUBTS ? SolveNUBTS() : SolveLUMBTS(); }
 
 int NUBTS::SolveNUBTS() { return nonUniform->Solve(D, L, U, x) == 1 ? 1 : 0; }
 

@@ -51,6 +51,12 @@ protected:
   std::unique_ptr<LUMBTS> uniform;
   std::unique_ptr<LUMNUBTS> nonUniform;
   int (NUBTS::*solveOperation)();
+  // Runs the operation that solveOperation names, as a call through it
+  // would (the virtual function of this object). The call is written out:
+  // GCC 12's undefined-behaviour sanitizer miscompiles a call through a
+  // pointer to a virtual member function, so that the sanitized build would
+  // crash where the code is sound.
+  int solveSelected();
 
   std::vector<double> storageD, storageL, storageU, storageX, storageE1, storageE2;
 };

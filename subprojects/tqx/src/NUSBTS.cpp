@@ -47,7 +47,7 @@ int NUSBTS::Solve() {
   std::copy(L, L + nm, W2 + nn + nnCst);
   std::fill(W2 + 2 * nn, W2 + (N - 1) * nn, 0.0);
 
-  const int interior = (this->*solveOperation)();
+  const int interior = solveSelected();
   if (interior <= 0) return interior;
 
   // Reduction to the two end blocks, on their equation rows. Z0_k = W2_k is

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace plenar {
 
 ExportFile::ExportFile(std::string name) : name_(std::move(name)), temporary_(name_ + ".part") {
@@ -25,6 +27,10 @@ void ExportFile::commit() {
     committed_ = true;
     throw std::runtime_error("cannot write \"" + name_ + "\"");
   }
+  // A file that is replaced keeps its permissions; a new one has those of
+  // every new file of the process.
+  struct stat st {};
+  if (::stat(name_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(temporary_.c_str(), st.st_mode & 07777);
   if (std::rename(temporary_.c_str(), name_.c_str()) != 0) {
     std::remove(temporary_.c_str());
     committed_ = true;

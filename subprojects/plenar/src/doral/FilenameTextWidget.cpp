@@ -5,12 +5,10 @@
 
 #include <GUI.h>
 
-#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace plenar {
 
@@ -20,37 +18,20 @@ constexpr const char* UNABLE_TO_OPEN = "ERROR: unable to open file.";
 
 // Whether an existing file can be written. It is opened without O_TRUNC:
 // the check leaves its contents alone.
-bool writableExisting(const std::string& name, mode_t& mode) {
+bool writableExisting(const std::string& name) {
   struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) return false;
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
-  mode = st.st_mode & 07777;
   return true;
 }
 
-// The mode a newly created file gets under the process's umask.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// A temporary file in the directory of name whose name ends in the same
-// extension; empty when it cannot be made.
-std::string makeTemporary(const std::string& name, const std::string& extension, mode_t mode) {
+// Whether a new file can be made in the directory of name.
+bool writableDirectory(const std::string& name) {
   const auto slash = name.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  std::string pattern = dir + "." + base + ".XXXXXX" + extension;
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const int fd = ::mkstemps(buffer.data(), int(extension.size()));
-  if (fd < 0) return {};
-  ::fchmod(fd, mode);
-  ::close(fd);
-  return std::string(buffer.data());
+  const std::string dir = slash == std::string::npos ? std::string(".") : name.substr(0, slash + 1);
+  return ::access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 }  // namespace
@@ -66,33 +47,22 @@ void FilenameTextWidget::proc(const std::string& name) {
     return;
   }
   if (!window_.available(name)) return;  // the window has said why
-  mode_t mode = newFileMode();
   struct stat st {};
   const bool exists = ::stat(name.c_str(), &st) == 0;
-  if (exists && !writableExisting(name, mode)) {
-    dialog_.display_message(UNABLE_TO_OPEN);
-    return;
-  }
-  const std::string temporary = makeTemporary(name, GWin::extension(name), mode);
-  if (temporary.empty()) {
+  if (exists ? !writableExisting(name) : !writableDirectory(name)) {
     dialog_.display_message(UNABLE_TO_OPEN);
     return;
   }
   dialog_.display_message("");
+  // The exporters write beside the name and put the picture in place only
+  // when it is complete, so a failed save leaves the old file as it was.
   try {
-    window_.save(temporary);
+    window_.save(name);
   } catch (const std::exception& e) {
-    std::remove(temporary.c_str());
     dialog_.display_message(std::string("ERROR: ") + e.what());
     return;
   } catch (...) {
-    std::remove(temporary.c_str());
     dialog_.display_message("ERROR: unknown failure while saving.");
-    return;
-  }
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    dialog_.display_message(UNABLE_TO_OPEN);
     return;
   }
   dialog_.hide();

@@ -2,11 +2,11 @@
 // The file-name entry of the save dialog: a keeping text entry whose every
 // name is saved under by the graphics window.
 //
-// A save never leaves a damaged file behind: the picture is written to a
-// temporary file beside the target (same directory, same extension, so
-// that the window picks the same format) and renamed over the target only
-// when it is complete. An existing target is checked for writing without
-// being emptied first.
+// A save never leaves a damaged file behind: the window's exporters write
+// the picture beside the target and rename it over the target only when it
+// is complete (the target keeps its permissions). Before that, an existing
+// target is checked for writing without being emptied, and a new one for a
+// directory that can take it.
 #include <TextWidget.h>
 
 #include <list>

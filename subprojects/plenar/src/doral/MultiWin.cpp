@@ -59,7 +59,16 @@ void MultiWin::repaint_proc() {
     raster().repaint();
   }
   prims().line_color(Color::FOREGROUND);
-  for (const PlacedSubWin& p : placements_) prims().bounding_box(p.placement);
+  // Each frame is drawn half a pixel inside its rectangle, on the centres of
+  // the rectangle's outer pixels: an edge on the window's top or right border
+  // would lie on the far edge of the drawing area, where it is clipped away
+  // (on the screen and in an exported picture alike).
+  const double halfX = whole.width > 0 ? 1.0 / whole.width : 0.0;
+  const double halfY = whole.height > 0 ? 1.0 / whole.height : 0.0;
+  for (const PlacedSubWin& p : placements_) {
+    const Bounds2d& r = p.placement;
+    prims().bounding_box(Bounds2d{r.xmin + halfX, r.ymin + halfY, r.xmax - halfX, r.ymax - halfY});
+  }
   for (const PlacedSubWin& p : placements_) {
     raster().viewport() = p.viewport;
     raster().repaint();

@@ -6,6 +6,7 @@
 #include <GUI.h>
 
 #include <FL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <array>
@@ -180,14 +181,30 @@ void PrimsSVG::stroke(const CoordsArray& point, const std::string& text, unsigne
   const double T = GUI::default_textsize;
   const double width = size / (30.0 * T) * double(text.size()), height = size / (15.0 * T);
   const unsigned d = point.dimension();
-  std::array<double, 3> at{point.point(0)[0], point.point(0)[1], d == 3 ? point.point(0)[2] : 0.0};
+  const std::array<double, 3> anchor{point.point(0)[0], point.point(0)[1], d == 3 ? point.point(0)[2] : 0.0};
+  std::array<double, 3> at = anchor;
   shift_anchor(at[0], at[1], width, height, position);
   const double L = GUI::default_labelsize;
   const long font = std::max(0L, long(L * (std::log(size / T) + 1.0)));
+  // Whether the text is written is decided on its anchor as given, as on the
+  // screen and in PostScript: the width above is a rough estimate, and the
+  // anchor shifted by it may fall outside the window for a text that shows
+  // (the numbers of an axis near the window's left edge).
   unsigned long count = 0;
-  const std::vector<float> buffer = get_feedback(CoordsArray(d, std::span<const double>(at.data(), d)), count);
+  const std::vector<float> buffer = get_feedback(CoordsArray(d, std::span<const double>(anchor.data(), d)), count);
   if (count != d + 1) return;
-  const double x = X(buffer[1]), y = Y(buffer[2]);
+  // The text starts at the shifted anchor, wherever that falls.
+  std::array<double, 16> model{}, projection{};
+  std::array<GLint, 4> viewport{};
+  glGetDoublev(GL_MODELVIEW_MATRIX, model.data());
+  glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  double wx = buffer[1], wy = buffer[2], wz = 0;
+  if (gluProject(at[0], at[1], at[2], model.data(), projection.data(), viewport.data(), &wx, &wy, &wz) != GL_TRUE) {
+    wx = buffer[1];
+    wy = buffer[2];
+  }
+  const double x = X(float(wx)), y = Y(float(wy));
   std::ostream& os = file_.stream();
   os << "    <text\n      xml:space=\"preserve\"\n";
   os << "      style=\"font-style:normal;font-weight:normal;font-size:" << font

@@ -69,6 +69,12 @@ void CanvasWin::resize(unsigned x, unsigned y, unsigned w, unsigned h) {
   canvas_.init_sizes();
 }
 
+unsigned CanvasWin::fittedWidth() {
+  if (!panel_) return width();
+  panel_->initialize();
+  return std::max(width(), unsigned(panelGroup_.w()));
+}
+
 void CanvasWin::do_fit(unsigned w, unsigned h) {
   if (w == width() && h == height()) return;
   w = std::max(w, width());

@@ -24,6 +24,9 @@ public:
   void hide() override;
   void resize(unsigned x, unsigned y, unsigned w, unsigned h) override;
   void do_fit(unsigned w, unsigned h) override;
+  // The width the window has once shown: its own, or its settings panel's
+  // when that is wider (the panel is laid out here if it is not yet).
+  unsigned fittedWidth();
 
   virtual void debug_print(std::ostream& os) const;
   virtual void repaint_proc() {}

@@ -5,8 +5,8 @@
 namespace plenar {
 
 ChooserWin::ChooserWin(std::string title, unsigned, unsigned, unsigned, unsigned)
-    : chooser_(std::make_shared<Fl_Native_File_Chooser>()) {
-  chooser_->title(title.c_str());
+    : title_(std::move(title)), chooser_(std::make_shared<Fl_Native_File_Chooser>()) {
+  chooser_->title(title_.c_str());
 }
 
 ChooserWin::~ChooserWin() = default;

@@ -33,6 +33,9 @@ private:
   mutable std::string directory_ = "./";
   mutable std::string filters_ = "All Files\t*.*";
   bool showing_ = false;
+  // The chooser keeps the pointer to its title text, not a copy: the text
+  // lives here, as long as the chooser.
+  std::string title_;
   std::shared_ptr<Fl_Native_File_Chooser> chooser_;
 };
 

@@ -1,3 +1,6 @@
+// The toolkit's per-window X data (whether a window still waits for its
+// first expose) is declared for code that asks for its internals.
+#define FL_INTERNALS
 #include "Frame.h"
 
 #include "GUI.h"
@@ -6,6 +9,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <chrono>
 #include <cstring>
 
 namespace plenar {
@@ -131,7 +135,14 @@ void Frame::show() {
       XChangeProperty(fl_display, fl_xid(this), XInternAtom(fl_display, property, False), utf8, 8, PropModeReplace,
                       text, n);
   }
-  wait_for_expose();
+  // Waits for the window's first expose, but not forever: a window that
+  // lies outside the screen, or outside the visible part of the frame that
+  // holds it, is never exposed.
+  auto const end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (Fl_X* x = Fl_X::i(this)) {
+    if (!x->wait_for_expose || std::chrono::steady_clock::now() >= end) break;
+    Fl::wait(0.01);
+  }
 }
 
 void Frame::hide() { Fl_Double_Window::hide(); }

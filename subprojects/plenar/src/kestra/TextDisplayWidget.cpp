@@ -30,12 +30,15 @@ void TextDisplayWidget::initialize() {
   display_.color(FL_BACKGROUND_COLOR);
   display_.wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
   setUpGroup(&display_);
-  display_.buffer(buffer_);
+  // The text widget measures its font as soon as it has a buffer, which
+  // needs the display: without one the text is kept in the buffer alone.
+  if (GUI::hasDisplay()) display_.buffer(buffer_);
 }
 
 void TextDisplayWidget::value(const std::string& text) {
   lineCount_ += std::count(text.begin(), text.end(), '\n');
   buffer_.append(text.c_str());
+  if (display_.buffer() == nullptr) return;
   display_.scroll(int(std::max<long long>(lineCount_ - lines_, 0)), 0);
 }
 

@@ -22,7 +22,10 @@ TextWin::TextWin(Frame& parent, std::string title, unsigned x, unsigned y, unsig
   end();
   initialize();
   display_.resize(0, 0, measuredW_, measuredH_);
-  display_.buffer(buffer_);
+  // The text widget measures its font as soon as it has a buffer, which
+  // needs the display: without one the text is kept in the buffer alone
+  // (and can be read back), and the window is never shown.
+  if (GUI::hasDisplay()) display_.buffer(buffer_);
   Frame::resize(x, y, unsigned(measuredW_), unsigned(measuredH_));
   Frame::hide();
 }
@@ -57,6 +60,7 @@ void TextWin::initialize() {
 void TextWin::append(const std::string& text) {
   lineCount_ += std::uint64_t(std::count(text.begin(), text.end(), '\n'));
   buffer_.append(text.c_str());
+  if (display_.buffer() == nullptr) return;
   const std::uint64_t top = lineCount_ > lines_ ? lineCount_ - lines_ : 0;
   display_.scroll(int(std::min<std::uint64_t>(top, std::uint64_t(INT32_MAX))), 0);
 }
