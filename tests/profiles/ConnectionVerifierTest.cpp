@@ -144,3 +144,235 @@ TEST(ExtensionConnectionVerifier, SonicShocksOfCubicFluxesConnectInTheFirstPass)
     EXPECT_FALSE(verifier.secondPassRan()) << c.signs;
   }
 }
+
+// The dispatch of the Lax verifier: start side, eigen-direction and the
+// sense it leaves, for either sense given; the states stay where they are.
+TEST(LaxShockConnectionVerifier, DispatchOnEverySignString) {
+  struct Row {
+    char const* signs;
+    bool recognised, startFromLeft;
+    unsigned long evIndex;
+    Sense sense;
+  } const rows[] = {
+      {"++-+", true, false, 0, Sense::Forward},  {"0+-+", true, false, 0, Sense::Forward},
+      {"++0+", true, false, 0, Sense::Forward},  {"++-0", true, false, 0, Sense::Forward},
+      {"-+-+", true, false, 0, Sense::Forward},  {"-0-+", true, false, 0, Sense::Forward},
+      {"+.-+", true, false, 0, Sense::Forward},  {"0.-+", true, false, 0, Sense::Forward},
+      {"+.0+", true, false, 0, Sense::Forward},  {"+.-0", true, false, 0, Sense::Forward},
+      {"-+--", true, true, 1, Sense::Backward},  {"-+-0", true, true, 1, Sense::Backward},
+      {"-0--", true, true, 1, Sense::Backward},  {"0+--", true, true, 1, Sense::Backward},
+      {"-+0+", true, true, 1, Sense::Backward},  {"-+-.", true, true, 1, Sense::Backward},
+      {"-+0.", true, true, 1, Sense::Backward},  {"-0-.", true, true, 1, Sense::Backward},
+      {"0+-.", true, true, 1, Sense::Backward},  {"++--", false, false, 0, Sense::Forward},
+      {"0+0+", false, false, 0, Sense::Forward}, {"-0-0", false, false, 0, Sense::Forward},
+      {"-+++", false, false, 0, Sense::Forward},
+  };
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  LaxShockConnectionVerifier<2> verifier(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                         v.setup.config, v.attributes, v.bound, v.stepwise);
+  V2 const L = v2(1, 0), R = v2(0, 0);
+  for (Row const& r : rows)
+    for (Sense given : {Sense::Forward, Sense::Backward, Sense::Both}) {
+      ShockWave<2> s;
+      s.sense_ = given;
+      s.refState_ = given == Sense::Backward ? R : L;
+      s.oppState_ = given == Sense::Backward ? L : R;
+      s.viscSigns_ = r.signs;
+      bool fromLeft = false;
+      unsigned long ev = 0;
+      ManifoldDirection dir = ManifoldDirection::Forward;
+      bool ok = false;
+      std::string const err = captureStderr([&] { ok = verifier.defineManifold(s, fromLeft, ev, dir); });
+      EXPECT_EQ(ok, r.recognised) << r.signs;
+      EXPECT_FALSE(verifier.isConnected()) << r.signs;
+      if (!r.recognised) {
+        EXPECT_NE(err.find(std::string("WARNING: LaxShockConnectionVerifier<2>::defineManifold(): unrecognized "
+                                       "viscosity signs: ") +
+                           r.signs + "\n"),
+                  std::string::npos)
+            << err;
+        continue;
+      }
+      EXPECT_EQ(fromLeft, r.startFromLeft) << r.signs;
+      EXPECT_EQ(ev, r.evIndex) << r.signs;
+      EXPECT_EQ(dir, ManifoldDirection::Bidirectional);
+      // Both and any other sense end as Forward.
+      Sense const expected = given == Sense::Both ? Sense::Forward : r.sense;
+      EXPECT_EQ(s.sense_, expected) << r.signs;
+      if (given != Sense::Both) {
+        EXPECT_TRUE(near(s.leftState(), L, 0.0)) << r.signs;
+        EXPECT_TRUE(near(s.rightState(), R, 0.0)) << r.signs;
+      }
+    }
+}
+
+// The first pass of the extension verifier, row by row.
+TEST(ExtensionConnectionVerifier, DispatchOnEverySignString) {
+  struct Row {
+    char const* signs;
+    bool recognised, startFromLeft;
+    unsigned long evIndex;
+    Sense sense;
+  } const rows[] = {
+      {"0+-+", true, false, 0, Sense::Forward},  {"0.-+", true, false, 0, Sense::Forward},
+      {"0+0+", true, false, 0, Sense::Forward},  {"++0+", true, false, 0, Sense::Backward},
+      {"+.0+", true, false, 0, Sense::Backward}, {"-+-0", true, true, 1, Sense::Backward},
+      {"-+0.", true, true, 1, Sense::Backward},  {"-0-0", true, true, 1, Sense::Backward},
+      {"-0--", true, true, 1, Sense::Backward},  {"-0-.", true, true, 1, Sense::Backward},
+      {"0+--", true, false, 2, Sense::Backward}, {"0.--", true, false, 2, Sense::Backward},
+      {"0+-.", true, false, 2, Sense::Backward}, {"0.-.", true, false, 2, Sense::Backward},
+      {"++-0", true, true, 2, Sense::Forward},   {"+.-0", true, true, 2, Sense::Forward},
+      {"++0.", true, true, 2, Sense::Forward},   {"+.0.", true, true, 2, Sense::Forward},
+      {"++-+", false, false, 0, Sense::Forward}, {"++--", false, false, 0, Sense::Forward},
+  };
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  ExtensionConnectionVerifier<2> verifier(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                          v.setup.config, v.attributes, v.bound, v.family, v.stepwise);
+  V2 const L = v2(1, 0), R = v2(0, 0);
+  for (Row const& r : rows) {
+    ShockWave<2> s;
+    s.refState_ = L;
+    s.oppState_ = R;
+    s.viscSigns_ = r.signs;
+    s.viscSignsType_ = ViscSignsType::Slow_Left_Sonic;
+    bool fromLeft = false;
+    unsigned long ev = 0;
+    ManifoldDirection dir = ManifoldDirection::Forward;
+    bool ok = false;
+    std::string const err = captureStderr([&] { ok = verifier.defineManifold(s, fromLeft, ev, dir); });
+    EXPECT_EQ(ok, r.recognised) << r.signs;
+    if (!r.recognised) {
+      EXPECT_NE(err.find(std::string("WARNING: ExtensionConnectionVerifier<2>::defineManifold(): viscosity signs ") +
+                         r.signs + " are unrecognized for an extension\n"),
+                std::string::npos)
+          << err;
+      continue;
+    }
+    EXPECT_EQ(fromLeft, r.startFromLeft) << r.signs;
+    EXPECT_EQ(ev, r.evIndex) << r.signs;
+    EXPECT_EQ(s.sense_, r.sense) << r.signs;
+    EXPECT_TRUE(near(s.leftState(), L, 0.0)) << r.signs;
+  }
+}
+
+// The family and type checks only warn, word for word.
+TEST(ExtensionConnectionVerifier, IncompatibleFamilyAndTypeWarn) {
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  v.family = Family::Fast;
+  ExtensionConnectionVerifier<2> verifier(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                          v.setup.config, v.attributes, v.bound, v.family, v.stepwise);
+  ShockWave<2> s;
+  s.refState_ = v2(1, 0);
+  s.oppState_ = v2(0, 0);
+  s.viscSigns_ = "0+-+";
+  s.viscSignsType_ = ViscSignsType::Slow_Left_Sonic;
+  bool fromLeft = false;
+  unsigned long ev = 0;
+  ManifoldDirection dir = ManifoldDirection::Forward;
+  bool ok = false;
+  std::string const err = captureStderr([&] { ok = verifier.defineManifold(s, fromLeft, ev, dir); });
+  EXPECT_TRUE(ok);
+  EXPECT_NE(err.find("WARNING: ExtensionConnectionVerifier<2>::defineManifold():\nincompatibility between family = "
+                     "Fast and viscSigns = 0+-+\nviscSigns[1] != 0and viscSigns[3] != 0\n"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("WARNING: ExtensionConnectionVerifier<2>::defineManifold(): incompatibility between family = "
+                     "Fast and viscSignsType = Slow_Left_Sonic_0+-+\ns: "),
+            std::string::npos)
+      << err;
+}
+
+// Weak shocks: coinciding states count as connected without integration,
+// within 20 times the weak-shock tolerances for the Lax verifier and within
+// the tolerances themselves for the extension verifier.
+TEST(ConnectionVerifier, WeakShockRuleAtItsTolerance) {
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  double const tol = v.setup.scales.weakShockAbstol_;
+  struct Case {
+    bool lax;
+    double gap;
+    bool connectedAtOnce;
+  } const cases[] = {{true, 19.5 * tol, true}, {true, 20.5 * tol, false}, {false, 0.95 * tol, true},
+                     {false, 1.05 * tol, false}};
+  for (Case const& c : cases) {
+    v.bound = ShockWave<2>();
+    v.bound.refState_ = v2(0.1, 0.1);
+    v.bound.oppState_ = v2(0.1 + c.gap, 0.1);
+    v.bound.viscSigns_ = "0+0+";
+    v.bound.viscSignsType_ = ViscSignsType::Slow_RefState;
+    v.bound.isValid_ = true;
+    std::unique_ptr<ConnectionVerifier<2>> verifier;
+    if (c.lax)
+      verifier = std::make_unique<LaxShockConnectionVerifier<2>>(v.setup.registry.factory, law, v.setup.scales,
+                                                                 v.setup.boundary, v.setup.config, v.attributes,
+                                                                 v.bound, v.stepwise);
+    else
+      verifier = std::make_unique<ExtensionConnectionVerifier<2>>(v.setup.registry.factory, law, v.setup.scales,
+                                                                  v.setup.boundary, v.setup.config, v.attributes,
+                                                                  v.bound, v.family, v.stepwise);
+    std::string const err = captureStderr([&] { verifier->make(); });
+    if (c.connectedAtOnce) {
+      EXPECT_TRUE(verifier->isConnected()) << c.lax << " " << c.gap;
+      EXPECT_TRUE(verifier->manifold().orbitList().empty());
+    } else if (c.lax) {
+      EXPECT_FALSE(verifier->isConnected()) << c.gap;
+      EXPECT_NE(err.find("unrecognized viscosity signs: 0+0+"), std::string::npos) << err;
+    } else {
+      // Recognised and integrated.
+      EXPECT_TRUE(err.find("unrecognized") == std::string::npos) << err;
+    }
+  }
+}
+
+// A failing first pass is followed by a second one with the other state as
+// reference; an invalid shock integrates nothing.
+TEST(ExtensionConnectionVerifier, SecondPassOnlyAfterAFailingFirstPass) {
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  // The states differ in v only; the slow direction runs along u.
+  v.bound = shock(law, v.setup.scales, v2(0, 0), v2(0, 1), 20.5, Sense::Forward);
+  v.bound.viscSigns_ = "0+-+";
+  v.bound.viscSignsType_ = ViscSignsType::Slow_Left_Sonic;
+  ExtensionConnectionVerifier<2> verifier(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                          v.setup.config, v.attributes, v.bound, v.family, v.stepwise);
+  verifier.make();
+  EXPECT_FALSE(verifier.isConnected());
+  EXPECT_TRUE(verifier.secondPassRan());
+  // The second pass had the right state as reference.
+  EXPECT_TRUE(near(verifier.workingShock().refState_, v2(0, 1), 0.0));
+
+  v.bound.isValid_ = false;
+  std::string const err = captureStderr([&] { verifier.make(); });
+  EXPECT_FALSE(verifier.isConnected());
+  EXPECT_FALSE(verifier.secondPassRan());
+  EXPECT_EQ(err.rfind("WARNING: ExtensionConnectionVerifier::make(): shock wave is invalid\n", 0), 0u) << err;
+}
+
+// One verifier for shock after shock gives the answers of fresh verifiers:
+// the branches stop at the equilibria of the current shock only.
+TEST(LaxShockConnectionVerifier, ALongLivedVerifierAnswersLikeFreshOnes) {
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -1.0, 2.5);
+  LaxShockConnectionVerifier<2> longLived(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                          v.setup.config, v.attributes, v.bound, v.stepwise);
+  // Same speed, other states: the old equilibria u = 0 and u = 1 lie on the
+  // way of the new branch from -0.5 to 1.5.
+  struct Shock {
+    V2 left, right;
+    double speed;
+  } const shocks[] = {{v2(1, 0), v2(0, 0), 0.5}, {v2(1.5, 0), v2(-0.5, 0), 0.5}, {v2(2, 0), v2(-0.8, 0), 0.6}};
+  for (Shock const& s : shocks) {
+    v.bound = shock(law, v.setup.scales, s.left, s.right, s.speed, Sense::Forward);
+    longLived.make();
+    ShockWave<2> const copy = v.bound;
+    LaxShockConnectionVerifier<2> fresh(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                        v.setup.config, v.attributes, copy, v.stepwise);
+    fresh.make();
+    EXPECT_TRUE(fresh.isConnected()) << s.left;
+    EXPECT_EQ(longLived.isConnected(), fresh.isConnected()) << s.left;
+  }
+}
