@@ -80,6 +80,8 @@
 #include "orbits/EigenvectorsResult.h"
 #include "orbits/Equilibria.h"
 #include "orbits/InvariantManifolds.h"
+#include "orbits/ExtensionConnectionVerifier.h"
+#include "orbits/LaxShockConnectionVerifier.h"
 #include "orbits/PerturbPointResult.h"
 #include "orbits/ProfileODE.h"
 #include "orbits/ProfileODEConfig.h"
@@ -442,6 +444,11 @@ public:
   CompoundResult stateEquilibriaConnectedInvariantManifolds;
   ChangePointInvManifolds<2> changePointInvariantManifolds;
   PerturbPointResult perturbPoint;
+
+  // Connection verifiers of the shock in `refShockWave` (one result each,
+  // reused from command to command).
+  LaxShockConnectionVerifier<2> connectionVerifier;
+  ExtensionConnectionVerifier<2> extensionConnectionVerifier;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
