@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -375,4 +376,35 @@ TEST(LaxShockConnectionVerifier, ALongLivedVerifierAnswersLikeFreshOnes) {
     EXPECT_TRUE(fresh.isConnected()) << s.left;
     EXPECT_EQ(longLived.isConnected(), fresh.isConnected()) << s.left;
   }
+}
+
+// One verifier per point of a branch of 1-shocks from (1, 0), on worker
+// threads at once: the serial answers.
+TEST(LaxShockConnectionVerifier, OnePerPointOnThreadsGivesTheSerialAnswers) {
+  DecoupledLaw law(First::Burgers);
+  Verify v(law, -0.5, 2.5);
+  std::vector<ShockWave<2>> shocks;
+  for (int i = 0; i < 16; ++i) {
+    double const uR = -0.4 + 0.12 * i;  // beyond u = 1 the shocks are expansive
+    shocks.push_back(shock(law, v.setup.scales, v2(1, 0), v2(uR, 0), 0.5 * (1 + uR), Sense::Forward));
+  }
+  auto answer = [&](ShockWave<2> const& s) {
+    LaxShockConnectionVerifier<2> verifier(v.setup.registry.factory, law, v.setup.scales, v.setup.boundary,
+                                           v.setup.config, v.attributes, s, v.stepwise);
+    verifier.make();
+    return verifier.isConnected();
+  };
+  std::vector<char> serial, parallel(shocks.size(), 2);
+  captureStderr([&] {
+    for (auto const& s : shocks) serial.push_back(answer(s));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < 4; ++t)
+      workers.emplace_back([&, t] {
+        for (std::size_t i = t; i < shocks.size(); i += 4) parallel[i] = answer(shocks[i]);
+      });
+    for (auto& w : workers) w.join();
+  });
+  EXPECT_EQ(parallel, serial);
+  for (std::size_t i = 0; i < shocks.size(); ++i)
+    EXPECT_EQ(serial[i] != 0, shocks[i].oppState_[0] < 1.0) << shocks[i].oppState_;
 }
