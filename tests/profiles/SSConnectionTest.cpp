@@ -1,0 +1,116 @@
+// The saddle-saddle search on the logistic test law (c = k = 0, B = I): its
+// branches are coordinate lines, so the crossings of a horizontal section
+// line are known and no candidate along a branch of the locus connects.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ProfileFixtures.h"
+#include "orbits/SSConnectionBase.h"
+
+using namespace profiletest;
+
+namespace {
+
+// Candidates are handed in by the test.
+struct Search : SSConnectionBase<2> {
+  using SSConnectionBase<2>::SSConnectionBase;
+  void setInitialShockWave() override { ++initialised; }
+  void makeSearch() override {}
+  int initialised = 0;
+};
+
+struct Fixture {
+  explicit Fixture(ProfileSetup& s)
+      : search(s.registry.factory, s.law, s.scales, s.boundary, s.config, attributes, ref, sense, line, shock) {
+    line.first_ = v2(-1, 0.5);
+    line.second_ = v2(2, 0.5);
+    line.make();
+  }
+  CurveAttributes attributes;
+  V2 ref = v2(0, 0.2);
+  Sense sense = Sense::Forward;
+  Line<2> line;
+  ShockWave<2> shock;
+  Search search;
+};
+
+}  // namespace
+
+TEST(SSConnection, CrossingsOfTheDecoupledLaw) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 80);
+  Fixture f(s);
+  // The left state (0, 0.2) is a node of every such shock: its second
+  // direction is the weak one, no separatrix, and it never reaches the line;
+  // the right state is a saddle for u > 0.4 and a node below.
+  struct Case {
+    V2 state;
+    TransitionalStatus status;
+  } const cases[] = {
+      {v2(1, 0.2), TransitionalStatus::LeftOrbitDoesNotCrossSL},
+      {v2(1.2, 0.2), TransitionalStatus::LeftOrbitDoesNotCrossSL},
+      {v2(0.2, 0.2), TransitionalStatus::InvalidLeftEquilibrium},
+  };
+  for (Case const& c : cases) {
+    V2 v(0.0);
+    double gap = 0.0;
+    TransitionalStatus const status = f.search.findOrbitIntersections(c.state, v, gap);
+    EXPECT_EQ(status, c.status) << c.state;
+    EXPECT_TRUE(near(f.shock.oppState_, c.state, 0.0));
+    // Without two crossings the gap is 1 and the side that of +d.
+    EXPECT_DOUBLE_EQ(gap, 1.0);
+    EXPECT_TRUE(near(v, f.line.direction_, 0.0)) << v;
+  }
+  // The right state's stable branch climbs along u = 1 and crosses v = 0.5.
+  auto const& orbits = f.search.manifold().orbitList();
+  V2 v(0.0);
+  double gap = 0.0;
+  f.search.findOrbitIntersections(v2(1, 0.2), v, gap);
+  ASSERT_FALSE(orbits.empty());
+  EXPECT_NEAR(orbits.back().back()[0], 1.0, 1e-9);
+  EXPECT_NEAR(orbits.back().back()[1], 0.5, 1e-3);
+}
+
+// No sign change along the branch: the bisection is not possible, and the
+// tolerances of the search are those configured now.
+TEST(SSConnection, NoConnectionAlongADecoupledBranch) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 80);
+  Fixture f(s);
+  s.config.ssGapTolerance = 1e-3;
+  s.config.maxSSIterations = 7;
+  f.search.connCalcMode_ = ConnCalcMode::Search;
+  f.search.make();
+  EXPECT_EQ(f.search.initialised, 1);
+  EXPECT_EQ(f.search.ssGapTol_, 1e-3);
+  EXPECT_EQ(f.search.maxIterations_, 7u);
+  EXPECT_EQ(f.search.status_, TransitionalStatus::BisectionIsNotPossible);
+  f.search.prev_ = v2(0.6, 0.2);
+  f.search.next_ = v2(1.2, 0.2);
+  f.search.status_ = TransitionalStatus::BisectionIsPossible;
+  f.search.makeBisection();
+  EXPECT_EQ(f.search.status_, TransitionalStatus::BisectionIsNotPossible);
+}
+
+// One search object for trial shock after trial shock ends its branches at
+// the equilibria of the current shock: the crossings of a fresh object.
+TEST(SSConnection, ALongLivedSearchAnswersLikeAFreshOne) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 80);
+  Fixture longLived(s);
+  for (V2 const state : {v2(1, 0.2), v2(0.7, 0.2), v2(1.3, 0.2)}) {
+    V2 v(0.0), w(0.0);
+    double gap = 0.0, freshGap = 0.0;
+    TransitionalStatus const status = longLived.search.findOrbitIntersections(state, v, gap);
+    Fixture fresh(s);
+    TransitionalStatus const freshStatus = fresh.search.findOrbitIntersections(state, w, freshGap);
+    EXPECT_EQ(status, freshStatus) << state;
+    EXPECT_EQ(gap, freshGap) << state;
+    auto const& a = longLived.search.manifold().orbitList();
+    auto const& b = fresh.search.manifold().orbitList();
+    ASSERT_EQ(a.size(), b.size()) << state;
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(near(a.back().back(), b.back().back(), 1e-9)) << state;
+  }
+}
