@@ -1,6 +1,8 @@
 #include "orbits/SSConnectionBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
 
 #include "Debug.h"
@@ -144,6 +146,98 @@ TransitionalStatus SSConnectionBase<2>::findOrbitIntersectionsBase(DVec const& s
   if (crossesR) return TransitionalStatus::LeftOrbitDoesNotCrossSL;
   if (crossesL) return TransitionalStatus::RightOrbitDoesNotCrossSL;
   return TransitionalStatus::NeitherOrbitCrossesSL;
+}
+
+void SSConnectionBase<2>::makeSearchBase(std::vector<DVec> const& states, std::size_t K) {
+  bool const debug = debugging();
+  if (debug) std::cerr << "\nSSConnectionBase<N>::makeSearchBase():\n";
+  if (states.empty() || K >= states.size()) {
+    std::cerr << "WARNING: SSConnectionBase<N>::makeSearchBase():" << " not enough points to calculate orbits\n";
+    status_ = TransitionalStatus::BisectionIsNotPossible;
+    return;
+  }
+  auto const n = static_cast<std::ptrdiff_t>(states.size());
+  auto const k = static_cast<std::ptrdiff_t>(K);
+  DVec lastState(0.0);
+  auto F = [&](std::ptrdiff_t i, DVec& v, double& g) {
+    lastState = states[static_cast<std::size_t>(i)];
+    return findOrbitIntersections(lastState, v, g);
+  };
+  DVec vK(0.0);
+  double gK = 0.0;
+  status_ = F(k, vK, gK);
+  if (debug) std::cerr << "status: " << status_ << '\n';
+  bool const first = k == 0, last = k == n - 1;
+  if (!first && !last && status_ != TransitionalStatus::BothOrbitsCrossSL) {
+    status_ = TransitionalStatus::BisectionIsNotPossible;
+    return;
+  }
+  std::ptrdiff_t dir = 1;
+  DVec vA = vK, vB = vK;
+  if (last && !first) dir = -1;
+  if (!first && !last) {
+    DVec vP(0.0), vN(0.0);
+    double gP = 0.0, gN = 0.0;
+    TransitionalStatus const sP = F(k - 1, vP, gP);
+    if (debug) std::cerr << "statusP: " << sP << '\n';
+    if (vP * vK < 0 && sP == TransitionalStatus::BothOrbitsCrossSL) {
+      prev_ = states[static_cast<std::size_t>(k - 1)];
+      next_ = states[K];
+      status_ = TransitionalStatus::BisectionIsPossible;
+      return;
+    }
+    TransitionalStatus const sN = F(k + 1, vN, gN);
+    if (debug) std::cerr << "statusN: " << sN << '\n';
+    if (vN * vK < 0 && sN == TransitionalStatus::BothOrbitsCrossSL) {
+      prev_ = states[K];
+      next_ = states[static_cast<std::size_t>(k + 1)];
+      status_ = TransitionalStatus::BisectionIsPossible;
+      return;
+    }
+    bool const bothP = sP == TransitionalStatus::BothOrbitsCrossSL, bothN = sN == TransitionalStatus::BothOrbitsCrossSL;
+    bool const forward = bothP && bothN ? gP > gN : bothN;
+    dir = forward ? 1 : -1;
+    vA = vP;
+    vB = forward ? vN : vP;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    std::ptrdiff_t pos = k + dir;
+    if (pos < 0 || pos >= n) {
+      status_ = TransitionalStatus::BisectionIsNotPossible;
+      return;
+    }
+    TransitionalStatus lastStatus = TransitionalStatus::BothOrbitsCrossSL;
+    bool endEvaluated = false;
+    while (vA * vB >= 0) {
+      DVec vC(0.0);
+      double gC = 0.0;
+      lastStatus = F(pos, vC, gC);
+      if (debug) std::cerr << "status: " << lastStatus << '\n';
+      if (lastStatus == TransitionalStatus::BothOrbitsCrossSL) {
+        vA = vB;
+        vB = vC;
+      } else if (lastStatus == TransitionalStatus::InvalidLeftEquilibrium ||
+                 lastStatus == TransitionalStatus::InvalidRightEquilibrium) {
+        break;
+      }
+      if (pos == 0 || pos == n - 1) {
+        endEvaluated = true;
+        break;
+      }
+      pos += dir;
+    }
+    bool const atEnd = pos == 0 || pos == n - 1;
+    if ((atEnd || lastStatus == TransitionalStatus::BothOrbitsCrossSL) && vA * vB < 0) {
+      next_ = lastState;
+      std::ptrdiff_t const behind = endEvaluated ? pos - dir : pos - 2 * dir;
+      prev_ = states[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(behind, 0, n - 1))];
+      status_ = TransitionalStatus::BisectionIsPossible;
+      return;
+    }
+    dir = -dir;
+    vA = vB = vK;
+  }
+  status_ = TransitionalStatus::BisectionIsNotPossible;
 }
 
 void SSConnectionBase<2>::makeBisection() {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "orbits/InvariantManifolds.h"
 #include "orbits/TransitionalBisection.h"
@@ -50,6 +51,13 @@ public:
   // whether one did (then `crossing` is its crossing point).
   bool makeSingleOrbit(DVec const& equilibrium, Eigenpairs const& eigenpairs, std::uint64_t evIndex,
                        DVec& crossing);
+  // The bracket search along the states of a polyline from the point K
+  // nearest to the guess: a sign change of the crossing side next to K, or
+  // else a walk in one direction and then the other; points whose branches
+  // do not both reach the line are skipped, an invalid equilibrium ends the
+  // walk. Sets `prev_`, `next_` and BisectionIsPossible, or
+  // BisectionIsNotPossible.
+  void makeSearchBase(std::vector<DVec> const& states, std::size_t K);
   void makeBisection();
   void displayMessage(TransitionalStatus status, DVec const& prev, DVec const& next) const;
 

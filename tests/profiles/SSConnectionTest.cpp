@@ -1,7 +1,9 @@
 // The saddle-saddle search on the logistic test law (c = k = 0, B = I): its
 // branches are coordinate lines, so the crossings of a horizontal section
 // line are known and no candidate along a branch of the locus connects.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,4 +115,81 @@ TEST(SSConnection, ALongLivedSearchAnswersLikeAFreshOne) {
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(near(a.back().back(), b.back().back(), 1e-9)) << state;
   }
+}
+
+// The bracket search over a known crossing function along the polyline of
+// states (i, 0), i = 0 .. 9: the left crossing lies on the side of
+// sign(i - t*) at distance |i - t*|; some points can be made to fail.
+namespace {
+struct WalkSearch : Search {
+  using Search::Search;
+  TransitionalStatus findOrbitIntersections(DVec const& state, DVec& crossVector, double& gap) override {
+    int const i = static_cast<int>(state[0]);
+    ++evaluations;
+    crossVector = state[0] > tStar ? v2(1, 0) : v2(-1, 0);
+    gap = std::abs(state[0] - tStar);
+    if (i == invalid) return TransitionalStatus::InvalidLeftEquilibrium;
+    if (i == skipped) return TransitionalStatus::NeitherOrbitCrossesSL;
+    return TransitionalStatus::BothOrbitsCrossSL;
+  }
+  double tStar = 0.0;
+  int invalid = -1;
+  int skipped = -1;
+  int evaluations = 0;
+};
+}  // namespace
+
+TEST(SSConnection, BracketSearchEdgeCases) {
+  struct Case {
+    char const* name;
+    std::size_t K;
+    double tStar;
+    int invalid, skipped;
+    bool possible;
+    double prev, next;
+  } const cases[] = {
+      {"walk_toward_the_smaller_gap_forward", 2, 6.5, -1, -1, true, 6, 7},
+      {"walk_toward_the_smaller_gap_backward", 6, 2.5, -1, -1, true, 3, 2},
+      {"immediate_change_with_the_previous_point", 7, 6.5, -1, -1, true, 6, 7},
+      {"immediate_change_with_the_next_point", 6, 6.5, -1, -1, true, 6, 7},
+      {"from_the_first_point", 0, 3.5, -1, -1, true, 3, 4},
+      {"from_the_first_point_no_change", 0, 20, -1, -1, false, 0, 0},
+      {"bracket_at_the_last_point", 2, 8.5, -1, -1, true, 8, 9},
+      {"invalid_equilibrium_ends_the_walk", 2, 8.5, 6, -1, false, 0, 0},
+      {"failing_point_is_skipped", 2, 6.5, -1, 5, true, 6, 7},
+      {"closest_point_not_crossing", 4, 6.5, -1, 4, false, 0, 0},
+  };
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 20);
+  std::vector<V2> states;
+  for (int i = 0; i < 10; ++i) states.push_back(v2(i, 0));
+  for (Case const& c : cases) {
+    CurveAttributes attributes;
+    V2 ref = v2(0, 0.2);
+    Sense sense = Sense::Forward;
+    Line<2> line;
+    ShockWave<2> shock;
+    WalkSearch w(s.registry.factory, law, s.scales, s.boundary, s.config, attributes, ref, sense, line, shock);
+    w.tStar = c.tStar;
+    w.invalid = c.invalid;
+    w.skipped = c.skipped;
+    w.makeSearchBase(states, c.K);
+    EXPECT_EQ(w.status_, c.possible ? TransitionalStatus::BisectionIsPossible
+                                    : TransitionalStatus::BisectionIsNotPossible)
+        << c.name;
+    if (c.possible) {
+      EXPECT_EQ(w.prev_[0], c.prev) << c.name;
+      EXPECT_EQ(w.next_[0], c.next) << c.name;
+    }
+    EXPECT_LE(w.evaluations, 12) << c.name;
+  }
+  CurveAttributes attributes;
+  V2 ref = v2(0, 0.2);
+  Sense sense = Sense::Forward;
+  Line<2> line;
+  ShockWave<2> shock;
+  WalkSearch w(s.registry.factory, law, s.scales, s.boundary, s.config, attributes, ref, sense, line, shock);
+  std::string const err = captureStderr([&] { w.makeSearchBase({}, 0); });
+  EXPECT_EQ(err, "WARNING: SSConnectionBase<N>::makeSearchBase(): not enough points to calculate orbits\n");
+  EXPECT_EQ(w.status_, TransitionalStatus::BisectionIsNotPossible);
 }
