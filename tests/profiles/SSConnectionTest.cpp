@@ -2,12 +2,14 @@
 // branches are coordinate lines, so the crossings of a horizontal section
 // line are known and no candidate along a branch of the locus connects.
 #include <cmath>
+#include <list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
+#include "orbits/SSConnection.h"
 #include "orbits/SSConnectionBase.h"
 
 using namespace profiletest;
@@ -192,4 +194,41 @@ TEST(SSConnection, BracketSearchEdgeCases) {
   std::string const err = captureStderr([&] { w.makeSearchBase({}, 0); });
   EXPECT_EQ(err, "WARNING: SSConnectionBase<N>::makeSearchBase(): not enough points to calculate orbits\n");
   EXPECT_EQ(w.status_, TransitionalStatus::BisectionIsNotPossible);
+}
+
+// The search along a classified locus through its closest point: on the
+// decoupled law no candidate connects, and without a closest point the
+// search warns.
+TEST(SSConnection, AlongALocusOfTheDecoupledLaw) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 40);
+  V2 ref = v2(0, 0.2);
+  V2 guess = v2(1.0, 0.25);
+  V2 out(0.0);
+  std::list<std::list<ClassPoint<2>>> polylines(1);
+  for (int i = 0; i <= 10; ++i) {
+    double const u = 0.5 + 0.1 * i;
+    ClassPoint<2> p(v2(u, 0.2), 0.5 * u);
+    p.viscSignsType_ = ViscSignsType::Transitional;
+    polylines.front().push_back(p);
+  }
+  ClassStateClosestPoint<2> closest("Hugoniot", polylines, s.scales, ref, guess, out);
+  CurveAttributes attributes;
+  Sense sense = Sense::Forward;
+  Line<2> line;
+  line.first_ = v2(-1, 0.5);
+  line.second_ = v2(2, 0.5);
+  line.make();
+  ShockWave<2> shock;
+  SSConnection<2> connection(s.registry.factory, closest, law, ref, sense, s.scales, s.boundary, s.config, attributes,
+                             line, shock);
+  std::string const warning = captureStderr([&] { connection.make(); });
+  EXPECT_NE(warning.find("WARNING: SSConnection<N>::setInitialShockWave(): closest point not found\n"),
+            std::string::npos);
+  EXPECT_EQ(connection.status_, TransitionalStatus::BisectionIsNotPossible);
+  captureStderr([&] { closest.make(); });
+  ASSERT_TRUE(closest.found_);
+  connection.make();
+  EXPECT_EQ(connection.status_, TransitionalStatus::BisectionIsNotPossible);
+  EXPECT_NEAR(shock.refState_[1], 0.2, 1e-12);
 }
