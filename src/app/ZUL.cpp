@@ -315,6 +315,9 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       extensionConnectionVerifier(resultFactory, consLaw, scales, boundary, profileODEConfig,
                                   profileOrbitAttributes.value_, refShockWave, family.value_,
                                   stepwiseVerifyConnection.value_),
+      // Saddle-saddle connection.
+      ssConnection(resultFactory, hugoniotClosestPoint, consLaw, refState.value_, sense.value_, scales, boundary,
+                   profileODEConfig, transitionalAttributes.value_, sotomayorLine, refShockWaveCopy),
       // Results on the stored-result table.
       displayResultTable(),
       eraseResultTable(),

@@ -82,6 +82,7 @@
 #include "orbits/InvariantManifolds.h"
 #include "orbits/ExtensionConnectionVerifier.h"
 #include "orbits/LaxShockConnectionVerifier.h"
+#include "orbits/SSConnection.h"
 #include "orbits/PerturbPointResult.h"
 #include "orbits/ProfileODE.h"
 #include "orbits/ProfileODEConfig.h"
@@ -449,6 +450,11 @@ public:
   // reused from command to command).
   LaxShockConnectionVerifier<2> connectionVerifier;
   ExtensionConnectionVerifier<2> extensionConnectionVerifier;
+
+  // The saddle-saddle connection of the reference state along its
+  // classified Hugoniot locus, started at `hugoniotClosestPoint` and stopped
+  // at `sotomayorLine`; its shock is `refShockWaveCopy`.
+  SSConnection<2> ssConnection;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
