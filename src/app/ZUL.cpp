@@ -349,6 +349,15 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       changePointInvariantManifolds(resultFactory, consLaw, boundary, scales, profileODEConfig,
                                     profileOrbitAttributes.value_, sotomayorLine, refShockWave, classPoints),
       perturbPoint(refState.value_, clickPoint, clickPoint),
+      // Connection verifiers.
+      connectionVerifier(resultFactory, consLaw, scales, boundary, profileODEConfig, profileOrbitAttributes.value_,
+                         refShockWave, stepwiseVerifyConnection.value_),
+      extensionConnectionVerifier(resultFactory, consLaw, scales, boundary, profileODEConfig,
+                                  profileOrbitAttributes.value_, refShockWave, family.value_,
+                                  stepwiseVerifyConnection.value_),
+      // Saddle-saddle connection.
+      ssConnection(resultFactory, hugoniotClosestPoint, consLaw, refState.value_, sense.value_, scales, boundary,
+                   profileODEConfig, transitionalAttributes.value_, sotomayorLine, refShockWaveCopy),
       // Results on the stored-result table.
       displayResultTable(),
       eraseResultTable(),

@@ -87,6 +87,9 @@
 #include "orbits/EigenvectorsResult.h"
 #include "orbits/Equilibria.h"
 #include "orbits/InvariantManifolds.h"
+#include "orbits/ExtensionConnectionVerifier.h"
+#include "orbits/LaxShockConnectionVerifier.h"
+#include "orbits/SSConnection.h"
 #include "orbits/PerturbPointResult.h"
 #include "orbits/ProfileODE.h"
 #include "orbits/ProfileODEConfig.h"
@@ -484,6 +487,16 @@ public:
   CompoundResult stateEquilibriaConnectedInvariantManifolds;
   ChangePointInvManifolds<2> changePointInvariantManifolds;
   PerturbPointResult perturbPoint;
+
+  // Connection verifiers of the shock in `refShockWave` (one result each,
+  // reused from command to command).
+  LaxShockConnectionVerifier<2> connectionVerifier;
+  ExtensionConnectionVerifier<2> extensionConnectionVerifier;
+
+  // The saddle-saddle connection of the reference state along its
+  // classified Hugoniot locus, started at `hugoniotClosestPoint` and stopped
+  // at `sotomayorLine`; its shock is `refShockWaveCopy`.
+  SSConnection<2> ssConnection;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
