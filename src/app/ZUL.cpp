@@ -309,6 +309,16 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       changePointInvariantManifolds(resultFactory, consLaw, boundary, scales, profileODEConfig,
                                     profileOrbitAttributes.value_, sotomayorLine, refShockWave, classPoints),
       perturbPoint(refState.value_, clickPoint, clickPoint),
+      // Grid flows and isoclines.
+      isocline(profileODE.orbit().jet(), grid, isoclineCount, parallelMode.value_),
+      rarefactionFlow(consLaw, grid, boundary, scales, rarefactionOrbitConfig.flowResolution, rarefactionOrbitConfig,
+                      family.value_, rarefactionCurveAttributes.value_, curve2DProjection.value_),
+      shockProfileFlow(resultFactory, consLaw, boundary, scales, grid, profileODEConfig, profileOrbitAttributes.value_,
+                       refShockWave, poincareSegment, poincareSegment.enabled_, profileODEConfig.flowResolution),
+      stateProfileFlow(resultFactory, consLaw, boundary, scales, grid, profileODEConfig, profileOrbitAttributes.value_,
+                       refState.value_, speed, poincareSegment, poincareSegment.enabled_,
+                       profileODEConfig.flowResolution),
+      stateEquilibriaStateProfileFlow{&stateEquilibria, &stateProfileFlow},
       // Results on the stored-result table.
       displayResultTable(),
       eraseResultTable(),

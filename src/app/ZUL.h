@@ -81,6 +81,10 @@
 #include "orbits/Equilibria.h"
 #include "orbits/InvariantManifolds.h"
 #include "orbits/PerturbPointResult.h"
+// Grid flows and isoclines.
+#include "orbits/Isocline.h"
+#include "orbits/ProfileFlow.h"
+#include "orbits/RarefactionFlow.h"
 #include "orbits/ProfileODE.h"
 #include "orbits/ProfileODEConfig.h"
 #include "results/CompoundResult.h"
@@ -286,6 +290,8 @@ public:
   Primal<CurveAttributes> extensionCurveAttributes;
   Primal<CurveAttributes> profileOrbitAttributes;
   Primal<CurveAttributes> transitionalAttributes;
+  // The field component whose isocline is drawn; nothing changes it.
+  std::uint64_t isoclineCount = 0;
   Primal<SpeedDisplayChoices> speedDisplayChoices;
   Primal<AdmissCriteriaEnabled> admissibilityCriteria;
   Primal<BoundarySide> boundarySide;
@@ -442,6 +448,16 @@ public:
   CompoundResult stateEquilibriaConnectedInvariantManifolds;
   ChangePointInvManifolds<2> changePointInvariantManifolds;
   PerturbPointResult perturbPoint;
+
+  // Grid flows and isoclines: the isocline of the profile field of
+  // "RefState" and `speed`, the rarefaction flow of the current family,
+  // the profile flows of the reference shock and of "RefState" and
+  // `speed`, and the latter after the equilibria of "RefState".
+  Isocline<2> isocline;
+  RarefactionFlow<2> rarefactionFlow;
+  ProfileFlow<2> shockProfileFlow;
+  ProfileFlow<2> stateProfileFlow;
+  CompoundResult stateEquilibriaStateProfileFlow;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;

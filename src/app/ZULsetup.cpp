@@ -328,6 +328,10 @@ void ZUL::setupResultCommands() {
                          orbitPoint);
   enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
                          poincareSegment.startingPoint_, poincareSegment.endingPoint_);
+  // Grid flows and isoclines.
+  commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
+  commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
+  commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
