@@ -319,6 +319,10 @@ ZUL::ZUL(Model& model_, IOControl& io_)
                        refState.value_, speed, poincareSegment, poincareSegment.enabled_,
                        profileODEConfig.flowResolution),
       stateEquilibriaStateProfileFlow{&stateEquilibria, &stateProfileFlow},
+      errorFlowResolution(VecMat::makeVector(static_cast<unsigned long>(DEFAULT_FLOW_RESOLUTION()),
+                                             static_cast<unsigned long>(DEFAULT_FLOW_RESOLUTION()))),
+      errorFlow(grid, errorFlowResolution, orbitBoundary, consLaw, finiteDifference, convTestStepSizes,
+                derivativeOrder.value_, fieldMode.value_, matrixEntry.value_, tensorEntry.value_, parallelMode.value_),
       // Results on the stored-result table.
       displayResultTable(),
       eraseResultTable(),

@@ -82,7 +82,9 @@
 #include "orbits/InvariantManifolds.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
+#include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
+#include "riemann/contour/FourthOrderCentralDifference.h"
 #include "orbits/ProfileFlow.h"
 #include "orbits/RarefactionFlow.h"
 #include "orbits/ProfileODE.h"
@@ -458,6 +460,10 @@ public:
   ProfileFlow<2> shockProfileFlow;
   ProfileFlow<2> stateProfileFlow;
   CompoundResult stateEquilibriaStateProfileFlow;
+  // The error flow of the derivative checks, on its own resolution.
+  VecMat::FixedVector<unsigned long, 2> errorFlowResolution;
+  FourthOrderCentralDifference finiteDifference;
+  ConsLawErrorFlow<2> errorFlow;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;

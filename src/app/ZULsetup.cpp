@@ -332,6 +332,7 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
   commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
   commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
+  commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

@@ -16,3 +16,10 @@ void ConsLawErrorFlow<2>::make() {
   orders_.front() = order_ + (fieldMode_ == FieldMode::Viscosity ? 1u : 0u);
   flow_.Flow<2>::make();
 }
+
+std::string const& ConsLawErrorFlow<2>::name() const {
+  static std::string const n = "ConsLaw Error Flow";
+  return n;
+}
+
+plenar::GeomObj ConsLawErrorFlow<2>::geomObj(plenar::Space const& space) const { return flow_.geomObj(space); }

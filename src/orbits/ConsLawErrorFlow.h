@@ -6,13 +6,14 @@
 #include <list>
 
 #include "orbits/JetErrorFlow.h"
+#include "results/Result.h"
 #include "riemann/contour/ConsLawToJet.h"
 
 template <std::size_t N>
 class ConsLawErrorFlow;
 
 template <>
-class ConsLawErrorFlow<2> : public ConsLawToJet<2> {
+class ConsLawErrorFlow<2> : public ConsLawToJet<2>, public Result {
 public:
   using DVec = VecMat::FixedVector<double, 2>;
   using UVec = VecMat::FixedVector<unsigned long, 2>;
@@ -24,7 +25,12 @@ public:
   ConsLawErrorFlow(ConsLawErrorFlow const&) = delete;
   ConsLawErrorFlow& operator=(ConsLawErrorFlow const&) = delete;
 
-  void make();
+  // Sets the order of the entry tested (one more for the viscosity) and
+  // remakes the flow.
+  void make() override;
+  std::string const& name() const override;
+  // The flow's level curves.
+  plenar::GeomObj geomObj(plenar::Space const& space) const override;
 
   JetErrorFlow<2, 2>& flow() { return flow_; }
   JetErrorFlow<2, 2> const& flow() const { return flow_; }
