@@ -348,6 +348,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
                                      MIN_RESOLUTION(), MAX_RESOLUTION()),
       outputStyle(Makeable::outputStyle(), ""),
       incrementMode(profileOrbit.incrementMode, ""),
+      flowConnCalcMode(flowConnCalcModeValue, "Flow "),
       profileODEIntegrator(profileODEConfig.odeIntegrator, "Profile "),
       profileRelativeTolerance("Profile Relative Tolerance", profileODEConfig.relativeTolerance),
       profileAbsoluteTolerance("Profile Absolute Tolerance", profileODEConfig.absoluteTolerance),

@@ -486,6 +486,10 @@ public:
   Monitor<unsigned long> extensionParameterResolution1D;
   Monitor<OutputStyle> outputStyle;
   Monitor<IncrementMode> incrementMode;
+  // How connections through a profile flow would be found; kept for run
+  // files and the orbits settings panel, nothing reads it yet.
+  ConnCalcMode flowConnCalcModeValue = ConnCalcMode::Search;
+  Monitor<ConnCalcMode> flowConnCalcMode;
   // The profile orbit settings over `profileODEConfig`, last of all
   // settings; the flow resolution is the profile flows' grid resolution.
   Monitor<ODEIntegrator> profileODEIntegrator;

@@ -264,6 +264,7 @@ void ZUL::setupConfigurationCommands() {
   // orbit and its section, then the profile orbit settings.
   c.notifierWidget(eigenvectorsInfo);
   c.notifierWidget(incrementMode);
+  c.notifierWidget(flowConnCalcMode);
   c.notifierWidget(isPoincareSegmentEnabled);
   c.notifierWidget(profileODEIntegrator);
   c.notifierWidget(profileRelativeTolerance);
