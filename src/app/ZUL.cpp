@@ -417,6 +417,9 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       runTimeListener(stateSpaceMap, "construction.commands"),
       secondEquilibriumListener(stateScene, stateSpaceMap, clickPoint, inputMode, secondEquilibrium),
       profileOrbitListener(stateScene, stateSpaceMap, orbitPoint, inputMode, profileOrbitGroup),
+      jetDebugging(commandFactory, commandSetup, stateScene, stateSpaceMap, inputMode, grid, errorFlowResolution,
+                   orbitBoundary, profileODE.orbit().jet(), clickPoint, finiteDifference, convTestStepSizes,
+                   derivativeOrder.value_, matrixEntry.value_, tensorEntry.value_, parallelMode.value_),
       // 21. The model's widget creators, then its extra hooks.
       modelWidgetsCreators(model.modelWidgetsCreators(*this, io)),
       modelExtra(model.modelExtra(*this, io)),

@@ -82,6 +82,7 @@
 #include "orbits/InvariantManifolds.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
+#include "commands/JetDebuggingPackage.h"
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
@@ -569,6 +570,8 @@ public:
   // Listeners of the equilibria and the profile orbit.
   PointListener secondEquilibriumListener;
   PointListener profileOrbitListener;
+  // The derivative checks of the profile field ("Profile ODE Jet").
+  JetDebuggingPackage jetDebugging;
 
   // 21. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;

@@ -334,6 +334,7 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
   commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
   commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
+  jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

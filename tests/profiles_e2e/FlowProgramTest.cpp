@@ -57,6 +57,32 @@ TEST_F(FlowProgram, FlowsAndIsoclinesRunAndReplay) {
   EXPECT_EQ(journal("run2.out"), j1);
 }
 
+// The derivative checks of the profile field: every command of the group
+// runs without error and replays.
+TEST_F(FlowProgram, ProfileJetChecksRunAndReplay) {
+  std::vector<std::string> const script{"RefState: 0.2 0.3",
+                                        "Speed: 0.9",
+                                        "Isocline",
+                                        "Profile ODE Jet Convergence at point: 0.3 0.3",
+                                        "Profile ODE Jet Convergence at provided point",
+                                        "Redraw Profile ODE Jet Convergence",
+                                        "Profile ODE Jet Convergence on Grid",
+                                        "Profile ODE Jet Error Flow",
+                                        "Profile ODE Jet Jet Error at point: 0.3 0.3",
+                                        "Redraw Profile ODE Jet Jet Error"};
+  std::string text;
+  for (auto const& l : script) text += l + "\n";
+  writeFile(dir_ / "script", text);
+  Outcome const first = run("script", "run1.out");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err.find("ERROR: "), std::string::npos) << first.err;
+  EXPECT_EQ(first.err.find("unrecognized product"), std::string::npos) << first.err;
+  EXPECT_EQ(journal("run1.out"), script);
+  Outcome const second = run("run1.out", "run2.out");
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(journal("run2.out"), script);
+}
+
 TEST_F(FlowProgram, ProfileFlowResolutionOutsideItsRangeIsRefused) {
   writeFile(dir_ / "script", "Profile Flow Resol.: 2 0 25\n");
   Outcome const r = run("script", "run.out");
