@@ -13,6 +13,9 @@
 #include "orbits/JetErrorFlow.h"
 #include "orbits/ProfileFlow.h"
 #include "orbits/RarefactionFlow.h"
+#include "plot/FamilyColor.h"
+#include "Attribute.h"
+#include "Polyline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
 
 using namespace profiletest;
@@ -221,8 +224,54 @@ TEST(RarefactionFlow, TangentsAreEigenvectorsAndCurvesComeInPairs) {
         EXPECT_LE(across, 1e-6 * VecMat::norm(d) + 1e-12) << *q << " " << *p;
       }
     }
+    // Forward curves raise the family's speed, backward curves lower it.
+    bool forward = true;
+    for (auto const& sp : flow.speedLists()) {
+      if (sp.size() > 2) {
+        if (forward) {
+          EXPECT_GT(sp.back(), sp.front());
+        } else {
+          EXPECT_LT(sp.back(), sp.front());
+        }
+      }
+      forward = !forward;
+    }
     EXPECT_EQ(flow.computedFamily(), family);
   }
+}
+
+// Colour by the family of the last make when "Color" is on; solid lines
+// when "Line" is on, square dots when it is off.
+TEST(RarefactionFlow, DressFollowsFamilyAndAttributes) {
+  ProfileLaw law;
+  ProfileSetup s(law, 0.0, 1.0, 10);
+  UV resolution = uv(2, 2);
+  Family family = Family::Fast;
+  CurveAttributes attributes;
+  Projection projection = Projection::Left;
+  RarefactionFlow<2> flow(law, s.grid, s.boundary, s.scales, resolution, s.config, family, attributes, projection);
+  flow.make();
+  plenar::Space const space("State", 2);
+  for (std::string const flags : {"11111", "01110", "10101", "00000"}) {
+    CurveAttributes const a(flags);
+    bool const colored = a.test(0);
+    plenar::Polyline line(space, 2);
+    plenar::Color const before = line.color();
+    flow.dress({}, a, line);
+    if (colored) {
+      EXPECT_TRUE(line.color() == familyToColor(Family::Fast)) << flags;
+    } else {
+      EXPECT_TRUE(line.color() == before) << flags;
+    }
+    ASSERT_FALSE(line.attributes().empty());
+    EXPECT_EQ(line.attributes().back().line_style(),
+              a.test(4) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots)
+        << flags;
+  }
+  EXPECT_TRUE(familyToColor(Family::Slow) == plenar::Color::DODGERBLUE);
+  EXPECT_TRUE(familyToColor(Family::Fast) == plenar::Color::RED);
+  EXPECT_TRUE(familyToColor(Family::Transitional) == plenar::Color::LIME);
+  EXPECT_TRUE(familyToColor(Family::Unrecognized) == plenar::Color::WHITE);
 }
 
 TEST(Isocline, ComponentsGiveTheirLinesAndFollowTheShock) {
