@@ -14,6 +14,10 @@
 #include "orbits/ProfileFlow.h"
 #include "orbits/RarefactionFlow.h"
 #include "plot/FamilyColor.h"
+#include "TamsinConsLaw.h"
+#include "numerics/conslaw/ShockExpression.h"
+#include "orbits/ProfileODEJet.h"
+#include "riemann/contour/JetTester.h"
 #include "Attribute.h"
 #include "Polyline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
@@ -389,6 +393,69 @@ TEST(ConsLawErrorFlow, ViscosityRaisesTheOrderByOne) {
     flow.make();
     EXPECT_EQ(flow.effectiveOrder(), expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The convergence checks of the profile field: a fourth-order rule's error
+// falls by 16 per halving of the step for the three-phase field, stays at
+// rounding level for the quadratic test law, and does not fall for a jet
+// whose reported derivative is wrong.
+struct ConvergenceCase {
+  unsigned order;
+  MatrixEntry matrixEntry;
+  TensorEntry tensorEntry;
+};
+
+std::vector<VecMat::FixedVector<double, 1>> convergence(Jet<2, 2> const& jet, ConvergenceCase const& c, V2 const& at,
+                                                        double h0) {
+  FourthOrderCentralDifference rule;
+  V2 h = v2(h0, h0);
+  JetTester<2, 2> tester(jet, rule, h, c.order, c.matrixEntry, c.tensorEntry);
+  tester.testPoint() = at;
+  tester.make();
+  return tester.results();
+}
+
+TEST(ProfileJetConvergence, ErrorsFallAtTheRulesOrder) {
+  TamsinConsLaw law;
+  V2 const ref = v2(0.2, 0.3);
+  V2 G0, F0, G1, F1;
+  accumulationAndFlux(law, ref, G0, F0);
+  accumulationAndFlux(law, v2(0.5, 0.3), G1, F1);
+  double const speed = ShockExpression<2>::get(G0, G1, F0, F1);
+  ViscosityMatrixType type = ViscosityMatrixType::Identity;
+  AdjugateChoice adjugate = AdjugateChoice::UseInverse;
+  ProfileODEJet<2> jet(law, ref, speed, type, adjugate);
+  jet.init(false);
+  for (ConvergenceCase const& c :
+       {ConvergenceCase{0, MatrixEntry::E11, {}}, ConvergenceCase{0, MatrixEntry::E21, {}},
+        ConvergenceCase{1, MatrixEntry::E11, static_cast<TensorEntry>(0)},
+        ConvergenceCase{1, MatrixEntry::E11, static_cast<TensorEntry>(5)}}) {
+    auto const r = convergence(jet, c, v2(0.35, 0.25), 0.02);
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_GT(r[3][0], 10.0) << c.order << " " << r[0][0] << " " << r[1][0];
+    EXPECT_LT(r[3][0], 22.0) << c.order;
+    EXPECT_GT(r[4][0], 10.0) << c.order << " " << r[1][0] << " " << r[2][0];
+    EXPECT_LT(r[4][0], 22.0) << c.order;
+  }
+  // The quadratic test law: differences are exact up to rounding.
+  ProfileLaw quadratic;
+  ProfileODEJet<2> exact(quadratic, ref, speed, type, adjugate);
+  exact.init(false);
+  for (ConvergenceCase const& c : {ConvergenceCase{0, MatrixEntry::E11, {}}, ConvergenceCase{0, MatrixEntry::E22, {}},
+                                   ConvergenceCase{1, MatrixEntry::E11, static_cast<TensorEntry>(0)}}) {
+    auto const r = convergence(exact, c, v2(0.35, 0.25), 0.02);
+    for (std::size_t m = 0; m < 3; ++m) EXPECT_LT(r[m][0], 1e-10) << c.order;
+  }
+  // A wrong derivative: the error stays, the ratios are near 1.
+  WrongCubic wrong;
+  auto const r = convergence(wrong, ConvergenceCase{0, MatrixEntry::E11, {}}, v2(0.5, 0.25), 0.02);
+  EXPECT_GT(r[2][0], 0.1);
+  EXPECT_NEAR(r[3][0], 1.0, 0.01);
+  EXPECT_NEAR(r[4][0], 1.0, 0.01);
 }
 
 }  // namespace
