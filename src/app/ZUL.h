@@ -91,6 +91,13 @@
 #include "orbits/LaxShockConnectionVerifier.h"
 #include "orbits/SSConnection.h"
 #include "orbits/PerturbPointResult.h"
+// Grid flows and isoclines.
+#include "commands/JetDebuggingPackage.h"
+#include "orbits/ConsLawErrorFlow.h"
+#include "orbits/Isocline.h"
+#include "riemann/contour/FourthOrderCentralDifference.h"
+#include "orbits/ProfileFlow.h"
+#include "orbits/RarefactionFlow.h"
 #include "orbits/ProfileODE.h"
 #include "orbits/ProfileODEConfig.h"
 #include "results/CompoundResult.h"
@@ -303,6 +310,8 @@ public:
   Primal<CurveAttributes> extensionCurveAttributes;
   Primal<CurveAttributes> profileOrbitAttributes;
   Primal<CurveAttributes> transitionalAttributes;
+  // The field component whose isocline is drawn; nothing changes it.
+  std::uint64_t isoclineCount = 0;
   Primal<SpeedDisplayChoices> speedDisplayChoices;
   Primal<AdmissCriteriaEnabled> admissibilityCriteria;
   Primal<BoundarySide> boundarySide;
@@ -488,6 +497,20 @@ public:
   ChangePointInvManifolds<2> changePointInvariantManifolds;
   PerturbPointResult perturbPoint;
 
+  // Grid flows and isoclines: the isocline of the profile field of
+  // "RefState" and `speed`, the rarefaction flow of the current family,
+  // the profile flows of the reference shock and of "RefState" and
+  // `speed`, and the latter after the equilibria of "RefState".
+  Isocline<2> isocline;
+  RarefactionFlow<2> rarefactionFlow;
+  ProfileFlow<2> shockProfileFlow;
+  ProfileFlow<2> stateProfileFlow;
+  CompoundResult stateEquilibriaStateProfileFlow;
+  // The error flow of the derivative checks, on its own resolution.
+  VecMat::FixedVector<unsigned long, 2> errorFlowResolution;
+  FourthOrderCentralDifference finiteDifference;
+  ConsLawErrorFlow<2> errorFlow;
+
   // Connection verifiers of the shock in `refShockWave` (one result each,
   // reused from command to command).
   LaxShockConnectionVerifier<2> connectionVerifier;
@@ -519,6 +542,10 @@ public:
   Monitor<unsigned long> extensionParameterResolution1D;
   Monitor<OutputStyle> outputStyle;
   Monitor<IncrementMode> incrementMode;
+  // How connections through a profile flow would be found; kept for run
+  // files and the orbits settings panel, nothing reads it yet.
+  ConnCalcMode flowConnCalcModeValue = ConnCalcMode::Search;
+  Monitor<ConnCalcMode> flowConnCalcMode;
   // The profile orbit settings over `profileODEConfig`, last of all
   // settings; the flow resolution is the profile flows' grid resolution.
   Monitor<ODEIntegrator> profileODEIntegrator;
@@ -605,6 +632,8 @@ public:
   // Listeners of the equilibria and the profile orbit.
   PointListener secondEquilibriumListener;
   PointListener profileOrbitListener;
+  // The derivative checks of the profile field ("Profile ODE Jet").
+  JetDebuggingPackage jetDebugging;
 
   // 21. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;

@@ -276,6 +276,7 @@ void ZUL::setupConfigurationCommands() {
   // orbit and its section, then the profile orbit settings.
   c.notifierWidget(eigenvectorsInfo);
   c.notifierWidget(incrementMode);
+  c.notifierWidget(flowConnCalcMode);
   c.notifierWidget(isPoincareSegmentEnabled);
   c.notifierWidget(profileODEIntegrator);
   c.notifierWidget(profileRelativeTolerance);
@@ -359,6 +360,12 @@ void ZUL::setupResultCommands() {
                          orbitPoint);
   enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
                          poincareSegment.startingPoint_, poincareSegment.endingPoint_);
+  // Grid flows and isoclines.
+  commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
+  commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
+  commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
+  commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
+  jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
