@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -317,19 +318,24 @@ TEST_F(SearchCommands, TheInflectionClosestPointIsOnTheLocusNearestToTheGuess) {
   run("Calculation Mode: Model");
 }
 
-// A second application object of the same process gets the model's results
-// for itself, so that the model's slots are its own loci and never those of
-// an earlier object.
-TEST(ModelResultsOfAnApplication, BelongToTheApplicationObjectThatAskedLast) {
+// An application object built after an earlier one has gone (in storage of
+// its own) gets the model's results for itself: the model's slots of the
+// loci of the whole state space are its own loci, never those of the
+// earlier object.
+TEST(ModelResultsOfAnApplication, ALaterApplicationObjectGetsItsOwnLociInEverySlot) {
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
-  auto first = std::make_unique<RunObjects>();
-  auto second = std::make_unique<RunObjects>();
+  std::optional<RunObjects> first;
+  first.emplace();
+  EXPECT_EQ(&first->zul.modelInflection, &first->zul.inflection);
+  first.reset();
+  std::optional<RunObjects> second;
+  second.emplace();
   EXPECT_EQ(&second->zul.modelResults.zul_, &second->zul);
   EXPECT_EQ(&second->zul.modelInflection, &second->zul.inflection);
   EXPECT_EQ(&second->zul.modelCoincidence, &second->zul.coincidence);
   EXPECT_EQ(&second->zul.modelBogdanovTakens, &second->zul.bogdanovTakens);
-  EXPECT_EQ(&first->zul.modelInflection, &first->zul.inflection);
+  EXPECT_EQ(&second->zul.modelUnclassifiedInflection, &second->zul.unclassifiedInflection);
 }
 
 }  // namespace
