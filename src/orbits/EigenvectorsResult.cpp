@@ -204,19 +204,24 @@ InvManifoldsEigenvectors<2>::InvManifoldsEigenvectors(ConsLaw<2> const& law, Sca
   (void)speed;
 }
 
-void InvManifoldsEigenvectors<2>::make() {
-  eigenvectors_.clear();
-  if (shock_) {
-    eigenvectors_.point_ = shock_->refState_;
-    eigenvectors_.make();
-    eigenvectors_.point_ = shock_->oppState_;
-    eigenvectors_.make();
+void ProfileODEEigenvectorsResult<2>::makeAtShockOrEquilibria(ShockWave<2> const* shock,
+                                                              std::vector<ClassPoint<2>> const& equilibria) {
+  clear();
+  if (shock) {
+    point_ = shock->refState_;
+    make();
+    point_ = shock->oppState_;
+    make();
   } else {
-    for (ClassPoint<2> const& p : equilibria_) {
-      eigenvectors_.point_ = p.coords_;
-      eigenvectors_.make();
+    for (ClassPoint<2> const& p : equilibria) {
+      point_ = p.coords_;
+      make();
     }
   }
+}
+
+void InvManifoldsEigenvectors<2>::make() {
+  eigenvectors_.makeAtShockOrEquilibria(shock_, equilibria_);
   if (info_ == EigenvectorsInfo::On) print();
 }
 

@@ -102,6 +102,10 @@ public:
   std::vector<Eigenpairs> surrounding_eigenpairs(DVec const& point, DVec const& direction) override;
 
   ProfileODEJet<2> const& profileJet() const { return *this; }
+
+  // Clears what was made, then makes the eigen-directions at both states of
+  // `shock` or, without a shock, at every equilibrium of the list.
+  void makeAtShockOrEquilibria(ShockWave<2> const* shock, std::vector<ClassPoint<2>> const& equilibria);
 };
 
 template <std::size_t N>

@@ -388,18 +388,7 @@ InvariantManifolds<2>::InvariantManifolds(ProfileODEOrbit<2>::ResultFactory cons
       shock_(&shock) {}
 
 void InvariantManifolds<2>::make() {
-  eigenvectorsResult_.clear();
-  if (shock_) {
-    eigenvectorsResult_.point_ = shock_->refState_;
-    eigenvectorsResult_.make();
-    eigenvectorsResult_.point_ = shock_->oppState_;
-    eigenvectorsResult_.make();
-  } else {
-    for (ClassPoint<2> const& p : equilibria_) {
-      eigenvectorsResult_.point_ = p.coords_;
-      eigenvectorsResult_.make();
-    }
-  }
+  eigenvectorsResult_.makeAtShockOrEquilibria(shock_, equilibria_);
   // The branches stop at the equilibria of this shock.
   manifold_.profileOrbit().rebuildStoppingCriteria();
   InvariantManifoldsBase<2>::make();
