@@ -17,6 +17,10 @@ if(ZUL_SANITIZE)
   # warning of the instrumented optimiser, which the plain build does not
   # give.
   add_compile_options(-Wno-maybe-uninitialized)
+  # Likewise it warns that the move assignment of a std::ofstream (the swap
+  # of its basic_ios) writes a byte into a region of size 0: a false warning
+  # of the instrumented optimiser about the standard library's own code.
+  add_compile_options(-Wno-stringop-overflow)
 endif()
 
 # Gives every executable of the build the sanitizers' default options. Called
