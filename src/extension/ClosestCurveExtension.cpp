@@ -10,8 +10,8 @@
 #include "commands/JSONTable.h"
 #include "results/Table.h"
 
-template <class P, class R>
-ClosestCurveExtension<P, R>::ClosestCurveExtension(Search& search, ConsLaw<2> const& law, Scales<2> const& scales,
+template <class Q, class R>
+ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestPoint<Q, 2, R>& search, ConsLaw<2> const& law, Scales<2> const& scales,
                                                    Grid<2> const& stateGrid, Grid<1> const& parameterGrid,
                                                    Interval const& speeds, Family const& family, Sense const& sense,
                                                    Projection const& projection, CharacteristicSide const& side,
@@ -23,13 +23,13 @@ ClosestCurveExtension<P, R>::ClosestCurveExtension(Search& search, ConsLaw<2> co
                           false),
       search_(search) {}
 
-template <class P, class R>
-ClosestCurveExtension<P, R>::ClosestCurveExtension(ClosestCurveExtension const& other)
+template <class Q, class R>
+ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestCurveExtension const& other)
     : ::Curve<2>(other), ExtensionClassified(other, static_cast<::Curve<2> const&>(*this)),
       search_(other.search_) {}
 
-template <class P, class R>
-void ClosestCurveExtension<P, R>::make() {
+template <class Q, class R>
+void ClosestCurveExtension<Q, R>::make() {
   search_.make();
   if (!search_.found_) {
     std::cerr << "WARNING: ClosestCurveExtension::make(): no closest point was found\n";
@@ -41,8 +41,8 @@ void ClosestCurveExtension<P, R>::make() {
   ExtensionClassified::make();
 }
 
-template <class P, class R>
-void ClosestCurveExtension<P, R>::store(bool keep) {
+template <class Q, class R>
+void ClosestCurveExtension<Q, R>::store(bool keep) {
   if (!keep) return;
   std::ostringstream key;
   key << search_.name() << " Extension at point: " << search_.outPoint_;
@@ -53,17 +53,17 @@ void ClosestCurveExtension<P, R>::store(bool keep) {
   JSONTable::store(key.str(), std::move(j));
 }
 
-template <class P, class R>
-void to_json(nlohmann::json& j, ClosestCurveExtension<P, R> const& e) {
+template <class Q, class R>
+void to_json(nlohmann::json& j, ClosestCurveExtension<Q, R> const& e) {
   j = nlohmann::json::object();
   nlohmann::json search;
   to_json(search, e.search());
   j["closestPoint_"] = std::move(search);
 }
 
-#define ZUL_CLOSEST_CURVE_EXTENSION(P, R)                   \
-  template class ClosestCurveExtension<P, R>;              \
-  template void to_json(nlohmann::json&, ClosestCurveExtension<P, R> const&);
+#define ZUL_CLOSEST_CURVE_EXTENSION(Q, R)                   \
+  template class ClosestCurveExtension<Q, R>;              \
+  template void to_json(nlohmann::json&, ClosestCurveExtension<Q, R> const&);
 ZUL_CLOSEST_CURVE_EXTENSION(ConsPoint<2>, Result)
 ZUL_CLOSEST_CURVE_EXTENSION(ClassPoint<2>, MultiSpaceResult)
 ZUL_CLOSEST_CURVE_EXTENSION(ClassShockPoint<2>, MultiSpaceResult)

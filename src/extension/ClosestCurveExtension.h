@@ -16,15 +16,14 @@
 #include "extension/ExtensionClassified.h"
 #include "search/ClosestPoint.h"
 
-template <class P, class R>
+template <class Q, class R>
 class ClosestCurveExtension : private ::Curve<2>, public ExtensionClassified {
 public:
-  using Search = ClosestPoint<P, 2, R>;
   using ExtensionClassified::extract;
   using ExtensionClassified::insert;
   using ExtensionClassified::search_string;
 
-  ClosestCurveExtension(Search& search, ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
+  ClosestCurveExtension(ClosestPoint<Q, 2, R>& search, ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
                         Grid<1> const& parameterGrid, Interval const& speeds, Family const& family,
                         Sense const& sense, Projection const& projection, CharacteristicSide const& side,
                         SignsChoice const& signsChoice, CurveAttributes const& attributes,
@@ -36,16 +35,16 @@ public:
   void make() override;
   void store(bool keep) override;
 
-  Search const& search() const { return search_; }
+  ClosestPoint<Q, 2, R> const& search() const { return search_; }
   // The base curve of the last successful make.
   ::Curve<2> const& baseCurve() const { return *this; }
 
 private:
-  Search& search_;
+  ClosestPoint<Q, 2, R>& search_;
 };
 
-template <class P, class R>
-void to_json(nlohmann::json& j, ClosestCurveExtension<P, R> const& e);
+template <class Q, class R>
+void to_json(nlohmann::json& j, ClosestCurveExtension<Q, R> const& e);
 
 extern template class ClosestCurveExtension<ConsPoint<2>, Result>;
 extern template class ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult>;
