@@ -200,7 +200,11 @@ void ExtensionClassification::makeChangePoint(ClassShockPoint<2> const& a, Class
     double const ea = a.spectrum_[k].real, eb = b.spectrum_[k].real;
     double const t = std::fabs(eb - ea) <= 1e-14 ? 0.5 : -ea / (eb - ea);
     DVec4 const candidate = a.coords_ + t * (b.coords_ - a.coords_);
-    if (makePoint(candidate, out)) {
+    // Newton's iteration from the interpolated pair may reach a sonic shock
+    // on another branch of the Hugoniot locus, far from the two points: only
+    // a change point that stays within their distance of the candidate is
+    // taken.
+    if (makePoint(candidate, out) && norm(out.coords_ - candidate) <= norm(b.coords_ - a.coords_)) {
       out.signs_[k] = '0';
       out.viscSignsType_ = viscSignsToViscSignsType(out.signs_, false);
       made = true;

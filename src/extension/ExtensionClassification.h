@@ -10,7 +10,10 @@
 // each polyline is cut into components of one type. Between two components
 // stands a change point where the sign that flips is zero (interpolated
 // linearly in the eigenvalue that changes sign, then re-solved); it closes
-// the component before it and opens the one after it. The ends of the
+// the component before it and opens the one after it; a re-solved change
+// point that leaves the neighbourhood of its two points (another branch of
+// the Hugoniot locus) is not taken, and the next point serves as the
+// change point instead. The ends of the
 // components take the types of the change-point table.
 //
 // The popping flags of the extension's polylines (whether a polyline starts
