@@ -17,6 +17,7 @@
 #include "TamsinConsLaw.h"
 #include "concept/Curve.h"
 #include "extension/Extension.h"
+#include "extension/ExtensionClassified.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/conslaw/ConsLaw.h"
@@ -105,6 +106,32 @@ struct ExtensionSetup {
   ParallelMode parallelMode = ParallelMode::Parallel;
   double factor = 3.0;
   Extension<ConsPoint<4>> extension;
+};
+
+// The classified extension of the segment from (0.1, 0.2) to (0.3, 0.5)
+// for the fast family, sonic at the base curve: its polylines change type.
+struct ClassifiedSetup {
+  ClassifiedSetup() : law(), grid(triangle(65)), parameters(unitGrid(65)), curve(segment(vec(0.1, 0.2), vec(0.3, 0.5))),
+        scales(grid),
+        e(law, scales, grid, parameters, speeds, curve, family, sense, attributes, projection, side, choice,
+          parallelMode, factor, false) {
+    plainThreePhase(law);
+  }
+  TamsinConsLaw law;
+  Grid<2> grid;
+  Grid<1> parameters;
+  ::Curve<2> curve;
+  Scales<2> scales;
+  Interval speeds{};
+  Family family = Family::Fast;
+  Sense sense = Sense::Forward;
+  CurveAttributes attributes;
+  Projection projection = Projection::Right;
+  CharacteristicSide side = CharacteristicSide::Curve;
+  SignsChoice choice = SignsChoice::All;
+  ParallelMode parallelMode = ParallelMode::Parallel;
+  double factor = 3.0;
+  ExtensionClassified e;
 };
 
 }  // namespace extension_test
