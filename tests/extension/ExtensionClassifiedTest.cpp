@@ -7,6 +7,7 @@
 #include "Polyline.h"
 #include "Scene.h"
 #include "ExtensionFixtures.h"
+#include "extension/ExtensionSigns.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
 
@@ -205,4 +206,44 @@ TEST(ExtensionClassified, AnInflectionPointOfNeitherFamilyWarns) {
                       0),
             0U)
       << err;
+}
+
+TEST(ExtensionSigns, DistinctTypesAtTheSnappedBaseStateInStringOrder) {
+  ClassifiedSetup s;
+  auto& lines = s.e.classification().plCurve();
+  using T = ViscSignsType;
+  auto shock = [](double u, double v, T t) {
+    ClassShockPoint<2> p;
+    p.coords_ = VecMat::makeVector(u, v, 0.7, 0.1);
+    p.viscSignsType_ = t;
+    return p;
+  };
+  lines.push_back({shock(0.2, 0.2, T::Signs_M0MP), shock(0.4, 0.2, T::Fast_Left_Sonic)});
+  lines.push_back({shock(0.2, 0.2, T::Signs_M0PP), shock(0.2, 0.4, T::Fast_Left_Sonic)});
+  lines.push_back({shock(0.2, 0.2, T::Signs_M0MP), shock(0.1, 0.1, T::Fast_Left_Sonic)});
+  ExtensionSigns signs(s.e, s.sense);
+  signs.startingPoint_ = vec(0.19, 0.21);
+  signs.endingPoint_ = vec(0.3, 0.3);
+  signs.make();
+  EXPECT_TRUE(signs.found());
+  EXPECT_EQ(signs.startingPoint_, vec(0.2, 0.2));
+  EXPECT_EQ(signs.text(), "-0++, -0-+");
+  plenar::Space space("Test state space", 2);
+  EXPECT_NE(signs.info(space).actual(), nullptr);
+  // Past the middle of a segment it snaps to the segment's end.
+  signs.startingPoint_ = vec(0.35, 0.21);
+  signs.make();
+  EXPECT_EQ(signs.startingPoint_, vec(0.4, 0.2));
+  EXPECT_EQ(signs.text(), "Fast_Left_Sonic_-0--");
+  // Exactly on a segment: nothing lies strictly nearer.
+  signs.startingPoint_ = vec(0.25, 0.2);
+  signs.make();
+  EXPECT_EQ(signs.text(), "");
+  // Without a segment: not found, no picture.
+  lines.clear();
+  lines.push_back({shock(0.2, 0.2, T::Signs_M0MP)});
+  signs.make();
+  EXPECT_FALSE(signs.found());
+  EXPECT_EQ(signs.info(space).actual(), nullptr);
+  EXPECT_EQ(signs.name(), "Extension Signs");
 }
