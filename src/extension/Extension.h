@@ -40,8 +40,13 @@
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"
 
+// For every other point type only the popping table of its polylines (the
+// classified components of an extension use Extension<ClassShockPoint<2>>).
 template <class P>
-class Extension;
+class Extension {
+public:
+  using PoppingTable = ExtensionPoppingTable<P>;
+};
 
 template <>
 class Extension<ConsPoint<4>> : public MultiSpaceResult,

@@ -46,7 +46,7 @@ public:
   using DVec4 = VecMat::FixedVector<double, 4>;
   using Evs = std::array<Eigenvalue, 2>;
   using ExtensionTable = ExtensionPoppingTable<ConsPoint<4>>;
-  using ComponentTable = ExtensionPoppingTable<ClassShockPoint<2>>;
+  using ComponentTable = ExtensionPoppingTable<ClassShockPoint<2>>;  // Extension<ClassShockPoint<2>>::PoppingTable
 
   ExtensionClassification(ConsLaw<2> const& law, Scales<2> const& scales, Family const& family, Sense const& sense,
                           Projection const& projection, CharacteristicSide const& side);

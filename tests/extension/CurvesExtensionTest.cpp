@@ -115,7 +115,11 @@ TEST(WorkAreaExtension, RunsInsideTheWorkArea) {
                                             s.parallelMode, s.factor);
   auto line = [](std::initializer_list<V2> xs) {
     std::list<ConsPoint<2>> l;
-    for (V2 const& x : xs) l.push_back(ConsPoint<2>{x});
+    for (V2 const& x : xs) {
+      ConsPoint<2> p;
+      p.coords_ = x;
+      l.push_back(p);
+    }
     return l;
   };
   std::list<std::vector<V2>> runs;
