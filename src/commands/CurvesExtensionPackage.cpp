@@ -27,11 +27,7 @@ void CurvesExtensionPackage::commandsGroupSetup(std::string const& name, plenar:
   setup_.group(base, extension_, stream);
   enrollExtensionPointGroup(commands, base + " Closest Point", view, closestPointListener_, scene, closestPoint_,
                             point);
-  enrollExtensionPointGroup(commands, base + " Correspondence", view, correspondenceListener_, scene,
-                            correspondence_, point);
-  enrollExtensionPointGroup(commands, base + " Flow Correspondence", view, flowCorrespondenceListener_, scene,
-                            flowCorrespondence_, point);
-  enrollExtensionPointGroup(commands, base + " Invariant Manifolds Correspondence", view,
-                            invariantManifoldsCorrespondenceListener_, scene, invariantManifoldsCorrespondence_,
-                            point);
+  enrollCorrespondenceGroups(commands, base, view, scene, point, correspondenceListener_, correspondence_,
+                             flowCorrespondenceListener_, flowCorrespondence_,
+                             invariantManifoldsCorrespondenceListener_, invariantManifoldsCorrespondence_);
 }

@@ -29,6 +29,17 @@ void enrollExtensionPointGroup(CommandFactory& commands, std::string const& name
   enrollGroup(commands, name, view, listener, scene, result, point);
 }
 
+void enrollCorrespondenceGroups(CommandFactory& commands, std::string const& base, plenar::View2d& view,
+                                plenar::SourceScene& scene, VecMat::FixedVector<double, 2>& point,
+                                InsertableListener& correspondenceListener, Result& correspondence,
+                                InsertableListener& flowListener, Result& flow,
+                                InsertableListener& manifoldsListener, Result& manifolds) {
+  enrollGroup(commands, base + " Correspondence", view, correspondenceListener, scene, correspondence, point);
+  enrollGroup(commands, base + " Flow Correspondence", view, flowListener, scene, flow, point);
+  enrollGroup(commands, base + " Invariant Manifolds Correspondence", view, manifoldsListener, scene, manifolds,
+              point);
+}
+
 ExtensionClassifiedPackage::ExtensionClassifiedPackage(
     CommandSetup& setup, ExtensionClassified& extension, Projection& projection, CurveAttributes& attributes,
     DVec2& point, DVec2& foundPoint, std::string const& curtainCurve, unsigned long const& pointFrequency,
@@ -66,11 +77,7 @@ void ExtensionClassifiedPackage::commandsGroupSetup(std::string const& name, ple
   enrollExtensionPointGroup(commands, base + " Closest Point", view, closestPointListener_, scene, closestPoint_,
                             point);
   enrollExtensionPointGroup(commands, base + " Curtain", view, curtainListener_, scene, curtain_, point);
-  enrollExtensionPointGroup(commands, base + " Correspondence", view, correspondenceListener_, scene,
-                            correspondence_, point);
-  enrollExtensionPointGroup(commands, base + " Flow Correspondence", view, flowCorrespondenceListener_, scene,
-                            flowCorrespondence_, point);
-  enrollExtensionPointGroup(commands, base + " Invariant Manifolds Correspondence", view,
-                            invariantManifoldsCorrespondenceListener_, scene, invariantManifoldsCorrespondence_,
-                            point);
+  enrollCorrespondenceGroups(commands, base, view, scene, point, correspondenceListener_, correspondence_,
+                             flowCorrespondenceListener_, flowCorrespondence_,
+                             invariantManifoldsCorrespondenceListener_, invariantManifoldsCorrespondence_);
 }

@@ -75,3 +75,11 @@ void enrollExtensionPointGroup(CommandFactory& commands, std::string const& name
 void enrollExtensionPointGroup(CommandFactory& commands, std::string const& name, plenar::View2d& view,
                                InsertableListener& listener, plenar::SourceScene& scene, Result& result,
                                VecMat::FixedVector<double, 2>& point);
+// The three correspondence groups of a package on the state-space scene:
+// base + " Correspondence", " Flow Correspondence" and " Invariant Manifolds
+// Correspondence", each an at-point group with its listener.
+void enrollCorrespondenceGroups(CommandFactory& commands, std::string const& base, plenar::View2d& view,
+                                plenar::SourceScene& scene, VecMat::FixedVector<double, 2>& point,
+                                InsertableListener& correspondenceListener, Result& correspondence,
+                                InsertableListener& flowListener, Result& flow,
+                                InsertableListener& manifoldsListener, Result& manifolds);
