@@ -7,13 +7,16 @@
 // speed is the family's characteristic speed at W (U for the side Curve, V
 // for the side Interior):
 //   F(V) - F(U) = lambda_k(W) (G(V) - G(U)).
+#include <array>
 #include <cmath>
+#include <span>
 #include <functional>
 #include <list>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../conslaw/TestLaw.h"
 #include "TamsinConsLaw.h"
 #include "concept/Curve.h"
 #include "extension/Extension.h"
@@ -88,6 +91,45 @@ inline double distanceToCurve(V2 const& x, ::Curve<2> const& c) {
   }
   return best;
 }
+
+// A quadratic law with G = U and F = (u^2 + b v^2, 2 b u v) (0 < b < 1),
+// whose extension along the u-axis is known. At U = (u0, 0), u0 > 0, the
+// Jacobian is diag(2 u0, 2 b u0): the slow speed is 2 b u0. With d = V - U
+// the slow extension sonic at U solves
+//   2 u0 (1 - b) d_u + d_u^2 + b d_v^2 = 0,   2 b d_u d_v = 0,
+// whose only solution besides d = 0 is d_v = 0, d_u = -2 u0 (1 - b): the
+// state V = ((2 b - 1) u0, 0). Both equations cross zero transversally
+// there.
+class AxisLaw : public TestLawInit, public ConsLaw<2> {
+public:
+  explicit AxisLaw(double b) : TestLawInit(), ConsLaw<2>(static_cast<TestLawInit const&>(*this)), b_(b) {}
+
+  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                unsigned order) const override {
+    double const u = U[0], v = U[1];
+    G = U;
+    F = VecMat::makeVector(u * u + b_ * v * v, 2 * b_ * u * v);
+    if (order >= 1) {
+      DG = mat(1, 0, 0, 1);
+      DF = mat(2 * u, 2 * b_ * v, 2 * b_ * v, 2 * b_ * u);
+    }
+    if (order >= 2) {
+      D2G = Hessians();
+      D2F[0] = mat(2, 0, 0, 2 * b_);
+      D2F[1] = mat(0, 2 * b_, 2 * b_, 0);
+    }
+  }
+  void evaluate(DMat& B, Hessians& DB, DVec const&, unsigned order) const override {
+    B = mat(1, 0, 0, 1);
+    if (order >= 1) DB = Hessians();
+  }
+  static DMat mat(double a, double b, double c, double d) {
+    return DMat(std::span<double const>(std::array<double, 4>{a, b, c, d}));
+  }
+
+private:
+  double b_;
+};
 
 // An extension with all its settings, over one law, grid and base curve.
 struct ExtensionSetup {

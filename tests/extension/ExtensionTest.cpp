@@ -83,6 +83,42 @@ TEST(ExtensionCurve, PairsSolveTheSonicShockConditionAtSecondOrder) {
   }
 }
 
+TEST(ExtensionCurve, TheSlowExtensionOfTheAxisOfAQuadraticLawInClosedForm) {
+  double const b = 0.25;
+  AxisLaw law(b);
+  // The line v = 0 runs through the middle of a row of cells.
+  unsigned long const n = 33;
+  Grid<2> const grid(Domain<2>(vec(-1, -0.5 - 1.0 / 64), vec(1, 0.5 - 1.0 / 64), Shape::Rectangular),
+                     VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul));
+  for (Sense sense : {Sense::Forward, Sense::Backward}) {
+    ExtensionSetup s(law, grid, unitGrid(17), segment(vec(0.4, 0), vec(0.8, 0)));
+    s.sense = sense;
+    s.extension.make();
+    auto const points = triples(s.extension, sense);
+    // Near V = U both equations vanish along the family's eigendirection
+    // (0, 1), so their zero sets touch there and the contour also finds
+    // short pieces at the edge of the excluded band (|V - U| at most about
+    // the band's half-width 3 * 1/33 in v). Every point beyond twice that
+    // is on the closed form, and the closed form is found along the whole
+    // base curve.
+    double lo = 1, hi = 0;
+    std::size_t far = 0;
+    for (Triple const& t : points) {
+      if (norm(t.V - t.U) < 0.2) continue;
+      ++far;
+      // The cells' affine solutions are second-order accurate.
+      double const h = 2.0 / static_cast<double>(n - 1);
+      EXPECT_NEAR(t.V[0], (2 * b - 1) * t.U[0], h * h / 2) << t.U;
+      EXPECT_NEAR(t.V[1], 0.0, h * h / 2) << t.U;
+      lo = std::min(lo, t.s);
+      hi = std::max(hi, t.s);
+    }
+    EXPECT_GE(far, 16U);
+    EXPECT_LT(lo, 1e-9);
+    EXPECT_GT(hi, 1 - 1e-9);
+  }
+}
+
 TEST(ExtensionCurve, NoPreCalculationFindsTheSamePointsAndTheTrivialBranch) {
   TamsinConsLaw law;
   plainThreePhase(law);
