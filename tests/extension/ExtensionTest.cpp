@@ -280,36 +280,45 @@ TEST(ExtensionCurve, OctaveFormOfAnEmptyExtensionAndRowsOfTheBackwardSense) {
   EXPECT_EQ(rows, expected);
 }
 
-TEST(ExtensionCurve, OctaveProgramOfASmallBackwardExtensionWordForWord) {
+TEST(ExtensionCurve, OctaveFormsOfASmallExtensionWordForWord) {
   TamsinConsLaw law;
   plainThreePhase(law);
-  ExtensionSetup s(law, triangle(9), unitGrid(5), segment(vec(0.1, 0.2), vec(0.3, 0.5), 3));
-  s.sense = Sense::Backward;
-  s.extension.make();
-  ASSERT_FALSE(s.extension.multiPolyline3().empty());
-  // Each row: the extension state, the base state C(s) and the slow speed
-  // there, written as the stream writes numbers.
-  std::string const n = "fam_slow_sense_backward_char_curve_extension";
-  std::ostringstream expected;
-  expected << n << " = cell(" << s.extension.multiPolyline3().size() << ", 1);\n";
-  std::size_t b = 1;
-  for (auto const& line : s.extension.multiPolyline3()) {
-    expected << n << "{" << b++ << "} = [";
-    for (auto const& p : line) {
-      V2 U;
-      s.curve.evaluate(U, VecMat::FixedVector<double, 1>(p.coords_[2]));
-      expected << p.coords_[0] << ' ' << p.coords_[1] << ' ' << U[0] << ' ' << U[1] << ' '
-               << speedOf(law, U, Family::Slow) << '\n';
+  for (Sense sense : {Sense::Forward, Sense::Backward}) {
+    ExtensionSetup s(law, triangle(9), unitGrid(5), segment(vec(0.1, 0.2), vec(0.3, 0.5), 3));
+    s.sense = sense;
+    s.extension.make();
+    ASSERT_FALSE(s.extension.multiPolyline3().empty());
+    // Each row: both states in Sense order and the slow speed at the base
+    // state C(s), written as the stream writes numbers.
+    bool const forward = sense == Sense::Forward;
+    std::string const n = forward ? "fam_slow_sense_forward_char_curve_extension"
+                                  : "fam_slow_sense_backward_char_curve_extension";
+    std::ostringstream expected;
+    expected << n << " = cell(" << s.extension.multiPolyline3().size() << ", 1);\n";
+    std::size_t b = 1;
+    for (auto const& line : s.extension.multiPolyline3()) {
+      expected << n << "{" << b++ << "} = [";
+      for (auto const& p : line) {
+        V2 U;
+        s.curve.evaluate(U, VecMat::FixedVector<double, 1>(p.coords_[2]));
+        V2 const V = vec(p.coords_[0], p.coords_[1]);
+        V2 const& first = forward ? U : V;
+        V2 const& second = forward ? V : U;
+        expected << first[0] << ' ' << first[1] << ' ' << second[0] << ' ' << second[1] << ' '
+                 << speedOf(law, U, Family::Slow) << '\n';
+      }
+      expected << "];\n";
     }
-    expected << "];\n";
+    // The program style (the backward case) adds the plotting loop.
+    if (!forward)
+      expected << "for i=1:" << s.extension.multiPolyline3().size() << "\n\tx = " << n << "{i}(:,1);\n\ty = " << n
+               << "{i}(:,2);\n\txe = " << n << "{i}(:,3);\n\tye = " << n << "{i}(:,4);\n\ts = " << n
+               << "{i}(:,5);\n\tplot3(x,y,s);\n\thold on;\n\tplot3(xe,ye,s);\nend\n";
+    OutputStyleGuard guard(forward ? OutputStyle::MatlabData : OutputStyle::MatlabProgram);
+    std::ostringstream os;
+    s.extension.insert(os);
+    EXPECT_EQ(os.str(), expected.str());
   }
-  expected << "for i=1:" << s.extension.multiPolyline3().size() << "\n\tx = " << n << "{i}(:,1);\n\ty = " << n
-           << "{i}(:,2);\n\txe = " << n << "{i}(:,3);\n\tye = " << n << "{i}(:,4);\n\ts = " << n
-           << "{i}(:,5);\n\tplot3(x,y,s);\n\thold on;\n\tplot3(xe,ye,s);\nend\n";
-  OutputStyleGuard guard(OutputStyle::MatlabProgram);
-  std::ostringstream os;
-  s.extension.insert(os);
-  EXPECT_EQ(os.str(), expected.str());
 }
 
 TEST(ExtensionCurve, StoringAnEmptyExtensionKeepsTwoEmptyArrays) {
