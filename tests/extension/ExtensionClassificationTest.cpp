@@ -176,6 +176,26 @@ TEST(ExtensionClassificationOfAnExtension, PointsAreSonicShocksAndChangePointsSi
   EXPECT_GE(interpolated, 1U);
 }
 
+TEST(ExtensionClassificationOfAnExtension, SonicAtTheExtensionStateForTheSideInterior) {
+  for (Sense sense : {Sense::Forward, Sense::Backward}) {
+    ClassifiedSetup s;
+    s.side = CharacteristicSide::Interior;
+    s.family = Family::Slow;
+    s.sense = sense;
+    s.e.make();
+    ASSERT_FALSE(s.e.plCurve().empty());
+    // The extension state is the right one for Forward, the left one otherwise.
+    std::size_t const k = sense == Sense::Forward ? 2 : 0;
+    std::size_t const sonic = sense == Sense::Forward ? 2 : 0;
+    for (auto const& comp : s.e.plCurve())
+      for (auto const& p : comp) {
+        V2 const V = vec(p.coords_[k], p.coords_[k + 1]);
+        EXPECT_NEAR(speedOf(s.law, V, Family::Slow), p.shockSpeed_, 1e-5 * std::max(1.0, std::fabs(p.shockSpeed_)));
+        EXPECT_EQ(p.signs_[sonic], '0') << p.signs_;
+      }
+  }
+}
+
 TEST(ExtensionClassificationOfAnExtension, PoppingFlagsGoToTheFirstAndLastComponentOfAPolyline) {
   ClassifiedSetup s;
   s.e.make();
