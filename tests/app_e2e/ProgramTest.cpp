@@ -646,6 +646,8 @@ TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
                                       "Save Hugoniot Extension to file: ext",
                                       "Hugoniot Extension Classification at points: 0.3 0.3 0.4 0.4",
                                       "Hugoniot Extension Closest Point at point: 0.5 0.3",
+                                      "Hugoniot WorkArea Extension at point: 0.3 0.3",
+                                      "Save Hugoniot WorkArea Extension to file: wa",
                                       "Boundary Side: GW",
                                       "Boundary Extension at provided point",
                                       "Save Boundary Extension to file: gw",
@@ -682,10 +684,17 @@ TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
   EXPECT_EQ(saved.find("# n_comps: 0\n"), std::string::npos);
   for (char const* side : {"gw.zul", "all.zul"})
     EXPECT_EQ(readFile(dir_ / side).rfind("Extension\nClassification\n# n_comps: ", 0), 0U) << side;
-  writeFile(dir_ / "again", "Read Hugoniot Extension from file: ext.zul\nSave Hugoniot Extension to file: back\n");
+  // The work-area set: one extension per run of the locus inside the work area.
+  std::string const set = readFile(dir_ / "wa.zul");
+  ASSERT_EQ(set.rfind("Extension Curves Size: ", 0), 0U) << set.substr(0, 80);
+  EXPECT_GT(std::stoi(set.substr(23)), 0);
+  writeFile(dir_ / "again", "Read Hugoniot Extension from file: ext.zul\nSave Hugoniot Extension to file: back\n"
+                            "Read Hugoniot WorkArea Extension from file: wa.zul\n"
+                            "Save Hugoniot WorkArea Extension to file: wa-back\n");
   Outcome const a = run({"-p", "batch", "-i", "again", "-o", "again.out"});
   EXPECT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(readFile(dir_ / "back.zul"), saved);
+  EXPECT_EQ(readFile(dir_ / "wa-back.zul"), set);
   // The run file replays to the same lines.
   fs::copy_file(dir_ / "made.out", dir_ / "replay.in");
   Outcome const again = run({"-p", "batch", "-i", "replay.in", "-o", "replay.out"});
