@@ -93,6 +93,13 @@
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
 #include "commands/JetDebuggingPackage.h"
+// Curve extensions and their command packages.
+#include "commands/CurvesExtensionPackage.h"
+#include "commands/ExtensionClassifiedPackage.h"
+#include "extension/BoundaryExtension.h"
+#include "extension/BoundaryExtensionClassified.h"
+#include "extension/ClosestCurveExtension.h"
+#include "extension/WorkAreaExtension.h"
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
@@ -515,6 +522,20 @@ public:
   // reused from command to command).
   LaxShockConnectionVerifier<2> connectionVerifier;
   ExtensionConnectionVerifier<2> extensionConnectionVerifier;
+
+  // Curve extensions: of the curve through the closest point on the
+  // Hugoniot loci, of a side of the boundary, and of the Hugoniot loci's
+  // curves inside the extension work area, each classified one followed by
+  // the package of its commands.
+  ClosestCurveExtension<ConsPoint<2>, Result> unclassifiedHugoniotExtension;
+  ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult> hugoniotExtension;
+  ExtensionClassifiedPackage hugoniotExtensionPackage;
+  BoundaryExtension boundaryExtension;
+  BoundaryExtensionClassified boundaryExtensionClassified;
+  ExtensionClassifiedPackage boundaryExtensionPackage;
+  WorkAreaExtension<ConsPoint<2>, Result> unclassifiedHugoniotWorkAreaExtension;
+  WorkAreaExtension<ClassPoint<2>, MultiSpaceResult> hugoniotWorkAreaExtension;
+  CurvesExtensionPackage hugoniotWorkAreaExtensionPackage;
 
   // The saddle-saddle connection of the reference state along its
   // classified Hugoniot locus, started at `hugoniotClosestPoint` and stopped

@@ -366,6 +366,13 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
   commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
   jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
+  // The extension packages.
+  hugoniotExtensionPackage.commandsGroupSetup("Hugoniot", state, stateScene, resultSceneList, clickPoint,
+                                              io.outputStream);
+  boundaryExtensionPackage.commandsGroupSetup("Boundary", state, stateScene, resultSceneList, clickPoint,
+                                              io.outputStream);
+  hugoniotWorkAreaExtensionPackage.commandsGroupSetup("Hugoniot WorkArea", state, stateScene, resultSceneList,
+                                                      clickPoint, io.outputStream);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

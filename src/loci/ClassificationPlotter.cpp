@@ -1,6 +1,7 @@
 #include "loci/ClassificationPlotter.h"
 
 #include "Attribute.h"
+#include "extension/ExtensionClassification.h"
 #include "loci/HugoniotClassification.h"
 #include "loci/InflectionClassification.h"
 #include "plot/ClassificationColor.h"
@@ -14,3 +15,4 @@ void ClassificationPlotter<N, C>::dress(std::list<P> const& line, plenar::Polyli
 
 template class ClassificationPlotter<2, HugoniotClassification<2>>;
 template class ClassificationPlotter<2, InflectionClassification>;
+template class ClassificationPlotter<2, ExtensionClassification>;

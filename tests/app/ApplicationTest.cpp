@@ -218,6 +218,28 @@ TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
   EXPECT_EQ(err.str(), "WARNING: Factory<7Command>: duplicate product 'Family'\n");
 }
 
+// The extension packages enroll their groups under the composed names; the
+// curve-set package has no curtain and no classification.
+TEST_F(Application, ExtensionPackagesEnrollTheirCommandGroups) {
+  for (char const* name :
+       {"Hugoniot Extension", "Redraw Hugoniot Extension", "Hugoniot Extension at point",
+        "Hugoniot Extension at provided point", "Save Hugoniot Extension to file",
+        "Read Hugoniot Extension from file", "Hugoniot Extension Classification",
+        "Redraw Hugoniot Extension Classification", "Hugoniot Extension Classification at points",
+        "Hugoniot Extension Closest Point at point", "Hugoniot Extension Curtain",
+        "Hugoniot Extension Curtain at point", "Hugoniot Extension Correspondence at provided point",
+        "Hugoniot Extension Flow Correspondence", "Redraw Hugoniot Extension Invariant Manifolds Correspondence",
+        "Boundary Extension at provided point", "Save Boundary Extension to file",
+        "Boundary Extension Classification at points", "Hugoniot WorkArea Extension",
+        "Hugoniot WorkArea Extension Closest Point", "Read Hugoniot WorkArea Extension from file",
+        "Hugoniot WorkArea Extension Flow Correspondence at provided point",
+        "Hugoniot WorkArea Extension Invariant Manifolds Correspondence at point"})
+    EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
+  for (char const* name : {"Hugoniot WorkArea Extension Curtain", "Hugoniot WorkArea Extension Classification",
+                           "Hugoniot WorkArea Extension Classification at points", "Unclassified Hugoniot Extension"})
+    EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
+}
+
 // Every grid-resolution setting of a run is built with the floor of two
 // points per axis, and refuses a line below it.
 TEST_F(Application, GridResolutionSettingsKeepTwoPointsPerAxis) {

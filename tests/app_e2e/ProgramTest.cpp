@@ -630,4 +630,82 @@ TEST_F(Program, LociOfTheWholeStateSpaceAreMadeStoredSavedAndReadBack) {
   EXPECT_EQ(readFile(dir_ / "g.zul"), saved);
 }
 
+// Extensions in a batch run: the Hugoniot extension through the closest
+// point, its save and read-back, the consult of its signs, the boundary
+// extension of each side, the names that are not enrolled, and the replay
+// of the run file.
+TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
+  writeFile(dir_ / "fresh", "Hugoniot Extension at point: 0.3 0.3\nHugoniot WorkArea Extension Curtain\n");
+  Outcome const f = run({"-p", "batch", "-i", "fresh", "-o", "fresh.out"});
+  EXPECT_NE(f.err.find("WARNING: ClosestCurveExtension::make(): no closest point was found\n"), std::string::npos)
+      << f.err;
+  EXPECT_NE(f.err.find("unrecognized product 'Hugoniot WorkArea Extension Curtain'"), std::string::npos) << f.err;
+
+  std::vector<std::string> const made{"Hugoniot at point: 0.2 0.3",
+                                      "Hugoniot Extension at point: 0.3 0.3",
+                                      "Save Hugoniot Extension to file: ext",
+                                      "Hugoniot Extension Classification at points: 0.3 0.3 0.4 0.4",
+                                      "Hugoniot Extension Closest Point at point: 0.5 0.3",
+                                      "Hugoniot WorkArea Extension at point: 0.3 0.3",
+                                      "Save Hugoniot WorkArea Extension to file: wa",
+                                      "Boundary Side: GW",
+                                      "Boundary Extension at provided point",
+                                      "Save Boundary Extension to file: gw",
+                                      "Boundary Side: WO",
+                                      "Boundary Extension at provided point",
+                                      "Boundary Side: OG",
+                                      "Boundary Extension at provided point",
+                                      "Boundary Side: All",
+                                      "Boundary Extension at provided point",
+                                      "Save Boundary Extension to file: all",
+                                      "Display Table"};
+  std::string text;
+  for (auto const& line : made) text += line + "\n";
+  writeFile(dir_ / "made", text);
+  Outcome const r = run({"-p", "batch", "-i", "made", "-o", "made.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  // Stored under the point found on the Hugoniot locus of (0.2, 0.3).
+  std::string const out = readFile(dir_ / "made.out");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"('Hugoniot Extension at point: (\S+) (\S+)')"))) << out;
+  double const x = std::stod(m[1]), y = std::stod(m[2]);
+  EXPECT_FALSE(x == 0.3 && y == 0.3);
+  TamsinConsLaw law;
+  VecMat::FixedVector<double, 2> const U0 = VecMat::makeVector(0.2, 0.3), U = VecMat::makeVector(x, y);
+  VecMat::FixedVector<double, 2> G0, F0, G, F;
+  accumulationAndFlux(law, U0, G0, F0);
+  accumulationAndFlux(law, U, G, F);
+  double const s = ((F - F0) * (G - G0)) / ((G - G0) * (G - G0));
+  EXPECT_LT(norm((F - F0) - s * (G - G0)), 1e-3 * norm(F - F0));
+  // The saved extension: its classification, read back and saved again the same.
+  std::string const saved = readFile(dir_ / "ext.zul");
+  EXPECT_EQ(saved.rfind("Extension\nClassification\n# n_comps: ", 0), 0U) << saved.substr(0, 80);
+  EXPECT_EQ(saved.find("# n_comps: 0\n"), std::string::npos);
+  for (char const* side : {"gw.zul", "all.zul"})
+    EXPECT_EQ(readFile(dir_ / side).rfind("Extension\nClassification\n# n_comps: ", 0), 0U) << side;
+  // The work-area set: one extension per run of the locus inside the work area.
+  std::string const set = readFile(dir_ / "wa.zul");
+  ASSERT_EQ(set.rfind("Extension Curves Size: ", 0), 0U) << set.substr(0, 80);
+  EXPECT_GT(std::stoi(set.substr(23)), 0);
+  writeFile(dir_ / "again", "Read Hugoniot Extension from file: ext.zul\nSave Hugoniot Extension to file: back\n"
+                            "Read Hugoniot WorkArea Extension from file: wa.zul\n"
+                            "Save Hugoniot WorkArea Extension to file: wa-back\n");
+  Outcome const a = run({"-p", "batch", "-i", "again", "-o", "again.out"});
+  EXPECT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(readFile(dir_ / "back.zul"), saved);
+  EXPECT_EQ(readFile(dir_ / "wa-back.zul"), set);
+  // The run file replays to the same lines.
+  fs::copy_file(dir_ / "made.out", dir_ / "replay.in");
+  Outcome const again = run({"-p", "batch", "-i", "replay.in", "-o", "replay.out"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  // (The table listing shows addresses, which differ from run to run.)
+  auto lines = [&](fs::path const& file) {
+    std::vector<std::string> j = journal(file);
+    std::erase_if(j, [](std::string const& l) { return l.find(" 0x") != std::string::npos; });
+    return j;
+  };
+  EXPECT_EQ(lines("replay.out"), lines("made.out"));
+}
+
 }  // namespace
