@@ -58,15 +58,15 @@ public:
     out_ += '"';
   }
   void point(ClassPoint<2> const& p) {
-    out_ += "{\"coords\":{\"data_\":[";
+    raw("{\"coords\":{\"data_\":[");
     number(p.coords_[0]);
     out_ += ',';
     number(p.coords_[1]);
-    out_ += "]},\"shockSpeed\":";
+    raw("]},\"shockSpeed\":");
     number(p.shockSpeed_);
-    out_ += ",\"signs\":";
+    raw(",\"signs\":");
     text(p.signs_);
-    out_ += ",\"viscSignsType\":";
+    raw(",\"viscSignsType\":");
     signsType(p.viscSignsType_);
     out_ += '}';
   }
@@ -80,7 +80,11 @@ public:
     }
     out_ += ']';
   }
-  void raw(char const* s) { out_ += s; }
+  // A literal, its length known when compiled.
+  template <std::size_t K>
+  void raw(char const (&s)[K]) {
+    out_.append(s, K - 1);
+  }
 
 private:
   // The JSON of each classification type, made once.
@@ -97,9 +101,12 @@ private:
 }  // namespace
 
 std::string compactJSONText(Hugoniot<2> const& h) {
-  static thread_local std::size_t lastSize = 0;
-  std::string out;
-  out.reserve(lastSize + lastSize / 4 + 256);
+  // Written into a buffer that stays with the thread, then copied once into
+  // a string of its exact size: the kept text takes no more memory than it
+  // needs, and no memory is touched twice.
+  static thread_local std::string buffer;
+  buffer.clear();
+  std::string& out = buffer;
   LocusJSONWriter w(out);
   auto const& c = h.classification();
   w.raw("{\"classification_\":{\"actual_refState_\":");
@@ -120,9 +127,7 @@ std::string compactJSONText(Hugoniot<2> const& h) {
   w.raw(",\"sense_\":");
   w.value(h.sense_);
   w.raw("}");
-  lastSize = out.size();
-  out.shrink_to_fit();
-  return out;
+  return std::string(out);
 }
 
 Hugoniot<2>::Hugoniot(UnclassifiedHugoniot<2>& unclassified, Sense const& sense, ConsLaw<2> const& law,
@@ -141,16 +146,46 @@ Hugoniot<2>::Hugoniot(Hugoniot const& other)
       law_(other.law_), scales_(other.scales_), grid_(other.grid_), attributes_(other.attributes_),
       projection_(other.projection_), interval_(other.interval_), classification_(other.classification_),
       refStateMarkers_(other.refStateMarkers_), changePointMarkers_(other.changePointMarkers_),
-      liftedChangePointMarkers_(other.liftedChangePointMarkers_) {}
+      liftedChangePointMarkers_(other.liftedChangePointMarkers_) {
+  std::lock_guard<std::mutex> const lock(other.restoring_);
+  compact_ = other.compact_;
+}
 
 Hugoniot<2>::Hugoniot(Hugoniot const& live, StoredCopy)
     : HugoniotBase<2>(live), refState_(live.refState_), sense_(live.sense_), refStateLabel_(live.refStateLabel_),
-      ownedUnclassified_(std::make_shared<StandaloneUnclassifiedHugoniot<2>>(*live.unclassifiedHugoniot_)),
+      ownedUnclassified_(std::make_shared<StandaloneUnclassifiedHugoniot<2>>(
+          *live.unclassifiedHugoniot_, StandaloneUnclassifiedHugoniot<2>::WithoutPoints{})),
       unclassifiedHugoniot_(ownedUnclassified_.get()), law_(live.law_), scales_(live.scales_), grid_(live.grid_),
       attributes_(live.attributes_), projection_(live.projection_), interval_(live.interval_),
-      classification_(live.classification_, ownedUnclassified_->refState()),
+      classification_(live.classification(), ownedUnclassified_->refState(), HugoniotClassification<2>::WithoutLines{}),
       refStateMarkers_(live.refStateMarkers_), changePointMarkers_(live.changePointMarkers_),
-      liftedChangePointMarkers_(live.liftedChangePointMarkers_) {}
+      liftedChangePointMarkers_(live.liftedChangePointMarkers_),
+      compact_(StoredLocusPoints::make(live.classification().plCurve(), live.unclassifiedHugoniot().cCurve_)) {
+  classification_.changePointList_ = live.classification_.changePointList_;
+  if (!compact_) {
+    // Points that the compact form cannot hold: a plain copy.
+    classification_.plCurve_ = live.classification_.plCurve_;
+    ownedUnclassified_->cCurve_ = live.unclassifiedHugoniot_->cCurve_;
+  }
+  classification_.makeChangePointTable();
+}
+
+bool Hugoniot<2>::pointsCompact() const {
+  std::lock_guard<std::mutex> const lock(restoring_);
+  return compact_ != nullptr;
+}
+
+void Hugoniot<2>::restorePoints() const {
+  std::lock_guard<std::mutex> const lock(restoring_);
+  if (!compact_) return;
+  UnclassifiedHugoniot<2>::Polylines contour;
+  compact_->restore(classification_.plCurve_, contour);
+  // Copies of a stored copy share its unclassified locus: the first to
+  // restore fills it.
+  if (unclassifiedHugoniot_->cCurve_.empty()) unclassifiedHugoniot_->cCurve_ = std::move(contour);
+  classification_.makeChangePointTable();
+  compact_.reset();
+}
 
 std::string const& Hugoniot<2>::name() const {
   static std::string const n = "Hugoniot";
@@ -158,6 +193,7 @@ std::string const& Hugoniot<2>::name() const {
 }
 
 void Hugoniot<2>::make() {
+  restorePoints();
   bool const table = Debug::debugging("Table");
   if (table) {
     std::cerr << "Hugoniot<N>::make(): unclassifiedHugoniot_ = " << *unclassifiedHugoniot_ << '\n';
@@ -200,15 +236,16 @@ void Hugoniot<2>::store(bool keep) {
   if (Debug::debugging("Table")) {
     std::cerr << "Hugoniot<N>::store(): this = " << static_cast<void const*>(this) << '\n'
               << "Hugoniot<N>::store(): this->elemList().size() = " << elemList().size() << '\n';
-    unclassifiedHugoniot_->debug_print(std::cerr);
+    unclassifiedHugoniot().debug_print(std::cerr);
   }
   if (!keep) return;
   std::ostringstream key;
   key << "Hugoniot at point: " << refState();
-  auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   // The JSON is kept as its compact text, written here once; the tree of
-  // JSON nodes would take several times the memory.
-  std::string text = compactJSONText(*copy);
+  // JSON nodes would take several times the memory. The copy has the same
+  // JSON.
+  std::string text = compactJSONText(*this);
+  auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   Table<GeomRepresentable>::store(key.str(), copy);
   JSONTable::storeText(key.str(), std::move(text));
 }
@@ -220,12 +257,14 @@ void Hugoniot<2>::insert(std::ostream& os) const {
     return;
   }
   os << name() << '\n';
+  restorePoints();
   unclassifiedHugoniot_->insert(os);
   classification_.insert(os);
   os << "# refStateLabel: " << refStateLabel_ << '\n';
 }
 
 void Hugoniot<2>::extract(std::istream& is) {
+  restorePoints();
   is >> expect(name() + "\n");
   if (!is) return;
   unclassifiedHugoniot_->extract(is);
@@ -286,6 +325,7 @@ void Hugoniot<2>::whichPlots(std::string spaceName, bool& isWaveManifold, bool& 
 }
 
 plenar::GeomObj Hugoniot<2>::generalGeomObj(plenar::Space const& space) const {
+  restorePoints();
   if (Debug::debugging("short comp"))
     for (auto const& comp : plCurve())
       if (!comp.empty() && comp.size() < 3)

@@ -55,6 +55,15 @@ HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& 
   refState_ = &refState;
 }
 
+HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& other, DVec const& refState,
+                                                  WithoutLines)
+    : Base(other, WithoutLines{}), actual_refState_(other.actual_refState_), law_(other.law_),
+      scales_(other.scales_), grid_(other.grid_), refState_(&refState), sense_(other.sense_),
+      projection_(other.projection_), actualSense_(other.actualSense_), slowRefState_(other.slowRefState_),
+      fastRefState_(other.fastRefState_), eigenvaluesExpression_(other.eigenvaluesExpression_),
+      complexRefState_(other.complexRefState_), leftImpJet_(other.leftImpJet_), rightImpJet_(other.rightImpJet_),
+      refEigenpairs_(other.refEigenpairs_), isRefStateHyperbolic_(other.isRefStateHyperbolic_) {}
+
 void HugoniotClassification<2>::insert(std::ostream& os) const {
   os << search_string() << '\n';
   Base::insert(os);

@@ -49,6 +49,9 @@ public:
   // A copy that follows another reference state (for stored copies of a
   // locus, which own their reference state).
   HugoniotClassification(HugoniotClassification const& other, DVec const& refState);
+  // The same without other's lines and change points (see Classification).
+  using Base::WithoutLines;
+  HugoniotClassification(HugoniotClassification const& other, DVec const& refState, WithoutLines);
   HugoniotClassification& operator=(HugoniotClassification const&) = delete;
 
   void insert(std::ostream& os) const override;
