@@ -279,9 +279,11 @@ int main(int argc, char** argv) {
     return sections.empty() || std::find(sections.begin(), sections.end(), section) != sections.end();
   };
   if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
-    // Only PDE runs at 10000 cells, for a profiler.
+    // Only PDE runs at 10000 cells, for a profiler: teams as on an idle
+    // machine.
     reps = 1;
-    pdeRun(10000);
+    ParallelLoop::IgnoreLoad const idle;
+    std::printf("PDE run 10000 cells: %.2f ms\n", 1e3 * pdeRun(10000));
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
@@ -351,15 +353,22 @@ int main(int argc, char** argv) {
       double const unclassified = coldLocus(s);
       double const sweep = fluxSweep(law, u);
       s.contour->make();
-      double const warm = best([&] {
-        nextState(s);
-        s.contour->make();
-      });
-      double const classified = best([&] {
-        nextState(s);
-        s.hugoniot.make();
-        s.hugoniot.store(true);
-      });
+      // Small grids take a few milliseconds: more repetitions, so that the
+      // least time is the time of an undisturbed run.
+      int const r = n <= 127 ? 8 * reps : reps;
+      double const warm = best(
+          [&] {
+            nextState(s);
+            s.contour->make();
+          },
+          r);
+      double const classified = best(
+          [&] {
+            nextState(s);
+            s.hugoniot.make();
+            s.hugoniot.store(true);
+          },
+          r);
       std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
                   1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
                   classified / warm);

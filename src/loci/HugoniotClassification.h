@@ -114,6 +114,8 @@ private:
   ClassPoint<2> slowRefState_;
   ClassPoint<2> fastRefState_;
   EigenvaluesExpression<2> eigenvaluesExpression_;
+  // The reference state evaluated once per classification.
+  EigenvaluesExpression<2>::LeftState refLeft_{};
   ClassPoint<2> complexRefState_;
   // Implicit shock conditions for refinements; held and copied, not used
   // by the classification itself.
