@@ -1,8 +1,9 @@
 #include "loci/Hugoniot.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -46,29 +47,65 @@ public:
     char const* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, x);
     out_.append(buffer, static_cast<std::size_t>(end - buffer));
   }
+  static bool needsEscape(std::string const& s) {
+    for (char c : s)
+      if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) return true;
+    return false;
+  }
   void text(std::string const& s) {
     // Text that needs no escape is written as it is.
-    for (char c : s)
-      if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) {
-        value(s);
-        return;
-      }
+    if (needsEscape(s)) {
+      value(s);
+      return;
+    }
     out_ += '"';
     out_ += s;
     out_ += '"';
   }
   void point(ClassPoint<2> const& p) {
-    raw("{\"coords\":{\"data_\":[");
-    number(p.coords_[0]);
-    out_ += ',';
-    number(p.coords_[1]);
-    raw("]},\"shockSpeed\":");
-    number(p.shockSpeed_);
-    raw(",\"signs\":");
-    text(p.signs_);
-    raw(",\"viscSignsType\":");
-    signsType(p.viscSignsType_);
-    out_ += '}';
+    std::string const& type = signsType(p.viscSignsType_);
+    // The point is put together on the stack and appended at once; signs
+    // that need escapes take the library's way.
+    if (needsEscape(p.signs_) || p.signs_.size() + type.size() > 256) {
+      raw("{\"coords\":{\"data_\":[");
+      number(p.coords_[0]);
+      out_ += ',';
+      number(p.coords_[1]);
+      raw("]},\"shockSpeed\":");
+      number(p.shockSpeed_);
+      raw(",\"signs\":");
+      text(p.signs_);
+      raw(",\"viscSignsType\":");
+      out_ += type;
+      out_ += '}';
+      return;
+    }
+    char buffer[512];
+    char* at = buffer;
+    auto put = [&]<std::size_t K>(char const (&literal)[K]) {
+      std::memcpy(at, literal, K - 1);
+      at += K - 1;
+    };
+    auto putNumber = [&](double x) {
+      if (!std::isfinite(x))
+        put("null");
+      else
+        at = nlohmann::detail::to_chars(at, at + 64, x);
+    };
+    put("{\"coords\":{\"data_\":[");
+    putNumber(p.coords_[0]);
+    *at++ = ',';
+    putNumber(p.coords_[1]);
+    put("]},\"shockSpeed\":");
+    putNumber(p.shockSpeed_);
+    put(",\"signs\":\"");
+    std::memcpy(at, p.signs_.data(), p.signs_.size());
+    at += p.signs_.size();
+    put("\",\"viscSignsType\":");
+    std::memcpy(at, type.data(), type.size());
+    at += type.size();
+    *at++ = '}';
+    out_.append(buffer, static_cast<std::size_t>(at - buffer));
   }
   void line(std::list<ClassPoint<2>> const& l) {
     out_ += '[';
@@ -87,13 +124,17 @@ public:
   }
 
 private:
-  // The JSON of each classification type, made once.
-  void signsType(ViscSignsType t) {
-    static thread_local std::map<ViscSignsType, std::string> known;
-    auto it = known.find(t);
-    if (it == known.end())
-      it = known.emplace(t, nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).first;
-    out_ += it->second;
+  // The JSON of each classification type, made once per thread.
+  static std::string const& signsType(ViscSignsType t) {
+    static thread_local std::array<std::string, 256> known;
+    auto const k = static_cast<std::size_t>(t);
+    if (k >= known.size()) {
+      static thread_local std::string other;
+      other = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return other;
+    }
+    if (known[k].empty()) known[k] = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return known[k];
   }
   std::string& out_;
 };
