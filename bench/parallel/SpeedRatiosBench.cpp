@@ -362,7 +362,6 @@ int main(int argc, char** argv) {
             s.contour->make();
           },
           r);
-      long const before = residentKiB();
       double const classified = best(
           [&] {
             nextState(s);
@@ -370,11 +369,9 @@ int main(int argc, char** argv) {
             s.hugoniot.store(true);
           },
           r);
-      double const kept = 1024.0 * static_cast<double>(residentKiB() - before) / r;
       std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
                   1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
                   classified / warm);
-      std::printf("%24s (a stored locus keeps some %.0f KiB)\n", "", kept / 1024);
     }
   }
 

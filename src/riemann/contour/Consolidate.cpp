@@ -6,7 +6,6 @@
 #include <iostream>
 #include <queue>
 #include <sstream>
-#include <unordered_map>
 #include <vector>
 
 #include "Debug.h"
