@@ -25,6 +25,7 @@
 // stored for a profiler.
 #include <omp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +255,14 @@ double teamCost(int threads) {
          200;
 }
 
+// User and system time of the whole process.
+double processorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 long residentKiB() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -281,9 +290,15 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
     // Only PDE runs at 10000 cells, for a profiler: teams as on an idle
     // machine.
+    // The processor time against the wall time tells how many processors
+    // the team had on average.
     reps = 1;
     ParallelLoop::IgnoreLoad const idle;
-    std::printf("PDE run 10000 cells: %.2f ms\n", 1e3 * pdeRun(10000));
+    double const cpu0 = processorSeconds();
+    double const wall = pdeRun(10000);
+    std::printf("PDE run 10000 cells, %u threads: %.2f ms, processor time %.2f ms: %.2f processors busy\n",
+                ParallelLoop::teamSize(), 1e3 * wall, 1e3 * (processorSeconds() - cpu0),
+                (processorSeconds() - cpu0) / wall);
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
