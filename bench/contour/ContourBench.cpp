@@ -11,7 +11,8 @@
 // literal rule that rescans the list after every join (1), for a level set
 // of many closed curves of one size (third argument 0) or of thousands of
 // tiny closed curves and one long curve (1); the counter "pieces" is the
-// number of cell pieces joined.
+// number of cell pieces joined, "checks" the number of times a piece was
+// checked for a neighbour to join (the work, whatever the machine's load).
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
@@ -192,7 +193,7 @@ void joining(benchmark::State& state) {
     for (unsigned long j = 0; j + 1 < n; ++j) cubes.push_back(VecMat::makeVector(i, j));
   ContourBasic<2>::Polylines pieces;
   ContourBasic<2>::cellPieces(jet, grid, cubes, pieces);
-  std::size_t curves = 0;
+  std::size_t curves = 0, checks = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ContourBasic<2>::Polylines lines = pieces;
@@ -204,10 +205,12 @@ void joining(benchmark::State& state) {
     else
       consolidate.consolidate_in_domain_by_rescans(grid);
     curves = lines.size();
+    checks = consolidate.checks();
     benchmark::DoNotOptimize(lines);
   }
   state.counters["pieces"] = static_cast<double>(pieces.size());
   state.counters["curves"] = static_cast<double>(curves);
+  state.counters["checks"] = static_cast<double>(checks);
 }
 
 BENCHMARK(contour<2, Waves>)

@@ -108,10 +108,18 @@ struct Consolidate<N>::Pending {
 template <std::size_t N>
 template <class Join>
 void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
-  if (index) {
-    invalidate(p, *index);
-    invalidate(q, *index);
-  }
+  // The entries of the cubes of p and q go over to the joined polyline, but
+  // for the cube of the dropped copy of the joint when no other point of
+  // the joined polyline lies there: that entry is cleared. The joined
+  // polyline holds every point of p and q but that copy, an end of p or q:
+  // clearing the entries of the four ends and then entering the joined
+  // polyline gives just that, without walking p and q.
+  if (index)
+    for (Position r : {p, q})
+      for (ConsPoint<N> const* end : {&r->front(), &r->back()}) {
+        std::size_t const s = slot(end->cube);
+        if (s < index->size()) index->set(s, list_->end());
+      }
   // The join takes the points of both polylines over (no copies).
   Polyline joined = join(std::move(*p), std::move(*q));
   list_->erase(p);
@@ -167,14 +175,6 @@ void Consolidate<N>::validate(Position p, Index& index, std::uint32_t number) {
 }
 
 template <std::size_t N>
-void Consolidate<N>::invalidate(Position p, Index& index) {
-  for (auto const& pt : *p) {
-    std::size_t const s = slot(pt.cube);
-    if (s < index.size()) index.set(s, list_->end());
-  }
-}
-
-template <std::size_t N>
 bool Consolidate<N>::adjacent(ConsPoint<N> const& p, ConsPoint<N> const& q) {
   for (std::size_t k = 0; k < N; ++k)
     if (!(p.coords_[k] == q.coords_[k])) return false;
@@ -219,6 +219,7 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
 
 template <std::size_t N>
 bool Consolidate<N>::joinFirstNeighbour(Position p, Index& index, std::uint32_t* partner) {
+  ++checks_;
   // The entries of the 2N face neighbours of a cube, lower then upper side
   // of each axis; the end of the list where there is no neighbour.
   auto neighbours = [&](Cube const& c, VecMat::FixedVector<std::size_t, 2 * N>& slots) {
@@ -305,6 +306,7 @@ void Consolidate<N>::startDomain(Grid<N> const& grid, Index& index) {
     total *= n_[k];
   }
   total_ = total;
+  checks_ = 0;
   index.reset(total, list_->end());
   std::uint32_t number = 0;
   for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index, number++);

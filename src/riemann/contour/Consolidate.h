@@ -90,6 +90,11 @@ public:
   // reference that tests and benchmarks compare with.
   void consolidate_in_domain_by_rescans(Grid<N> const& grid);
 
+  // How many times the last domain phase checked a polyline for a
+  // neighbour to join (a measure of its work that does not depend on the
+  // machine).
+  std::size_t checks() const { return checks_; }
+
   // Equal coordinates, face-neighbouring cubes, opposite sides of the
   // shared face.
   static bool adjacent(ConsPoint<N> const& p, ConsPoint<N> const& q);
@@ -112,7 +117,6 @@ private:
   bool glued_at_front(Position p, Position q, Index& index);
   bool glued_at_back(Position p, Position q, Index& index);
   void validate(Position p, Index& index, std::uint32_t number = 0);
-  void invalidate(Position p, Index& index);
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
   std::size_t slot(Cube const& cube) const;
@@ -126,6 +130,7 @@ private:
   Cube n_{};
   Cube offsets_{};
   std::size_t total_ = 0;  // the number of grid nodes
+  std::size_t checks_ = 0;
 };
 
 extern template class Consolidate<2>;
