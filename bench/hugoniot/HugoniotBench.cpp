@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "ParallelLoop.h"
 #include "Publisher.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
@@ -40,9 +41,11 @@ struct Fixture {
   ParallelMode mode = ParallelMode::Parallel;
 };
 
-void setThreads(benchmark::State& state) {
+// The thread count of the second argument (0: every processor), for the
+// benchmark's scope.
+int threadsOf(benchmark::State const& state) {
   int const t = static_cast<int>(state.range(1));
-  omp_set_num_threads(t > 0 ? t : omp_get_num_procs());
+  return t > 0 ? t : omp_get_num_procs();
 }
 
 std::size_t points(UnclassifiedHugoniot<2> const& h) {
@@ -52,7 +55,7 @@ std::size_t points(UnclassifiedHugoniot<2> const& h) {
 }
 
 void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(threadsOf(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   auto values = std::make_unique<ConsLawGridValues<2>>(f.law, f.grid, f.workArea);
   auto locus = std::make_unique<ContourUnclassifiedHugoniot<2>>(f.law, *values, f.refState, f.mode, algorithm);
@@ -74,7 +77,6 @@ void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
     total += points(*locus);
   }
   state.counters["points"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 void Jet(benchmark::State& s) { run(s, ContourAlgorithm::JetValues, false); }

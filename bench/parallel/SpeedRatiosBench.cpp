@@ -20,9 +20,12 @@
 //             add, per locus, against the compact JSON text of one.
 //
 // Every time is the least of several repetitions. Arguments: [quick] for
-// fewer repetitions.
+// fewer repetitions, and the names of the sections to run (flux, loci,
+// threads, busy, memory; all when none is named), or one of pde, cold1024,
+// stored for a profiler.
 #include <omp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +47,7 @@
 #include "ScalarLaws.h"
 #include "TamsinConsLaw.h"
 #include "TestPhysics.h"
+#include "WaitPolicy.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "loci/Hugoniot.h"
 #include "numerics/basics/Interval.h"
@@ -251,6 +255,14 @@ double teamCost(int threads) {
          200;
 }
 
+// User and system time of the whole process.
+double processorSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 long residentKiB() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -262,11 +274,31 @@ long residentKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "quick") == 0) reps = 2;
+  // Run as the program runs (see WaitPolicy): passive waits, heap in huge
+  // pages, unless the caller chose the wait policy.
+  WaitPolicy::passiveOrReexec(argv);
+  // The sections asked for: every one when none is named.
+  std::vector<std::string> sections;
+  for (int k = 1; k < argc; ++k)
+    if (std::strcmp(argv[k], "quick") == 0)
+      reps = 2;
+    else
+      sections.push_back(argv[k]);
+  auto wants = [&](char const* section) {
+    return sections.empty() || std::find(sections.begin(), sections.end(), section) != sections.end();
+  };
   if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
-    // Only PDE runs at 10000 cells, for a profiler.
+    // Only PDE runs at 10000 cells, for a profiler: teams as on an idle
+    // machine.
+    // The processor time against the wall time tells how many processors
+    // the team had on average.
     reps = 1;
-    pdeRun(10000);
+    ParallelLoop::IgnoreLoad const idle;
+    double const cpu0 = processorSeconds();
+    double const wall = pdeRun(10000);
+    std::printf("PDE run 10000 cells, %u threads: %.2f ms, processor time %.2f ms: %.2f processors busy\n",
+                ParallelLoop::teamSize(), 1e3 * wall, 1e3 * (processorSeconds() - cpu0),
+                (processorSeconds() - cpu0) / wall);
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
@@ -293,15 +325,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   char const* policy = std::getenv("OMP_WAIT_POLICY");
-  std::printf("processors %u, default team %u, OMP_WAIT_POLICY %s\n", ParallelLoop::processors(),
-              ParallelLoop::teamSize(), policy ? policy : "(unset)");
+  char const* tunables = std::getenv("GLIBC_TUNABLES");
+  double load[3] = {0, 0, 0};
+  std::ifstream("/proc/loadavg") >> load[0] >> load[1] >> load[2];
+  std::printf("processors %u, default team %u, OMP_WAIT_POLICY %s, GLIBC_TUNABLES %s, load average %.2f %.2f %.2f\n",
+              ParallelLoop::processors(), ParallelLoop::teamSize(), policy ? policy : "(unset)",
+              tunables ? tunables : "(unset)", load[0], load[1], load[2]);
   int const all = static_cast<int>(ParallelLoop::teamSize());
 
   TamsinConsLaw law;
   law.grw() = law.gro() = law.grg() = 0.0;
 
-  // Flux.
-  {
+  if (wants("flux")) {
     auto const u = nodes(512);
     double const order0 = fluxSweep(law, u);
     double const plain = best([&] {
@@ -318,8 +353,8 @@ int main(int argc, char** argv) {
   }
 
   // Loci on one thread.
-  std::printf("\nlocus (one thread)      n    unclassified  flux sweep  ratio (<= 10)  classified+stored  ratio (<= 1.3)\n");
-  {
+  if (wants("loci")) std::printf("\nlocus (one thread)      n    unclassified  flux sweep  ratio (<= 10)  classified+stored  ratio (<= 1.3)\n");
+  if (wants("loci")) {
     ParallelLoop::ThreadCount const one(1);
     for (unsigned long n : {127ul, 400ul, 1024ul}) {
       LocusSetup s(law, n);
@@ -333,15 +368,22 @@ int main(int argc, char** argv) {
       double const unclassified = coldLocus(s);
       double const sweep = fluxSweep(law, u);
       s.contour->make();
-      double const warm = best([&] {
-        nextState(s);
-        s.contour->make();
-      });
-      double const classified = best([&] {
-        nextState(s);
-        s.hugoniot.make();
-        s.hugoniot.store(true);
-      });
+      // Small grids take a few milliseconds: more repetitions, so that the
+      // least time is the time of an undisturbed run.
+      int const r = n <= 127 ? 8 * reps : reps;
+      double const warm = best(
+          [&] {
+            nextState(s);
+            s.contour->make();
+          },
+          r);
+      double const classified = best(
+          [&] {
+            nextState(s);
+            s.hugoniot.make();
+            s.hugoniot.store(true);
+          },
+          r);
       std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
                   1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
                   classified / warm);
@@ -365,39 +407,41 @@ int main(int argc, char** argv) {
   for (unsigned long cells : {1000ul, 10000ul})
     cases.push_back({"PDE run " + std::to_string(cells) + " cells", [cells] { return pdeRun(cells); }});
 
-  std::printf("\nteam cost (idle): ");
-  for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
-  std::printf("\n");
+  if (wants("threads")) {
+    std::printf("\nteam cost (idle): ");
+    for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
+    std::printf("\n");
 
-  // "all" is what a user gets (teams sized by the free processors); "4*"
-  // and "all*" size the teams as on an idle machine, whatever the load.
-  std::printf("\nfree processors now: %u\n", ParallelLoop::freeProcessors());
-  std::printf("\n%-24s %9s %9s %9s %9s %13s %12s %13s\n", "threads (idle)", "1 [ms]", "all [ms]", "4* [ms]",
-              "all* [ms]", "all/1 (<=1.1)", "1/4* (>=1.5)", "all*/1 (<=1.1)");
-  for (Case const& c : cases) {
-    double t1, t4, ta, tai;
-    {
-      ParallelLoop::ThreadCount const k(1);
-      t1 = c.time();
-    }
-    {
-      ParallelLoop::ThreadCount const k(all);
-      ta = c.time();
-    }
-    {
-      ParallelLoop::IgnoreLoad const idle;
+    // "all" is what a user gets (teams sized by the free processors); "4*"
+    // and "all*" size the teams as on an idle machine, whatever the load.
+    std::printf("\nfree processors now: %u\n", ParallelLoop::freeProcessors());
+    std::printf("\n%-24s %9s %9s %9s %9s %13s %12s %13s\n", "threads (idle)", "1 [ms]", "all [ms]", "4* [ms]",
+                "all* [ms]", "all/1 (<=1.1)", "1/4* (>=1.5)", "all*/1 (<=1.1)");
+    for (Case const& c : cases) {
+      double t1, t4, ta, tai;
       {
-        ParallelLoop::ThreadCount const k(4);
-        t4 = c.time();
+        ParallelLoop::ThreadCount const k(1);
+        t1 = c.time();
       }
-      ParallelLoop::ThreadCount const k(all);
-      tai = c.time();
+      {
+        ParallelLoop::ThreadCount const k(all);
+        ta = c.time();
+      }
+      {
+        ParallelLoop::IgnoreLoad const idle;
+        {
+          ParallelLoop::ThreadCount const k(4);
+          t4 = c.time();
+        }
+        ParallelLoop::ThreadCount const k(all);
+        tai = c.time();
+      }
+      std::printf("%-24s %9.2f %9.2f %9.2f %9.2f %13.2f %12.2f %13.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * t4,
+                  1e3 * tai, ta / t1, t1 / t4, tai / t1);
     }
-    std::printf("%-24s %9.2f %9.2f %9.2f %9.2f %13.2f %12.2f %13.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * t4,
-                1e3 * tai, ta / t1, t1 / t4, tai / t1);
   }
 
-  {
+  if (wants("busy")) {
     BusyMachine const busy;
     std::printf("\nteam cost (busy): ");
     for (int t : {2, 4, all}) std::printf(" %d threads %.1f us;", t, 1e6 * teamCost(t));
@@ -422,7 +466,7 @@ int main(int argc, char** argv) {
   }
 
   // Memory of stored loci.
-  {
+  if (wants("memory")) {
     LocusSetup s(law, 127);
     s.hugoniot.make();
     s.hugoniot.store(true);

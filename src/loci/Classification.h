@@ -81,6 +81,11 @@ public:
   Lines plCurve_;
 
 protected:
+  // A copy of other without its lines and change points, for copies that
+  // fill them themselves (and then make their table).
+  struct WithoutLines {};
+  Classification(Classification const& other, WithoutLines) : Insertable(other), Extractable(other) {}
+
   ChangePointTable table_;
 };
 

@@ -1,8 +1,9 @@
 #include "loci/Hugoniot.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iostream>
-#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -46,29 +47,65 @@ public:
     char const* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, x);
     out_.append(buffer, static_cast<std::size_t>(end - buffer));
   }
+  static bool needsEscape(std::string const& s) {
+    for (char c : s)
+      if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) return true;
+    return false;
+  }
   void text(std::string const& s) {
     // Text that needs no escape is written as it is.
-    for (char c : s)
-      if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) {
-        value(s);
-        return;
-      }
+    if (needsEscape(s)) {
+      value(s);
+      return;
+    }
     out_ += '"';
     out_ += s;
     out_ += '"';
   }
   void point(ClassPoint<2> const& p) {
-    out_ += "{\"coords\":{\"data_\":[";
-    number(p.coords_[0]);
-    out_ += ',';
-    number(p.coords_[1]);
-    out_ += "]},\"shockSpeed\":";
-    number(p.shockSpeed_);
-    out_ += ",\"signs\":";
-    text(p.signs_);
-    out_ += ",\"viscSignsType\":";
-    signsType(p.viscSignsType_);
-    out_ += '}';
+    std::string const& type = signsType(p.viscSignsType_);
+    // The point is put together on the stack and appended at once; signs
+    // that need escapes take the library's way.
+    if (needsEscape(p.signs_) || p.signs_.size() + type.size() > 256) {
+      raw("{\"coords\":{\"data_\":[");
+      number(p.coords_[0]);
+      out_ += ',';
+      number(p.coords_[1]);
+      raw("]},\"shockSpeed\":");
+      number(p.shockSpeed_);
+      raw(",\"signs\":");
+      text(p.signs_);
+      raw(",\"viscSignsType\":");
+      out_ += type;
+      out_ += '}';
+      return;
+    }
+    char buffer[512];
+    char* at = buffer;
+    auto put = [&]<std::size_t K>(char const (&literal)[K]) {
+      std::memcpy(at, literal, K - 1);
+      at += K - 1;
+    };
+    auto putNumber = [&](double x) {
+      if (!std::isfinite(x))
+        put("null");
+      else
+        at = nlohmann::detail::to_chars(at, at + 64, x);
+    };
+    put("{\"coords\":{\"data_\":[");
+    putNumber(p.coords_[0]);
+    *at++ = ',';
+    putNumber(p.coords_[1]);
+    put("]},\"shockSpeed\":");
+    putNumber(p.shockSpeed_);
+    put(",\"signs\":\"");
+    std::memcpy(at, p.signs_.data(), p.signs_.size());
+    at += p.signs_.size();
+    put("\",\"viscSignsType\":");
+    std::memcpy(at, type.data(), type.size());
+    at += type.size();
+    *at++ = '}';
+    out_.append(buffer, static_cast<std::size_t>(at - buffer));
   }
   void line(std::list<ClassPoint<2>> const& l) {
     out_ += '[';
@@ -80,16 +117,24 @@ public:
     }
     out_ += ']';
   }
-  void raw(char const* s) { out_ += s; }
+  // A literal, its length known when compiled.
+  template <std::size_t K>
+  void raw(char const (&s)[K]) {
+    out_.append(s, K - 1);
+  }
 
 private:
-  // The JSON of each classification type, made once.
-  void signsType(ViscSignsType t) {
-    static thread_local std::map<ViscSignsType, std::string> known;
-    auto it = known.find(t);
-    if (it == known.end())
-      it = known.emplace(t, nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).first;
-    out_ += it->second;
+  // The JSON of each classification type, made once per thread.
+  static std::string const& signsType(ViscSignsType t) {
+    static thread_local std::array<std::string, 256> known;
+    auto const k = static_cast<std::size_t>(t);
+    if (k >= known.size()) {
+      static thread_local std::string other;
+      other = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return other;
+    }
+    if (known[k].empty()) known[k] = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return known[k];
   }
   std::string& out_;
 };
@@ -97,9 +142,12 @@ private:
 }  // namespace
 
 std::string compactJSONText(Hugoniot<2> const& h) {
-  static thread_local std::size_t lastSize = 0;
-  std::string out;
-  out.reserve(lastSize + lastSize / 4 + 256);
+  // Written into a buffer that stays with the thread, then copied once into
+  // a string of its exact size: the kept text takes no more memory than it
+  // needs, and no memory is touched twice.
+  static thread_local std::string buffer;
+  buffer.clear();
+  std::string& out = buffer;
   LocusJSONWriter w(out);
   auto const& c = h.classification();
   w.raw("{\"classification_\":{\"actual_refState_\":");
@@ -120,9 +168,7 @@ std::string compactJSONText(Hugoniot<2> const& h) {
   w.raw(",\"sense_\":");
   w.value(h.sense_);
   w.raw("}");
-  lastSize = out.size();
-  out.shrink_to_fit();
-  return out;
+  return std::string(out);
 }
 
 Hugoniot<2>::Hugoniot(UnclassifiedHugoniot<2>& unclassified, Sense const& sense, ConsLaw<2> const& law,
@@ -141,16 +187,46 @@ Hugoniot<2>::Hugoniot(Hugoniot const& other)
       law_(other.law_), scales_(other.scales_), grid_(other.grid_), attributes_(other.attributes_),
       projection_(other.projection_), interval_(other.interval_), classification_(other.classification_),
       refStateMarkers_(other.refStateMarkers_), changePointMarkers_(other.changePointMarkers_),
-      liftedChangePointMarkers_(other.liftedChangePointMarkers_) {}
+      liftedChangePointMarkers_(other.liftedChangePointMarkers_) {
+  std::lock_guard<std::mutex> const lock(other.restoring_);
+  compact_ = other.compact_;
+}
 
 Hugoniot<2>::Hugoniot(Hugoniot const& live, StoredCopy)
     : HugoniotBase<2>(live), refState_(live.refState_), sense_(live.sense_), refStateLabel_(live.refStateLabel_),
-      ownedUnclassified_(std::make_shared<StandaloneUnclassifiedHugoniot<2>>(*live.unclassifiedHugoniot_)),
+      ownedUnclassified_(std::make_shared<StandaloneUnclassifiedHugoniot<2>>(
+          *live.unclassifiedHugoniot_, StandaloneUnclassifiedHugoniot<2>::WithoutPoints{})),
       unclassifiedHugoniot_(ownedUnclassified_.get()), law_(live.law_), scales_(live.scales_), grid_(live.grid_),
       attributes_(live.attributes_), projection_(live.projection_), interval_(live.interval_),
-      classification_(live.classification_, ownedUnclassified_->refState()),
+      classification_(live.classification(), ownedUnclassified_->refState(), HugoniotClassification<2>::WithoutLines{}),
       refStateMarkers_(live.refStateMarkers_), changePointMarkers_(live.changePointMarkers_),
-      liftedChangePointMarkers_(live.liftedChangePointMarkers_) {}
+      liftedChangePointMarkers_(live.liftedChangePointMarkers_),
+      compact_(StoredLocusPoints::make(live.classification().plCurve(), live.unclassifiedHugoniot().cCurve_)) {
+  classification_.changePointList_ = live.classification_.changePointList_;
+  if (!compact_) {
+    // Points that the compact form cannot hold: a plain copy.
+    classification_.plCurve_ = live.classification_.plCurve_;
+    ownedUnclassified_->cCurve_ = live.unclassifiedHugoniot_->cCurve_;
+  }
+  classification_.makeChangePointTable();
+}
+
+bool Hugoniot<2>::pointsCompact() const {
+  std::lock_guard<std::mutex> const lock(restoring_);
+  return compact_ != nullptr;
+}
+
+void Hugoniot<2>::restorePoints() const {
+  std::lock_guard<std::mutex> const lock(restoring_);
+  if (!compact_) return;
+  UnclassifiedHugoniot<2>::Polylines contour;
+  compact_->restore(classification_.plCurve_, contour);
+  // Copies of a stored copy share its unclassified locus: the first to
+  // restore fills it.
+  if (unclassifiedHugoniot_->cCurve_.empty()) unclassifiedHugoniot_->cCurve_ = std::move(contour);
+  classification_.makeChangePointTable();
+  compact_.reset();
+}
 
 std::string const& Hugoniot<2>::name() const {
   static std::string const n = "Hugoniot";
@@ -158,6 +234,7 @@ std::string const& Hugoniot<2>::name() const {
 }
 
 void Hugoniot<2>::make() {
+  restorePoints();
   bool const table = Debug::debugging("Table");
   if (table) {
     std::cerr << "Hugoniot<N>::make(): unclassifiedHugoniot_ = " << *unclassifiedHugoniot_ << '\n';
@@ -200,15 +277,16 @@ void Hugoniot<2>::store(bool keep) {
   if (Debug::debugging("Table")) {
     std::cerr << "Hugoniot<N>::store(): this = " << static_cast<void const*>(this) << '\n'
               << "Hugoniot<N>::store(): this->elemList().size() = " << elemList().size() << '\n';
-    unclassifiedHugoniot_->debug_print(std::cerr);
+    unclassifiedHugoniot().debug_print(std::cerr);
   }
   if (!keep) return;
   std::ostringstream key;
   key << "Hugoniot at point: " << refState();
-  auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   // The JSON is kept as its compact text, written here once; the tree of
-  // JSON nodes would take several times the memory.
-  std::string text = compactJSONText(*copy);
+  // JSON nodes would take several times the memory. The copy has the same
+  // JSON.
+  std::string text = compactJSONText(*this);
+  auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   Table<GeomRepresentable>::store(key.str(), copy);
   JSONTable::storeText(key.str(), std::move(text));
 }
@@ -220,12 +298,14 @@ void Hugoniot<2>::insert(std::ostream& os) const {
     return;
   }
   os << name() << '\n';
+  restorePoints();
   unclassifiedHugoniot_->insert(os);
   classification_.insert(os);
   os << "# refStateLabel: " << refStateLabel_ << '\n';
 }
 
 void Hugoniot<2>::extract(std::istream& is) {
+  restorePoints();
   is >> expect(name() + "\n");
   if (!is) return;
   unclassifiedHugoniot_->extract(is);
@@ -286,6 +366,7 @@ void Hugoniot<2>::whichPlots(std::string spaceName, bool& isWaveManifold, bool& 
 }
 
 plenar::GeomObj Hugoniot<2>::generalGeomObj(plenar::Space const& space) const {
+  restorePoints();
   if (Debug::debugging("short comp"))
     for (auto const& comp : plCurve())
       if (!comp.empty() && comp.size() < 3)

@@ -9,7 +9,9 @@
 // The live result follows the "RefState" setting through its unclassified
 // locus. A stored copy (store with keep) owns a plain copy of the
 // unclassified locus with its own reference state, so that saving or
-// drawing it never mixes in the locus of a later reference state.
+// drawing it never mixes in the locus of a later reference state. It keeps
+// the points of both loci in compact form (StoredLocusPoints) until
+// something first reads them; every accessor restores them first.
 //
 // Text form (internal style): "Hugoniot", the unclassified locus's text, the
 // classification's text, "# refStateLabel: <label>". In the Octave/Matlab
@@ -17,6 +19,7 @@
 // "sense_", "refStateLabel_", "classification_"}.
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +27,7 @@
 #include "loci/ClassificationPlotter.h"
 #include "loci/HugoniotClassification.h"
 #include "loci/StandaloneUnclassifiedHugoniot.h"
+#include "loci/StoredLocusPoints.h"
 #include "loci/UnclassifiedHugoniot.h"
 #include "numerics/basics/Interval.h"
 #include "plot/MarkerSet.h"
@@ -70,12 +74,18 @@ public:
   void insertMatlab(std::ostream& os) const override;
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
 
-  Curve const& plCurve() const override { return classification_.plCurve(); }
-  Curve& plCurve() override { return classification_.plCurve(); }
+  Curve const& plCurve() const override { return classification().plCurve(); }
+  Curve& plCurve() override { return classification().plCurve(); }
   Projection projection() const override { return projection_; }
   Sense sense() const override { return classification_.sense(); }
-  HugoniotClassification<2> const& classification() const override { return classification_; }
-  HugoniotClassification<2>& classification() override { return classification_; }
+  HugoniotClassification<2> const& classification() const override {
+    restorePoints();
+    return classification_;
+  }
+  HugoniotClassification<2>& classification() override {
+    restorePoints();
+    return classification_;
+  }
   // The followed reference state (a stored copy's own).
   DVec const& refState() const override { return unclassifiedHugoniot_->refState(); }
   CurveAttributes const& attributes() const override { return attributes_; }
@@ -83,7 +93,12 @@ public:
   void whichPlots(std::string spaceName, bool& isWaveManifold, bool& plotLeftState, bool& plotRightState,
                   bool& plotShockPoint) const override;
 
-  UnclassifiedHugoniot<2> const& unclassifiedHugoniot() const { return *unclassifiedHugoniot_; }
+  UnclassifiedHugoniot<2> const& unclassifiedHugoniot() const {
+    restorePoints();
+    return *unclassifiedHugoniot_;
+  }
+  // Whether this object still holds its points in compact form.
+  bool pointsCompact() const;
   // Whether this object owns its unclassified locus (a stored copy).
   bool ownsUnclassified() const { return ownedUnclassified_ != nullptr; }
   MarkerSet<2> const& refStateMarkers() const { return refStateMarkers_; }
@@ -99,6 +114,8 @@ private:
   // The copy kept in the stored-result table: owns a plain copy of the
   // unclassified locus, and its classification follows that locus's state.
   Hugoniot(Hugoniot const& live, StoredCopy);
+  // Puts the compact points of a stored copy back into its lists, once.
+  void restorePoints() const;
 
   std::shared_ptr<StandaloneUnclassifiedHugoniot<2>> ownedUnclassified_;
   UnclassifiedHugoniot<2>* unclassifiedHugoniot_;
@@ -108,10 +125,14 @@ private:
   CurveAttributes const& attributes_;
   Projection const& projection_;
   Interval const& interval_;
-  HugoniotClassification<2> classification_;
+  // Filled from compact_ by the first read of a stored copy, const or not.
+  mutable HugoniotClassification<2> classification_;
   MarkerSet<2> refStateMarkers_;
   MarkerSet<2> changePointMarkers_;
   MarkerSet<2> liftedChangePointMarkers_;
+  // The points of a stored copy until first read (shared by its copies).
+  mutable std::shared_ptr<StoredLocusPoints const> compact_;
+  mutable std::mutex restoring_;
 };
 
 void to_json(nlohmann::json& j, Hugoniot<2> const& h);

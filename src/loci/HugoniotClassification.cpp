@@ -55,6 +55,16 @@ HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& 
   refState_ = &refState;
 }
 
+HugoniotClassification<2>::HugoniotClassification(HugoniotClassification const& other, DVec const& refState,
+                                                  WithoutLines)
+    : Base(other, WithoutLines{}), actual_refState_(other.actual_refState_), law_(other.law_),
+      scales_(other.scales_), grid_(other.grid_), refState_(&refState), sense_(other.sense_),
+      projection_(other.projection_), actualSense_(other.actualSense_), slowRefState_(other.slowRefState_),
+      fastRefState_(other.fastRefState_), eigenvaluesExpression_(other.eigenvaluesExpression_),
+      refLeft_(other.refLeft_), complexRefState_(other.complexRefState_), leftImpJet_(other.leftImpJet_),
+      rightImpJet_(other.rightImpJet_),
+      refEigenpairs_(other.refEigenpairs_), isRefStateHyperbolic_(other.isRefStateHyperbolic_) {}
+
 void HugoniotClassification<2>::insert(std::ostream& os) const {
   os << search_string() << '\n';
   Base::insert(os);
@@ -88,7 +98,7 @@ ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U, double s, Evs 
 ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U) const {
   Evs evs0, evs1;
   double s = 0.0;
-  eigenvaluesExpression_.get(actual_refState_, evs0, U, evs1, s);
+  eigenvaluesExpression_.get(refLeft_, U, evs0, evs1, s);
   return makePoint(U, s, evs0, evs1);
 }
 
@@ -131,6 +141,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
     changePointList_.push_back(complexRefState_);
   }
   eigenvaluesExpression_.setUp(law_.viscosityMatrixType());
+  refLeft_ = eigenvaluesExpression_.evaluate(actual_refState_);
   bool const debug = Debug::debugging("HugoniotClassification");
 
   // Once the locus has been seen to pass through the reference state, no

@@ -49,6 +49,9 @@ public:
   // A copy that follows another reference state (for stored copies of a
   // locus, which own their reference state).
   HugoniotClassification(HugoniotClassification const& other, DVec const& refState);
+  // The same without other's lines and change points (see Classification).
+  using Base::WithoutLines;
+  HugoniotClassification(HugoniotClassification const& other, DVec const& refState, WithoutLines);
   HugoniotClassification& operator=(HugoniotClassification const&) = delete;
 
   void insert(std::ostream& os) const override;
@@ -111,6 +114,8 @@ private:
   ClassPoint<2> slowRefState_;
   ClassPoint<2> fastRefState_;
   EigenvaluesExpression<2> eigenvaluesExpression_;
+  // The reference state evaluated once per classification.
+  EigenvaluesExpression<2>::LeftState refLeft_{};
   ClassPoint<2> complexRefState_;
   // Implicit shock conditions for refinements; held and copied, not used
   // by the classification itself.

@@ -36,6 +36,17 @@ public:
     swapList() = other.swapList();
   }
 
+  // The same without the other's points: for a stored copy that keeps
+  // them in compact form until they are read.
+  struct WithoutPoints {};
+  StandaloneUnclassifiedHugoniot(UnclassifiedHugoniot<2> const& other, WithoutPoints)
+      : UnclassifiedHugoniot<2>(ownRefState_) {
+    ownRefState_ = other.actual_refState_;
+    actual_refState_ = other.actual_refState_;
+    elemList() = other.elemList();
+    swapList() = other.swapList();
+  }
+
   void store(bool) override {}
 
   DVec& ownRefState() { return ownRefState_; }

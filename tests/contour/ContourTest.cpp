@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ContourTestSupport.h"
+#include "ParallelLoop.h"
+#include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
 
 namespace {
@@ -98,15 +100,57 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
       [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(3 * x[0]) * std::cos(2 * x[1]) - 0.2; }, nullptr);
   auto const grid = box<2>(-2.0, 2.0, 120);
   NullExclusion<2> none;
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(1);
-  ContourBasic<2> serial(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  omp_set_num_threads(4);
-  ContourBasic<2> parallel(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  omp_set_num_threads(saved);
+  auto contour = [&](int threads) {
+    ParallelLoop::ThreadCount const count(threads);
+    return ContourBasic<2>(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  };
+  ContourBasic<2> const serial = contour(1);
+  ContourBasic<2> const parallel = contour(4);
   auto const a = sortedPoints<2>(serial.polylines());
   EXPECT_GT(a.size(), 100u);
   EXPECT_EQ(a, sortedPoints<2>(parallel.polylines()));
+}
+
+// The joining across cubes checks again only the pieces that a join may
+// have made joinable; it must give the very polylines (same points, same
+// order, same direction, same order of polylines) as the literal rule that
+// rescans the whole list after every join. Level sets with many pieces:
+// hundreds of small closed curves, long curves that end on the boundary,
+// and curves through saddles where several pieces meet in one cell.
+TEST(ContourBasic, JoiningAcrossCubesEqualsTheRescanningRule) {
+  struct Case {
+    char const* name;
+    std::function<double(double, double)> f;
+    unsigned long n;
+  } const cases[] = {
+      {"many closed curves", [](double x, double y) { return std::sin(9 * x) * std::sin(8 * y) - 0.3; }, 240},
+      {"open curves", [](double x, double y) { return std::sin(7 * x + 3 * y * y) - 0.1 * y; }, 200},
+      {"saddles", [](double x, double y) { return std::sin(6 * x) * std::sin(6 * y); }, 121},
+      {"coarse", [](double x, double y) { return std::cos(11 * x * y) - 0.05; }, 33},
+  };
+  using Cube = ContourBasic<2>::Cube;
+  for (Case const& c : cases) {
+    LambdaJet<2> jet([&](DVec<1>& y, DVec<2> const& x) { y[0] = c.f(x[0], x[1]); }, nullptr);
+    auto const grid = box<2>(-1.5, 1.5, c.n);
+    std::list<Cube> cubes;
+    for (unsigned long i = 0; i + 1 < c.n; ++i)
+      for (unsigned long j = 0; j + 1 < c.n; ++j) cubes.push_back(VecMat::makeVector(i, j));
+    ContourBasic<2>::Polylines pieces;
+    ContourBasic<2>::cellPieces(jet, grid, cubes, pieces);
+    auto joined = [&](bool rescans) {
+      ContourBasic<2>::Polylines lines = pieces;
+      Consolidate<2> consolidate;
+      consolidate.bind(lines);
+      if (rescans)
+        consolidate.consolidate_in_domain_by_rescans(grid);
+      else
+        consolidate.consolidate_in_domain(grid);
+      return lines;
+    };
+    auto const reference = joined(true);
+    EXPECT_GT(pieces.size(), 2 * reference.size()) << c.name;
+    EXPECT_EQ(joined(false), reference) << c.name;
+  }
 }
 
 TEST(ContourBasic, SphereAndPlaneMeetInACircle) {
@@ -176,15 +220,13 @@ TEST(ContourBasic, ExceptionFromTheJetReachesTheCallerUnchanged) {
       nullptr);
   auto const grid = box<2>(0.0, 1.0, 64);
   NullExclusion<2> none;
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(4);
+  ParallelLoop::ThreadCount const four(4);
   try {
     ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
     ADD_FAILURE() << "no exception";
   } catch (Failure const& e) {
     EXPECT_STREQ(e.what(), "bad state");
   }
-  omp_set_num_threads(saved);
 }
 
 TEST(ContourBasic, NullScanAndOutsideGridGiveEmptyContours) {

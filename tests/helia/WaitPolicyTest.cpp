@@ -1,5 +1,6 @@
-// The launcher's re-execution with a passive OpenMP wait policy: it happens
-// once, only when the user has not chosen a policy, and leaves arguments,
+// The launcher's re-execution with a passive OpenMP wait policy and a heap
+// in huge pages: it happens once, only when the user has not chosen a
+// policy, keeps the user's own C-library tunables, and leaves arguments,
 // standard streams and exit status as they were.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -33,7 +34,7 @@ ProbeRun runProbe(std::string const& environment) {
                     err = dir + "/probe_err_" + tag, in = dir + "/probe_in_" + tag;
   std::remove(log.c_str());
   std::ofstream(in) << "first line\nsecond\n";
-  std::string const command = "env -u OMP_WAIT_POLICY -u ZUL_WAIT_POLICY_REEXEC PROBE_LOG='" + log + "' " +
+  std::string const command = "env -u OMP_WAIT_POLICY -u ZUL_WAIT_POLICY_REEXEC -u GLIBC_TUNABLES PROBE_LOG='" + log + "' " +
                               environment + " '" ZUL_BINARY_DIR "/bin/wait_policy_probe' 'a b' '' c < '" + in +
                               "' > '" + out + "' 2> '" + err + "'";
   ProbeRun r;
@@ -52,7 +53,7 @@ std::string const sameArgs =
 TEST(WaitPolicy, UnsetPolicyReexecutesOnceWithPassive) {
   ProbeRun const r = runProbe("");
   EXPECT_EQ(r.log, "run\nrun\n");
-  EXPECT_EQ(r.out, "policy passive\nguard unset\n" + sameArgs);
+  EXPECT_EQ(r.out, "policy passive\ntunables glibc.malloc.hugetlb=1\nguard unset\n" + sameArgs);
   EXPECT_EQ(r.err, "stderr works\n");
   EXPECT_EQ(r.status, 3);
 }
@@ -61,7 +62,7 @@ TEST(WaitPolicy, PolicyOfTheUserIsKeptWithoutReexecution) {
   for (std::string const policy : {"active", "passive"}) {
     ProbeRun const r = runProbe("OMP_WAIT_POLICY=" + policy);
     EXPECT_EQ(r.log, "run\n") << policy;
-    EXPECT_EQ(r.out, "policy " + policy + "\nguard unset\n" + sameArgs) << policy;
+    EXPECT_EQ(r.out, "policy " + policy + "\ntunables (unset)\nguard unset\n" + sameArgs) << policy;
     EXPECT_EQ(r.status, 3);
   }
 }
@@ -71,8 +72,23 @@ TEST(WaitPolicy, GuardStopsASecondReexecution) {
   // there, so the program runs on instead of executing itself again.
   ProbeRun const r = runProbe("ZUL_WAIT_POLICY_REEXEC=1");
   EXPECT_EQ(r.log, "run\n");
-  EXPECT_EQ(r.out, "policy (unset)\nguard unset\n" + sameArgs);
+  EXPECT_EQ(r.out, "policy (unset)\ntunables (unset)\nguard unset\n" + sameArgs);
   EXPECT_EQ(r.status, 3);
+}
+
+TEST(WaitPolicy, TunablesOfTheUserAreKept) {
+  struct Case {
+    std::string given, expected;
+  } const cases[] = {
+      {"glibc.malloc.check=0", "glibc.malloc.check=0:glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
+      {"glibc.malloc.hugetlb=2:glibc.malloc.check=0", "glibc.malloc.hugetlb=2:glibc.malloc.check=0"},
+  };
+  for (Case const& c : cases) {
+    ProbeRun const r = runProbe("GLIBC_TUNABLES=" + c.given);
+    EXPECT_EQ(r.log, "run\nrun\n") << c.given;
+    EXPECT_EQ(r.out, "policy passive\ntunables " + c.expected + "\nguard unset\n" + sameArgs) << c.given;
+  }
 }
 
 }  // namespace

@@ -600,6 +600,43 @@ TEST(HugoniotResult, StoredCopyOwnsItsLocusAndReferenceState) {
   EXPECT_EQ(copy->classification().actual_refState_, vec(0.3, 0.4));
 }
 
+// A stored copy keeps its points compact until they are first read, and
+// then gives back every point of both loci value for value; a copy of the
+// copy restores its own lines from the same compact points.
+TEST(HugoniotResult, StoredCopyRestoresEveryPointValueForValue) {
+  AnalyticLaw law(0.2);
+  LocusSetup s(law, makeGrid(vec(-1, -1), vec(1, 1), 65));
+  s.refState = vec(0.3, 0.4);
+  s.hugoniot.make();
+  s.hugoniot.store(true);
+  auto copy = std::dynamic_pointer_cast<Hugoniot<2>>(Table<GeomRepresentable>::tableList().back().second);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->pointsCompact());
+  Hugoniot<2> const second(*copy);
+  EXPECT_TRUE(second.pointsCompact());
+
+  auto samePoint = [](ClassPoint<2> const& a, ClassPoint<2> const& b) {
+    bool same = a.coords_ == b.coords_ && a.shockSpeed_ == b.shockSpeed_ && a.signs_ == b.signs_ &&
+                a.viscSignsType_ == b.viscSignsType_;
+    for (std::size_t k = 0; k < a.spectrum_.size(); ++k)
+      same = same && a.spectrum_[k].real == b.spectrum_[k].real && a.spectrum_[k].imag == b.spectrum_[k].imag;
+    return same;
+  };
+  auto sameLines = [&](Hugoniot<2> const& a, Hugoniot<2> const& b) {
+    auto const &la = a.plCurve(), &lb = b.plCurve();
+    if (la.size() != lb.size()) return false;
+    for (auto i = la.begin(), j = lb.begin(); i != la.end(); ++i, ++j)
+      if (!std::equal(i->begin(), i->end(), j->begin(), j->end(), samePoint)) return false;
+    return a.unclassifiedHugoniot().cCurve_ == b.unclassifiedHugoniot().cCurve_;
+  };
+  ASSERT_FALSE(s.hugoniot.plCurve().empty());
+  EXPECT_TRUE(sameLines(*copy, s.hugoniot));
+  EXPECT_FALSE(copy->pointsCompact());
+  EXPECT_TRUE(second.pointsCompact());
+  EXPECT_TRUE(sameLines(second, s.hugoniot));
+  EXPECT_EQ(copy->classification().changePointList().size(), s.hugoniot.classification().changePointList().size());
+}
+
 TEST(HugoniotResult, LabelFollowsTheSenseAndPicturesFollowTheAttributes) {
   AnalyticLaw law(0.2);
   LocusSetup s(law, makeGrid(vec(-1, -1), vec(1, 1), 33));

@@ -11,6 +11,7 @@
 
 #include "Debug.h"
 #include "ODETestFields.h"
+#include "ParallelLoop.h"
 #include "numerics/ode/Threading.h"
 
 using namespace odetest;
@@ -35,7 +36,7 @@ OrbitRun orbit(Domain<2> const& domain, Field<2> const& field, int i) {
 // first use (which falls inside the parallel loop) give exactly the results
 // of the same orbits one at a time.
 TEST(ODEThreads, ParallelOrbitsMatchSerialOnes) {
-  omp_set_num_threads(2);
+  ParallelLoop::ThreadCount const two(2);
   Domain<2> const domain = wideDomain();
   LimitCycleJet jet;
   Field<2> field(jet);

@@ -62,6 +62,14 @@ void EigenvaluesExpression<N>::get(DVec const& F0, DMat DF0, DVec const& G0, DMa
 }
 
 template <std::size_t N>
+typename EigenvaluesExpression<N>::LeftState EigenvaluesExpression<N>::evaluate(DVec const& U0) const {
+  Evaluation<N> const e(law_, U0);
+  LeftState left{e.G, e.F, e.DG, e.DF, DMat()};
+  if (viscous()) left.B = viscosity(law_, U0);
+  return left;
+}
+
+template <std::size_t N>
 void EigenvaluesExpression<N>::get_forLaxEntropyConditions(DVec const& U0, Evs& evs0, DVec const& U1, Evs& evs1,
                                                            double& s) const {
   Evaluation<N> const e0(law_, U0);

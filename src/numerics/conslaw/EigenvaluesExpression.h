@@ -44,6 +44,18 @@ public:
   void get(DVec const& F0, DMat DF0, DVec const& G0, DMat DG0, DMat const& B0, DVec const& U1, Evs& evs0,
            Evs& evs1, double& s) const;
 
+  // A left state evaluated once for many shocks from it: G, F, their
+  // Jacobians and, for the viscous-profile strategy set up now, the
+  // viscosity matrix. get with it gives what get with U0 gives.
+  struct LeftState {
+    DVec G, F;
+    DMat DG, DF, B;
+  };
+  LeftState evaluate(DVec const& U0) const;
+  void get(LeftState const& left, DVec const& U1, Evs& evs0, Evs& evs1, double& s) const {
+    get(left.F, left.DF, left.G, left.DG, left.B, U1, evs0, evs1, s);
+  }
+
   void get_forLaxEntropyConditions(DVec const& U0, Evs& evs0, DVec const& U1, Evs& evs1, double& s) const;
   void get_forLaxEntropyConditions(DVec const& F0, DMat DF0, DVec const& G0, DMat DG0, DMat const& B0,
                                    DVec const& U1, Evs& evs0, Evs& evs1, double& s) const;

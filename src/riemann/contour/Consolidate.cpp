@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <queue>
 #include <sstream>
+#include <vector>
 
 #include "Debug.h"
 
@@ -82,18 +85,49 @@ L joinSecondBackFront(L a, L b) {
 }  // namespace
 
 template <std::size_t N>
+struct Consolidate<N>::Pending {
+  std::vector<Position> byNumber;
+  std::vector<char> alive;
+  std::vector<char> queued;
+  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> queue;
+  // The chains of ends: entry e holds a polyline and the next entry of its
+  // cube's chain. Ends in cubes outside the grid are kept apart.
+  struct End {
+    std::uint32_t number, next;
+  };
+  std::vector<End> ends;
+  std::vector<std::uint32_t> outside;
+
+  void check(std::uint32_t number) {
+    if (queued[number] || !alive[number]) return;
+    queued[number] = 1;
+    queue.push(number);
+  }
+};
+
+template <std::size_t N>
 template <class Join>
 void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
-  if (index) {
-    invalidate(p, *index);
-    invalidate(q, *index);
-  }
+  // The entries of the cubes of p and q go over to the joined polyline, but
+  // for the cube of the dropped copy of the joint when no other point of
+  // the joined polyline lies there: that entry is cleared. The joined
+  // polyline holds every point of p and q but that copy, an end of p or q:
+  // clearing the entries of the four ends and then entering the joined
+  // polyline gives just that, without walking p and q.
+  if (index)
+    for (Position r : {p, q})
+      for (ConsPoint<N> const* end : {&r->front(), &r->back()}) {
+        std::size_t const s = slot(end->cube);
+        if (s < index->size()) index->set(s, list_->end());
+      }
   // The join takes the points of both polylines over (no copies).
   Polyline joined = join(std::move(*p), std::move(*q));
   list_->erase(p);
   list_->erase(q);
   list_->push_back(std::move(joined));
-  if (index) validate(std::prev(list_->end()), *index);
+  if (index)
+    validate(std::prev(list_->end()), *index,
+             pending_ ? static_cast<std::uint32_t>(pending_->byNumber.size()) : std::uint32_t(0));
 }
 
 template <std::size_t N>
@@ -133,18 +167,10 @@ std::size_t Consolidate<N>::slot(Cube const& cube) const {
 }
 
 template <std::size_t N>
-void Consolidate<N>::validate(Position p, Index& index) {
+void Consolidate<N>::validate(Position p, Index& index, std::uint32_t number) {
   for (auto const& pt : *p) {
     std::size_t const s = slot(pt.cube);
-    if (s < index.size()) index.set(s, p);
-  }
-}
-
-template <std::size_t N>
-void Consolidate<N>::invalidate(Position p, Index& index) {
-  for (auto const& pt : *p) {
-    std::size_t const s = slot(pt.cube);
-    if (s < index.size()) index.set(s, list_->end());
+    if (s < index.size()) index.set(s, p, number);
   }
 }
 
@@ -192,36 +218,62 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
 }
 
 template <std::size_t N>
-bool Consolidate<N>::doConsolidationPass(Index& index) {
+bool Consolidate<N>::joinFirstNeighbour(Position p, Index& index, std::uint32_t* partner) {
+  ++checks_;
   // The entries of the 2N face neighbours of a cube, lower then upper side
   // of each axis; the end of the list where there is no neighbour.
-  auto neighbours = [&](Cube const& c) {
+  auto neighbours = [&](Cube const& c, VecMat::FixedVector<std::size_t, 2 * N>& slots) {
     VecMat::FixedVector<Position, 2 * N> r;
     for (std::size_t k = 0; k < N; ++k) {
       r[2 * k] = r[2 * k + 1] = list_->end();
+      slots[2 * k] = slots[2 * k + 1] = index.size();
       if (c[k] > offsets_[k]) {
         Cube d = c;
         --d[k];
         std::size_t const s = slot(d);
-        if (s < index.size()) r[2 * k] = index[s];
+        if (s < index.size()) {
+          r[2 * k] = index[s];
+          slots[2 * k] = s;
+        }
       }
       if (c[k] >= offsets_[k] && c[k] - offsets_[k] + 1 < n_[k]) {
         Cube d = c;
         ++d[k];
         std::size_t const s = slot(d);
-        if (s < index.size()) r[2 * k + 1] = index[s];
+        if (s < index.size()) {
+          r[2 * k + 1] = index[s];
+          slots[2 * k + 1] = s;
+        }
       }
     }
     return r;
   };
-  for (auto p = list_->begin(); p != list_->end(); ++p) {
-    auto const front = neighbours(p->front().cube);
-    auto const back = neighbours(p->back().cube);
-    for (std::size_t t = 0; t < 2 * N; ++t)
-      if (glued_at_front(p, front[t], index)) return true;
-    for (std::size_t t = 0; t < 2 * N; ++t)
-      if (glued_at_back(p, back[t], index)) return true;
+  VecMat::FixedVector<std::size_t, 2 * N> frontSlots, backSlots;
+  auto const front = neighbours(p->front().cube, frontSlots);
+  auto const back = neighbours(p->back().cube, backSlots);
+  // The number of a neighbour, read before the join overwrites it.
+  auto numberAt = [&](std::size_t s) { return s < index.size() ? index.number(s) : std::uint32_t(0); };
+  for (std::size_t t = 0; t < 2 * N; ++t) {
+    std::uint32_t const number = numberAt(frontSlots[t]);
+    if (glued_at_front(p, front[t], index)) {
+      if (partner) *partner = number;
+      return true;
+    }
   }
+  for (std::size_t t = 0; t < 2 * N; ++t) {
+    std::uint32_t const number = numberAt(backSlots[t]);
+    if (glued_at_back(p, back[t], index)) {
+      if (partner) *partner = number;
+      return true;
+    }
+  }
+  return false;
+}
+
+template <std::size_t N>
+bool Consolidate<N>::doConsolidationPass(Index& index) {
+  for (auto p = list_->begin(); p != list_->end(); ++p)
+    if (joinFirstNeighbour(p, index)) return true;
   return false;
 }
 
@@ -246,7 +298,7 @@ void Consolidate<N>::Index::release() {
 }
 
 template <std::size_t N>
-void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
+void Consolidate<N>::startDomain(Grid<N> const& grid, Index& index) {
   std::size_t total = 1;
   for (std::size_t k = 0; k < N; ++k) {
     n_[k] = grid.n_points()[k];
@@ -254,23 +306,112 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     total *= n_[k];
   }
   total_ = total;
-  // One index per thread, reused (see Index).
-  static thread_local Index index;
+  checks_ = 0;
   index.reset(total, list_->end());
+  std::uint32_t number = 0;
+  for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index, number++);
+}
+
+namespace {
+void traceDomain(std::ostream& os, auto const& polylines, std::size_t N) {
+  os << "Consolidate<" << N << ">::consolidate_in_domain():\n";
+  for (auto const& polyline : polylines) {
+    for (auto const& pt : polyline) os << pt.coords_ << "\n";
+    os << "\n";
+  }
+}
+}  // namespace
+
+template <std::size_t N>
+void Consolidate<N>::consolidate_in_domain_by_rescans(Grid<N> const& grid) {
+  static thread_local Index index;
   struct Release {
     Index& index;
     ~Release() { index.release(); }
   } const release{index};
-  for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index);
+  startDomain(grid, index);
   while (doConsolidationPass(index)) {
   }
   if (Debug::debugging("Consolidate")) {
     std::ostringstream os;
-    os << "Consolidate<" << N << ">::consolidate_in_domain():\n";
-    for (auto const& polyline : *list_) {
-      for (auto const& pt : polyline) os << pt.coords_ << "\n";
-      os << "\n";
+    traceDomain(os, *list_, N);
+    std::cerr << os.str();
+  }
+}
+
+template <std::size_t N>
+void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
+  // One index per thread, reused (see Index).
+  static thread_local Index index;
+  Pending pending;
+  struct Release {
+    Index& index;
+    Pending*& pending;
+    ~Release() {
+      index.release();
+      pending = nullptr;
     }
+  } const release{index, pending_};
+  startDomain(grid, index);
+  pending_ = &pending;
+  // Every polyline is checked once in list order, as the first rescan
+  // would; after that only those that a join may have made joinable.
+  auto addEnd = [&](std::size_t s, std::uint32_t number) {
+    if (s >= index.size()) {
+      pending.outside.push_back(number);
+      return;
+    }
+    pending.ends.push_back({number, index.firstEnd(s)});
+    index.setFirstEnd(s, static_cast<std::uint32_t>(pending.ends.size() - 1));
+  };
+  auto enter = [&](Position p) {
+    auto const number = static_cast<std::uint32_t>(pending.byNumber.size());
+    pending.byNumber.push_back(p);
+    pending.queued.push_back(0);
+    pending.alive.push_back(1);
+    std::size_t const f = slot(p->front().cube), b = slot(p->back().cube);
+    addEnd(f, number);
+    if (b != f) addEnd(b, number);
+    pending.check(number);
+  };
+  std::size_t const pieces = list_->size();
+  pending.byNumber.reserve(2 * pieces);
+  pending.alive.reserve(2 * pieces);
+  pending.queued.reserve(2 * pieces);
+  pending.ends.reserve(4 * pieces);
+  for (auto p = list_->begin(); p != list_->end(); ++p) enter(p);
+  while (!pending.queue.empty()) {
+    std::uint32_t const number = pending.queue.top();
+    pending.queue.pop();
+    pending.queued[number] = 0;
+    if (!pending.alive[number]) continue;
+    // The polylines before this one in the list are not joinable: either
+    // checked and found so, or untouched by every join since.
+    std::uint32_t partner = 0;
+    if (!joinFirstNeighbour(pending.byNumber[number], index, &partner)) continue;
+    pending.alive[number] = pending.alive[partner] = 0;
+    Position const joined = std::prev(list_->end());
+    enter(joined);
+    // A join sets index entries to the joined polyline or clears them. A
+    // cleared entry makes nothing joinable; an entry set to the joined
+    // polyline makes a polyline joinable only when one of its ends equals
+    // an end of the joined one, so it lies in a face neighbour of the cube
+    // of that end.
+    for (Cube const& c : {joined->front().cube, joined->back().cube})
+      for (std::size_t k = 0; k < N; ++k)
+        for (int step : {-1, 1}) {
+          Cube d = c;
+          d[k] += static_cast<unsigned long>(step);  // wraps below 0: outside the grid
+          std::size_t const s = slot(d);
+          if (s >= index.size()) continue;
+          for (std::uint32_t e = index.firstEnd(s); e != Index::none; e = pending.ends[e].next)
+            pending.check(pending.ends[e].number);
+        }
+    for (std::uint32_t o : pending.outside) pending.check(o);
+  }
+  if (Debug::debugging("Consolidate")) {
+    std::ostringstream os;
+    traceDomain(os, *list_, N);
     std::cerr << os.str();
   }
 }

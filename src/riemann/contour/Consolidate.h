@@ -5,6 +5,16 @@
 // point is moved; only the duplicate copy of each joint is dropped. A
 // polyline is never joined to itself, so a closed curve ends as one
 // polyline whose first and last points are the two copies of its joint.
+//
+// The rule of the domain phase: join the first polyline of the list that
+// can be joined (to the first neighbour found, in a fixed order), append
+// the result to the list, and start again. Done literally, every join
+// scans the list from its start, and the list holds the curves already
+// finished: a contour of many pieces costs time quadratic in their number.
+// consolidate_in_domain gives the same joins in the same order while it
+// checks again only the polylines that a join may have made joinable (those
+// with an end next to a cube whose index entry changed), the first of them
+// first.
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -36,7 +46,17 @@ public:
     void release();
     std::size_t size() const { return size_; }
     Position operator[](std::size_t s) const { return entries_[s].use == use_ ? entries_[s].position : empty_; }
-    void set(std::size_t s, Position p) { entries_[s] = Entry{use_, p}; }
+    void set(std::size_t s, Position p, std::uint32_t number = 0) {
+      Entry& e = fresh(s);
+      e.position = p;
+      e.number = number;
+    }
+    // The number given with the position (see Pending).
+    std::uint32_t number(std::size_t s) const { return entries_[s].number; }
+    // The head of the chain of polyline ends in the cube (see Pending).
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::uint32_t firstEnd(std::size_t s) const { return entries_[s].use == use_ ? entries_[s].firstEnd : none; }
+    void setFirstEnd(std::size_t s, std::uint32_t e) { fresh(s).firstEnd = e; }
 
     static constexpr std::size_t keptEntries = std::size_t(1) << 21;
 
@@ -44,7 +64,14 @@ public:
     struct Entry {
       std::uint64_t use = 0;
       Position position{};
+      std::uint32_t number = 0;
+      std::uint32_t firstEnd = none;
     };
+    Entry& fresh(std::size_t s) {
+      Entry& e = entries_[s];
+      if (e.use != use_) e = Entry{use_, empty_, 0, none};
+      return e;
+    }
     std::vector<Entry> entries_;
     std::uint64_t use_ = 0;
     std::size_t size_ = 0;
@@ -59,6 +86,14 @@ public:
   void edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, Cube const& cube);
   void consolidate_in_cube();
   void consolidate_in_domain(Grid<N> const& grid);
+  // The same by the literal rule, each pass from the start of the list: the
+  // reference that tests and benchmarks compare with.
+  void consolidate_in_domain_by_rescans(Grid<N> const& grid);
+
+  // How many times the last domain phase checked a polyline for a
+  // neighbour to join (a measure of its work that does not depend on the
+  // machine).
+  std::size_t checks() const { return checks_; }
 
   // Equal coordinates, face-neighbouring cubes, opposite sides of the
   // shared face.
@@ -67,12 +102,21 @@ public:
   static void print(std::ostream& os, std::string const& name, Polyline const& polyline);
 
 private:
+  // What the domain phase knows of the polylines (see consolidate_in_domain):
+  // per polyline its number (its place in the list: numbers grow along the
+  // list) and whether it is still there, per cube the polylines with an end
+  // there (chains kept beside the index), and the polylines to check again,
+  // the first first.
+  struct Pending;
   bool doConsolidationPassInCube();
   bool doConsolidationPass(Index& index);
+  // Joins p to the first joinable neighbour; `partner` is then the number
+  // of the neighbour (see Pending).
+  bool joinFirstNeighbour(Position p, Index& index, std::uint32_t* partner = nullptr);
+  void startDomain(Grid<N> const& grid, Index& index);
   bool glued_at_front(Position p, Position q, Index& index);
   bool glued_at_back(Position p, Position q, Index& index);
-  void validate(Position p, Index& index);
-  void invalidate(Position p, Index& index);
+  void validate(Position p, Index& index, std::uint32_t number = 0);
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
   std::size_t slot(Cube const& cube) const;
@@ -82,9 +126,11 @@ private:
   void replace(Position p, Position q, Join join, Index* index);
 
   Polylines* list_ = nullptr;
+  Pending* pending_ = nullptr;  // during consolidate_in_domain only
   Cube n_{};
   Cube offsets_{};
   std::size_t total_ = 0;  // the number of grid nodes
+  std::size_t checks_ = 0;
 };
 
 extern template class Consolidate<2>;

@@ -17,8 +17,8 @@ ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChan
 }
 
 template <std::size_t N>
-void ContourBasic<N>::assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
-                               Polylines& polylines) {
+void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
+                                 Polylines& polylines) {
   HyperCube<N, N - 1> hcube;
   Consolidate<N> consolidate;
   for (Cube const& cube : cubes) {
@@ -30,6 +30,13 @@ void ContourBasic<N>::assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, st
     consolidate.consolidate_in_cube();
     polylines.splice(polylines.end(), cell);
   }
+}
+
+template <std::size_t N>
+void ContourBasic<N>::assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
+                               Polylines& polylines) {
+  cellPieces(jet, grid, cubes, polylines);
+  Consolidate<N> consolidate;
   consolidate.bind(polylines);
   consolidate.consolidate_in_domain(grid);
 }

@@ -50,6 +50,10 @@ public:
   // pieces across neighbouring cubes of the grid.
   static void assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
                        Polylines& polylines);
+  // The first part of assemble: the pieces of each cube, not yet joined
+  // across cubes.
+  static void cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
+                         Polylines& polylines);
 
   Polylines const& polylines() const { return polylines_; }
   Polylines& polylines() { return polylines_; }

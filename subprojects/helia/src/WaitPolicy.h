@@ -9,6 +9,8 @@
 // once. The runtime reads the variable when it is loaded, before `main`
 // runs, so setting it in `main` is too late: the program executes itself
 // once more with the variable added.
+#include <string>
+
 class WaitPolicy {
 public:
   // When the user has not set OMP_WAIT_POLICY, executes /proc/self/exe again
@@ -19,4 +21,7 @@ public:
   static void passiveOrReexec(char** argv);
   // The name of the variable that marks the second execution.
   static char const* guardName() { return "ZUL_WAIT_POLICY_REEXEC"; }
+  // The C library's tunables with the huge-page heap added to `tunables`
+  // (the value of GLIBC_TUNABLES, or null when unset).
+  static std::string withHugePageHeap(char const* tunables);
 };
