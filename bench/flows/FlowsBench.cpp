@@ -3,9 +3,9 @@
 //   1. profile and rarefaction flows at resolutions 25^2 and 50^2, against
 //      integrating the same curves as plain orbits from the same seeds;
 //      target: a flow costs at most 1.3 times its plain orbits;
-//   2. an isocline of the profile field on 127^2 and 255^2 grids, serial and
-//      parallel, against the Hugoniot locus on the same grid; target: at
-//      most 1.5 times the locus;
+//   2. an isocline of the profile field on 127^2, 255^2 and 511^2 grids,
+//      with one thread and with all, against the Hugoniot locus on the same
+//      grid; target: at most 1.5 times the locus;
 //   3. the flux error flow at 25^2 (time only).
 // Each figure is the best of several repetitions (milliseconds).
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "TamsinConsLaw.h"
@@ -20,6 +21,9 @@
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
+#include "orbits/IsoclineJet.h"
+#include "ParallelLoop.h"
+#include "riemann/contour/SignChangesBasic.h"
 #include "orbits/ProfileFlow.h"
 #include "orbits/RarefactionFlow.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
@@ -155,21 +159,37 @@ int main() {
                 rflow.curves().size(), rPlain, rTime / rPlain, rTime / rPlain <= 1.3 ? "met" : "MISSED");
   }
 
+  // The isocline's cost is the scan (the profile field at every node of
+  // the triangle, then a sign test per cell), which grows with the nodes,
+  // plus the cell solving and joining along the curve, which grows with its
+  // length: at these sizes the second part is a large share, so the time
+  // grows less than the node count. "Parallel Mode" does not choose the
+  // threads of the contouring engine; the thread count does.
   std::printf("Isoclines (target: isocline / Hugoniot locus <= 1.5)\n");
-  for (unsigned long n : {127ul, 255ul}) {
+  for (unsigned long n : {127ul, 255ul, 511ul}) {
     Run run(law, n);
     StandaloneContourUnclassifiedHugoniot<2> locus(law, run.values, run.parallelMode, run.algorithm);
     locus.ownRefState() = ref;
-    locus.make();
-    double const locusTime = bestOf(5, [&] { locus.make(); });
     ProfileODEJet<2> jet(law, ref, speed, run.viscosityType, run.adjugate);
     std::uint64_t component = 0;
-    for (ParallelMode mode : {ParallelMode::Serial, ParallelMode::Parallel}) {
-      Isocline<2> isocline(jet, run.grid, component, mode);
+    double const nodes = static_cast<double>(n * (n + 1) / 2);
+    for (bool oneThread : {true, false}) {
+      std::optional<ParallelLoop::ThreadCount> count;
+      if (oneThread) count.emplace(1);
+      locus.make();
+      double const locusTime = bestOf(5, [&] { locus.make(); });
+      Isocline<2> isocline(jet, run.grid, component, run.parallelMode);
       double const t = bestOf(5, [&] { isocline.make(); });
-      std::printf("  %lu^2 %s: isocline %.2f ms (%zu curves), locus %.2f ms, ratio %.2f (%s)\n", n,
-                  mode == ParallelMode::Serial ? "one thread" : "all threads", t, isocline.curves().size(),
-                  locusTime, t / locusTime, t / locusTime <= 1.5 ? "met" : "MISSED");
+      IsoclineJet<2> const field(jet, component);
+      NullExclusion<2> const none;
+      double const scan = bestOf(5, [&] {
+        SignChangesJet<2> signs(field, run.grid, none);
+        signs.make();
+      });
+      std::printf("  %lu^2 %s: isocline %.3f ms (scan %.3f ms = %.1f ns per node, cells %.3f ms; %zu curves), "
+                  "locus %.3f ms, ratio %.2f (%s)\n",
+                  n, oneThread ? "one thread" : "all threads", t, scan, 1e6 * scan / nodes, t - scan,
+                  isocline.curves().size(), locusTime, t / locusTime, t / locusTime <= 1.5 ? "met" : "MISSED");
     }
   }
 

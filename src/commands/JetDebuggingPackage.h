@@ -34,6 +34,7 @@ public:
   JetTester<2, 2>& pointTester() { return pointTester_; }
   JetTester<2, 2>& gridTester() { return gridTester_; }
   JetErrorFlow<2, 2>& errorFlow() { return errorFlow_; }
+  ShowJetError<2, 2>& errorDisplay() { return errorDisplay_; }
 
 private:
   void enrollPointGroup(std::string const& name, plenar::View2d& view, PointListener& listener, Result& result,

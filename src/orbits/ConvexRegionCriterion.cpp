@@ -25,7 +25,10 @@ typename ConvexRegionCriterion<N>::DVecN ConvexRegionCriterion<N>::bound() const
   double const k = -(w * v0);
   bool crossed = false;
   LineCriterion<N> const edge(this->state_, w, k, crossed);
-  return edge.stop() ? edge.bound() : this->state_.nextPoint();
+  // A step that does not cross the edge's line starts on it (or, by
+  // rounding, just beyond it): it ends where it started, on the boundary,
+  // and never at y1, which lies outside.
+  return edge.stop() ? edge.bound() : this->state_.currPoint();
 }
 
 template class ConvexRegionCriterion<2>;

@@ -3,7 +3,8 @@
 // polygon of a boundary (its vertices in clockwise order, closed by the
 // first vertex again); a point on an edge is inside. The bound is the
 // crossing with the first edge that the point lies beyond, pulled back by
-// the factor 0.999 towards y0 (see LineCriterion).
+// the factor 0.999 towards y0 (see LineCriterion); a step that starts on
+// that edge's line and does not cross it ends at its start y0.
 #include <vector>
 
 #include "numerics/basics/Boundary.h"

@@ -43,7 +43,9 @@ typename CubeCriterion<N>::DVecN CubeCriterion<N>::bound() const {
   double const k = -(w * corner);
   bool crossed = false;
   LineCriterion<N> const face(this->state_, w, k, crossed);
-  return face.stop() ? face.bound() : y1;
+  // A step that does not cross the face's line starts on it: it ends where
+  // it started, on the face, and never at y1, which lies outside.
+  return face.stop() ? face.bound() : this->state_.currPoint();
 }
 
 template class CubeCriterion<2>;

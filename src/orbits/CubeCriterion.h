@@ -2,7 +2,8 @@
 // "Cube": stops an orbit whose next point leaves the box between a lower
 // and an upper corner (a coordinate outside its interval, or not a number).
 // The bound is the crossing with the face that was left, pulled back by the
-// factor 0.999 towards y0 (see LineCriterion).
+// factor 0.999 towards y0 (see LineCriterion); a step that starts on that
+// face's line and does not cross it ends at its start y0.
 #include "orbits/StoppingCriterion.h"
 
 template <std::size_t N>

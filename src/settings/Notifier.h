@@ -38,6 +38,7 @@
 // built with it as its lower bound.
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <istream>
 #include <limits>
@@ -190,6 +191,13 @@ bool Notifier<T>::read(std::istream& is) {
     bool const present = !is.fail() && !is.eof();
     std::streampos const start = present ? is.tellg() : std::streampos(-1);
     is >> count;  // a count that does not parse becomes 0
+    if (!is.fail() && is.peek() != std::char_traits<char>::eof() && !std::isspace(is.peek())) {
+      // A count that is not a whole number ("0.02 0.02", the values given
+      // without their count) would be read in part and the rest ignored
+      // silently: it is unreadable, and nothing is read.
+      count = 0;
+      is.setstate(std::ios::failbit);
+    }
     if (is.fail() && present)
       NotifierSupport::reportUnreadable(name_, "count", NotifierSupport::wordAt(is, start));
     is.ignore(1);  // the character after the count, normally a blank

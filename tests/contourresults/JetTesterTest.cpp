@@ -307,7 +307,7 @@ TEST(JetTester, PictureShowsErrorsAboveAndRatiosBelow) {
 }
 
 // The test law with a viscosity matrix that depends on the state:
-// B = [[u, u v], [v^2, 1]], DB[k] = dB/dU_k.
+// B = [[u, u v], [v^2, 1]], DB[i](j, k) = dB(i, j)/dU_k.
 class ViscousLaw : public TestLaw {
 public:
   using TestLaw::evaluate;
@@ -315,8 +315,8 @@ public:
     double const u = U[0], v = U[1];
     B = DMat(std::span<double const>(std::array<double, 4>{u, u * v, v * v, 1}));
     if (order >= 1) {
-      DB[0] = DMat(std::span<double const>(std::array<double, 4>{1, v, 0, 0}));
-      DB[1] = DMat(std::span<double const>(std::array<double, 4>{0, u, 2 * v, 0}));
+      DB[0] = DMat(std::span<double const>(std::array<double, 4>{1, 0, v, u}));
+      DB[1] = DMat(std::span<double const>(std::array<double, 4>{0, 2 * v, 0, 0}));
     }
   }
 };
@@ -389,7 +389,7 @@ TEST(ConsLawToJet, TheFieldsOfTheLaw) {
   for (std::size_t i = 0; i < 2; ++i)
     for (std::size_t j = 0; j < 2; ++j) {
       EXPECT_EQ(Dy(i, j), B(i, j));
-      for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(D2y[i](j, k), DB[k](i, j));
+      for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(D2y[i](j, k), DB[i](j, k));
     }
 }
 

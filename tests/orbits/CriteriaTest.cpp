@@ -12,6 +12,7 @@
 #include "numerics/basics/IntersectBonds.h"
 #include "orbits/BoundaryStoppingCriterion.h"
 #include "orbits/ConvexRegionCriterion.h"
+#include "orbits/CubeCriterion.h"
 #include "orbits/HomogeneousOrbitCriterion.h"
 #include "orbits/LineCriterion.h"
 #include "orbits/MinNormIncrementCriterion.h"
@@ -309,6 +310,26 @@ TEST(ConvexRegionCriterion, APointOnAnEdgeIsInside) {
   }
   state.setNextPoint(v2(0.5, 0.5000001));
   EXPECT_TRUE(region.check());
+}
+
+// A step that starts on an edge of the region (a seed on the boundary) and
+// leaves it crosses no line: the orbit ends at the start, on the boundary,
+// not at the point outside.
+TEST(ConvexRegionCriterion, AStepFromTheEdgeOutwardsEndsOnTheEdge) {
+  Boundary<2> const triangle(v2(0, 0), v2(1, 1), Shape::Triangular);
+  OrbitState<2> state;
+  ConvexRegionCriterion<2> region(state, triangle);
+  CubeCriterion<2> cube(state, v2(0, 0), v2(1, 1));
+  struct Case {
+    StoppingCriterion<2> const* criterion;
+    V2 y0, y1;
+  };
+  for (Case const& c : {Case{&region, v2(0.5, 0.5), v2(0.6, 0.5)}, Case{&region, v2(1.0 / 12, 11.0 / 12), v2(0.1, 0.92)},
+                        Case{&cube, v2(1, 0.5), v2(1.1, 0.5)}, Case{&cube, v2(0.3, 0), v2(0.3, -0.1)}}) {
+    state.setUp(c.y0, c.y0, c.y1, 0, 1, 1);
+    ASSERT_TRUE(c.criterion->stop()) << c.y0;
+    EXPECT_EQ(c.criterion->bound(), c.y0) << c.criterion->getName();
+  }
 }
 
 TEST(MinNormIncrementCriterion, AStepOfExactlyTheMinimumDoesNotStop) {

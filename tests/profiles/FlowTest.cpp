@@ -21,6 +21,11 @@
 #include "Attribute.h"
 #include "Polyline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
+#include "riemann/contour/ConsLawTester.h"
+#include "numerics/basics/EigenProblem.h"
+#include "graphutil/FlexibleArrow.h"
+#include "Scene.h"
+#include <algorithm>
 
 using namespace profiletest;
 
@@ -456,6 +461,209 @@ TEST(ProfileJetConvergence, ErrorsFallAtTheRulesOrder) {
   EXPECT_GT(r[2][0], 0.1);
   EXPECT_NEAR(r[3][0], 1.0, 0.01);
   EXPECT_NEAR(r[4][0], 1.0, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// The rarefaction flow of the three-phase law over the saturation triangle:
+// each step of a curve runs along the family's right eigenvector of DF
+// (G = U), each recorded speed is the family's eigenvalue at its point, and
+// no point leaves the triangle.
+TEST(RarefactionFlow, ThreePhaseCurvesFollowTheEigenvectorsInsideTheTriangle) {
+  TamsinConsLaw law;
+  ProfileSetup s(law, 0.0, 1.0, 60, Shape::Triangular);
+  s.config.stepSize = 0.005;
+  UV resolution = uv(7, 7);
+  auto eigenpairs = [&](V2 const& U) {
+    V2 G, F;
+    M2 DG, DF;
+    ConsLaw<2>::Hessians D2G, D2F;
+    law.evaluate(G, DG, D2G, F, DF, D2F, U, 1);
+    std::vector<Eigenpair<2>> pairs;
+    EigenProblem<2>().find_eigenpairs(DF, DG, pairs);
+    std::sort(pairs.begin(), pairs.end(),
+              [](Eigenpair<2> const& a, Eigenpair<2> const& b) { return a.eigenvalue.real < b.eigenvalue.real; });
+    return pairs;
+  };
+  for (Family family : {Family::Slow, Family::Fast}) {
+    std::size_t const index = family == Family::Slow ? 0 : 1;
+    CurveAttributes attributes("11111");
+    Projection projection = Projection::Left;
+    RarefactionFlow<2> flow(law, s.grid, s.boundary, s.scales, resolution, s.config, family, attributes, projection);
+    flow.make();
+    ASSERT_GE(flow.curves().size(), 4u);
+    std::size_t tested = 0;
+    auto speeds = flow.speedLists().begin();
+    for (auto const& curve : flow.curves()) {
+      ASSERT_EQ(speeds->size(), curve.size());
+      auto speed = speeds->begin();
+      for (V2 const& U : curve) {
+        EXPECT_GE(U[0], -1e-9) << U;
+        EXPECT_GE(U[1], -1e-9) << U;
+        EXPECT_LE(U[0] + U[1], 1.0 + 1e-9) << U;
+        auto const pairs = eigenpairs(U);
+        if (pairs[0].eigenvalue.imag == 0.0 && std::min({U[0], U[1], 1 - U[0] - U[1]}) > 0.02) {
+          EXPECT_NEAR(*speed, pairs[index].eigenvalue.real, 1e-8 * (1 + std::fabs(*speed))) << U;
+        }
+        ++speed;
+      }
+      ++speeds;
+      for (auto q = curve.begin(), p = std::next(q); p != curve.end(); ++q, ++p) {
+        V2 const m = 0.5 * (*q + *p);
+        V2 const d = *p - *q;
+        double const len = VecMat::norm(d);
+        // Away from the edges, where the last step is cut at the boundary,
+        // and from the umbilic point near the centre, where the two
+        // eigenvectors are not told apart.
+        if (len < 1e-6 || std::min({m[0], m[1], 1 - m[0] - m[1]}) < 0.02) continue;
+        auto const pairs = eigenpairs(m);
+        double const l0 = pairs[0].eigenvalue.real, l1 = pairs[1].eigenvalue.real;
+        if (pairs[0].eigenvalue.imag != 0.0 || l1 - l0 < 0.05 * (std::fabs(l0) + std::fabs(l1))) continue;
+        V2 const r = pairs[index].rightReal;
+        double const sine = std::fabs(d[0] * r[1] - d[1] * r[0]) / (len * VecMat::norm(r));
+        EXPECT_LT(sine, 1e-3) << "family " << index << " step " << *q << " -> " << *p;
+        ++tested;
+      }
+    }
+    EXPECT_GT(tested, 100u);
+  }
+}
+
+// The picture of a profile flow: one polyline per curve and a bare arrow
+// head per recorded arrow, each head on the entry into a cell that no seed
+// owns, pointing along the field on forward orbits and against it (with
+// the head flag set) on backward ones; switched off, no heads.
+TEST(ProfileFlow, PictureHasArrowHeadsOutsideTheSeedsCells) {
+  ProfileLaw law;
+  ProfileSetup s(law, -0.5, 1.5, 100);
+  ProfileFlowSetup p(s);
+  p.resolution = uv(12, 12);
+  p.flow.make();
+  std::set<std::pair<unsigned long, unsigned long>> seedCells;
+  bool forward = true;
+  for (auto const& curve : p.flow.curves()) {
+    UV cell;
+    if (forward && p.flow.cell_of(curve.front(), cell)) seedCells.insert({cell[0], cell[1]});
+    forward = !forward;
+  }
+  ASSERT_GT(seedCells.size(), 1u);
+  ProfileODEJet<2> field(law, p.ref, p.speed, s.viscosityType, s.adjugate);
+  field.init(false);
+  plenar::Space const space("State", 2);
+  auto count = [&](std::size_t& polylines, std::size_t& heads) {
+    polylines = heads = 0;
+    plenar::GeomObj const g = p.flow.stateSpaceGeomObj(space);
+    std::set<std::pair<unsigned long, unsigned long>> headCells;
+    for (plenar::GeomObj const& o : dynamic_cast<plenar::ActualScene const&>(*g.actual()).list()) {
+      if (dynamic_cast<plenar::ActualPolyline const*>(o.actual().get())) {
+        ++polylines;
+        continue;
+      }
+      auto const* arrow = dynamic_cast<plenar::ActualFlexibleArrow<2> const*>(o.actual().get());
+      ASSERT_NE(arrow, nullptr);
+      ++heads;
+      EXPECT_EQ(arrow->form_, plenar::ArrowForm::ONLY_ARROW_HEAD);
+      UV cell;
+      ASSERT_TRUE(p.flow.cell_of(arrow->P_ - arrow->V_, cell)) << arrow->P_;
+      EXPECT_EQ(seedCells.count({cell[0], cell[1]}), 0u) << arrow->P_;
+      EXPECT_TRUE(headCells.insert({cell[0], cell[1]}).second) << "two heads for one cell " << arrow->P_;
+      V2 f;
+      field.evaluate(f, arrow->P_);
+      double const along = f * arrow->V_;
+      if (std::fabs(along) > 1e-9 * VecMat::norm(f) * VecMat::norm(arrow->V_)) {
+        EXPECT_EQ(along > 0, !arrow->forward_) << arrow->P_;
+      }
+    }
+  };
+  std::size_t polylines = 0, heads = 0;
+  count(polylines, heads);
+  EXPECT_EQ(polylines, p.flow.curves().size());
+  EXPECT_EQ(heads, p.flow.arrows().size());
+  EXPECT_GT(heads, 3u);
+  p.flow.arrowsOn = false;
+  count(polylines, heads);
+  EXPECT_EQ(polylines, p.flow.curves().size());
+  EXPECT_EQ(heads, 0u);
+}
+
+// An exact field has an error flow with no curve: on a grid of dyadic nodes
+// with a dyadic step the fourth-order differences of the test law's linear
+// and quadratic fields are exact, every error is zero, no cell shows a sign
+// change, and every cell becomes a seed of its own.
+TEST(ConsLawErrorFlow, AnExactFieldHasNoErrorCurves) {
+  ProfileLaw law(0.0, 0.0, Viscosity::Variable);
+  ProfileSetup s(law, -1.0, 1.0, 33);
+  UV resolution = uv(5, 5);
+  FourthOrderCentralDifference rule;
+  V2 h = v2(1.0 / 256, 1.0 / 256);
+  unsigned order = 0;
+  FieldMode fieldMode = FieldMode::Flux;
+  MatrixEntry entry = MatrixEntry::E11;
+  TensorEntry tensor = TensorEntry::E111;
+  ParallelMode mode = ParallelMode::Serial;
+  ConsLawErrorFlow<2> flow(s.grid, resolution, s.boundary, law, rule, h, order, fieldMode, entry, tensor, mode);
+  for (FieldMode m : {FieldMode::Accumulation, FieldMode::Flux})
+    for (unsigned o : {0u, 1u})
+      for (int e = 0; e < 8; ++e) {
+        fieldMode = m;
+        order = o;
+        entry = static_cast<MatrixEntry>(e % 4);
+        tensor = static_cast<TensorEntry>(e);
+        flow.make();
+        EXPECT_TRUE(flow.flow().curves().empty()) << static_cast<int>(m) << " order " << o << " entry " << e;
+        for (bool b : flow.flow().crossedCells()) EXPECT_TRUE(b);
+      }
+}
+
+// The viscosity matrix seen as a Jacobian: its derivative tensor lands in
+// the second-derivative slot as d B(i, j) / dU_k at D2y[i](j, k). For the
+// test law's variable matrix the differences of B are exact, so every entry
+// has a rounding-level error; for the three-phase law's general matrix the
+// errors fall at the rule's order. A transposed tensor fails both.
+TEST(ConsLawErrorFlow, ViscosityDerivativesMatchDifferencesOfTheMatrix) {
+  ProfileLaw variable(0.0, 0.0, Viscosity::Variable);
+  ProfileSetup s(variable, -1.0, 1.0, 9);
+  UV resolution = uv(3, 3);
+  FourthOrderCentralDifference rule;
+  V2 h = v2(1.0 / 64, 1.0 / 64);
+  unsigned order = 0;
+  FieldMode fieldMode = FieldMode::Viscosity;
+  MatrixEntry entry = MatrixEntry::E11;
+  TensorEntry tensor = TensorEntry::E111;
+  ParallelMode mode = ParallelMode::Serial;
+  ConsLawErrorFlow<2> flow(s.grid, resolution, s.boundary, variable, rule, h, order, fieldMode, entry, tensor, mode);
+  unsigned one = 1;
+  JetErrorMapping<2, 2> error(flow, rule, h, one, entry, tensor);
+  for (int e = 0; e < 8; ++e) {
+    tensor = static_cast<TensorEntry>(e);
+    error.zero_reference_error();
+    for (unsigned long i = 0; i < 9; ++i)
+      for (unsigned long j = 0; j < 9; ++j) {
+        V2 const U = s.grid.local_coords(VecMat::makeVector(i, j));
+        VecMat::FixedVector<double, 1> value;
+        error.evaluate(value, U);
+        EXPECT_LT(value[0], 1e-12) << "entry " << e << " at " << U;
+      }
+  }
+
+  TamsinConsLaw law;
+  law.viscosityMatrixType(ViscosityMatrixType::Variable);
+  V2 h0 = v2(0.02, 0.02);
+  ConsLawTester<2> tester(law, rule, h0, order, fieldMode, entry, tensor);
+  tester.testPoint() = v2(0.35, 0.25);
+  for (int e = 0; e < 8; ++e) {
+    tensor = static_cast<TensorEntry>(e);
+    tester.make();
+    ASSERT_EQ(tester.testerOrder(), 1u);
+    auto const& r = tester.results();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_GT(r[3][0], 14.0) << "entry " << e << ": " << r[0][0] << " " << r[1][0] << " " << r[2][0];
+    EXPECT_LT(r[3][0], 18.0) << "entry " << e;
+    EXPECT_GT(r[4][0], 14.0) << "entry " << e;
+    EXPECT_LT(r[4][0], 18.0) << "entry " << e;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(FlowProgram, FlowsAndIsoclinesRunAndReplay) {
                                         "Isocline",                   "Rarefaction Flow Resol.: 6 6",
                                         "Rarefaction Flow",           "Redraw Rarefaction Flow",
                                         "Family: Fast",               "Rarefaction Flow",
-                                        "Conv. Test Step Size: 0.001 0.001", "ConsLaw Error Flow",
+                                        "Conv. Test Step Size: 2 0.001 0.001", "ConsLaw Error Flow",
                                         "Flow Conn. Calc. Mode: Calculation"};
   std::string text;
   for (auto const& l : script) text += l + "\n";

@@ -93,6 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"SecondValue", replayPair(), "2 7 abc", "Setting", "Setting: 2 7 0\n"}),
     [](testing::TestParamInfo<UnreadableCase> const& info) { return info.param.label; });
 
+// Values given without their count: the first value is no whole number, so
+// the line is not read in part (a count of 0 and the rest dropped without a
+// word) but warned about, and the values stay.
+TEST(UnreadableValue, CountThatIsNoWholeNumber) {
+  for (std::string const text : {"0.02 0.02", "2.5 7 8", "1e3 4 5"}) {
+    StreamCapture err(std::cerr);
+    bool published = false;
+    EXPECT_EQ(replayPair()(text, published), "Setting: 2 1 2\n") << text;
+    std::string const warnings = err.str();
+    EXPECT_EQ(countLines(warnings, "WARNING: "), 1) << warnings;
+    EXPECT_NE(warnings.find("cannot read a count from \"" + text.substr(0, text.find(' ')) + "\""), std::string::npos)
+        << warnings;
+  }
+  // A whole count followed by its values still reads.
+  StreamCapture err(std::cerr);
+  bool published = false;
+  EXPECT_EQ(replayPair()("2 0.02 0.03", published), "Setting: 2 0.02 0.03\n");
+  EXPECT_EQ(err.str(), "");
+}
+
 TEST(UnreadableValue, ExhaustedLineIsNoError) {
   StreamCapture err(std::cerr);
   bool published = false;

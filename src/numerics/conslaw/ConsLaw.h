@@ -47,7 +47,9 @@ public:
   // for may be left untouched.
   virtual void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
                         unsigned order) const = 0;
-  // The viscosity matrix B at U; with order >= 1, DB[k] = dB/dU_k.
+  // The viscosity matrix B at U; with order >= 1 its derivatives, entry i
+  // holding those of row i: DB[i](j, k) = dB(i, j)/dU_k (the layout of the
+  // flux's second derivatives, D2F[i](j, k) = dDF(i, j)/dU_k).
   virtual void evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const = 0;
   // Coefficients of the closed-form Hugoniot locus through U (star-shaped
   // loci): U + r(t)(cos t, sin t) with r = (c1 s^2 + c2 s c + c3 c^2) /

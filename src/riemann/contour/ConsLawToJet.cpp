@@ -8,12 +8,9 @@ void ConsLawToJet<2>::evaluate(DVecM& y, Jacobian& Dy, Hessians& D2y, DVecN cons
     law_.evaluate(B, DB, U, order);
     Dy = B;
     // The second-derivative slot of a jet holds d(Dy(i, j))/dU_k at
-    // D2y[i](j, k), which is what the testers difference; the law gives
-    // DB[k](i, j) = dB(i, j)/dU_k.
-    if (order >= 2)
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j)
-          for (std::size_t k = 0; k < 2; ++k) D2y[i](j, k) = DB[k](i, j);
+    // D2y[i](j, k), which is what the testers difference; the law's tensor
+    // has that layout already: DB[i](j, k) = dB(i, j)/dU_k.
+    if (order >= 2) D2y = DB;
     return;
   }
   ConsLaw<2>::DVec G, F;
