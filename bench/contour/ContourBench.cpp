@@ -13,6 +13,8 @@
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -105,16 +107,14 @@ Grid<N> cube(unsigned long n) {
 // Runs the timed loop with the thread count of the second argument.
 template <class Make>
 void timed(benchmark::State& state, Make make) {
-  int const threads = state.range(1) == 0 ? omp_get_num_procs() : static_cast<int>(state.range(1));
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(threads);
+  int const threads = benchThreads(state);
+  ParallelLoop::ThreadCount const count(threads);
   double points = 0;
   for (auto _ : state) {
     auto const lines = make();
     for (auto const& l : lines) points += static_cast<double>(l.size());
     benchmark::DoNotOptimize(lines);
   }
-  omp_set_num_threads(saved);
   state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kIsRate);
   state.counters["threads"] = threads;
 }

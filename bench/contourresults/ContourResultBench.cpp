@@ -23,6 +23,8 @@
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/contour/LevelCurves.h"
 #include "riemann/expression/EquationSpeed.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -92,11 +94,6 @@ struct Fixture {
   double factor = 2.0;
 };
 
-void setThreads(benchmark::State& state) {
-  int const t = static_cast<int>(state.range(1));
-  omp_set_num_threads(t > 0 ? t : omp_get_num_procs());
-}
-
 template <class Curves>
 double count(Curves const& curves) {
   double n = 0;
@@ -105,7 +102,7 @@ double count(Curves const& curves) {
 }
 
 void pairs(benchmark::State& state, bool parts) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ContourResult<ConsPoint<4>, 5, 5> result(f.law, f.grid, f.grid, f.sense, f.projection, f.mode, f.factor);
   PairJet const jet(f.law);
@@ -120,14 +117,13 @@ void pairs(benchmark::State& state, bool parts) {
     points += count(result.plCurve());
   }
   state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 void Full(benchmark::State& s) { pairs(s, false); }
 void Parts(benchmark::State& s) { pairs(s, true); }
 
 void Levels(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   Domain<2> areaDomain(f.grid);
   WorkArea<2> area(areaDomain);
@@ -145,7 +141,6 @@ void Levels(benchmark::State& state) {
     for (auto const& entry : curves.curves()) points += count(entry);
   }
   state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 BENCHMARK(Full)->ArgsProduct({{17, 25}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -20,6 +20,8 @@
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -40,11 +42,6 @@ struct Fixture {
   ParallelMode mode = ParallelMode::Parallel;
 };
 
-void setThreads(benchmark::State& state) {
-  int const t = static_cast<int>(state.range(1));
-  omp_set_num_threads(t > 0 ? t : omp_get_num_procs());
-}
-
 std::size_t points(UnclassifiedHugoniot<2> const& h) {
   std::size_t n = 0;
   for (auto const& c : h.cCurve_) n += c.size();
@@ -52,7 +49,7 @@ std::size_t points(UnclassifiedHugoniot<2> const& h) {
 }
 
 void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   auto values = std::make_unique<ConsLawGridValues<2>>(f.law, f.grid, f.workArea);
   auto locus = std::make_unique<ContourUnclassifiedHugoniot<2>>(f.law, *values, f.refState, f.mode, algorithm);
@@ -74,7 +71,6 @@ void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
     total += points(*locus);
   }
   state.counters["points"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 void Jet(benchmark::State& s) { run(s, ContourAlgorithm::JetValues, false); }

@@ -21,6 +21,8 @@
 #include "loci/UnclassifiedInflection.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -53,11 +55,6 @@ struct Fixture {
   Family family = Family::Slow;
 };
 
-void setThreads(benchmark::State& state) {
-  int const t = static_cast<int>(state.range(1));
-  omp_set_num_threads(t > 0 ? t : omp_get_num_procs());
-}
-
 template <class Curves>
 std::size_t points(Curves const& curves) {
   std::size_t n = 0;
@@ -66,7 +63,7 @@ std::size_t points(Curves const& curves) {
 }
 
 void HugoniotLocus(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ContourUnclassifiedHugoniot<2> locus(f.law, f.values, f.refState, f.mode, ContourAlgorithm::GridValues);
   locus.make();  // warms the cache
@@ -82,7 +79,7 @@ void HugoniotLocus(benchmark::State& state) {
 }
 
 void CoincidenceLocus(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   Coincidence<2> locus(f.law, f.scales, f.values, f.sense, f.attributes, f.projection, f.interval, f.mode);
   locus.make();  // warms the cache
@@ -93,7 +90,7 @@ void CoincidenceLocus(benchmark::State& state) {
 }
 
 void ConstEigenDir(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ConstEigenDirLevelCurves curves(f.law, f.values, f.family);
   curves.make();
@@ -106,7 +103,7 @@ void ConstEigenDir(benchmark::State& state) {
 }
 
 void InflectionLocus(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   UnclassifiedInflection locus(f.law, f.values, f.angles, f.sense, f.projection, f.mode);
   std::size_t total = 0;

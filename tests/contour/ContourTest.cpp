@@ -11,31 +11,14 @@
 #include <vector>
 
 #include "ContourTestSupport.h"
+#include "TestJets.h"
 #include "riemann/contour/ContourBasic.h"
+#include "ParallelLoop.h"
 
 namespace {
 
 template <std::size_t N>
 using DVec = VecMat::FixedVector<double, N>;
-
-// A jet from two lambdas: the value and the Jacobian.
-template <std::size_t N>
-class LambdaJet : public Jet<N, N - 1> {
-public:
-  using Base = Jet<N, N - 1>;
-  using Value = std::function<void(DVec<N - 1>&, DVec<N> const&)>;
-  using Derivative = std::function<void(typename Base::Jacobian&, DVec<N> const&)>;
-  LambdaJet(Value f, Derivative df) : Base(df ? 1 : 0), f_(std::move(f)), df_(std::move(df)) {}
-  void evaluate(DVec<N - 1>& y, typename Base::Jacobian& dy, typename Base::Hessians&, DVec<N> const& x,
-                unsigned order) const override {
-    f_(y, x);
-    if (order >= 1 && df_) df_(dy, x);
-  }
-
-private:
-  Value f_;
-  Derivative df_;
-};
 
 struct ConicCase {
   char const* name;
@@ -98,15 +81,15 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
       [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(3 * x[0]) * std::cos(2 * x[1]) - 0.2; }, nullptr);
   auto const grid = box<2>(-2.0, 2.0, 120);
   NullExclusion<2> none;
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(1);
-  ContourBasic<2> serial(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  omp_set_num_threads(4);
-  ContourBasic<2> parallel(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  omp_set_num_threads(saved);
-  auto const a = sortedPoints<2>(serial.polylines());
+  auto const contour = [&](int threads) {
+    ParallelLoop::ThreadCount const count(threads);
+    return ContourBasic<2>(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel).polylines();
+  };
+  auto const serial = contour(1);
+  auto const parallel = contour(4);
+  auto const a = sortedPoints<2>(serial);
   EXPECT_GT(a.size(), 100u);
-  EXPECT_EQ(a, sortedPoints<2>(parallel.polylines()));
+  EXPECT_EQ(a, sortedPoints<2>(parallel));
 }
 
 TEST(ContourBasic, SphereAndPlaneMeetInACircle) {
@@ -176,15 +159,13 @@ TEST(ContourBasic, ExceptionFromTheJetReachesTheCallerUnchanged) {
       nullptr);
   auto const grid = box<2>(0.0, 1.0, 64);
   NullExclusion<2> none;
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(4);
+  ParallelLoop::ThreadCount const four(4);
   try {
     ContourBasic<2> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
     ADD_FAILURE() << "no exception";
   } catch (Failure const& e) {
     EXPECT_STREQ(e.what(), "bad state");
   }
-  omp_set_num_threads(saved);
 }
 
 TEST(ContourBasic, NullScanAndOutsideGridGiveEmptyContours) {

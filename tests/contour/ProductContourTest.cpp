@@ -17,6 +17,7 @@
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "riemann/contour/SignChanges.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -82,16 +83,14 @@ TEST(ProductContour, PairsOfStatesMatchTheDirectScan) {
   ASSERT_GT(points.size(), 30u);
   EXPECT_EQ(points, sortedPoints<4>(direct.polylines()));
   // One thread gives the same points as several.
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(1);
-  Contour<4, 2, 5, 5> serial(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
-                             ParallelMode::Parallel);
-  omp_set_num_threads(4);
-  Contour<4, 2, 5, 5> parallel(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
-                               ParallelMode::Parallel);
-  omp_set_num_threads(saved);
-  EXPECT_EQ(sortedPoints<4>(serial.polylines()), points);
-  EXPECT_EQ(sortedPoints<4>(parallel.polylines()), points);
+  auto const contour = [&](int threads) {
+    ParallelLoop::ThreadCount const count(threads);
+    return Contour<4, 2, 5, 5>(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
+                               ParallelMode::Parallel)
+        .polylines();
+  };
+  EXPECT_EQ(sortedPoints<4>(contour(1)), points);
+  EXPECT_EQ(sortedPoints<4>(contour(4)), points);
   for (auto const& p : points) {
     EXPECT_NEAR(p[2] - p[0], s0, 1e-9);
     EXPECT_NEAR(p[3] - p[1], s1, 1e-9);
@@ -342,8 +341,7 @@ TEST(ProductScan, ExceptionsFromTheFillsReachTheCaller) {
   ThrowingExpression badExpression;
   ExtensionJet jet;
   NullExclusion<3> none;
-  int const saved = omp_get_max_threads();
-  omp_set_num_threads(4);
+  ParallelLoop::ThreadCount const four(4);
   auto message = [&](Mapping<1, 4> const& speedMap, Expression<5, 4, 2> const& e) -> std::string {
     try {
       Contour<3, 1, 5, 4> c(jet, states, speeds, s5, speedMap, e, none, CurveType::Isocline, ParallelMode::Parallel);
@@ -354,7 +352,6 @@ TEST(ProductScan, ExceptionsFromTheFillsReachTheCaller) {
   };
   EXPECT_EQ(message(badSpeeds, expression), "speed out of range");
   EXPECT_EQ(message(v4, badExpression), "state out of range");
-  omp_set_num_threads(saved);
 }
 
 TEST(ProductScan, StateSpeedScanAsksTheExclusion) {

@@ -11,7 +11,8 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
 
 using namespace odetest;
@@ -111,10 +112,10 @@ TEST(ODEField, JetWithoutDerivatives) {
   SundialsObjects s;
   NV_Ith_S(s.y, 0) = 0.5;
   NV_Ith_S(s.y, 1) = 0.5;
-  CerrCapture capture;
+  StreamCapture capture(std::cerr);
   EXPECT_LT(field.cvLsJacFn()(0, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr), 0);
-  EXPECT_THAT(capture.text(), HasSubstr("ERROR: Field<N>::field_CVLsJacFn(): "));
-  EXPECT_THAT(capture.text(), HasSubstr("not implemented"));
+  EXPECT_THAT(capture.str(), HasSubstr("ERROR: Field<N>::field_CVLsJacFn(): "));
+  EXPECT_THAT(capture.str(), HasSubstr("not implemented"));
 }
 
 // The steppers' field is zero outside the domain; its Jacobian ignores the
@@ -141,23 +142,23 @@ TEST(ODEField, TraceLines) {
   Field<2> field(jet);
   Debug::add("Field");
   {
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     int neq = 2, ml = 0, mu = 0, nrowpd = 2;
     double t = 0.5;
     double y[2] = {1, -1}, ydot[2], pd[4];
     int* user = reinterpret_cast<int*>(&field);
     field.rhs()(&neq, &t, y, ydot, user, nullptr);
     field.jacobianRHSfunction()(&neq, &t, y, &ml, &mu, pd, &nrowpd, user, nullptr);
-    EXPECT_EQ(capture.text(), "t: 0.5\ny: 1 -1\nf: -1 -1\ndf: 1 2\n    3 4\n");
+    EXPECT_EQ(capture.str(), "t: 0.5\ny: 1 -1\nf: -1 -1\ndf: 1 2\n    3 4\n");
   }
   {
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     SundialsObjects s;
     NV_Ith_S(s.y, 0) = 1;
     NV_Ith_S(s.y, 1) = -1;
     field.cvRhsFn()(2, s.y, s.f, &field);
     field.cvLsJacFn()(2, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr);
-    EXPECT_EQ(capture.text(), "t: 2\ny: 1 -1\nf: -1 -1\nf: -1 -1\ndf: 1 2\n3 4\n");
+    EXPECT_EQ(capture.str(), "t: 2\ny: 1 -1\nf: -1 -1\nf: -1 -1\ndf: 1 2\n3 4\n");
   }
   Debug::remove("Field");
 }

@@ -10,8 +10,10 @@
 #include <omp.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
+#include "ParallelLoop.h"
 
 using namespace odetest;
 
@@ -35,7 +37,7 @@ OrbitRun orbit(Domain<2> const& domain, Field<2> const& field, int i) {
 // first use (which falls inside the parallel loop) give exactly the results
 // of the same orbits one at a time.
 TEST(ODEThreads, ParallelOrbitsMatchSerialOnes) {
-  omp_set_num_threads(2);
+  ParallelLoop::ThreadCount const two(2);
   Domain<2> const domain = wideDomain();
   LimitCycleJet jet;
   Field<2> field(jet);
@@ -104,8 +106,8 @@ TEST(ODEThreads, DetectPointOnManyThreads) {
   std::string const text = testing::internal::GetCapturedStderr();
   Debug::remove("DetectPoint");
   EXPECT_EQ(failures.load(), 0);
-  EXPECT_EQ(odetest::count(text, "detected requested point: y[0] = 5; y[1] = 5\n"), count * 5);
-  EXPECT_EQ(odetest::count(text, "\n"), count * 5);
+  EXPECT_EQ(occurrences(text, "detected requested point: y[0] = 5; y[1] = 5\n"), count * 5);
+  EXPECT_EQ(occurrences(text, "\n"), count * 5);
 }
 
 }  // namespace
