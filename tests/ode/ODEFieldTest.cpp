@@ -11,6 +11,7 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include "Debug.h"
+#include "DifferenceQuotients.h"
 #include "ODEFields.h"
 #include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
@@ -19,21 +20,6 @@ using namespace odetest;
 using ::testing::HasSubstr;
 
 namespace {
-
-// The Jacobian of a field by central difference quotients of its value.
-M2 differenceQuotients(Jet<2, 2> const& jet, V2 const& p) {
-  double const h = 1e-6;
-  M2 J;
-  for (std::size_t j = 0; j < 2; ++j) {
-    V2 a = p, b = p, fa, fb;
-    a[j] += h;
-    b[j] -= h;
-    jet.evaluate(fa, a);
-    jet.evaluate(fb, b);
-    for (std::size_t i = 0; i < 2; ++i) J(i, j) = (fa[i] - fb[i]) / (2 * h);
-  }
-  return J;
-}
 
 // Serial vectors and a dense matrix of SUNDIALS for the CVODE callbacks.
 struct SundialsObjects {
@@ -65,7 +51,11 @@ TEST(ODEField, CallingConventionsAgree) {
     for (V2 const& p : {v2(0.3, -0.7), v2(1.5, 2.0), v2(-2.0, 0.1)}) {
       V2 f;
       jet->evaluate(f, p);
-      M2 const dq = differenceQuotients(*jet, p);
+      auto const value = [jet](V2 const& x) {
+        V2 y;
+        jet->evaluate(y, x);
+        return y;
+      };
 
       int neq = 2, ml = 0, mu = 0, nrowpd = 3;
       double t = 0;
@@ -75,8 +65,8 @@ TEST(ODEField, CallingConventionsAgree) {
       EXPECT_EQ(v2(ydot[0], ydot[1]), f);
       double pd[6] = {};
       field.jacobianRHSfunction()(&neq, &t, y, &ml, &mu, pd, &nrowpd, user, nullptr);
-      EXPECT_LT(VecMat::norm(v2(pd[0], pd[3]) - v2(dq(0, 0), dq(0, 1))), 1e-6);
-      EXPECT_LT(VecMat::norm(v2(pd[1], pd[4]) - v2(dq(1, 0), dq(1, 1))), 1e-6);
+      // By columns, with the leading dimension nrowpd.
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return pd[i + 3 * j]; }, value, p)) << p;
       EXPECT_EQ(pd[2], 0.0);  // the padding row is left alone
 
       NV_Ith_S(s.y, 0) = p[0];
@@ -84,8 +74,8 @@ TEST(ODEField, CallingConventionsAgree) {
       ASSERT_EQ(field.cvRhsFn()(0, s.y, s.f, &field), 0);
       EXPECT_EQ(v2(NV_Ith_S(s.f, 0), NV_Ith_S(s.f, 1)), f);
       ASSERT_EQ(field.cvLsJacFn()(0, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr), 0);
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j) EXPECT_NEAR(SM_ELEMENT_D(s.J, i, j), dq(i, j), 1e-6);
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return SM_ELEMENT_D(s.J, i, j); }, value, p))
+          << p;
 
       V2 g, dfdt = v2(9, 9);
       Field<2>::SystemRHSfunction const rhs(domain, *jet);
@@ -94,8 +84,7 @@ TEST(ODEField, CallingConventionsAgree) {
       M2 J;
       Field<2>::SystemJacobian const jacobian(*jet);
       jacobian(p, J, 0, dfdt);
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j) EXPECT_NEAR(J(i, j), dq(i, j), 1e-6);
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return J(i, j); }, value, p)) << p;
       EXPECT_EQ(dfdt, v2(0, 0));
     }
   }
