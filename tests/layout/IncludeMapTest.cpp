@@ -67,8 +67,10 @@ TEST_F(IncludeMapCheck, FindsAForbiddenIncludeAndPassesWithoutIt) {
   write("src/top/C.cpp", "#include \"mid/B.h\"\n#include \"top/C.h\"\n");
   EXPECT_EQ(check(readme), std::vector<std::string>{});
 
+  // The bottom reaching up is forbidden, and closes a cycle with the middle.
   write("src/low/sub/D.cpp", "// the bottom reaches up\n  #  include \"mid/B.h\"\n");
-  EXPECT_EQ(check(readme), std::vector<std::string>{"low/sub/D.cpp:2: low may not include mid"});
+  EXPECT_EQ(check(readme), (std::vector<std::string>{"low/sub/D.cpp:2: low may not include mid",
+                                                      "unlisted include cycle among low mid"}));
 }
 
 TEST_F(IncludeMapCheck, FindsAFolderOutsideTheMapAndAMissingOne) {
