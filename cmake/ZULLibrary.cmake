@@ -86,7 +86,7 @@ function(zul_test name)
     # reference stays open and is bound lazily, that is never.
     target_link_options(${name} PRIVATE "LINKER:--allow-shlib-undefined")
   endif()
-  zul_link(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  zul_link(${name} PRIVATE ${ARG_LINK} zul_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ZUL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")

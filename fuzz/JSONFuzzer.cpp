@@ -14,7 +14,7 @@
 
 #include "numerics/basics/FixedVector.h"
 #include "settings/EnumIO.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
   std::istringstream is(std::string(reinterpret_cast<char const*>(data), size));

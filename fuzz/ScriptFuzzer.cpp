@@ -19,7 +19,8 @@
 #include "commands/Factory.h"
 #include "commands/Parser.h"
 #include "commands/ReadCommand.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
+#include "settings/NumericsEnums.h"
 #include "settings/InfoMessage.h"
 
 // The info line shows the echoed lines in the GUI; a script run without

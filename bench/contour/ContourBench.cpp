@@ -4,26 +4,17 @@
 // product of two n x n grids. The counter "points" is the number of
 // contour points per second; the second argument is the thread count (0 for
 // all processors).
-//
-// joining: the joining of the cell pieces of a level set with many small
-// closed curves across the grid, by the rule that checks again only the
-// pieces a join may have made joinable (second argument 0) and by the
-// literal rule that rescans the list after every join (1), for a level set
-// of many closed curves of one size (third argument 0) or of thousands of
-// tiny closed curves and one long curve (1); the counter "pieces" is the
-// number of cell pieces joined, "checks" the number of times a piece was
-// checked for a neighbour to join (the work, whatever the machine's load).
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
 #include <cmath>
 
-#include "ParallelLoop.h"
 #include "plot/WorkAreaNotifier.h"
-#include "riemann/contour/Consolidate.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -116,7 +107,7 @@ Grid<N> cube(unsigned long n) {
 // Runs the timed loop with the thread count of the second argument.
 template <class Make>
 void timed(benchmark::State& state, Make make) {
-  int const threads = state.range(1) == 0 ? omp_get_num_procs() : static_cast<int>(state.range(1));
+  int const threads = benchThreads(state);
   ParallelLoop::ThreadCount const count(threads);
   double points = 0;
   for (auto _ : state) {
@@ -168,51 +159,6 @@ void pairs(benchmark::State& state) {
   });
 }
 
-// Many closed curves of similar size (0), or thousands of tiny bubbles and
-// one long curve across the grid (1).
-class Bubbles : public Jet<2, 1> {
-public:
-  explicit Bubbles(long kind) : kind_(kind) {}
-  void evaluate(DVec<1>& y, Jacobian&, Hessians&, DVec<2> const& x, unsigned) const override {
-    if (kind_ == 0)
-      y[0] = std::sin(40 * x[0]) * std::sin(37 * x[1]) - 0.3;
-    else
-      y[0] = (std::sin(90 * x[0]) * std::sin(83 * x[1]) - 0.8) * (x[1] - 0.5 * std::sin(7 * x[0]));
-  }
-
-private:
-  long kind_;
-};
-
-void joining(benchmark::State& state) {
-  auto const n = static_cast<unsigned long>(state.range(0));
-  auto const grid = cube<2>(n);
-  Bubbles jet(state.range(2));
-  std::list<ContourBasic<2>::Cube> cubes;
-  for (unsigned long i = 0; i + 1 < n; ++i)
-    for (unsigned long j = 0; j + 1 < n; ++j) cubes.push_back(VecMat::makeVector(i, j));
-  ContourBasic<2>::Polylines pieces;
-  ContourBasic<2>::cellPieces(jet, grid, cubes, pieces);
-  std::size_t curves = 0, checks = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ContourBasic<2>::Polylines lines = pieces;
-    state.ResumeTiming();
-    Consolidate<2> consolidate;
-    consolidate.bind(lines);
-    if (state.range(1) == 0)
-      consolidate.consolidate_in_domain(grid);
-    else
-      consolidate.consolidate_in_domain_by_rescans(grid);
-    curves = lines.size();
-    checks = consolidate.checks();
-    benchmark::DoNotOptimize(lines);
-  }
-  state.counters["pieces"] = static_cast<double>(pieces.size());
-  state.counters["curves"] = static_cast<double>(curves);
-  state.counters["checks"] = static_cast<double>(checks);
-}
-
 BENCHMARK(contour<2, Waves>)
     ->ArgsProduct({{128, 256, 512, 1024}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
@@ -220,7 +166,6 @@ BENCHMARK(contour<2, Waves>)
 BENCHMARK(cached)->ArgsProduct({{256, 1024}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(contour<3, SpherePlane>)->ArgsProduct({{64, 128}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(pairs)->ArgsProduct({{24, 40}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(joining)->ArgsProduct({{256, 512, 1024}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -17,13 +17,14 @@
 #include <cmath>
 #include <list>
 
-#include "ParallelLoop.h"
 #include "plot/WorkAreaNotifier.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourResult.h"
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/contour/LevelCurves.h"
 #include "riemann/expression/EquationSpeed.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -93,13 +94,6 @@ struct Fixture {
   double factor = 2.0;
 };
 
-// The thread count of the second argument (0: every processor), for the
-// benchmark's scope.
-int threadsOf(benchmark::State const& state) {
-  int const t = static_cast<int>(state.range(1));
-  return t > 0 ? t : omp_get_num_procs();
-}
-
 template <class Curves>
 double count(Curves const& curves) {
   double n = 0;
@@ -108,7 +102,7 @@ double count(Curves const& curves) {
 }
 
 void pairs(benchmark::State& state, bool parts) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ContourResult<ConsPoint<4>, 5, 5> result(f.law, f.grid, f.grid, f.sense, f.projection, f.mode, f.factor);
   PairJet const jet(f.law);
@@ -129,7 +123,7 @@ void Full(benchmark::State& s) { pairs(s, false); }
 void Parts(benchmark::State& s) { pairs(s, true); }
 
 void Levels(benchmark::State& state) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   Domain<2> areaDomain(f.grid);
   WorkArea<2> area(areaDomain);

@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "extension/Extension.h"
 #include "extension/ExtensionNoPreCalc.h"
@@ -48,11 +50,6 @@ struct Fixture {
   double factor = 3.0;
 };
 
-void setThreads(benchmark::State& state) {
-  int const t = static_cast<int>(state.range(1));
-  omp_set_num_threads(t > 0 ? t : omp_get_num_procs());
-}
-
 template <class Curves>
 double count(Curves const& curves) {
   double n = 0;
@@ -61,7 +58,7 @@ double count(Curves const& curves) {
 }
 
 void PreCalc(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   Extension<ConsPoint<4>> e(f.law, f.grid, f.parameters, f.curve, f.family, f.sense, f.attributes, f.projection,
                             f.side, f.mode, f.factor, false);
@@ -71,11 +68,10 @@ void PreCalc(benchmark::State& state) {
     points += count(e.multiPolyline3());
   }
   state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 void NoPreCalc(benchmark::State& state) {
-  setThreads(state);
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ExtensionNoPreCalc e(f.law, f.grid, f.parameters, f.curve, f.family, f.side, f.mode);
   double points = 0;
@@ -84,7 +80,6 @@ void NoPreCalc(benchmark::State& state) {
     points += count(e.polylines());
   }
   state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kIsRate);
-  omp_set_num_threads(omp_get_num_procs());
 }
 
 BENCHMARK(PreCalc)->ArgsProduct({{127, 255}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();

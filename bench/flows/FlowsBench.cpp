@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "ShockRun.h"
 #include "TamsinConsLaw.h"
 #include "commands/Factory.h"
 #include "numerics/conslaw/ShockExpression.h"
@@ -35,57 +36,10 @@
 
 namespace {
 
-using V2 = VecMat::FixedVector<double, 2>;
-V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
-
-double bestOf(int repetitions, std::function<void()> const& f) {
-  double best = 1e300;
-  for (int i = 0; i < repetitions; ++i) {
-    auto const t0 = std::chrono::steady_clock::now();
-    f();
-    auto const t1 = std::chrono::steady_clock::now();
-    best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  return best;
-}
-
-// Everything the computations need, for one grid resolution.
-struct Run {
-  explicit Run(TamsinConsLaw const& l, unsigned long n)
-      : law(l),
-        domain(v2(0, 0), v2(1, 1), Shape::Triangular),
-        boundary(domain),
-        grid(domain, VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul)),
-        scales(grid),
-        workDomain(domain),
-        area(workDomain),
-        notifier("WorkArea", area, {"sw", "so"}),
-        values(law, grid, notifier),
-        config(singular, domain, boundary, viaShockSpeed, viscosityType, adjugate) {
-    factory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", law, values,
-                                                             parallelMode, algorithm);
-    factory.enroll<StandaloneEquilibria<2>>("Equilibria", factory, calcMode, law, scales);
-  }
-  TamsinConsLaw const& law;
-  Domain<2> domain;
-  Boundary<2> boundary;
-  Grid<2> grid;
-  Scales<2> scales;
-  Domain<2> workDomain;
-  WorkArea<2> area;
-  WorkAreaNotifier<2> notifier;
-  ConsLawGridValues<2> values;
-  FactoryShared<Result, UnrecognizedResult> factory;
-  ParallelMode parallelMode = ParallelMode::Serial;
-  ContourAlgorithm algorithm = ContourAlgorithm::GridValues;
-  CalcMode calcMode = CalcMode::General;
-  std::vector<V2> singular;
-  bool viaShockSpeed = false;
-  ViscosityMatrixType viscosityType = ViscosityMatrixType::Identity;
-  AdjugateChoice adjugate = AdjugateChoice::UseInverse;
-  ProfileODEConfig<2> config;
-};
-
+using shockrun::bestOf;
+using shockrun::Run;
+using shockrun::v2;
+using shockrun::V2;
 
 // The forward and backward orbits of every seed of a made flow, integrated
 // as plain orbits with the flow's own orbit object.

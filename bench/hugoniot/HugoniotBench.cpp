@@ -15,12 +15,13 @@
 
 #include <memory>
 
-#include "ParallelLoop.h"
 #include "Publisher.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -41,13 +42,6 @@ struct Fixture {
   ParallelMode mode = ParallelMode::Parallel;
 };
 
-// The thread count of the second argument (0: every processor), for the
-// benchmark's scope.
-int threadsOf(benchmark::State const& state) {
-  int const t = static_cast<int>(state.range(1));
-  return t > 0 ? t : omp_get_num_procs();
-}
-
 std::size_t points(UnclassifiedHugoniot<2> const& h) {
   std::size_t n = 0;
   for (auto const& c : h.cCurve_) n += c.size();
@@ -55,7 +49,7 @@ std::size_t points(UnclassifiedHugoniot<2> const& h) {
 }
 
 void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   auto values = std::make_unique<ConsLawGridValues<2>>(f.law, f.grid, f.workArea);
   auto locus = std::make_unique<ContourUnclassifiedHugoniot<2>>(f.law, *values, f.refState, f.mode, algorithm);

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
-#include "ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "loci/Coincidence.h"
 #include "loci/ConstEigenDirLevelCurves.h"
@@ -22,6 +21,8 @@
 #include "loci/UnclassifiedInflection.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
+#include "BenchThreads.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -54,13 +55,6 @@ struct Fixture {
   Family family = Family::Slow;
 };
 
-// The thread count of the second argument (0: every processor), for the
-// benchmark's scope.
-int threadsOf(benchmark::State const& state) {
-  int const t = static_cast<int>(state.range(1));
-  return t > 0 ? t : omp_get_num_procs();
-}
-
 template <class Curves>
 std::size_t points(Curves const& curves) {
   std::size_t n = 0;
@@ -69,7 +63,7 @@ std::size_t points(Curves const& curves) {
 }
 
 void HugoniotLocus(benchmark::State& state) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ContourUnclassifiedHugoniot<2> locus(f.law, f.values, f.refState, f.mode, ContourAlgorithm::GridValues);
   locus.make();  // warms the cache
@@ -85,7 +79,7 @@ void HugoniotLocus(benchmark::State& state) {
 }
 
 void CoincidenceLocus(benchmark::State& state) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   Coincidence<2> locus(f.law, f.scales, f.values, f.sense, f.attributes, f.projection, f.interval, f.mode);
   locus.make();  // warms the cache
@@ -96,7 +90,7 @@ void CoincidenceLocus(benchmark::State& state) {
 }
 
 void ConstEigenDir(benchmark::State& state) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   ConstEigenDirLevelCurves curves(f.law, f.values, f.family);
   curves.make();
@@ -109,7 +103,7 @@ void ConstEigenDir(benchmark::State& state) {
 }
 
 void InflectionLocus(benchmark::State& state) {
-  ParallelLoop::ThreadCount const threads(threadsOf(state));
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
   Fixture f(static_cast<unsigned long>(state.range(0)));
   UnclassifiedInflection locus(f.law, f.values, f.angles, f.sense, f.projection, f.mode);
   std::size_t total = 0;

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 // The fields with known solutions of the tests.
-#include "../../tests/ode/ODETestFields.h"
+#include "ODEFields.h"
 
 namespace {
 

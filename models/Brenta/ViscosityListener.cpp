@@ -5,6 +5,7 @@
 
 #include "Debug.h"
 #include "plot/applyInverseMapping.h"
+#include "graphutil/RenderTrace.h"
 
 namespace {
 constexpr unsigned NO_MODIFIER = 0x1, LEFT_BUTTON = 0x80, PRESS = 0x400;
@@ -46,7 +47,7 @@ void ViscosityListener::button_proc(unsigned flags, double x, double y) {
   set_viscosities(x, y);
   result_.make();
   draw_viscosity_point(values_, true);
-  if (Debug::debugging("swap buffers")) std::cerr << "ViscosityListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("ViscosityListener::button_proc()");
   result_.render();
   std::ostringstream row;
   row << "-: 4 " << values_[0] << ' ' << values_[1] << ' ' << values_[2] << ' ' << values_[3] << '\n';
@@ -61,7 +62,7 @@ void ViscosityListener::drag_proc(unsigned flags, double x, double y) {
   set_viscosities(x, y);
   result_.make();
   draw_viscosity_point(values_, false);
-  if (Debug::debugging("swap buffers")) std::cerr << "ViscosityListener::drag_proc(): calling render()\n";
+  RenderTrace::callingRender("ViscosityListener::drag_proc()");
   result_.render();
   result_.store(false);
 }

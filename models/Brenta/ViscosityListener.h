@@ -13,7 +13,7 @@
 #include "numerics/conslaw/ConsLaw.h"
 #include "plot/InsertableListener.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 #include "settings/Notifier.h"
 
 class ViscosityListener : public InsertableListener {

@@ -12,6 +12,7 @@
 
 #include "GUI.h"
 #include "commands/Parser.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void runPending(void* key) {
   try {
     work.run();
   } catch (std::exception const& e) {
-    Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what() +
+    Parser::reportError("ERROR: " + describe(e) +
                         " (work handed to the GUI thread)");
   } catch (...) {
     Parser::reportError("ERROR: unknown exception (work handed to the GUI thread)");

@@ -15,7 +15,7 @@
 
 #include "Tee.h"
 #include "app/IOFileHandler.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 #include "settings/Primal.h"
 
 class IOControl {

@@ -3,7 +3,7 @@
 // listening address of the remote-procedure-call service.
 #include <string>
 
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 namespace CLI {
 class App;

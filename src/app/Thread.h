@@ -15,6 +15,8 @@
 #include <thread>
 #include <typeinfo>
 
+#include "ExceptionText.h"
+
 template <class T>
 class Thread {
 public:
@@ -29,7 +31,7 @@ public:
     try {
       stop();
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << " (stopping a thread)\n";
+      std::cerr << "ERROR: " << describe(e) << " (stopping a thread)\n";
     }
   }
 
@@ -67,7 +69,7 @@ public:
     try {
       std::rethrow_exception(failure);
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+      std::cerr << "ERROR: " << describe(e) << '\n';
     } catch (...) {
       std::cerr << "ERROR: unknown exception on a task's thread\n";
     }

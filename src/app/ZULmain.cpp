@@ -29,6 +29,7 @@
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
 #include "settings/NotifierInserterControl.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void init(int argc, char** argv) {
 }
 
 void reportException(std::string const& programName, std::exception const& e) {
-  std::cerr << "ERROR: " << programName << ": " << typeid(e).name() << ": " << e.what() << std::endl;
+  std::cerr << "ERROR: " << programName << ": " << describe(e) << std::endl;
 }
 
 void reportException(std::string const& programName, std::exception_ptr failure) {

@@ -12,6 +12,7 @@
 #include "commands/Parser.h"
 #include "graphutil/FlexibleArrow.h"
 #include "graphutil/GraphDebug.h"
+#include "graphutil/RenderTrace.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void checkNumbers(std::istream& is, char const* who) {
 }  // namespace
 
 void DrawCommand::render(char const* who) const {
-  if (Debug::debugging("swap buffers")) std::cerr << who << "::execute(): calling render()\n";
+  RenderTrace::callingRender(std::string(who) + "::execute()");
   sceneList().render();
 }
 

@@ -16,14 +16,9 @@
 #include <typeinfo>
 
 #include "Debug.h"
+#include "ExceptionText.h"
 
 namespace factory_detail {
-
-// The platform's run-time type name, without a leading "*".
-inline std::string typeName(std::type_info const& t) {
-  char const* n = t.name();
-  return *n == '*' ? std::string(n + 1) : std::string(n);
-}
 
 template <template <class> class Ptr, class P, class D>
 class Registry {

@@ -9,7 +9,7 @@
 #include "View2d.h"
 #include "commands/Command.h"
 #include "plot/InsertableListener.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 class ListenerCommand : public Command {
 public:

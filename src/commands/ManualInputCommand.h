@@ -9,7 +9,7 @@
 
 #include "View2d.h"
 #include "commands/Command.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class ManualInputCommand : public Command {
 public:

@@ -13,6 +13,7 @@
 #include "StringUtilities.h"
 #include "commands/CurrentStateSpeed.h"
 #include "settings/InfoMessage.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void runCommand(std::string const& name, std::string const& args, std::string co
   } catch (std::exception const& ex) {
     ++Parser::failedLines();
     std::cout.flush();
-    std::cerr << "ERROR: " << typeid(ex).name() << ": " << ex.what() << " (line '" << line
+    std::cerr << "ERROR: " << describe(ex) << " (line '" << line
               << "')\n";
   } catch (...) {
     ++Parser::failedLines();

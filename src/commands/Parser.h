@@ -24,7 +24,7 @@
 #include <string>
 
 #include "commands/CommandStore.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class Parser {
 public:

@@ -6,6 +6,7 @@
 #include "IO.h"
 #include "graphutil/BufferingPause.h"
 #include "settings/NotifierInserterControl.h"
+#include "graphutil/RenderTrace.h"
 
 ReadCommand::ReadCommand(plenar::SourceSceneRefList const& list, std::string const& label,
                          bool const& ignorePauses)
@@ -23,6 +24,6 @@ void ReadCommand::execute(std::string const&) {
     loop_.start_loop(true, false);
     if (debug) std::cerr << "ReadCommand::execute(): after command loop\n";
   }
-  if (Debug::debugging("swap buffers")) std::cerr << "ReadCommand::execute(): calling render()\n";
+  RenderTrace::callingRender("ReadCommand::execute()");
   list_.render();
 }

@@ -4,22 +4,23 @@
 
 #include "Debug.h"
 #include "commands/PostEraseCommandList.h"
+#include "graphutil/RenderTrace.h"
 
 void EraseCommand::execute(std::string const&) {
   list_.clear();
   PostEraseCommandList::run();
-  if (Debug::debugging("swap buffers")) std::cerr << "EraseCommand::execute(): calling render()\n";
+  RenderTrace::callingRender("EraseCommand::execute()");
   list_.render();
 }
 
 void DelLastCommand::execute(std::string const&) {
-  if (Debug::debugging("swap buffers")) std::cerr << "DelLastCommand::execute(): calling render()\n";
+  RenderTrace::callingRender("DelLastCommand::execute()");
   list_.del_last();
   list_.render();
 }
 
 void BufferingOffCommand::execute(std::string const&) {
-  if (Debug::debugging("swap buffers"))
+  if (RenderTrace::on())
     std::cerr << "BufferingOffCommand::execute(): calling "
                  "double_buffering(Canvas::DoubleBuffering::PUSH)\n"
               << "and double_buffering(Canvas::DoubleBuffering::OFF)\n";
@@ -28,7 +29,7 @@ void BufferingOffCommand::execute(std::string const&) {
 }
 
 void BufferingOnCommand::execute(std::string const&) {
-  bool const debug = Debug::debugging("swap buffers");
+  bool const debug = RenderTrace::on();
   if (debug)
     std::cerr << "BufferingOnCommand::execute(): calling "
                  "double_buffering(Canvas::DoubleBuffering::POP)\n";

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "Debug.h"
+#include "graphutil/RenderTrace.h"
 
 BufferingPause::BufferingPause(plenar::SourceSceneRefList const& scenes, std::string label)
     : scenes_(scenes), label_(std::move(label)) {
-  if (Debug::debugging("swap buffers"))
+  if (RenderTrace::on())
     std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::PUSH)\n"
               << "and double_buffering(Canvas::DoubleBuffering::OFF)\n";
   scenes_.double_buffering(plenar::Canvas::Push);
@@ -15,7 +16,7 @@ BufferingPause::BufferingPause(plenar::SourceSceneRefList const& scenes, std::st
 }
 
 BufferingPause::~BufferingPause() {
-  if (Debug::debugging("swap buffers"))
+  if (RenderTrace::on())
     std::cerr << label_ << ": calling double_buffering(Canvas::DoubleBuffering::POP)\n";
   scenes_.double_buffering(plenar::Canvas::Pop);
 }

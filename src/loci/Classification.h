@@ -27,7 +27,8 @@
 #include "Insertable.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t M, class P>
 class Classification : public Insertable, public Extractable {

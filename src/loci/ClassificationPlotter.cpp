@@ -9,8 +9,10 @@
 template <std::size_t N, class C>
 void ClassificationPlotter<N, C>::dress(std::list<P> const& line, plenar::Polyline& polyline) const {
   CurveAttributes const& a = attributes();
-  if (a.test(0)) polyline.color() = ClassificationColor::viscSignsTypeToColor(C::viscSignsType(line));
-  polyline.attributes().push_back(plenar::Attribute(a.test(4) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots));
+  if (a.test(CurveAttributes::Color))
+    polyline.color() = ClassificationColor::viscSignsTypeToColor(C::viscSignsType(line));
+  polyline.attributes().push_back(
+      plenar::Attribute(a.test(CurveAttributes::Line) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots));
 }
 
 template class ClassificationPlotter<2, HugoniotClassification<2>>;

@@ -13,6 +13,7 @@
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
+#include "ExceptionText.h"
 
 template <class P, std::size_t L, std::size_t R>
 ContourResult<P, L, R>::ContourResult(ConsLaw<2> const& law, Grid<2> const& leftGrid, Grid<2> const& rightGrid,
@@ -58,10 +59,8 @@ void ContourResult<P, L, R>::preCalcMake(Jet<4, 3> const& jet, Mapping<2, L> con
             make_for_subdomain(jet, leftMap, rightMap, expression, type,
                                left.subdomain(VecMat::makeVector(a0, a1)), right.subdomain(VecMat::makeVector(b0, b1)));
   } catch (std::exception const& e) {
-    char const* typeName = typeid(e).name();
-    if (*typeName == '*') ++typeName;
     std::ostringstream os;
-    os << "WARNING: " << typeName << ": " << e.what() << '\n';
+    os << "WARNING: " << describe(e) << '\n';
     std::cerr << os.str();
   }
 }

@@ -34,7 +34,8 @@
 #include "plot/PLCurvePlotter.h"
 #include "results/MultiSpaceResult.h"
 #include "riemann/contour/Correspondence.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 template <class P, std::size_t L, std::size_t R>
 class ContourResult : public MultiSpaceResult,

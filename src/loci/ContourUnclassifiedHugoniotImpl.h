@@ -16,7 +16,7 @@
 #include "numerics/conslaw/ConsPoint.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/PointExclusion.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class ContourUnclassifiedHugoniotImpl;

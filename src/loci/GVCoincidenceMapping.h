@@ -6,7 +6,7 @@
 #include <list>
 
 #include "concept/Mapping.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class GVCoincidenceMapping;

@@ -8,7 +8,7 @@
 
 #include "concept/Mapping.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class GVHugoniotMapping;

@@ -377,14 +377,14 @@ plenar::GeomObj Hugoniot<2>::generalGeomObj(plenar::Space const& space) const {
   scene.add(PLCurvePlotter<2, ClassPoint<2>>::generalGeomObj(space));
   std::string const name = space.name();
   bool const waveManifold = SpaceType::isWaveManifold(name);
-  if (attributes_.test(2)) {
+  if (attributes_.test(CurveAttributes::Markers)) {
     scene.add(refStateMarkers_.generalGeomObj(space));
     if (waveManifold && SpaceType::isVertical(name))
       scene.add(liftedChangePointMarkers_.generalGeomObj(space));
     else
       scene.add(changePointMarkers_.generalGeomObj(space));
   }
-  if (attributes_.test(3)) {
+  if (attributes_.test(CurveAttributes::Text)) {
     DVec const& ref = refState();
     unsigned const size = plenar::GUI::default_textsize;
     if (waveManifold) {

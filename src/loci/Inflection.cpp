@@ -111,10 +111,11 @@ plenar::GeomObj Inflection::generalGeomObj(plenar::Space const& space) const {
       if (wave) polyline[i][2] = p.shockSpeed_;
       ++i;
     }
-    if (attributes_.test(0))
+    if (attributes_.test(CurveAttributes::Color))
       polyline.color() = ClassificationColor::viscSignsTypeToColor(InflectionClassification::viscSignsType(line));
     polyline.attributes().push_back(
-        plenar::Attribute(attributes_.test(4) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots));
+        plenar::Attribute(attributes_.test(CurveAttributes::Line) ? plenar::Graphics::Solid
+                                                             : plenar::Graphics::SquareDots));
     polyline.attributes().push_back(plenar::Attribute(plenar::Graphics::Thick));
     scene.add(polyline);
     if (wave) {
@@ -123,7 +124,7 @@ plenar::GeomObj Inflection::generalGeomObj(plenar::Space const& space) const {
       scene.add(floor);
     }
   }
-  if (attributes_.test(2)) scene.add(markers_.generalGeomObj(space));
+  if (attributes_.test(CurveAttributes::Markers)) scene.add(markers_.generalGeomObj(space));
   return scene;
 }
 

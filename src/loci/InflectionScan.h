@@ -11,7 +11,7 @@
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "riemann/contour/SignChangesBasic.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 class InflectionScan : public SignChangesBasic<3> {
 public:

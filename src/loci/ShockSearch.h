@@ -16,7 +16,7 @@
 #include "numerics/conslaw/ShockExpression.h"
 #include "results/MultiSpaceResult.h"
 #include "riemann/contour/Search.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, class P>
 class ShockSearch;

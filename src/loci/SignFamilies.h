@@ -5,7 +5,8 @@
 
 #include "numerics/basics/Family.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 // True exactly when the first characteristic speed at U has imaginary part
 // 0 (a double real speed counts as hyperbolic).

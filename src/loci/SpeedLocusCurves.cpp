@@ -45,9 +45,10 @@ void addSpeedLocusPicture(plenar::Scene& scene, plenar::Space const& space, Spee
       if (wave) polyline[i][2] = p.shockSpeed_;
       ++i;
     }
-    if (attributes.test(0)) polyline.color() = color;
+    if (attributes.test(CurveAttributes::Color)) polyline.color() = color;
     polyline.attributes().push_back(
-        plenar::Attribute(attributes.test(4) ? plenar::Graphics::Solid : plenar::Graphics::SquareDots));
+        plenar::Attribute(attributes.test(CurveAttributes::Line) ? plenar::Graphics::Solid
+                                                             : plenar::Graphics::SquareDots));
     polyline.attributes().push_back(plenar::Attribute(plenar::Graphics::Thick));
     multi.add(polyline);
     if (wave) {

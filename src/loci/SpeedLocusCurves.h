@@ -16,7 +16,7 @@
 #include "numerics/basics/Interval.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "riemann/contour/ConsLawGridValues.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 #include "settings/FlagSets.h"
 
 using SpeedLocusCurve = std::list<std::list<ClassPoint<2>>>;

@@ -12,7 +12,31 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
+
+// Tolerances and margins, by role.
+// Coefficients of a cubic below this (in absolute value) count as zero.
 constexpr double tiny = 1e-30;
+// A denominator of r = N / D below this draws a warning of a division by
+// zero.
+constexpr double DENOMINATOR_WARNING = 1e-15;
+// A root angle of the numerator this close to one of the denominator makes
+// the pair a straight line of the locus instead of an asymptote.
+constexpr double COMMON_ROOT_TOLERANCE = 1e-4;
+// The parameter along an edge of the domain at which the locus meets it
+// counts as on the edge within [-margin, 1 + margin].
+constexpr double EDGE_PARAMETER_MARGIN = 1e-6;
+constexpr double EDGE_PARAMETER_UPPER = 1.000001;  // 1 + EDGE_PARAMETER_MARGIN
+// A point counts as inside the domain this far outside (a fraction of the
+// domain's width and height).
+constexpr double DOMAIN_MARGIN = 1e-6;
+// Boundary angles closer than this to the first of their run count once.
+constexpr double ANGLE_MERGE_WIDTH = 1e-6;
+// An arc's end angle that lies on an asymptote moves this far into the arc.
+constexpr double ASYMPTOTE_OFFSET = 1e-6;
+// Each arc is drawn from and to this fraction of its angle interval inside
+// its ends: the weights of the end angles (ARC_END_KEEP = 1 - ARC_END_INSET).
+constexpr double ARC_END_INSET = 1e-6;
+constexpr double ARC_END_KEEP = 0.999999;
 
 enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
 char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
@@ -165,7 +189,7 @@ void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double
       N = a_ * s * s + b_ * s * c + c_ * c * c;
       D = d_ * s * s * s + e_ * s * s * c + f_ * s * c * c + g_ * c * c * c;
   }
-  if (std::abs(D) < 1e-15)
+  if (std::abs(D) < DENOMINATOR_WARNING)
     std::cerr << "WARNING: StarShapedHugoniotImpl::radius(): " << "division by zero for theta = " << theta << '\n';
   if (withDerivatives) {
     dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
@@ -200,7 +224,7 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
   for (double th : denom) {
     bool found = false;
     for (std::size_t i = 0; i < numer.size(); ++i)
-      if (std::abs(numer[i] - th) < 1e-4) {
+      if (std::abs(numer[i] - th) < COMMON_ROOT_TOLERANCE) {
         found = true;
         matched[i] = true;
         break;
@@ -341,7 +365,7 @@ void StarShapedHugoniotImpl::boundaryAnglesFromForms(char const* function) {
         }
         std::cerr << '\n';
       }
-      if (-1e-6 < al && al < 1.000001) boundaryAngles_.push_back(th);
+      if (-EDGE_PARAMETER_MARGIN < al && al < EDGE_PARAMETER_UPPER) boundaryAngles_.push_back(th);
     }
   }
 }
@@ -363,10 +387,10 @@ bool StarShapedHugoniotImpl::insideDomain(DVec const& P) const {
   DVec const& up = grid_.upper_;
   double const dx = up[0] - lo[0], dy = up[1] - lo[1];
   if (grid_.shape_ == Shape::Triangular)
-    return P[0] - lo[0] > -1e-6 * dx && P[1] - lo[1] > -1e-6 * dy &&
-           -dy * (P[0] - up[0]) - dx * (P[1] - lo[1]) > -1e-6 * dx * dy;
-  return P[0] - lo[0] > -1e-6 * dx && up[0] - P[0] > -1e-6 * dx && P[1] - lo[1] > -1e-6 * dy &&
-         up[1] - P[1] > -1e-6 * dy;
+    return P[0] - lo[0] > -DOMAIN_MARGIN * dx && P[1] - lo[1] > -DOMAIN_MARGIN * dy &&
+           -dy * (P[0] - up[0]) - dx * (P[1] - lo[1]) > -DOMAIN_MARGIN * dx * dy;
+  return P[0] - lo[0] > -DOMAIN_MARGIN * dx && up[0] - P[0] > -DOMAIN_MARGIN * dx &&
+         P[1] - lo[1] > -DOMAIN_MARGIN * dy && up[1] - P[1] > -DOMAIN_MARGIN * dy;
 }
 
 void StarShapedHugoniotImpl::calculatePairedAngles() {
@@ -384,12 +408,12 @@ void StarShapedHugoniotImpl::calculatePairedAngles() {
   std::sort(v.begin(), v.end());
   list("with inclusions and sorted\n", "boundary intersection angle #");
 
-  // Runs of values within 1e-6 of their first count once; the last run is
-  // represented by the list's last value (pi/2 stays exact).
+  // Runs of values within ANGLE_MERGE_WIDTH of their first count once; the
+  // last run is represented by the list's last value (pi/2 stays exact).
   std::vector<double> unique;
   for (std::size_t i = 0; i < v.size();) {
     std::size_t j = i + 1;
-    while (j < v.size() && v[j] - v[i] < 1e-6) ++j;
+    while (j < v.size() && v[j] - v[i] < ANGLE_MERGE_WIDTH) ++j;
     unique.push_back(j == v.size() ? v.back() : v[i]);
     i = j;
   }
@@ -405,7 +429,7 @@ void StarShapedHugoniotImpl::calculatePairedAngles() {
   v = pairs;
   for (std::size_t k = 0; k < v.size(); ++k)
     for (double as : asymptoticAngles_)
-      if (v[k] == as) v[k] += (k % 2 == 0) ? 1e-6 : -1e-6;
+      if (v[k] == as) v[k] += (k % 2 == 0) ? ASYMPTOTE_OFFSET : -ASYMPTOTE_OFFSET;
   for (double l : lineAngles_) {
     v.push_back(l);
     v.push_back(l);
@@ -420,7 +444,7 @@ void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLines() {
   DVec const& up = grid_.upper_;
   double const dx = up[0] - lo[0], dy = up[1] - lo[1];
   double const x0 = refState_[0], y0 = refState_[1];
-  auto passes = [](double al) { return -1e-6 < al && al < 1.000001; };
+  auto passes = [](double al) { return -EDGE_PARAMETER_MARGIN < al && al < EDGE_PARAMETER_UPPER; };
   for (double phi : lineAngles_) {
     double const c = std::cos(phi), s = std::sin(phi);
     bool haveFirst = false, haveSecond = false;
@@ -468,8 +492,8 @@ void StarShapedHugoniotImpl::make() {
   for (std::size_t k = 0; k + 1 < boundaryAngles_.size(); k += 2) {
     double const ta = boundaryAngles_[k], tb = boundaryAngles_[k + 1];
     auto& comp = output_.emplace_back();
-    double const last = 0.999999 * tb + 1e-6 * ta;
-    for (double th = 0.999999 * ta + 1e-6 * tb; th <= last;) {
+    double const last = ARC_END_KEEP * tb + ARC_END_INSET * ta;
+    for (double th = ARC_END_KEEP * ta + ARC_END_INSET * tb; th <= last;) {
       ConsPoint<2> p;
       p.coords_ = pointAt(th);
       comp.push_back(p);

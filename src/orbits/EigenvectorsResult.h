@@ -37,7 +37,7 @@
 #include "orbits/ProfileODEConfig.h"
 #include "orbits/ProfileODEJet.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/OrbitEnums.h"
 
 template <std::size_t N>
 class EigenvectorsResult;

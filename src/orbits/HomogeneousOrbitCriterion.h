@@ -10,7 +10,7 @@
 // disabled and the increment stays as the owner set it.
 #include "concept/Jet.h"
 #include "orbits/StoppingCriterion.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class HomogeneousOrbitCriterion : public StoppingCriterion<N> {

@@ -36,7 +36,7 @@
 #include "orbits/ProfileODEOrbit.h"
 #include "results/LineResult.h"
 #include "results/MultiSpaceResult.h"
-#include "settings/Enums.h"
+#include "settings/OrbitEnums.h"
 #include "settings/FlagSets.h"
 
 template <std::size_t N>

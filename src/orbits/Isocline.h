@@ -9,7 +9,7 @@
 #include "orbits/ProfileODEJet.h"
 #include "numerics/basics/Grid.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class Isocline;

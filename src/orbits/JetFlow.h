@@ -4,7 +4,7 @@
 #include "concept/Jet.h"
 #include "orbits/Flow.h"
 #include "riemann/contour/Exclusion.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class JetFlow;

@@ -15,7 +15,7 @@
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/FixedVector.h"
 #include "settings/Defaults.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 struct OrbitConfig {

@@ -104,7 +104,7 @@ void ProfileOrbit<2>::makeHalfOrbit(int sign) {
   orbit.backward = (sign == -1);
   orbit.makeOrbit();
   profile_.orbits_.push_back(orbit.points());
-  if (profile_.attributes().test(1))
+  if (profile_.attributes().test(CurveAttributes::Arrows))
     profile_.arrows_.insert(profile_.arrows_.end(), orbit.arrows().begin(), orbit.arrows().end());
 }
 

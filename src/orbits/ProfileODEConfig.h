@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "orbits/OrbitConfig.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 struct ProfileODEConfig;

@@ -31,7 +31,7 @@
 // `init` runs.
 #include "concept/Jet.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class ProfileODEJet;

@@ -26,7 +26,7 @@
 #include "orbits/ProfileODEField.h"
 #include "results/Result.h"
 #include "results/UnrecognizedResult.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 template <std::size_t N>
 class ProfileODEOrbit_pbase;

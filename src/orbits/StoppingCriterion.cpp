@@ -1,4 +1,5 @@
 #include "orbits/StoppingCriterion.h"
+#include "ExceptionText.h"
 
 #include <typeinfo>
 #include <utility>
@@ -17,8 +18,7 @@ bool StoppingCriterion<N>::stop() const {
 
 template <std::size_t N>
 std::string StoppingCriterion<N>::exceptionName(std::exception const& e) {
-  char const* name = typeid(e).name();
-  return *name == '*' ? std::string(name + 1) : std::string(name);
+  return typeName(typeid(e));
 }
 
 template class StoppingCriterion<2>;

@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "numerics/basics/FixedVector.h"
-#include "settings/Enums.h"
+#include "settings/OrbitEnums.h"
 
 template <std::size_t N>
 class TransitionalBisection;

@@ -1,7 +1,7 @@
 #include "plot/CharPathPlotWindow.h"
 
 #include "GUI.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 CharPathPlotWindow::CharPathPlotWindow(std::reference_wrapper<plenar::SourceScene> scene, std::string xName,
                                        std::string yName, Notifier<double>& speedInterval,

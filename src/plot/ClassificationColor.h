@@ -8,7 +8,7 @@
 #include <map>
 
 #include "Color.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 // (1 - t) c + t white, opacity included.
 plenar::Color tinted(plenar::Color c, float t);

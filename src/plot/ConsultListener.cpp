@@ -8,6 +8,7 @@
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
+#include "graphutil/RenderTrace.h"
 
 ConsultListener::ConsultListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map,
                                  InputMode const& mode, Consult& consult)
@@ -63,7 +64,7 @@ void ConsultListener::button_proc(unsigned flags, double x, double y) {
   }
   if (isDragging_ && (flags & NoModifier)) delete_info();
   process_info(x, y, true);
-  if (Debug::debugging("swap buffers")) std::cerr << "ConsultListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("ConsultListener::button_proc()");
   consult_.render();
   if (isStartingPoint_) {
     marker_.remove();
@@ -79,7 +80,7 @@ void ConsultListener::drag_proc(unsigned flags, double x, double y) {
   if (isDragging_ && (flags & MouseFlags::NoModifier)) delete_info();
   isDragging_ = true;
   process_info(x, y, false);
-  if (Debug::debugging("swap buffers")) std::cerr << "ConsultListener::drag_proc(): calling render()\n";
+  RenderTrace::callingRender("ConsultListener::drag_proc()");
   consult_.render();
   consult_.store(false);
 }

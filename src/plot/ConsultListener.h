@@ -8,7 +8,7 @@
 #include "plot/CompactListener2d.h"
 #include "results/Consult.h"
 #include "results/PointResult.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class ConsultListener : public CompactListener2d {
 public:

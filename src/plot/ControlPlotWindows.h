@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Subscriber.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 #include "settings/Notifier.h"
 
 class PlotWindows;

@@ -15,7 +15,8 @@
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/ConsPoint.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, class P>
 class PLCurvePlotter {

@@ -6,6 +6,7 @@
 #include "Point.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
+#include "graphutil/RenderTrace.h"
 
 ParamSelectorListener::ParamSelectorListener(plenar::SourceScene& scene, plenar::Map const& viewMap,
                                              plenar::Map const& paramMap, Notifier<double>& params)
@@ -47,7 +48,7 @@ void ParamSelectorListener::receive(Publisher&) {
   delete_info();
   paramMap_.apply(params_.values_, std::span<double>(paramPoint_.data(), 2));
   addPoint();
-  if (Debug::debugging("swap buffers")) std::cerr << "ParamSelectorListener::receive(): calling render()\n";
+  RenderTrace::callingRender("ParamSelectorListener::receive()");
   scene_.render();
 }
 
@@ -59,7 +60,7 @@ void ParamSelectorListener::button_proc(unsigned flags, double x, double y) {
     return;
   }
   process_info(x, y, true);
-  if (Debug::debugging("swap buffers")) std::cerr << "ParamSelectorListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("ParamSelectorListener::button_proc()");
   scene_.render();
   performInsertionIfNeeded();
   paramMap_.apply_inverse(std::span<double const>(paramPoint_.data(), 2), params_.values_);

@@ -1,7 +1,8 @@
 #include "plot/ParamSpacePlotWindow.h"
 
 #include "plot/Triangle.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
+#include "settings/NumericsEnums.h"
 
 ParamSpacePlotWindow::ParamSpacePlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& map,
                                            std::vector<std::string> const& names, WorkAreaNotifier<2>& workArea,

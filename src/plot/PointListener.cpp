@@ -11,6 +11,8 @@
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "commands/Parser.h"
+#include "graphutil/RenderTrace.h"
+#include "ExceptionText.h"
 
 PointListener::PointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map, DVec2& point,
                              InputMode const& mode, Result& result)
@@ -75,7 +77,7 @@ void PointListener::echo_if_kept() {
 
 void PointListener::show_and_store() {
   result_.addTo(*scenes_, keep_);
-  if (Debug::debugging("swap buffers")) std::cerr << "PointListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("PointListener::button_proc()");
   result_.render();
   result_.store(keep_);
   if (keep_) performInsertionIfNeeded();
@@ -115,7 +117,7 @@ public:
     try {
       l_.cursorContinue();
     } catch (std::exception const& e) {
-      Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what());
+      Parser::reportError("ERROR: " + describe(e));
     }
     plenar::GUI::remove_idle(idleProc, &l_);
   }
@@ -142,7 +144,7 @@ void idleProc(void* data) {
   } catch (std::exception const& e) {
     // Nothing may leave the event loop's callback: reported like a command,
     // and the callback is not called again.
-    Parser::reportError(std::string("ERROR: ") + typeid(e).name() + ": " + e.what());
+    Parser::reportError("ERROR: " + describe(e));
     plenar::GUI::remove_idle(idleProc, data);
   }
 }

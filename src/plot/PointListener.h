@@ -12,7 +12,7 @@
 #include "SourceSceneRefList.h"
 #include "plot/CompactListener2d.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class PointListener : public CompactListener2d {
 public:

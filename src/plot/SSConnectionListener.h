@@ -32,7 +32,9 @@
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
+#include "settings/OrbitEnums.h"
+#include "graphutil/RenderTrace.h"
 
 template <class C>
 concept SSConnection = std::derived_from<C, Result> && requires(C const& c) {
@@ -70,7 +72,7 @@ public:
     }
     if (isDragging_ && (flags & NoModifier)) delete_info();
     process_info(x, y, true);
-    if (Debug::debugging("swap buffers")) std::cerr << "SSConnectionListener::button_proc(): calling render()\n";
+    RenderTrace::callingRender("SSConnectionListener::button_proc()");
     connection_.render();
     std::ostringstream os;
     os << "-at point: " << echoPoint_[0] << ' ' << echoPoint_[1] << '\n';
@@ -91,7 +93,7 @@ public:
       animatedStep([&] { waveCurveListener_.drag_proc(flags, x, y); });
     else
       process_info(x, y, false);
-    if (Debug::debugging("swap buffers")) std::cerr << "SSConnectionListener::drag_proc(): calling render()\n";
+    RenderTrace::callingRender("SSConnectionListener::drag_proc()");
     connection_.render();
     connection_.store(false);
   }

@@ -7,6 +7,7 @@
 #include "commands/CurrentStateSpeed.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
+#include "graphutil/RenderTrace.h"
 
 SecondPointListener::SecondPointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map,
                                          DVec2& first, DVec2& second, InputMode const& mode, Result& result)
@@ -55,7 +56,7 @@ void SecondPointListener::button_proc(unsigned flags, double x, double y) {
   if (isDragging_ && (flags & NoModifier)) delete_info();
   process_info(x, y, true);
   isSecondPoint_ = false;
-  if (Debug::debugging("swap buffers")) std::cerr << "SecondPointListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("SecondPointListener::button_proc()");
   result_.render();
   std::ostringstream os;
   os << "-at points: " << firstCopy_[0] << ' ' << firstCopy_[1] << ' ' << secondCopy_[0] << ' ' << secondCopy_[1]
@@ -76,7 +77,7 @@ void SecondPointListener::drag_proc(unsigned flags, double x, double y) {
   if (isDragging_ && (flags & MouseFlags::NoModifier)) delete_info();
   isDragging_ = true;
   process_info(x, y, false);
-  if (Debug::debugging("swap buffers")) std::cerr << "SecondPointListener::drag_proc(): calling render()\n";
+  RenderTrace::callingRender("SecondPointListener::drag_proc()");
   result_.render();
   result_.store(false);
 }

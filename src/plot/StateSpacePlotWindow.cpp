@@ -2,7 +2,7 @@
 
 #include "GUI.h"
 #include "plot/DomainFrame.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 StateSpacePlotWindow::StateSpacePlotWindow(std::reference_wrapper<plenar::SourceScene> scene, plenar::Map const& map,
                                            std::vector<std::string> const& varNames, WorkAreaNotifier<2>& view,

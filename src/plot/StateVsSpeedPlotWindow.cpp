@@ -1,7 +1,7 @@
 #include "plot/StateVsSpeedPlotWindow.h"
 
 #include "GUI.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 StateVsSpeedPlotWindow::StateVsSpeedPlotWindow(std::reference_wrapper<plenar::SourceScene> scene,
                                                plenar::Space const& stateSpeedSpace,

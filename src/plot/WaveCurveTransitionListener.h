@@ -30,7 +30,8 @@
 #include "plot/CompactListener2d.h"
 #include "plot/PointListener.h"
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
+#include "graphutil/RenderTrace.h"
 
 template <class S>
 concept WaveCurveSearch = ClosestPointSearch<S> && std::derived_from<S, Result> && requires(S& s, S const& cs) {
@@ -54,8 +55,7 @@ public:
     if (!plainLeft(flags)) return;
     if (flags & Press) {
       process_info(x, y, false);
-      if (Debug::debugging("swap buffers"))
-        std::cerr << "WaveCurveTransitionListener::button_proc(): calling render()\n";
+      RenderTrace::callingRender("WaveCurveTransitionListener::button_proc()");
       scene_.render();
       return;
     }
@@ -78,7 +78,7 @@ public:
     if (flags & NoModifier)
       for (; lastPictures_ > 0 && !scene_.is_empty(); --lastPictures_) scene_.del_last(scene_.list().back());
     process_info(x, y, false);
-    if (Debug::debugging("swap buffers")) std::cerr << "WaveCurveTransitionListener::drag_proc(): calling render()\n";
+    RenderTrace::callingRender("WaveCurveTransitionListener::drag_proc()");
     scene_.render();
   }
 

@@ -18,7 +18,7 @@
 #include "SourceScene.h"
 #include "Subscriber.h"
 #include "plot/WorkAreaNotifier.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
 

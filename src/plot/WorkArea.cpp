@@ -4,7 +4,7 @@
 
 #include "Debug.h"
 #include "Scene.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 WorkArea<N>::WorkArea(Domain<N>& domain)

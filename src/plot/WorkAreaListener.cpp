@@ -10,6 +10,7 @@
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "settings/NotifierInserterControl.h"
+#include "graphutil/RenderTrace.h"
 
 WorkAreaListener::WorkAreaListener(plenar::SourceScene& scene, plenar::Map const& map, InputMode const& mode,
                                    WorkAreaNotifier<2>& notifier)
@@ -115,7 +116,7 @@ void WorkAreaListener::button_proc(unsigned flags, double x, double y) {
     return;
   }
   echoCommand();
-  if (Debug::debugging("swap buffers")) std::cerr << "WorkAreaListener::button_proc(): calling render()\n";
+  RenderTrace::callingRender("WorkAreaListener::button_proc()");
   workArea_->informativeFrame_.render();
   {
     // The echo replays the box; the corner settings write no journal lines.
@@ -135,6 +136,6 @@ void WorkAreaListener::drag_proc(unsigned flags, double x, double y) {
   if (isDragging_ && (flags & NoModifier)) delete_info();
   isDragging_ = true;
   process_info(x, y, false);
-  if (Debug::debugging("swap buffers")) std::cerr << "WorkAreaListener::drag_proc(): calling render()\n";
+  RenderTrace::callingRender("WorkAreaListener::drag_proc()");
   scene_.render();
 }

@@ -11,7 +11,7 @@
 #include "SourceScene.h"
 #include "plot/CompactListener2d.h"
 #include "plot/WorkAreaNotifier.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class WorkAreaListener : public CompactListener2d {
 public:

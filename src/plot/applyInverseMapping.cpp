@@ -1,4 +1,5 @@
 #include "plot/applyInverseMapping.h"
+#include "ExceptionText.h"
 
 #include <array>
 #include <exception>
@@ -11,7 +12,7 @@ void applyInverseMapping(plenar::Map const& map, double& x, double& y) {
   try {
     map.apply_inverse(in, out);
   } catch (std::exception const& e) {
-    std::cerr << "WARNING: " << typeid(e).name() << ": " << e.what() << '\n';
+    std::cerr << "WARNING: " << describe(e) << '\n';
   }
   x = out[0];
   y = out[1];

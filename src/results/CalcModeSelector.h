@@ -3,7 +3,7 @@
 // general one and the model's own) and the "Calculation Mode" value that
 // chooses between them.
 
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 template <class T>
 struct CalcModeSelector {

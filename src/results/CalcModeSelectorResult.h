@@ -12,7 +12,7 @@
 #include <string>
 
 #include "results/Result.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 template <class T>
 class CalcModeSelectorResult : public Result {

@@ -8,6 +8,8 @@
 #include "Debug.h"
 #include "KestraEnumIO.h"
 #include "settings/EnumIO.h"
+#include "graphutil/RenderTrace.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ bool GeomRepresentable::addPicture(plenar::SourceScene& scene, bool keep, bool r
   if (obj.empty()) return false;
   scene.add(obj);
   if (render) {
-    if (Debug::debugging("swap buffers")) std::cerr << "GeomRepresentable::draw(): calling render()\n";
+    RenderTrace::callingRender("GeomRepresentable::draw()");
     scene.render();
   }
   swapList_.push_back(scene);
@@ -78,7 +80,7 @@ void GeomRepresentable::draw(plenar::SourceSceneRefList const& list, bool keep) 
 void GeomRepresentable::render() const {
   thin(swapList_);
   plenar::SourceSceneRefList const list(swapList_);
-  if (Debug::debugging("swap buffers")) {
+  if (RenderTrace::on()) {
     std::cerr << "GeomRepresentable::render(): calling render() for swapList_:\n";
     list.debug_print(std::cerr);
   }
@@ -87,7 +89,7 @@ void GeomRepresentable::render() const {
 
 void GeomRepresentable::double_buffering(plenar::Canvas::DoubleBuffering mode) const {
   thin(swapList_);
-  if (Debug::debugging("swap buffers"))
+  if (RenderTrace::on())
     std::cerr << "GeomRep::double_buffering(): calling double_buffering(" << mode << ")\n";
   plenar::SourceSceneRefList(swapList_).double_buffering(mode);
 }
@@ -115,7 +117,7 @@ void GeomRepresentable::select() const {
 
 void GeomRepresentable::deselectElement(Element& e) const {
   if (e.blinkerPtr) e.blinkerPtr->stop();
-  if (Debug::debugging("swap buffers")) std::cerr << "GeomRepresentable::deselect(): calling render()\n";
+  RenderTrace::callingRender("GeomRepresentable::deselect()");
   e.scene.get().render();
   e.isSelected = false;
 }
@@ -160,7 +162,7 @@ void GeomRepresentable::removeElement(Element const& element) const {
   } catch (std::exception const& ex) {
     std::cerr << "WARNING: GeomRepresentable::removeElement(): " << "geometric object ";
     element.geomObj.debug_print(std::cerr);
-    std::cerr << " not found: " << typeid(ex).name() << ": " << ex.what() << '\n';
+    std::cerr << " not found: " << describe(ex) << '\n';
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "Extractable.h"
 #include "Insertable.h"
-#include "settings/Enums.h"
+#include "settings/AppEnums.h"
 
 class Makeable : public Insertable, public Extractable {
 public:

@@ -7,7 +7,8 @@
 
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 #include "settings/FlagSets.h"
 
 template <std::size_t N>

@@ -10,6 +10,8 @@
 #include "commands/CommandLoop.h"
 #include "commands/Parser.h"
 #include "graphutil/BufferingPause.h"
+#include "graphutil/RenderTrace.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void runKey(std::string const& key) {
   try {
     Parser::parse_line(key, true, true);
   } catch (std::exception const& ex) {
-    Parser::reportError(std::string("ERROR: ") + typeid(ex).name() + ": " + ex.what() + " (replaying '" + key +
+    Parser::reportError("ERROR: " + describe(ex) + " (replaying '" + key +
                         "')");
   }
 }
@@ -45,7 +47,7 @@ void ResultTable::fillSourceSceneRefList() {
     for (auto const& e : entry.second->elemList()) scenes.push_back(e.scene);
   GeomRepresentable::thin(scenes);
   sourceSceneRefList() = plenar::SourceSceneRefList(scenes);
-  if (Debug::debugging("swap buffers")) {
+  if (RenderTrace::on()) {
     std::cerr << "ResultTable::fillSourceSceneRefList():\n";
     sourceSceneRefList().debug_print(std::cerr);
   }

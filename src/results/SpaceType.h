@@ -26,7 +26,8 @@
 
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 class SpaceType {
 public:

@@ -6,6 +6,7 @@
 
 #include "commands/JSONTable.h"
 #include "commands/Parser.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void CommandTask::start() {
     for (std::size_t i = sizeBefore_; i < after && i < entries.size(); ++i)
       added_.push_back(entries[i].second.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (std::exception const& e) {
-    reportFailure(std::string(typeid(e).name()) + ": " + e.what(), text_);
+    reportFailure(describe(e), text_);
   } catch (...) {
     reportFailure("unknown exception", text_);
   }

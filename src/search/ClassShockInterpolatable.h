@@ -7,7 +7,8 @@
 // included). Interpolation as for every classified point, both states at
 // once.
 #include "search/ClassStateInterpolatable.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 class ClassShockInterpolatable : public Interpolatable<ClassShockPoint<2>, 2> {
 public:

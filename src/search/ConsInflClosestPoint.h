@@ -6,7 +6,7 @@
 #include "results/Result.h"
 #include "search/ClosestPoint.h"
 #include "search/ConsInflInterpolatable.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 template <std::size_t N>
 class ConsInflClosestPoint;

@@ -66,7 +66,7 @@ plenar::GeomObj CorrespResult::generalGeomObj(plenar::Space const& space) const 
   DVec const& matched = isLeft_ == forward ? shockWave_.refState_ : shockWave_.oppState_;
   char const* matchedLabel = isLeft_ ? "L" : "R";
   char const* otherLabel = isLeft_ ? "R" : "L";
-  bool const text = attributes_.test(3);
+  bool const text = attributes_.test(CurveAttributes::Text);
   auto add = [&](DVec const& x, plenar::Color const& color, char const* label,
                  plenar::Graphics::TextPosition position) {
     plenar::Point p(space);

@@ -25,7 +25,8 @@
 #include "numerics/conslaw/ShockWave.h"
 #include "results/MultiSpaceResult.h"
 #include "riemann/contour/Correspondence.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 #include "settings/FlagSets.h"
 
 template <class C, class P>

@@ -37,16 +37,16 @@ void HugoniotSpeeds::make() {
   text_.str("");
   text_.clear();
   char const* separator = "";
-  if (choices_.test(0)) {
+  if (choices_.test(SpeedDisplayChoices::ShockSpeed)) {
     text_ << "σ=" << sigma;
     separator = ", ";
   }
-  if (choices_.test(1)) {
+  if (choices_.test(SpeedDisplayChoices::SlowSpeed)) {
     text_ << separator << "λ_s=";
     writeSpeed(text_, evs1[0], sigma);
     separator = ", ";
   }
-  if (choices_.test(2)) {
+  if (choices_.test(SpeedDisplayChoices::FastSpeed)) {
     text_ << separator << "λ_f=";
     writeSpeed(text_, evs1[1], sigma);
   }

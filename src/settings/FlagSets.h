@@ -73,16 +73,23 @@ public:
 class CurveAttributes : public FlagSet<5> {
 public:
   using FlagSet<5>::FlagSet;
+  // The bit positions: colour by type, arrows, markers, texts, and solid
+  // lines (else dotted).
+  enum Bit : std::size_t { Color = 0, Arrows = 1, Markers = 2, Text = 3, Line = 4 };
 };
 
 // Shock speed, slow and fast characteristic speeds.
 class SpeedDisplayChoices : public FlagSet<3> {
 public:
   using FlagSet<3>::FlagSet;
+  // The bit positions.
+  enum Bit : std::size_t { ShockSpeed = 0, SlowSpeed = 1, FastSpeed = 2 };
 };
 
 // Flag 0: the viscous-profile criterion.
 class AdmissCriteriaEnabled : public FlagSet<2> {
 public:
   using FlagSet<2>::FlagSet;
+  // The bit positions.
+  enum Bit : std::size_t { ViscousProfile = 0 };
 };

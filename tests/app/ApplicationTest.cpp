@@ -8,7 +8,8 @@
 #include "commands/QuitCommand.h"
 #include "plot/PointForms.h"
 
-#include "../settings/Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "app/Version.h"
 #include "IO.h"
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "RunFiles.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
 

@@ -6,7 +6,7 @@
 
 #include <sys/wait.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 
 namespace {
 

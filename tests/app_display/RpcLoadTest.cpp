@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
 

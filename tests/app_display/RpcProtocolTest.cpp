@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "ZulRun.h"
 #include "ZULrpc.grpc.pb.h"
 

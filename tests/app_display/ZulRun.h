@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 
 // One run of zul in its own folder: standard output and error go to files.
 class ZulRun {

@@ -2,7 +2,7 @@
 // options, its batch runs, its run files and its exit status.
 #include <gtest/gtest.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "TamsinConsLaw.h"
 
 #include <algorithm>

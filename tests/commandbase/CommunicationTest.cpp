@@ -8,29 +8,13 @@
 #include <sstream>
 #include <streambuf>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "commands/Communication.h"
+#include "TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Standard input reads from a text while it lives.
-class InputFrom {
-public:
-  explicit InputFrom(std::string text) : text_(std::move(text)), old_(std::cin.rdbuf(text_.rdbuf())) {}
-  ~InputFrom() {
-    std::cin.rdbuf(old_);
-    std::cin.clear();
-  }
-  InputFrom(InputFrom const&) = delete;
-  InputFrom& operator=(InputFrom const&) = delete;
-  std::string rest() { return std::string(std::istreambuf_iterator<char>(text_), {}); }
-
-private:
-  std::istringstream text_;
-  std::streambuf* old_;
-};
 
 class CommunicationTest : public testing::Test {
 protected:
@@ -42,10 +26,7 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string file(std::string const& name) const { return (dir_ / name).string(); }
-  static std::string contents(std::string const& name) {
-    std::ifstream is(name);
-    return std::string(std::istreambuf_iterator<char>(is), {});
-  }
+  static std::string contents(std::string const& name) { return runfiles::readFile(name); }
 
   fs::path dir_;
   nlohmann::json const value_ = {{"refState", {{"data_", {0.25, 0.5}}}}, {"name", "Hugoniot"}};

@@ -10,7 +10,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "../settings/Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 #include "Subscriber.h"
 #include "commands/CurrentStateSpeed.h"
 

@@ -7,7 +7,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "../settings/Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 #include "settings/NotifierInserterControl.h"
 #include "settings/Primal.h"
 

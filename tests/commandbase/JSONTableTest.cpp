@@ -9,7 +9,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "Debug.h"
 #include "commands/JSONTable.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "IO.h"
 #include "commands/StreamMonitor.h"
 

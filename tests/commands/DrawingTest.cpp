@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Debug.h"
 #include "Fixture.h"
 #include "MultiPoint.h"
 #include "Scene.h"
@@ -159,6 +160,23 @@ TEST_F(DrawingTest, DrawingCommandsAddToEveryScene) {
   Output const o = parse("Point: 1 1 red");
   EXPECT_NE(o.err.find("ERROR: St12out_of_range"), std::string::npos);
   EXPECT_EQ(scene.n_objects(), 4u);
+}
+
+// The "swap buffers" channel traces the redraws and the pauses of double
+// buffering with the same lines as ever, and only while it is on.
+TEST_F(DrawingTest, SwapBuffersChannelTracesRedrawsAndPauses) {
+  for (bool on : {false, true}) {
+    if (on) Debug::add("swap buffers");
+    Output const o = parse("Buffering Off\nBuffering On\nPoint: 0.5 0.5 RED");
+    if (on) Debug::remove("swap buffers");
+    std::string const expected =
+        "BufferingOffCommand::execute(): calling double_buffering(Canvas::DoubleBuffering::PUSH)\n"
+        "and double_buffering(Canvas::DoubleBuffering::OFF)\n"
+        "BufferingOnCommand::execute(): calling double_buffering(Canvas::DoubleBuffering::POP)\n"
+        "BufferingOnCommand::execute(): calling render()\n"
+        "DrawPointCommand::execute(): calling render()\n";
+    EXPECT_EQ(o.err, on ? expected : "") << on;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commands/FileCommands.h"
 #include "commands/SendReceiveCommand.h"
 #include "results/Makeable.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -42,10 +43,7 @@ protected:
     Makeable::outputStyle() = OutputStyle::Internal;
     fs::remove_all(dir_);
   }
-  static std::string slurp(std::string const& name) {
-    std::ifstream in(name);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string slurp(std::string const& name) { return runfiles::readFile(name); }
 
   fs::path dir_;
   std::string base_;

@@ -13,6 +13,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "numerics/conslaw/ShockWave.h"
+#include "DifferenceQuotients.h"
 
 using VecMat::makeVector;
 using Vec = VecMat::FixedVector<double, 2>;
@@ -21,27 +22,6 @@ using Evs = std::array<Eigenvalue, 2>;
 namespace {
 
 Evs realPair(double a, double b) { return Evs{Eigenvalue{a, 0.0}, Eigenvalue{b, 0.0}}; }
-
-// Central difference quotients of a jet's value, column k by x_k.
-VecMat::FixedMatrix<double, 2, 2> differenceQuotients(Jet<2, 2> const& jet, Vec const& x, double h = 1e-6) {
-  VecMat::FixedMatrix<double, 2, 2> J;
-  for (std::size_t k = 0; k < 2; ++k) {
-    Vec xp = x, xm = x;
-    xp[k] += h;
-    xm[k] -= h;
-    Vec fp, fm;
-    jet.evaluate(fp, xp);
-    jet.evaluate(fm, xm);
-    for (std::size_t i = 0; i < 2; ++i) J(i, k) = (fp[i] - fm[i]) / (2 * h);
-  }
-  return J;
-}
-
-void expectNear(VecMat::FixedMatrix<double, 2, 2> const& a, VecMat::FixedMatrix<double, 2, 2> const& b,
-                double tol) {
-  for (std::size_t i = 0; i < 2; ++i)
-    for (std::size_t j = 0; j < 2; ++j) EXPECT_NEAR(a(i, j), b(i, j), tol) << "entry " << i << ", " << j;
-}
 
 }  // namespace
 
@@ -122,8 +102,7 @@ TEST(ConsLawJets, RankineHugoniotJetsAgainstDifferenceQuotients) {
   Vec H;
   Jet<2, 2>::Jacobian DH;
   Jet<2, 2>::Hessians D2H;
-  rh.evaluate(H, DH, D2H, U, 1);
-  expectNear(DH, differenceQuotients(rh, U), 1e-7);
+  EXPECT_TRUE(quotients::jacobianAgrees(rh, U));
   rh.evaluate(H, DH, D2H, U0, 0);
   EXPECT_NEAR(VecMat::norm(H), 0.0, 1e-15);
   EXPECT_THROW(rh.evaluate(H, DH, D2H, U, 2), std::logic_error);
@@ -131,8 +110,7 @@ TEST(ConsLawJets, RankineHugoniotJetsAgainstDifferenceQuotients) {
   for (Family family : {Family::Slow, Family::Fast}) {
     ShockWave<2>::RHSonicJet sonic(law);
     sonic.setUp(U0, family);
-    sonic.evaluate(H, DH, D2H, U, 1);
-    expectNear(DH, differenceQuotients(sonic, U), 1e-6);
+    EXPECT_TRUE(quotients::jacobianAgrees(sonic, U)) << static_cast<int>(family);
   }
 }
 
@@ -145,16 +123,12 @@ TEST(ConsLawJets, EigenvalueGradientAgainstDifferenceQuotients) {
     for (Vec const x : {makeVector(0.4, 0.3), makeVector(0.9, 0.6), makeVector(0.2, 0.8)}) {
       Vec grad;
       jet.evaluate(grad, x);
-      double const h = 1e-6;
-      for (std::size_t k = 0; k < 2; ++k) {
-        Vec xp = x, xm = x;
-        xp[k] += h;
-        xm[k] -= h;
-        Eigenvalue ep, em;
-        speeds.get(xp, ep, family);
-        speeds.get(xm, em, family);
-        EXPECT_NEAR(grad[k], (ep.real - em.real) / (2 * h), 1e-6) << "component " << k;
-      }
+      auto const speed = [&](Vec const& y) {
+        Eigenvalue e;
+        speeds.get(y, e, family);
+        return e.real;
+      };
+      EXPECT_TRUE(quotients::agree([&](std::size_t, std::size_t k) { return grad[k]; }, speed, x)) << x;
     }
   }
   EigenvalueGradientJet<2> const wrong(law, Family::Transitional);

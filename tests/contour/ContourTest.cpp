@@ -11,33 +11,15 @@
 #include <vector>
 
 #include "ContourTestSupport.h"
-#include "ParallelLoop.h"
+#include "TestJets.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
+#include "ParallelLoop.h"
 
 namespace {
 
 template <std::size_t N>
 using DVec = VecMat::FixedVector<double, N>;
-
-// A jet from two lambdas: the value and the Jacobian.
-template <std::size_t N>
-class LambdaJet : public Jet<N, N - 1> {
-public:
-  using Base = Jet<N, N - 1>;
-  using Value = std::function<void(DVec<N - 1>&, DVec<N> const&)>;
-  using Derivative = std::function<void(typename Base::Jacobian&, DVec<N> const&)>;
-  LambdaJet(Value f, Derivative df) : Base(df ? 1 : 0), f_(std::move(f)), df_(std::move(df)) {}
-  void evaluate(DVec<N - 1>& y, typename Base::Jacobian& dy, typename Base::Hessians&, DVec<N> const& x,
-                unsigned order) const override {
-    f_(y, x);
-    if (order >= 1 && df_) df_(dy, x);
-  }
-
-private:
-  Value f_;
-  Derivative df_;
-};
 
 struct ConicCase {
   char const* name;
@@ -100,15 +82,15 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
       [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(3 * x[0]) * std::cos(2 * x[1]) - 0.2; }, nullptr);
   auto const grid = box<2>(-2.0, 2.0, 120);
   NullExclusion<2> none;
-  auto contour = [&](int threads) {
+  auto const contour = [&](int threads) {
     ParallelLoop::ThreadCount const count(threads);
-    return ContourBasic<2>(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+    return ContourBasic<2>(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel).polylines();
   };
-  ContourBasic<2> const serial = contour(1);
-  ContourBasic<2> const parallel = contour(4);
-  auto const a = sortedPoints<2>(serial.polylines());
+  auto const serial = contour(1);
+  auto const parallel = contour(4);
+  auto const a = sortedPoints<2>(serial);
   EXPECT_GT(a.size(), 100u);
-  EXPECT_EQ(a, sortedPoints<2>(parallel.polylines()));
+  EXPECT_EQ(a, sortedPoints<2>(parallel));
 }
 
 // The joining across cubes checks again only the pieces that a join may

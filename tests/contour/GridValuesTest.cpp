@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "../conslaw/TestLaw.h"
-#include "../conslaw/TestWorkArea.h"
+#include "TestLaw.h"
+#include "TestWorkArea.h"
 #include "ContourTestSupport.h"
 #include "ParallelLoop.h"
 #include "riemann/contour/ConsLawGridValues.h"

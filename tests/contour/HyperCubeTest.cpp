@@ -13,16 +13,49 @@ namespace {
 template <std::size_t N>
 using DVec = VecMat::FixedVector<double, N>;
 
-TEST(HyperCube, FaceCounts) {
-  HyperCube<2, 1> h2;
-  HyperCube<3, 2> h3;
+// The Kuhn triangulation of the N-cube, for N = 2, 3, 4: N! simplices, each
+// the path from corner 0 to the far corner that switches one coordinate on
+// at a time; every facet of a simplex on the cube's boundary belongs to one
+// simplex, every other to two, and there are 2N (N - 1)! on the boundary
+// (the (N - 1)! simplices of each of the 2N sides). The counts are pinned as
+// well: the face numbering of the tables depends on them.
+template <std::size_t N, std::size_t Faces, std::size_t BoundaryFaces>
+struct CubeCase {
+  static constexpr std::size_t n = N;
+  static constexpr std::size_t faces = Faces;
+  static constexpr std::size_t boundaryFaces = BoundaryFaces;
+};
+
+template <class Case>
+class HyperCubeCounts : public ::testing::Test {};
+
+using CubeCases = ::testing::Types<CubeCase<2, 5, 4>, CubeCase<3, 18, 12>, CubeCase<4, 84, 48>>;
+TYPED_TEST_SUITE(HyperCubeCounts, CubeCases);
+
+TYPED_TEST(HyperCubeCounts, KuhnTriangulation) {
+  constexpr std::size_t N = TypeParam::n;
+  HyperCube<N, N - 1> const h;
+  std::size_t factorial = 1;
+  for (std::size_t k = 2; k <= N; ++k) factorial *= k;
+  EXPECT_EQ(h.NS, factorial);
+  EXPECT_EQ(h.NV, std::size_t(1) << N);
+  EXPECT_EQ(h.n_boundary_faces(), 2 * N * (factorial / N));
+  EXPECT_EQ(h.NF, (factorial * (N + 1) + h.n_boundary_faces()) / 2);
+  EXPECT_EQ(h.NF, TypeParam::faces);
+  EXPECT_EQ(h.n_boundary_faces(), TypeParam::boundaryFaces);
+  // Every simplex runs from corner 0 to the far corner, one bit at a time.
+  for (std::size_t s = 0; s < h.NS; ++s) {
+    EXPECT_EQ(h.simplices()(0, s), 0u);
+    EXPECT_EQ(h.simplices()(N, s), h.NV - 1);
+    for (std::size_t c = 0; c < N; ++c) {
+      std::uint64_t const step = h.simplices()(c + 1, s) - h.simplices()(c, s);
+      EXPECT_TRUE(step != 0 && (step & (step - 1)) == 0 && (h.simplices()(c, s) & step) == 0) << s << ' ' << c;
+    }
+  }
+}
+
+TEST(HyperCube, FourCubeEdgeTableHoldsTheDegenerateCell) {
   HyperCube<4, 3> h4;
-  EXPECT_EQ(h2.NF, 5u);
-  EXPECT_EQ(h3.NF, 18u);
-  EXPECT_EQ(h4.NF, 84u);
-  EXPECT_EQ(h2.n_boundary_faces(), 4u);
-  EXPECT_EQ(h3.n_boundary_faces(), 12u);
-  EXPECT_EQ(h4.n_boundary_faces(), 48u);
   EXPECT_GE(h4.NE, 240u);
 }
 
@@ -51,10 +84,6 @@ TEST(HyperCube, SpaceFacesAndPermutations) {
   std::uint64_t const perms[6][3] = {{0, 1, 2}, {1, 0, 2}, {0, 2, 1}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
   for (std::size_t s = 0; s < 6; ++s)
     for (std::size_t m = 0; m < 3; ++m) EXPECT_EQ(h.permutations()(m, s), perms[s][m]);
-  for (std::size_t s = 0; s < 6; ++s) {
-    EXPECT_EQ(h.simplices()(0, s), 0u);
-    EXPECT_EQ(h.simplices()(3, s), 7u);
-  }
 }
 
 // A fully degenerate 4-D cell: all three functions vanish at corner 0, and

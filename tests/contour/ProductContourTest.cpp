@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "ContourTestSupport.h"
-#include "ParallelLoop.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "riemann/contour/SignChanges.h"
+#include "ParallelLoop.h"
 
 namespace {
 
@@ -83,12 +83,14 @@ TEST(ProductContour, PairsOfStatesMatchTheDirectScan) {
   ASSERT_GT(points.size(), 30u);
   EXPECT_EQ(points, sortedPoints<4>(direct.polylines()));
   // One thread gives the same points as several.
-  for (int threads : {1, 4}) {
+  auto const contour = [&](int threads) {
     ParallelLoop::ThreadCount const count(threads);
-    Contour<4, 2, 5, 5> c(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
-                          ParallelMode::Parallel);
-    EXPECT_EQ(sortedPoints<4>(c.polylines()), points) << threads << " threads";
-  }
+    return Contour<4, 2, 5, 5>(jet, left, right, coords, coords, expression, none, CurveType::Isocline,
+                               ParallelMode::Parallel)
+        .polylines();
+  };
+  EXPECT_EQ(sortedPoints<4>(contour(1)), points);
+  EXPECT_EQ(sortedPoints<4>(contour(4)), points);
   for (auto const& p : points) {
     EXPECT_NEAR(p[2] - p[0], s0, 1e-9);
     EXPECT_NEAR(p[3] - p[1], s1, 1e-9);

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "loci/ContourResult.h"

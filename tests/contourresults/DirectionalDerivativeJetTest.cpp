@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../conslaw/TestLaw.h"
+#include "DifferenceQuotients.h"
+#include "TestLaw.h"
 #include "Debug.h"
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/contour/DirectionalDerivativeJet.h"
@@ -77,12 +78,17 @@ TEST(DirectionalDerivativeJet, IsTheDerivativeOfTheSpeedAlongItsEigenvector) {
       V2 r;
       speedAndVector(law, family, U, lambda, r);
       if (r * direction < 0) r *= -1.0;
-      double const h = 1e-5;
-      double lp, lm;
-      V2 rr;
-      speedAndVector(law, family, U + h * r, lp, rr);
-      speedAndVector(law, family, U + (-h) * r, lm, rr);
-      EXPECT_NEAR(value(jet, U), (lp - lm) / (2 * h), 1e-6) << "family " << static_cast<int>(family);
+      // The speed along the line U + t r, against t.
+      auto const speed = [&](VecMat::FixedVector<double, 1> const& t) {
+        double l;
+        V2 rr;
+        speedAndVector(law, family, U + t[0] * r, l, rr);
+        return l;
+      };
+      double const d = value(jet, U);
+      EXPECT_TRUE(quotients::agree([d](std::size_t, std::size_t) { return d; }, speed,
+                                   VecMat::FixedVector<double, 1>(0.0)))
+          << "family " << static_cast<int>(family);
     }
   }
 }

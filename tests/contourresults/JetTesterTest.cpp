@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
 #include "Scene.h"
 #include "Text.h"
 #include "riemann/contour/BackwardDifference.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../conslaw/TestLaw.h"
-#include "../conslaw/TestWorkArea.h"
+#include "TestLaw.h"
+#include "TestWorkArea.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"

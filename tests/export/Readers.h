@@ -9,23 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+
 namespace export_test {
 
 inline const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zul_export_test";
 
-inline std::string slurp(const std::string& name) {
-  std::ifstream is(name);
-  std::stringstream ss;
-  ss << is.rdbuf();
-  return ss.str();
-}
+inline std::string slurp(const std::string& name) { return runfiles::readFile(name); }
 
-inline std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream is(text);
-  for (std::string line; std::getline(is, line);) out.push_back(line);
-  return out;
-}
+using runfiles::lines;
 
 // The exit status of a shell command, its output thrown away.
 inline int run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }

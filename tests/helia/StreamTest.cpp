@@ -11,15 +11,13 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include "TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(fs::path const& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using runfiles::readFile;
 
 struct TempDir : ::testing::Test {
   void SetUp() override {

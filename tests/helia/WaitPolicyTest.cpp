@@ -11,15 +11,11 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include "TestFiles.h"
 
 namespace {
 
-std::string readFile(std::string const& path) {
-  std::ifstream in(path);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
+using runfiles::readFile;
 
 struct ProbeRun {
   std::string out, err, log;

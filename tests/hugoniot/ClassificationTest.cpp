@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "DifferenceQuotients.h"
 #include "HugoniotFixtures.h"
 #include "loci/Classification.h"
 #include "loci/HugoniotClassification.h"
@@ -226,22 +227,8 @@ TEST(ImplicitShockJets, JacobiansMatchDifferenceQuotients) {
   left.Fref_ = right.Fref_ = Fref;
   left.speed_ = 0.8;
   V2 const U = vec(0.55, -0.3);
-  double const h = 1e-6;
-  for (Jet<2, 2> const* jet : {static_cast<Jet<2, 2> const*>(&left), static_cast<Jet<2, 2> const*>(&right)}) {
-    V2 y;
-    Jet<2, 2>::Jacobian J;
-    Jet<2, 2>::Hessians H;
-    jet->evaluate(y, J, H, U, 1);
-    for (std::size_t j = 0; j < 2; ++j) {
-      V2 up = U, dn = U;
-      up[j] += h;
-      dn[j] -= h;
-      V2 yp, ym;
-      jet->evaluate(yp, up);
-      jet->evaluate(ym, dn);
-      for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(J(i, j), (yp[i] - ym[i]) / (2 * h), 1e-6) << i << j;
-    }
-  }
+  EXPECT_TRUE(quotients::jacobianAgrees(left, U));
+  EXPECT_TRUE(quotients::jacobianAgrees(right, U));
   // With speed 0 the left jet is the jump of the flux.
   left.speed_ = 0;
   V2 y;

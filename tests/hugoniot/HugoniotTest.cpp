@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DifferenceQuotients.h"
 #include "HugoniotFixtures.h"
 #include "ParallelLoop.h"
 #include "commands/JSONTable.h"
@@ -42,16 +43,7 @@ TEST(HugoniotJet, GradientMatchesDifferenceQuotientsAndOrderTwoThrows) {
   Jet<2, 1>::Jacobian J;
   Jet<2, 1>::Hessians H;
   jet.evaluate(y, J, H, U, 1);
-  double const h = 1e-6;
-  for (std::size_t j = 0; j < 2; ++j) {
-    V2 up = U, dn = U;
-    up[j] += h;
-    dn[j] -= h;
-    VecMat::FixedVector<double, 1> yp, ym;
-    jet.evaluate(yp, up);
-    jet.evaluate(ym, dn);
-    EXPECT_NEAR(J(0, j), (yp[0] - ym[0]) / (2 * h), 1e-7) << j;
-  }
+  EXPECT_TRUE(quotients::jacobianAgrees(jet, U));
   EXPECT_THROW(jet.evaluate(y, J, H, U, 2), std::logic_error);
 
   // The cached form gives the same value from a node vector.
@@ -69,19 +61,7 @@ TEST(HugoniotJet, GradientMatchesDifferenceQuotientsAndOrderTwoThrows) {
   imp.fixedIndex_ = 1;
   imp.fixedValue_ = -0.3;
   V2 const u = vec(0.55, 1.7);
-  V2 v;
-  Jet<2, 2>::Jacobian JI;
-  Jet<2, 2>::Hessians HI;
-  imp.evaluate(v, JI, HI, u, 1);
-  for (std::size_t j = 0; j < 2; ++j) {
-    V2 up = u, dn = u;
-    up[j] += h;
-    dn[j] -= h;
-    V2 vp, vm;
-    imp.evaluate(vp, up);
-    imp.evaluate(vm, dn);
-    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(JI(i, j), (vp[i] - vm[i]) / (2 * h), 1e-7) << i << j;
-  }
+  EXPECT_TRUE(quotients::jacobianAgrees(imp, u));
 }
 
 // Every point of the contoured locus satisfies the Rankine-Hugoniot

@@ -2,7 +2,7 @@
 // The settings and the cached grid values a locus result is built over.
 #include <list>
 
-#include "../conslaw/TestWorkArea.h"
+#include "TestWorkArea.h"
 #include "Scene.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <span>
 
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
 
 class LociLawInit : public TestLawInit {
 public:

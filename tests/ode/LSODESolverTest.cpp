@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/LSODESolver.h"
 
 using namespace odetest;
@@ -116,11 +117,11 @@ TEST(LSODESolver, TooManyStepsFail) {
   double const tol = 1e-12;
   ODEIntegrator integrator = ODEIntegrator::LSODE;
   ODESolver<2> solver(domain, field, integrator, tol, tol);
-  CerrCapture capture;
+  StreamCapture capture(std::cerr);
   OrbitRun const run = runOrbit(solver, v2(1, 0), 1000, 1);
   EXPECT_EQ(run.status, ODESOLVER_ERROR);
-  EXPECT_THAT(capture.text(), HasSubstr(" lsode--  at current t (=r1), mxstep (=i1) steps"));
-  EXPECT_THAT(capture.text(), HasSubstr("      in above message,  i1 =       500\n"));
+  EXPECT_THAT(capture.str(), HasSubstr(" lsode--  at current t (=r1), mxstep (=i1) steps"));
+  EXPECT_THAT(capture.str(), HasSubstr("      in above message,  i1 =       500\n"));
 }
 
 // A field that throws: the step fails with the exception's message, and the
@@ -136,11 +137,11 @@ TEST(LSODESolver, ThrowingFieldFailsTheStep) {
     solver.initialize();
     V2 y1;
     unsigned long n = 0;
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     EXPECT_EQ(solver.integrate_step(0, v2(1, 0), 1, true, y1, n), ODESOLVER_ERROR);
     EXPECT_EQ(solver.integrate_step(1, v2(1, 0), 2, false, y1, n), ODESOLVER_ERROR);
-    EXPECT_THAT(capture.text(), HasSubstr("ERROR: LSODESolver<2>::integrate_step(): "));
-    EXPECT_THAT(capture.text(), HasSubstr("field failure"));
+    EXPECT_THAT(capture.str(), HasSubstr("ERROR: LSODESolver<2>::integrate_step(): "));
+    EXPECT_THAT(capture.str(), HasSubstr("field failure"));
   }
 }
 
@@ -181,13 +182,13 @@ TEST(LSODESolver, TraceLinesTwice) {
   ODEIntegrator integrator = ODEIntegrator::LSODE;
   ODESolver<2> solver(domain, field, integrator, tol, tol);
   Debug::add("ODESolver");
-  CerrCapture capture;
+  StreamCapture capture(std::cerr);
   ASSERT_EQ(runOrbit(solver, v2(1, 2), 1, 4).status, ODESOLVER_STEP_DONE);
   Debug::remove("ODESolver");
-  std::string const text = capture.text();
-  EXPECT_EQ(count(text, "LSODE: init_time = 0; init_point = 1 2\n"), 2);
-  EXPECT_EQ(count(text, "\n1 0.25 "), 2);
-  EXPECT_EQ(count(text, "\n"), 2 * (3 + 4));
+  std::string const text = capture.str();
+  EXPECT_EQ(occurrences(text, "LSODE: init_time = 0; init_point = 1 2\n"), 2);
+  EXPECT_EQ(occurrences(text, "\n1 0.25 "), 2);
+  EXPECT_EQ(occurrences(text, "\n"), 2 * (3 + 4));
 }
 
 }  // namespace

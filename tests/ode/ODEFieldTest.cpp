@@ -11,28 +11,15 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
+#include "DifferenceQuotients.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
 
 using namespace odetest;
 using ::testing::HasSubstr;
 
 namespace {
-
-// The Jacobian of a field by central difference quotients of its value.
-M2 differenceQuotients(Jet<2, 2> const& jet, V2 const& p) {
-  double const h = 1e-6;
-  M2 J;
-  for (std::size_t j = 0; j < 2; ++j) {
-    V2 a = p, b = p, fa, fb;
-    a[j] += h;
-    b[j] -= h;
-    jet.evaluate(fa, a);
-    jet.evaluate(fb, b);
-    for (std::size_t i = 0; i < 2; ++i) J(i, j) = (fa[i] - fb[i]) / (2 * h);
-  }
-  return J;
-}
 
 // Serial vectors and a dense matrix of SUNDIALS for the CVODE callbacks.
 struct SundialsObjects {
@@ -64,7 +51,11 @@ TEST(ODEField, CallingConventionsAgree) {
     for (V2 const& p : {v2(0.3, -0.7), v2(1.5, 2.0), v2(-2.0, 0.1)}) {
       V2 f;
       jet->evaluate(f, p);
-      M2 const dq = differenceQuotients(*jet, p);
+      auto const value = [jet](V2 const& x) {
+        V2 y;
+        jet->evaluate(y, x);
+        return y;
+      };
 
       int neq = 2, ml = 0, mu = 0, nrowpd = 3;
       double t = 0;
@@ -74,8 +65,8 @@ TEST(ODEField, CallingConventionsAgree) {
       EXPECT_EQ(v2(ydot[0], ydot[1]), f);
       double pd[6] = {};
       field.jacobianRHSfunction()(&neq, &t, y, &ml, &mu, pd, &nrowpd, user, nullptr);
-      EXPECT_LT(VecMat::norm(v2(pd[0], pd[3]) - v2(dq(0, 0), dq(0, 1))), 1e-6);
-      EXPECT_LT(VecMat::norm(v2(pd[1], pd[4]) - v2(dq(1, 0), dq(1, 1))), 1e-6);
+      // By columns, with the leading dimension nrowpd.
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return pd[i + 3 * j]; }, value, p)) << p;
       EXPECT_EQ(pd[2], 0.0);  // the padding row is left alone
 
       NV_Ith_S(s.y, 0) = p[0];
@@ -83,8 +74,8 @@ TEST(ODEField, CallingConventionsAgree) {
       ASSERT_EQ(field.cvRhsFn()(0, s.y, s.f, &field), 0);
       EXPECT_EQ(v2(NV_Ith_S(s.f, 0), NV_Ith_S(s.f, 1)), f);
       ASSERT_EQ(field.cvLsJacFn()(0, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr), 0);
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j) EXPECT_NEAR(SM_ELEMENT_D(s.J, i, j), dq(i, j), 1e-6);
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return SM_ELEMENT_D(s.J, i, j); }, value, p))
+          << p;
 
       V2 g, dfdt = v2(9, 9);
       Field<2>::SystemRHSfunction const rhs(domain, *jet);
@@ -93,8 +84,7 @@ TEST(ODEField, CallingConventionsAgree) {
       M2 J;
       Field<2>::SystemJacobian const jacobian(*jet);
       jacobian(p, J, 0, dfdt);
-      for (std::size_t i = 0; i < 2; ++i)
-        for (std::size_t j = 0; j < 2; ++j) EXPECT_NEAR(J(i, j), dq(i, j), 1e-6);
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t j) { return J(i, j); }, value, p)) << p;
       EXPECT_EQ(dfdt, v2(0, 0));
     }
   }
@@ -111,10 +101,10 @@ TEST(ODEField, JetWithoutDerivatives) {
   SundialsObjects s;
   NV_Ith_S(s.y, 0) = 0.5;
   NV_Ith_S(s.y, 1) = 0.5;
-  CerrCapture capture;
+  StreamCapture capture(std::cerr);
   EXPECT_LT(field.cvLsJacFn()(0, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr), 0);
-  EXPECT_THAT(capture.text(), HasSubstr("ERROR: Field<N>::field_CVLsJacFn(): "));
-  EXPECT_THAT(capture.text(), HasSubstr("not implemented"));
+  EXPECT_THAT(capture.str(), HasSubstr("ERROR: Field<N>::field_CVLsJacFn(): "));
+  EXPECT_THAT(capture.str(), HasSubstr("not implemented"));
 }
 
 // The steppers' field is zero outside the domain; its Jacobian ignores the
@@ -141,23 +131,23 @@ TEST(ODEField, TraceLines) {
   Field<2> field(jet);
   Debug::add("Field");
   {
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     int neq = 2, ml = 0, mu = 0, nrowpd = 2;
     double t = 0.5;
     double y[2] = {1, -1}, ydot[2], pd[4];
     int* user = reinterpret_cast<int*>(&field);
     field.rhs()(&neq, &t, y, ydot, user, nullptr);
     field.jacobianRHSfunction()(&neq, &t, y, &ml, &mu, pd, &nrowpd, user, nullptr);
-    EXPECT_EQ(capture.text(), "t: 0.5\ny: 1 -1\nf: -1 -1\ndf: 1 2\n    3 4\n");
+    EXPECT_EQ(capture.str(), "t: 0.5\ny: 1 -1\nf: -1 -1\ndf: 1 2\n    3 4\n");
   }
   {
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     SundialsObjects s;
     NV_Ith_S(s.y, 0) = 1;
     NV_Ith_S(s.y, 1) = -1;
     field.cvRhsFn()(2, s.y, s.f, &field);
     field.cvLsJacFn()(2, s.y, s.f, s.J, &field, nullptr, nullptr, nullptr);
-    EXPECT_EQ(capture.text(), "t: 2\ny: 1 -1\nf: -1 -1\nf: -1 -1\ndf: 1 2\n3 4\n");
+    EXPECT_EQ(capture.str(), "t: 2\ny: 1 -1\nf: -1 -1\nf: -1 -1\ndf: 1 2\n3 4\n");
   }
   Debug::remove("Field");
 }

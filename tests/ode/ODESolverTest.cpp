@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/BoostODESolver.h"
 #include "numerics/ode/CVODESolver.h"
 
@@ -251,10 +252,10 @@ TEST(ODESolver, CVODEStepLimitIsAnError) {
     solver.initialize();
     V2 y1;
     unsigned long n = 0;
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     EXPECT_EQ(solver.integrate_step(0, v2(1, 0), 1e4, true, y1, n), ODESOLVER_ERROR);
-    EXPECT_THAT(capture.text(), HasSubstr("CVODESolver::integrate_step(): CVode() returned -1\n"));
-    EXPECT_THAT(capture.text(), HasSubstr("[CVODE ERROR]  CVode\n"));
+    EXPECT_THAT(capture.str(), HasSubstr("CVODESolver::integrate_step(): CVode() returned -1\n"));
+    EXPECT_THAT(capture.str(), HasSubstr("[CVODE ERROR]  CVode\n"));
     EXPECT_EQ(n, 500u);
     // The state reached so far is a point of the orbit.
     EXPECT_NEAR(VecMat::norm(y1), 1.0, 1e-6);
@@ -276,15 +277,15 @@ TEST(ODESolver, ThrowingFieldFailsTheStep) {
     solver.initialize();
     V2 y1 = v2(7, 7);
     unsigned long n = 0;
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     EXPECT_EQ(solver.integrate_step(0, v2(1, 0), 1, true, y1, n), ODESOLVER_ERROR);
-    EXPECT_THAT(capture.text(), HasSubstr("field failure"));
+    EXPECT_THAT(capture.str(), HasSubstr("field failure"));
     if (integrator == ODEIntegrator::RungeKutta || integrator == ODEIntegrator::Rosenbrock) {
-      EXPECT_THAT(capture.text(), HasSubstr("ERROR: BoostODESolver<2>::integrate_step(): "));
+      EXPECT_THAT(capture.str(), HasSubstr("ERROR: BoostODESolver<2>::integrate_step(): "));
       EXPECT_EQ(y1, v2(7, 7));
     } else {
-      EXPECT_THAT(capture.text(), HasSubstr("ERROR: Field<N>::field_CVRhsFn(): "));
-      EXPECT_THAT(capture.text(), HasSubstr("CVODESolver::integrate_step(): CVode() returned "));
+      EXPECT_THAT(capture.str(), HasSubstr("ERROR: Field<N>::field_CVRhsFn(): "));
+      EXPECT_THAT(capture.str(), HasSubstr("CVODESolver::integrate_step(): CVode() returned "));
     }
   }
 }
@@ -304,10 +305,10 @@ TEST(ODESolver, FieldWithoutDerivatives) {
   for (ODEIntegrator integrator : {ODEIntegrator::CVODENumericalJacobian, ODEIntegrator::CVODEJacobian}) {
     SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     OrbitRun const run = runOrbit(solver, y0, 5, 25);
     EXPECT_EQ(run.status, ODESOLVER_STEP_DONE);
-    EXPECT_EQ(capture.text(), "");
+    EXPECT_EQ(capture.str(), "");
     EXPECT_LT(VecMat::norm(run.end - exact), 1e-6);
     if (integrator == ODEIntegrator::CVODENumericalJacobian)
       numerical = run.end;
@@ -316,9 +317,9 @@ TEST(ODESolver, FieldWithoutDerivatives) {
   }
   ODEIntegrator rosenbrock = ODEIntegrator::Rosenbrock;
   ODESolver<2> solver(domain, field, rosenbrock, tol, tol);
-  CerrCapture capture;
+  StreamCapture capture(std::cerr);
   EXPECT_EQ(runOrbit(solver, y0, 5, 25).status, ODESOLVER_ERROR);
-  EXPECT_THAT(capture.text(), HasSubstr("not implemented"));
+  EXPECT_THAT(capture.str(), HasSubstr("not implemented"));
 }
 
 // Outside the domain the Runge-Kutta and Rosenbrock field is zero, so the
@@ -382,16 +383,16 @@ TEST(ODESolver, TraceLines) {
     SCOPED_TRACE(name(integrator));
     int const copies = integrator == ODEIntegrator::RungeKutta ? 2 : 1;
     ODESolver<2> solver(domain, field, integrator, tol, tol);
-    CerrCapture capture;
+    StreamCapture capture(std::cerr);
     ASSERT_EQ(runOrbit(solver, v2(1, 2), 1, 4).status, ODESOLVER_STEP_DONE);
-    std::string const text = capture.text();
-    EXPECT_EQ(count(text, name(integrator) + ": init_time = 0; init_point = 1 2\n"), copies);
-    EXPECT_EQ(count(text, "final_time time_incr final_point dist_incr n_steps\n"), copies);
-    EXPECT_EQ(count(text, "\n0 0.25 1 2\n"), copies);
+    std::string const text = capture.str();
+    EXPECT_EQ(occurrences(text, name(integrator) + ": init_time = 0; init_point = 1 2\n"), copies);
+    EXPECT_EQ(occurrences(text, "final_time time_incr final_point dist_incr n_steps\n"), copies);
+    EXPECT_EQ(occurrences(text, "\n0 0.25 1 2\n"), copies);
     // Rows: the final time and the time increment start each line.
-    EXPECT_EQ(count(text, "\n0.5 0.25 "), copies);
-    EXPECT_EQ(count(text, "\n1 0.25 "), copies);
-    EXPECT_EQ(count(text, "\n"), copies * (3 + 4));
+    EXPECT_EQ(occurrences(text, "\n0.5 0.25 "), copies);
+    EXPECT_EQ(occurrences(text, "\n1 0.25 "), copies);
+    EXPECT_EQ(occurrences(text, "\n"), copies * (3 + 4));
   }
   Debug::remove("ODESolver");
 }

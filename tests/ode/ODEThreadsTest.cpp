@@ -10,9 +10,10 @@
 #include <omp.h>
 
 #include "Debug.h"
-#include "ODETestFields.h"
-#include "ParallelLoop.h"
+#include "ODEFields.h"
+#include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
+#include "ParallelLoop.h"
 
 using namespace odetest;
 
@@ -105,8 +106,8 @@ TEST(ODEThreads, DetectPointOnManyThreads) {
   std::string const text = testing::internal::GetCapturedStderr();
   Debug::remove("DetectPoint");
   EXPECT_EQ(failures.load(), 0);
-  EXPECT_EQ(odetest::count(text, "detected requested point: y[0] = 5; y[1] = 5\n"), count * 5);
-  EXPECT_EQ(odetest::count(text, "\n"), count * 5);
+  EXPECT_EQ(occurrences(text, "detected requested point: y[0] = 5; y[1] = 5\n"), count * 5);
+  EXPECT_EQ(occurrences(text, "\n"), count * 5);
 }
 
 }  // namespace

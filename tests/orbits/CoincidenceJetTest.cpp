@@ -8,8 +8,9 @@
 #include "TamsinConsLaw.h"
 #include "loci/CoincidenceJet.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
-#include "../conslaw/TestLaw.h"
-#include "../numerics/TestVectors.h"
+#include "DifferenceQuotients.h"
+#include "TestLaw.h"
+#include "TestVectors.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ TEST(CoincidenceJet, IsTheDiscriminantOfTheSpeeds) {
   }
 }
 
+// A bound on the size of the coincidence function of both laws and of its
+// third derivatives, for the tolerances of its difference quotients.
+constexpr double coincidenceSize = 1e3;
+
 TEST(CoincidenceJet, GradientAgainstDifferenceQuotients) {
   TamsinConsLaw law;
   law.muw() = 0.5;
@@ -77,13 +82,7 @@ TEST(CoincidenceJet, GradientAgainstDifferenceQuotients) {
       Jet<2, 1>::Hessians H;
       jet.evaluate(v, D, H, U, 1);
       EXPECT_DOUBLE_EQ(v[0], value(jet, U));
-      double const h = 1e-6;
-      for (std::size_t k = 0; k < 2; ++k) {
-        V2 e;
-        e[k] = h;
-        double const quotient = (value(jet, U + e) - value(jet, U - e)) / (2 * h);
-        EXPECT_NEAR(D(0, k), quotient, 1e-6 * (1 + std::fabs(quotient))) << U << ' ' << k;
-      }
+      EXPECT_TRUE(quotients::jacobianAgrees(jet, U, coincidenceSize)) << U;
     }
   }
 }

@@ -14,7 +14,7 @@
 #include "numerics/ode/Field.h"
 #include "orbits/Orbit.h"
 #include "orbits/OrbitConfig.h"
-#include "../numerics/TestVectors.h"
+#include "TestVectors.h"
 
 namespace orbittest {
 

@@ -14,7 +14,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "orbits/RarefactionOrbit.h"
 #include "OrbitFixtures.h"
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
 
 using namespace orbittest;
 

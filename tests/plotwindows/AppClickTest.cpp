@@ -19,8 +19,8 @@
 
 #include <sys/wait.h>
 
-#include "../app/RunFiles.h"
-#include "../settings/Capture.h"
+#include "TestFiles.h"
+#include "StreamCapture.h"
 #include "ListenerFixtures.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"

@@ -17,7 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "commands/ListenerCommand.h"
 #include "gui/MessagePanel.h"
 #include "plot/LinearMap.h"

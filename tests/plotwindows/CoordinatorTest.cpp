@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "Points.h"
 #include "numerics/basics/Grid.h"
 #include "plot/BoundaryCoordinator.h"

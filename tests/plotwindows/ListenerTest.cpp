@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "../conslaw/TestWorkArea.h"
+#include "TestWorkArea.h"
 #include "ListenerFixtures.h"
 #include "SourceScene.h"
 #include "commands/CurrentStateSpeed.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "../conslaw/TestWorkArea.h"
+#include "TestWorkArea.h"
 #include "Points.h"
 #include "plot/Linear2dMap.h"
 #include "plot/Linear3dMap.h"

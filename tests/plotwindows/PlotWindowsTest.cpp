@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "GeomObj.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "plot/CharPathPlotWindow.h"
 #include "plot/ParamSpaceMap.h"
 #include "plot/ParamSpacePlotWindow.h"

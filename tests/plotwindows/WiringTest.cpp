@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"

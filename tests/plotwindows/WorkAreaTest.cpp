@@ -5,9 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "../conslaw/TestWorkArea.h"
+#include "TestWorkArea.h"
 #include "Points.h"
-#include "../settings/Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 #include "plot/WorkAreaController.h"
 #include "settings/NotifierInserterControl.h"
 

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../conslaw/TestLaw.h"
-#include "../conslaw/TestWorkArea.h"
+#include "TestLaw.h"
+#include "TestWorkArea.h"
 #include "commands/Factory.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"

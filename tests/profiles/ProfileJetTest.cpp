@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DifferenceQuotients.h"
 #include "ProfileFixtures.h"
 #include "TamsinConsLaw.h"
 #include "numerics/basics/LinearAlgebra.h"
@@ -17,6 +18,10 @@ namespace {
 
 using Jacobian = Jet<2, 2>::Jacobian;
 using Hessians = Jet<2, 2>::Hessians;
+
+// A bound on the size of the profile fields below and of their third
+// derivatives, for the tolerances of their difference quotients.
+constexpr double profileFieldSize = 1e3;
 
 struct JetCase {
   char const* name;
@@ -37,31 +42,11 @@ JetCase const jetCases[] = {
 };
 
 // J against central differences of f, and H against central differences
-// of J, at U; tolerances relative to the size of the entries.
+// of J, at U.
 void expectDerivatives(ProfileODEJet<2> const& jet, V2 const& U, bool second, std::string const& what) {
-  double const h = 1e-6;
-  V2 f;
-  Jacobian J;
-  Hessians H;
-  jet.evaluate(f, J, H, U, second ? 2 : 1);
-  for (std::size_t j = 0; j < 2; ++j) {
-    V2 e(0.0);
-    e[j] = h;
-    V2 fp, fm;
-    Jacobian Jp, Jm;
-    Hessians Hp, Hm;
-    jet.evaluate(fp, Jp, Hp, U + e, 1);
-    jet.evaluate(fm, Jm, Hm, U - e, 1);
-    for (std::size_t i = 0; i < 2; ++i) {
-      double const dq = (fp[i] - fm[i]) / (2 * h);
-      EXPECT_NEAR(J(i, j), dq, 1e-6 * (1 + std::abs(dq))) << what << ": J(" << i << ", " << j << ")";
-    }
-    if (second)
-      for (std::size_t k = 0; k < 2; ++k)
-        for (std::size_t i = 0; i < 2; ++i) {
-          double const dq = (Jp(k, i) - Jm(k, i)) / (2 * h);
-          EXPECT_NEAR(H[k](i, j), dq, 1e-6 * (1 + std::abs(dq))) << what << ": H" << k << "(" << i << ", " << j << ")";
-        }
+  EXPECT_TRUE(quotients::jacobianAgrees(jet, U, profileFieldSize)) << what << " at " << U;
+  if (second) {
+    EXPECT_TRUE(quotients::hessiansAgree(jet, U, profileFieldSize)) << what << " at " << U;
   }
 }
 

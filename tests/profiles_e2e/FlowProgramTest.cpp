@@ -8,7 +8,7 @@
 
 #include <sys/wait.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 
 namespace {
 

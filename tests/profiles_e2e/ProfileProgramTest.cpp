@@ -11,7 +11,7 @@
 
 #include <sys/wait.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 

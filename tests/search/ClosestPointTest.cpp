@@ -24,6 +24,7 @@
 #include "search/ConsInflInterpolatable.h"
 #include "search/ConsStateInterpolatable.h"
 #include "search/DVecInterpolatable.h"
+#include "TestGrids.h"
 
 namespace {
 
@@ -64,18 +65,6 @@ Lines lines(std::vector<std::vector<V>> const& states) {
   return ls;
 }
 
-Grid<2> const& testGrid() {
-  static V const lo = vec(0, 0), hi = vec(1, 1);
-  static Boundary<2> const b(lo, hi, Shape::Rectangular);
-  static VecMat::FixedVector<unsigned long, 2> const n(11UL), off(0UL);
-  static Grid<2> const g(b, n, off);
-  return g;
-}
-Scales<2> const& testScales() {
-  static Scales<2> const s(testGrid());
-  return s;
-}
-
 struct Outcome {
   bool found;
   V out;
@@ -88,7 +77,7 @@ struct Outcome {
 Outcome search(Lines const& ls, V const& guess, V start = vec(9, 9)) {
   TestKind kind;
   V out = start;
-  TestSearch s("Test", kind, ls, testScales(), guess, out);
+  TestSearch s("Test", kind, ls, unitSquareScales(), guess, out);
   testing::internal::CaptureStderr();
   s.make();
   std::string const err = testing::internal::GetCapturedStderr();
@@ -154,7 +143,7 @@ TEST(ClosestPoint, OnePolylineSourceAndAnEmptyOne) {
   TestKind kind;
   Line line = lines({{vec(0, 0), vec(0, 2)}}).front();
   V guess = vec(1, 1), out;
-  TestSearch s("Test", kind, line, testScales(), guess, out);
+  TestSearch s("Test", kind, line, unitSquareScales(), guess, out);
   s.make();
   EXPECT_TRUE(s.found_);
   EXPECT_EQ(out[1], 1.0);
@@ -204,7 +193,7 @@ TEST(ClosestPoint, ASelectorSearchFollowsTheCalculationMode) {
   CalcModeSelector<Lines> const selector{general, model, mode};
   TestKind kind;
   V guess = vec(0.5, 1), out;
-  TestSearch s("Test", kind, selector, testScales(), guess, out);
+  TestSearch s("Test", kind, selector, unitSquareScales(), guess, out);
   s.make();
   EXPECT_EQ(out[1], 0.0);
   mode = CalcMode::Model;
@@ -217,7 +206,7 @@ TEST(ClosestPoint, StorePublishesTheStateAndWithKeepRecordsOnce) {
   Lines const ls = lines({{vec(0, 0), vec(1, 0)}});
   TestKind kind;
   V guess = vec(0.25, 1), out;
-  TestSearch s("Test", kind, ls, testScales(), guess, out);
+  TestSearch s("Test", kind, ls, unitSquareScales(), guess, out);
   s.make();
   CurrentStateSpeed<2>::setSpeed(3.0);
   std::size_t const tableBefore = Table<GeomRepresentable>::tableList().size();

@@ -27,20 +27,12 @@
 #include "search/DVecClosestPoint.h"
 #include "search/RarefCurveClosestPoint.h"
 #include "search/ShockCurveClosestPoint.h"
+#include "TestGrids.h"
 
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
 V vec(double a, double b) { return VecMat::makeVector(a, b); }
-
-Scales<2> const& testScales() {
-  static V const lo = vec(0, 0), hi = vec(1, 1);
-  static Boundary<2> const b(lo, hi, Shape::Rectangular);
-  static VecMat::FixedVector<unsigned long, 2> const n(11UL), off(0UL);
-  static Grid<2> const g(b, n, off);
-  static Scales<2> const s(g);
-  return s;
-}
 
 ClassPoint<2> classPoint(double u, double v, double speed, ViscSignsType type = ViscSignsType::Transitional) {
   ClassPoint<2> p(vec(u, v), speed);
@@ -114,14 +106,14 @@ TEST(ComputedCurveClosestPoints, StoreTable) {
   CalcMode mode = CalcMode::General;
   CalcModeSelector<std::list<std::list<ClassInflPoint<2>>>> const inflSelector{inflLines, noInflLines, mode};
 
-  ConsStateClosestPoint<2> cons("C", consLines, testScales(), guess, out);
-  ClassStateClosestPoint<2> classified("K", classLines, testScales(), ref, guess, out);
-  ShockCurveClosestPoint<2> shock("S", classLines, testScales(), ref, guess, out);
-  ClassShockClosestPoint<TestClassification> shockPoints("X", shockLines, sense, projection, testScales(), guess,
+  ConsStateClosestPoint<2> cons("C", consLines, unitSquareScales(), guess, out);
+  ClassStateClosestPoint<2> classified("K", classLines, unitSquareScales(), ref, guess, out);
+  ShockCurveClosestPoint<2> shock("S", classLines, unitSquareScales(), ref, guess, out);
+  ClassShockClosestPoint<TestClassification> shockPoints("X", shockLines, sense, projection, unitSquareScales(), guess,
                                                          out);
-  RarefCurveClosestPoint<2> raref("R", dvecLines, speeds, testScales(), guess, out);
-  DVecClosestPoint<2> dvec("D", dvecLines.front(), testScales(), guess, out);
-  ClassInflClosestPoint<2> inflection("I", inflSelector, testScales(), guess, out);
+  RarefCurveClosestPoint<2> raref("R", dvecLines, speeds, unitSquareScales(), guess, out);
+  DVecClosestPoint<2> dvec("D", dvecLines.front(), unitSquareScales(), guess, out);
+  ClassInflClosestPoint<2> inflection("I", inflSelector, unitSquareScales(), guess, out);
 
   struct Case {
     char const* what;
@@ -167,7 +159,7 @@ TEST(ComputedCurveClosestPoints, ClassifiedMarkersAndAFailedSearch) {
   SpaceType const spaceType(forward, never);
   V guess = vec(0.25, 1), out, ref = vec(0.1, 0.2);
   std::list<std::list<ClassPoint<2>>> lines{{classPoint(0, 0, 1), classPoint(1, 0, 3)}};
-  ClassStateClosestPoint<2> search("Hugoniot", lines, testScales(), ref, guess, out);
+  ClassStateClosestPoint<2> search("Hugoniot", lines, unitSquareScales(), ref, guess, out);
   search.make();
   ASSERT_EQ(search.closestPointMarkers().points().size(), 1U);
   EXPECT_EQ(search.closestPointMarkers().points().front().coords_[0], 0.25);
@@ -231,7 +223,7 @@ TEST(ComputedCurveClosestPoints, FamilyPointSkipsSegmentsOfOtherTypes) {
     TestLines classification;
     classification.plCurve() = c.lines;
     guess = c.guess;
-    ClosestFamilyPoint<2> search("Family", classification, testScales(), ref, guess, out, T);
+    ClosestFamilyPoint<2> search("Family", classification, unitSquareScales(), ref, guess, out, T);
     search.make();
     EXPECT_EQ(out[0], c.found[0]) << c.what;
     EXPECT_EQ(out[1], c.found[1]) << c.what;
@@ -242,7 +234,7 @@ TEST(ComputedCurveClosestPoints, RarefactionSpeedsAlongTheFoundSegment) {
   V guess, out;
   std::list<std::list<V>> lines{{vec(0, 0), vec(1, 0), vec(1, 1)}};
   std::list<std::list<double>> speeds{{1.0, 3.0, 5.0}};
-  RarefCurveClosestPoint<2> search("Rarefaction Curve", lines, speeds, testScales(), guess, out);
+  RarefCurveClosestPoint<2> search("Rarefaction Curve", lines, speeds, unitSquareScales(), guess, out);
   guess = vec(0.25, -1);
   search.make();
   EXPECT_DOUBLE_EQ(search.speed(), 1.5);
@@ -257,7 +249,7 @@ TEST(ComputedCurveClosestPoints, RarefactionSpeedsAlongTheFoundSegment) {
   EXPECT_EQ(search.speed(), 5.0);
   // The one-polyline form.
   std::list<double> const single{2.0, 4.0, 6.0};
-  RarefCurveClosestPoint<2> one("Integral Curve", lines.front(), single, testScales(), guess, out);
+  RarefCurveClosestPoint<2> one("Integral Curve", lines.front(), single, unitSquareScales(), guess, out);
   guess = vec(1.5, 0.5);
   one.make();
   EXPECT_DOUBLE_EQ(one.speed(), 5.0);
@@ -275,7 +267,7 @@ TEST(ComputedCurveClosestPoints, RarefactionWithoutItsSpeedsThrows) {
   V guess = vec(0.5, 4.0), out;
   std::list<std::list<V>> lines{{vec(0, 0), vec(1, 0)}, {vec(0, 4), vec(1, 4)}};
   std::list<std::list<double>> speeds{{1.0, 2.0}, {3.0, 4.0}};
-  RarefCurveClosestPoint<2> search("R", lines, speeds, testScales(), guess, out);
+  RarefCurveClosestPoint<2> search("R", lines, speeds, unitSquareScales(), guess, out);
   search.make();
   EXPECT_DOUBLE_EQ(search.speed(), 3.5);
   speeds.pop_back();
@@ -300,7 +292,7 @@ TEST(ComputedCurveClosestPoints, ShockPointsResetParameterAndMappedManifold) {
   lines.front().front().coords_ = VecMat::makeVector(0.0, 0.0, 0.0, 5.0);
   lines.front().back().coords_ = VecMat::makeVector(1.0, 0.0, 1.0, 5.0);
   ClassShockClosestPoint<TestClassification> search("Secondary Bifurcation", lines, sense, projection,
-                                                     testScales(), guess, out);
+                                                     unitSquareScales(), guess, out);
   search.make();
   EXPECT_EQ(out[1], 0.0);
   EXPECT_EQ(search.solInterpolatedPoint().coords_[3], 5.0);
@@ -335,7 +327,7 @@ TEST(ComputedCurveClosestPoints, InflectionContourSearchAndItsModeList) {
   general.front().back().coords_ = VecMat::makeVector(1.0, 0.0, 2.0);
   CalcMode mode = CalcMode::Model;
   V guess = vec(0.5, 1), out;
-  ConsInflClosestPoint<2> search("Inflection", general, model, testScales(), guess, out, mode);
+  ConsInflClosestPoint<2> search("Inflection", general, model, unitSquareScales(), guess, out, mode);
   EXPECT_EQ(&search.multiPolyline(), &model);
   mode = CalcMode::General;
   EXPECT_EQ(&search.multiPolyline(), &general);

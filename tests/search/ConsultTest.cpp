@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "../hugoniot/HugoniotFixtures.h"
+#include "HugoniotFixtures.h"
 #include "search/HugoniotSpeeds.h"
 
 using namespace hugoniot_test;

@@ -13,7 +13,8 @@
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 #include "search/CorrespondenceResult.h"
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
+#include "TestGrids.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ using V = VecMat::FixedVector<double, 2>;
 V vec(double a, double b) { return VecMat::makeVector(a, b); }
 using Corresp = Correspondence<2, ClassShockPoint<2>>;
 using Result2 = CorrespondenceResult<Corresp, ClassShockPoint<2>>;
-
-Scales<2> const& testScales() {
-  static V const lo = vec(0, 0), hi = vec(1, 1);
-  static Boundary<2> const b(lo, hi, Shape::Rectangular);
-  static VecMat::FixedVector<unsigned long, 2> const n(11UL), off(0UL);
-  static Grid<2> const g(b, n, off);
-  static Scales<2> const s(g);
-  return s;
-}
 
 ClassShockPoint<2> shock(V left, V right, double speed) {
   ClassShockPoint<2> p;
@@ -88,7 +80,7 @@ struct Fixture {
   V guess{0.0};
   ShockWave<2> out;
   Dependent dependent{out};
-  Result2 result{law, testScales(), correspondence, sense, projection, attributes, guess, out, dependent};
+  Result2 result{law, unitSquareScales(), correspondence, sense, projection, attributes, guess, out, dependent};
 };
 
 }  // namespace

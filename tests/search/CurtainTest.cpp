@@ -14,20 +14,12 @@
 #include "commands/Parser.h"
 #include "search/ConsStateClosestPoint.h"
 #include "search/Curtain.h"
+#include "TestGrids.h"
 
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
 V vec(double a, double b) { return VecMat::makeVector(a, b); }
-
-Scales<2> const& testScales() {
-  static V const lo = vec(0, 0), hi = vec(1, 1);
-  static Boundary<2> const b(lo, hi, Shape::Rectangular);
-  static VecMat::FixedVector<unsigned long, 2> const n(11UL), off(0UL);
-  static Grid<2> const g(b, n, off);
-  static Scales<2> const s(g);
-  return s;
-}
 
 // A command that calls back with its name and arguments.
 class Probe : public Command {
@@ -78,7 +70,7 @@ protected:
   std::vector<std::string> lines_;
   Lines curve_;
   V guess_ = vec(0, 1), out_;
-  ConsStateClosestPoint<2> search_{"Test", curve_, testScales(), guess_, out_};
+  ConsStateClosestPoint<2> search_{"Test", curve_, unitSquareScales(), guess_, out_};
   std::string surface_ = "Wave Curve";
   unsigned long frequency_ = 50;
   bool save_ = false;

@@ -13,8 +13,8 @@
 
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
-#include "../settings/Capture.h"
+#include "TestFiles.h"
+#include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"

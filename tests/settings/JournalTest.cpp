@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 #include "Debug.h"
 #include "settings/InfoMessage.h"
 #include "settings/Monitor.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "Capture.h"
+#include "StreamCapture.h"
 #include "Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierJSON.h"

@@ -7,7 +7,8 @@
 #include <functional>
 #include <sstream>
 
-#include "Capture.h"
+#include "JSONRecorder.h"
+#include "StreamCapture.h"
 #include "settings/Monitor.h"
 #include "settings/NotifierInserterControl.h"
 #include "settings/Primal.h"

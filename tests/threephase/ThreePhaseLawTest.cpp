@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BrentaFlux.h"
+#include "DifferenceQuotients.h"
 #include "TamsinConsLaw.h"
 #include "TamsinEvaluatePerm.h"
 #include "ThreePhaseJet.h"
@@ -38,6 +39,15 @@ struct Eval {
   M2 DG, DF;
   H2 D2G, D2F;
 };
+
+// Bounds on the size of the flux and of the viscosity matrix and on their
+// third derivatives at the states of the tests below, for the tolerances of
+// their difference quotients. The viscosity matrix of the fraction form of
+// the capillary pressure grows like a power of 1 / s near an edge: at
+// s = 0.05 its entries reach several thousands and their third derivatives
+// some 1e6.
+constexpr double fluxDerivativeSize = 1e3;
+constexpr double viscosityDerivativeSize = 1e6;
 
 Eval evalFlux(TamsinConsLaw const& law, V2 const& U, unsigned order = 2) {
   Eval e;
@@ -255,27 +265,22 @@ TEST(TamsinConsLaw, FluxDerivativesMatchDifferenceQuotients) {
       // With residual saturations the edges lie inside the clipped region;
       // only the interior states are used there.
       if (residuals && (s.dir[0] != 0 || s.dir[1] != 0)) continue;
-      Eval const e = evalFlux(law, vec(s.sw, s.so));
-      double const h = s.dir[0] == 0 && s.dir[1] == 0 ? 1e-6 : 1e-7;
-      for (std::size_t k = 0; k < 2; ++k) {
-        V2 Up = vec(s.sw, s.so), Um = Up;
-        if (s.dir[k] == 0) {
-          Up[k] += h;
-          Um[k] -= h;
-        } else {
-          Up[k] += s.dir[k] > 0 ? h : 0.0;
-          Um[k] -= s.dir[k] < 0 ? h : 0.0;
-        }
-        double const step = Up[k] - Um[k];
-        Eval const ep = evalFlux(law, Up), em = evalFlux(law, Um);
-        for (std::size_t i = 0; i < 2; ++i) {
-          EXPECT_NEAR(e.DF(i, k), (ep.F[i] - em.F[i]) / step, 2e-6)
-              << "DF(" << i << "," << k << ") at " << s.sw << ", " << s.so << " residuals " << residuals;
-          for (std::size_t j = 0; j < 2; ++j)
-            EXPECT_NEAR(e.D2F[i](j, k), (ep.DF(i, j) - em.DF(i, j)) / step, 2e-5)
-                << "D2F[" << i << "](" << j << "," << k << ") at " << s.sw << ", " << s.so;
-        }
-      }
+      V2 const U = vec(s.sw, s.so);
+      Eval const e = evalFlux(law, U);
+      std::vector<quotients::Side> sides;
+      for (int d : s.dir)
+        sides.push_back(d == 0 ? quotients::Side::Central : d > 0 ? quotients::Side::Forward : quotients::Side::Backward);
+      auto const flux = [&](V2 const& x) { return evalFlux(law, x).F; };
+      auto const jacobian = [&](V2 const& x) {
+        M2 const DF = evalFlux(law, x).DF;
+        return std::vector<double>{DF(0, 0), DF(0, 1), DF(1, 0), DF(1, 1)};
+      };
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t k) { return e.DF(i, k); }, flux, U,
+                                   fluxDerivativeSize, sides))
+          << "DF at " << s.sw << ", " << s.so << " residuals " << residuals;
+      EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t k) { return e.D2F[i / 2](i % 2, k); }, jacobian,
+                                   U, fluxDerivativeSize, sides))
+          << "D2F at " << s.sw << ", " << s.so << " residuals " << residuals;
       for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(e.D2F[i](0, 1), e.D2F[i](1, 0));
     }
   }
@@ -320,27 +325,21 @@ TEST(TamsinConsLaw, GeneralViscosityDerivativeMatchesDifferenceQuotients) {
          {BrentaCapillarityForm::Poly, BrentaCapillarityForm::Sqrt, BrentaCapillarityForm::Fraction}) {
       law.capillarityForm = form;
       for (V2 const& U : states) {
-        M2 B, Bp, Bm;
+        M2 B;
         H2 DB, scratch;
         law.evaluate(B, DB, U, 1);
         M2 Bg;
         law.evaluate_for_general_matrix(Bg, scratch, U, 0);
         EXPECT_TRUE(same(B, Bg));
-        for (std::size_t k = 0; k < 2; ++k) {
-          double const h = 1e-6;
-          V2 Up = U, Um = U;
-          Up[k] += h;
-          Um[k] -= h;
-          law.evaluate(Bp, scratch, Up, 0);
-          law.evaluate(Bm, scratch, Um, 0);
-          for (std::size_t i = 0; i < 2; ++i)
-            for (std::size_t j = 0; j < 2; ++j) {
-              double const q = (Bp(i, j) - Bm(i, j)) / (2 * h);
-              EXPECT_NEAR(DB[i](j, k), q, 1e-6 * (1.0 + std::abs(q)))
-                  << "DB[" << i << "](" << j << "," << k << ") form " << static_cast<int>(form) << " at " << U[0]
-                  << ", " << U[1];
-            }
-        }
+        auto const viscosity = [&](V2 const& x) {
+          M2 Bx;
+          H2 unused;
+          law.evaluate(Bx, unused, x, 0);
+          return std::vector<double>{Bx(0, 0), Bx(0, 1), Bx(1, 0), Bx(1, 1)};
+        };
+        EXPECT_TRUE(quotients::agree([&](std::size_t i, std::size_t k) { return DB[i / 2](i % 2, k); }, viscosity,
+                                     U, viscosityDerivativeSize))
+            << "form " << static_cast<int>(form) << " at " << U[0] << ", " << U[1];
       }
     }
   }

@@ -3,6 +3,7 @@
 // boundary conditions and the PDE terms.
 
 #include "BlockSystems.h"
+#include "DifferenceQuotients.h"
 #include "TestPhysics.h"
 
 #include "Bdry.h"
@@ -123,29 +124,28 @@ struct Problem {
   }
 };
 
-// Central difference quotients of the residual against the assembled
-// Jacobian, column by column; returns the largest relative error.
-double jacobianError(Problem& p) {
+// The assembled Jacobian against central difference quotients of the
+// residual (rows replaced by a condition left out), the size for the
+// tolerances being the largest entry of the Jacobian.
+::testing::AssertionResult jacobianAgrees(Problem& p) {
   const std::vector<double> base = p.d->u;
   p.residual(base);
   const std::vector<double> J = p.denseJacobian();
   const unsigned long k = p.n * p.N;
-  double worst = 0.0, scale = 1.0;
+  double scale = 1.0;
   for (double v : J) scale = std::max(scale, std::fabs(v));
-  const double h = 1e-6;
-  for (unsigned long col = 0; col < k; ++col) {
-    std::vector<double> plus = base, minus = base;
-    plus[col] += h;
-    minus[col] -= h;
-    const std::vector<double> rp = p.residual(plus), rm = p.residual(minus);
-    for (unsigned long row = 0; row < k; ++row) {
-      if (p.replacedRow(row)) continue;
-      const double quotient = (rp[row] - rm[row]) / (2 * h);
-      worst = std::max(worst, std::fabs(quotient - J[row * k + col]) / scale);
-    }
-  }
+  auto const residual = [&](const std::vector<double>& u) {
+    std::vector<double> r = p.residual(u);
+    for (unsigned long row = 0; row < k; ++row)
+      if (p.replacedRow(row)) r[row] = 0;
+    return r;
+  };
+  auto const derivative = [&](std::size_t row, std::size_t col) {
+    return p.replacedRow(row) ? 0.0 : J[row * k + col];
+  };
+  const ::testing::AssertionResult result = quotients::agree(derivative, residual, base, scale);
   p.d->u = base;
-  return worst;
+  return result;
 }
 
 PDEMemberConfig config(bool upwind, bool diffusion, bool constantDiffusion, bool relaxed, double theta) {
@@ -185,7 +185,7 @@ TEST(Discretization, JacobianMatchesDifferenceQuotients) {
   int index = 0;
   for (const Case& c : cases) {
     Problem p(c.nEq, c.nCst, c.N, c.ends, c.c, false, c.constantB);
-    EXPECT_LT(jacobianError(p), 1e-7) << "case " << index;
+    EXPECT_TRUE(jacobianAgrees(p)) << "case " << index;
     ++index;
   }
 }

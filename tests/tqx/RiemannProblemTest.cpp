@@ -6,6 +6,7 @@
 #include "ScalarLaws.h"
 
 #include "RiemannProblem.h"
+#include "StreamCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,6 @@
 #include <sstream>
 
 namespace {
-
-// Captures the error stream for the lifetime of the guard.
-class CaptureErrors {
-public:
-  CaptureErrors() : old(std::cerr.rdbuf(text.rdbuf())) {}
-  ~CaptureErrors() { std::cerr.rdbuf(old); }
-  std::string str() const { return text.str(); }
-
-private:
-  std::ostringstream text;
-  std::streambuf* old;
-};
 
 PDEMemberConfig upwindTransport(double theta = 1.0) {
   PDEMemberConfig c;
@@ -209,7 +198,7 @@ TEST(RiemannProblem, SetUpRefusesWhatTheTimeLoopCannotRun) {
     // An accepted set-up first: a later refusal must still stop the run.
     ASSERT_TRUE(problem.setRPC(c));
     k.change(c);
-    CaptureErrors errors;
+    StreamCapture errors(std::cerr);
     EXPECT_FALSE(problem.setRPC(c)) << k.what;
     EXPECT_FALSE(problem.setUpAccepted());
     EXPECT_NE(errors.str().find(k.what), std::string::npos) << errors.str();
@@ -224,7 +213,7 @@ TEST(RiemannProblem, AProblemWithoutAConfigurationDoesNotRun) {
   ScalarLaw law = burgers();
   RecordingReporter reporter;
   RiemannProblem problem(law, reporter, 1, 0, false, false);
-  CaptureErrors errors;
+  StreamCapture errors(std::cerr);
   EXPECT_EQ(problem.startCalc("test", 0, 1e-10, 1e-12, true), 0);
   EXPECT_EQ(reporter.starts, 0);
   std::vector<std::vector<double>> solution{{7.0}};
@@ -237,7 +226,7 @@ TEST(RiemannProblem, AProblemWithoutAConfigurationDoesNotRun) {
 TEST(RiemannProblem, AFailedStepLeavesTheLastGoodLevel) {
   Simulation run(buckleyLeverett(), manualDomain(61, -0.2, 2.0, 1.0, 0.5));
   run.law.failAfter = 0.5;
-  CaptureErrors errors;
+  StreamCapture errors(std::cerr);
   EXPECT_EQ(run.go(), 0);
   EXPECT_EQ(run.problem.stopReason, RiemannProblem::StopReason::newtonFailed);
   EXPECT_NE(errors.str().find("Looping is finished because solving the linear system failed."), std::string::npos);
@@ -268,7 +257,7 @@ TEST(RiemannProblem, TheStepCapHoldsWhenAdaptationShrinksTheStep) {
 
   Simulation capped(spike(), c);
   capped.problem.stepCapFactor = 2;
-  CaptureErrors errors;
+  StreamCapture errors(std::cerr);
   EXPECT_EQ(capped.go(false), -1);
   EXPECT_EQ(capped.problem.stopReason, RiemannProblem::StopReason::stepCap);
   EXPECT_EQ(capped.problem.steps, 2 * levels);
@@ -284,7 +273,7 @@ TEST(RiemannProblem, RestartsAreBounded) {
   c.convergenceInterval = 2.0;
   Simulation run(buckleyLeverett(), c);
   run.problem.maxRestarts = 0;
-  CaptureErrors errors;
+  StreamCapture errors(std::cerr);
   EXPECT_EQ(run.problem.solve("test", 1e-10, 1e-12), -1);
   EXPECT_NE(errors.str().find("did not converge after 0 restarts"), std::string::npos);
   EXPECT_EQ(run.reporter.starts, 1);

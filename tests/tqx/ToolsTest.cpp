@@ -11,6 +11,9 @@
 #include "RiemannProblem.h"
 #include "SolutionUtilities.h"
 
+#include "StreamCapture.h"
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,25 +43,6 @@ private:
   fs::path old, dir;
 };
 
-// Redirects a stream into a string for the lifetime of the guard.
-class Capture {
-public:
-  explicit Capture(std::ostream& s) : stream(s), old(s.rdbuf(text.rdbuf())) {}
-  ~Capture() { stream.rdbuf(old); }
-  std::string str() const { return text.str(); }
-
-private:
-  std::ostream& stream;
-  std::ostringstream text;
-  std::streambuf* old;
-};
-
-std::string contents(const std::string& name) {
-  std::ifstream in(name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void write(const std::string& name, const std::string& text) { std::ofstream(name) << text; }
 
@@ -92,12 +76,12 @@ TEST(FileReporter, FilesOfARunHoldTheReportedSolutions) {
   c.cfl = 0.5;
   ASSERT_TRUE(problem.setRPC(c));
   {
-    Capture out(std::cout);
+    StreamCapture out(std::cout);
     ASSERT_EQ(problem.startCalc("test", 0, 1e-10, 1e-12, false), 1);
     EXPECT_NE(out.str().find("Printing solution to file at (x, t) = (:,0.5)\n"), std::string::npos);
   }
   // Reports: t = 0, every fourth step after it, and the final one.
-  EXPECT_EQ(contents("cfgsol.out"), "1\n" + std::to_string(reporter.nReports) + "\n11\n");
+  EXPECT_EQ(runfiles::readFile("cfgsol.out"), "1\n" + std::to_string(reporter.nReports) + "\n11\n");
   EXPECT_GE(reporter.nReports, 2u);
 
   std::ifstream data("burgers.dat");
@@ -124,7 +108,7 @@ TEST(FileReporter, FilesOfARunHoldTheReportedSolutions) {
   double extra;
   EXPECT_FALSE(data >> extra);
 
-  const std::string script = contents("plotsol.m");
+  const std::string script = runfiles::readFile("plotsol.m");
   std::istringstream lines(script);
   std::string line;
   std::vector<std::string> all;
@@ -144,7 +128,7 @@ TEST(FileReporter, FilesOfARunHoldTheReportedSolutions) {
 TEST(FileReporter, AFileThatCannotBeOpenedIsReportedAndNotWritten) {
   InTemporaryDirectory here;
   FileReporter r("missing/dir/data.out", 1);
-  Capture err(std::cerr), out(std::cout);
+  StreamCapture err(std::cerr), out(std::cout);
   r.start();
   EXPECT_NE(err.str().find("cannot open the data file \"missing/dir/data.out\""), std::string::npos);
   r.timetomake();
@@ -174,7 +158,7 @@ struct Keys {
   }
   std::string run(const std::string& text) {
     write("input.txt", text);
-    Capture err(std::cerr);
+    StreamCapture err(std::cerr);
     reader.make();
     return err.str();
   }
@@ -217,7 +201,7 @@ TEST(KeyMatch, ReadsValuesAndWarnsPerValue) {
 TEST(KeyMatch, AMissingInputFileIsReported) {
   InTemporaryDirectory here;
   Keys keys;
-  Capture err(std::cerr);
+  StreamCapture err(std::cerr);
   keys.reader.make();
   EXPECT_EQ(err.str(), "Err: Input file has no input.\n");
   EXPECT_EQ(keys.d, -1);
@@ -273,7 +257,7 @@ TEST(KeyMatch, FileNamesFromTheArguments) {
     KeyMatch reader("in", "out");
     std::vector<char*> argv;
     for (const char* a : k.args) argv.push_back(const_cast<char*>(a));
-    Capture out(std::cout);
+    StreamCapture out(std::cout);
     reader.define_in_out(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(reader.inputName, k.input);
     EXPECT_EQ(reader.outputName, k.output);
@@ -296,14 +280,14 @@ TEST(SolutionTools, SmoothJumpAndProfileFile) {
 
   write("profile.txt", "-2 1 10\n-1 2 20\n0 3 30\n1 4 40\n2 5 50\n");
   {
-    Capture out(std::cout);
+    StreamCapture out(std::cout);
     smoothJumpSolution(u.data(), x.data(), N, 0.0, 0.5, nEq, nCst, {1.0, 3.0}, {0.0, 3.0}, "profile.txt");
     EXPECT_EQ(out.str(), "Read file successfully\n");
   }
   EXPECT_EQ(u, (std::vector<double>{1, 10, 2, 20, 3, 30, 4, 40, 5, 50}));
 
   write("short.txt", "-2 1 10\n-1 2 20\n0 3 x\n");
-  Capture out(std::cout), err(std::cerr);
+  StreamCapture out(std::cout), err(std::cerr);
   smoothJumpSolution(u.data(), x.data(), N, 0.0, 0.5, nEq, nCst, {1.0, 3.0}, {0.0, 3.0}, "short.txt");
   EXPECT_EQ(out.str(), "");
   EXPECT_NE(err.str().find("short.txt"), std::string::npos);
@@ -352,7 +336,7 @@ public:
 
 TEST(SolutionTools, DerivativeCheckOfAQuadraticPhysics) {
   QuadraticPhysics physics;
-  Capture err(std::cerr);
+  StreamCapture err(std::cerr);
   // The third entries agree: the step is 1 % of the entry.
   const auto plain = derivtest(physics, {0.5, 1.0, 2.0}, {0.7, 1.4, 2.0}, 2, 1, false);
   ASSERT_EQ(plain.size(), 6u);
@@ -372,7 +356,7 @@ TEST(SolutionTools, DerivativeCheckShowsSecondOrderQuotients) {
   // Buckley-Leverett flux: the error of the central quotient falls by 4 per
   // halving of the step.
   TestPhysics physics(1, 0, 0.01);
-  Capture err(std::cerr);
+  StreamCapture err(std::cerr);
   const auto ratios = derivtest(physics, {0.3}, {0.5}, 1, 0, true);
   EXPECT_NEAR(ratios[5].DF[0], 4.0, 0.05);
   EXPECT_NEAR(ratios[3].DF[0], 4.0, 0.2);

@@ -4,7 +4,7 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
-#include "../tqx/ScalarLaws.h"
+#include "ScalarLaws.h"
 
 #include "PlenarReporter.h"
 #include "RiemannProblem.h"

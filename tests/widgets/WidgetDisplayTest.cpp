@@ -44,6 +44,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include "TestFiles.h"
 
 using namespace plenar;
 namespace fs = std::filesystem;
@@ -228,12 +229,7 @@ void writeJpeg(const fs::path& file, unsigned char red, unsigned char blue) {
   std::fclose(out);
 }
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string contents(const fs::path& file) { return runfiles::readFile(file); }
 
 }  // namespace
 

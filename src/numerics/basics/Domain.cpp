@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "numerics/basics/GeomUtilities.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 using VecMat::makeVector;
 

@@ -23,7 +23,8 @@
 
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/FixedVector.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class ClassPoint {

@@ -21,7 +21,7 @@
 #include "Map.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLawInit.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierInserter.h"
 #include "settings/NotifierJSON.h"

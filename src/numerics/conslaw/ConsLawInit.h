@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numerics/basics/FixedVector.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 namespace plenar {
 class Map;

@@ -13,7 +13,8 @@
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/Scales.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
+#include "settings/NumericsEnums.h"
 
 // Both characteristic speeds at U (ascending, or a complex pair).
 template <std::size_t N>

@@ -12,6 +12,18 @@
 
 namespace {
 
+// The knobs of the minimisations (NLopt's MMA), by role.
+// How far the speed-range constraint may be violated at an optimum.
+constexpr double CONSTRAINT_TOLERANCE = 1e-8;
+// The stop rules: relative and absolute changes of the state and of the
+// speed below which a minimisation ends.
+constexpr double STATE_RELATIVE_TOLERANCE = 1e-4;
+constexpr double STATE_ABSOLUTE_TOLERANCE = 1e-6;
+constexpr double SPEED_RELATIVE_TOLERANCE = 1e-4;
+constexpr double SPEED_ABSOLUTE_TOLERANCE = 1e-6;
+// The most evaluations of one minimisation.
+constexpr int MAX_EVALUATIONS = 100;
+
 // One minimisation over the polygon from its start point; the optimum value.
 // NLopt's C++ interface throws on every negative result code (a failure, a
 // forced stop after a callback threw, round-off limits); the positive codes,
@@ -22,12 +34,12 @@ double minimise(nlopt::func objective, ObjectiveData& objectiveData, ConstraintD
   opt.set_lower_bounds(std::vector<double>{domain.lower()[0], domain.lower()[1]});
   opt.set_upper_bounds(std::vector<double>{domain.upper()[0], domain.upper()[1]});
   opt.set_min_objective(objective, &objectiveData);
-  opt.add_inequality_constraint(speedRangeConstraint, &constraintData, 1e-8);
-  opt.set_xtol_rel(1e-4);
-  opt.set_xtol_abs(1e-6);
-  opt.set_ftol_rel(1e-4);
-  opt.set_ftol_abs(1e-6);
-  opt.set_maxeval(100);
+  opt.add_inequality_constraint(speedRangeConstraint, &constraintData, CONSTRAINT_TOLERANCE);
+  opt.set_xtol_rel(STATE_RELATIVE_TOLERANCE);
+  opt.set_xtol_abs(STATE_ABSOLUTE_TOLERANCE);
+  opt.set_ftol_rel(SPEED_RELATIVE_TOLERANCE);
+  opt.set_ftol_abs(SPEED_ABSOLUTE_TOLERANCE);
+  opt.set_maxeval(MAX_EVALUATIONS);
   auto const& start = constraintData.polygon_.start();
   std::vector<double> x{start[0], start[1]};
   double value = 0.0;

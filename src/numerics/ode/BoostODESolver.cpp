@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "Debug.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ int BoostODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, boo
     }
   } catch (std::exception const& e) {
     std::ostringstream os;
-    os << "ERROR: BoostODESolver<2>::integrate_step(): " << typeid(e).name() << ": " << e.what() << '\n';
+    os << "ERROR: BoostODESolver<2>::integrate_step(): " << describe(e) << '\n';
     std::cerr << os.str();
     return ODESOLVER_ERROR;
   }

@@ -13,7 +13,7 @@
 
 #include "numerics/basics/Domain.h"
 #include "numerics/ode/Field.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 #include "numerics/ode/ODESolverIntfc.h"
 #include "numerics/ode/OdeintSteppers.h"
 

@@ -30,7 +30,7 @@
 
 #include "numerics/basics/Domain.h"
 #include "numerics/ode/Field.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 #include "numerics/ode/ODESolverIntfc.h"
 
 // Owners of the SUNDIALS objects, each freed by its library's own routine.

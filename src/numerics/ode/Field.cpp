@@ -9,6 +9,7 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include "Debug.h"
+#include "ExceptionText.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void reportCallbackFailure(char const* function, std::exception const* e) {
   std::ostringstream os;
   os << "ERROR: " << function << ": ";
   if (e)
-    os << typeid(*e).name() << ": " << e->what();
+    os << describe(*e);
   else
     os << "unknown exception";
   os << '\n';

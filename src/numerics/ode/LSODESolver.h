@@ -16,7 +16,7 @@
 #include "numerics/ode/Field.h"
 #include "numerics/ode/ODESolverIntfc.h"
 #include "numerics/ode/lsode3.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class LSODESolver : public ODESolverIntfc<N> {

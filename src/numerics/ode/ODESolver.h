@@ -16,7 +16,7 @@
 
 #include "numerics/basics/Domain.h"
 #include "numerics/ode/Field.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 #include "numerics/ode/ODESolverIntfc.h"
 
 template <std::size_t N>

@@ -15,7 +15,7 @@
 #include <iosfwd>
 
 #include "numerics/basics/FixedVector.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 // Status of a step: 2 is the final time reached (the value LSODE reports for
 // a successful return), ODESOLVER_ERROR a failed step.

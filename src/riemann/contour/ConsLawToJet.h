@@ -10,7 +10,7 @@
 
 #include "concept/Jet.h"
 #include "numerics/conslaw/ConsLaw.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class ConsLawToJet;

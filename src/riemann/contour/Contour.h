@@ -13,7 +13,7 @@
 #include "numerics/basics/Grid.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "riemann/contour/Exclusion.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
 class Contour {

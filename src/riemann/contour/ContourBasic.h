@@ -20,7 +20,7 @@
 #include "riemann/contour/HyperCube.h"
 #include "riemann/contour/SignChangesBasic.h"
 #include "riemann/expression/GridValues.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N>
 class ContourBasic {

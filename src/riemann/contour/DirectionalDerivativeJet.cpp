@@ -9,7 +9,7 @@
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/LinearAlgebra.h"
 #include "settings/EnumIO.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <list>
 
 #include "concept/Mapping.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 class GVLevelCurvesMapping : public Mapping<16, 1> {
 public:

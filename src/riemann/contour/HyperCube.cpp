@@ -4,6 +4,19 @@
 #include <cmath>
 #include <vector>
 
+namespace {
+
+// Tolerances, by role.
+// The small systems of the cell solver count as singular when the
+// determinant is below this fraction of the size of the matrix times the
+// size of the right-hand side: the solution would lie far outside the face.
+constexpr double SINGULAR_FRACTION = 1e-5;
+// The Newton correction on a face ends when the sum of the magnitudes of the
+// step in the face coordinates lambda falls below this.
+constexpr double NEWTON_STEP_TOLERANCE = 1e-6;
+
+}  // namespace
+
 template <std::size_t N, std::size_t M>
 HyperCube<N, M>::HyperCube() {
   mkcube();
@@ -113,12 +126,12 @@ int HyperCube<N, M>::solver(VecMat::FixedVector<double, M>& x, Mat<double, M, M>
                             VecMat::FixedVector<double, M> const& b) {
   using std::fabs;
   if constexpr (M == 1) {
-    if (1e-5 * fabs(b[0]) >= fabs(a(0, 0))) return -1;
+    if (SINGULAR_FRACTION * fabs(b[0]) >= fabs(a(0, 0))) return -1;
     x[0] = b[0] / a(0, 0);
   } else if constexpr (M == 2) {
     double const det = a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0);
     double const size = fabs(a(0, 0)) + fabs(a(0, 1)) + fabs(a(1, 0)) + fabs(a(1, 1));
-    if (1e-5 * size * (fabs(b[0]) + fabs(b[1])) >= fabs(det)) return -1;
+    if (SINGULAR_FRACTION * size * (fabs(b[0]) + fabs(b[1])) >= fabs(det)) return -1;
     x[0] = (a(1, 1) * b[0] - a(0, 1) * b[1]) / det;
     x[1] = (a(0, 0) * b[1] - a(1, 0) * b[0]) / det;
   } else {
@@ -131,7 +144,7 @@ int HyperCube<N, M>::solver(VecMat::FixedVector<double, M>& x, Mat<double, M, M>
     double squares = 0;
     for (std::size_t i = 0; i < 3; ++i)
       for (std::size_t j = 0; j < 3; ++j) squares += a(i, j) * a(i, j);
-    if (1e-5 * squares * (fabs(b[0]) + fabs(b[1]) + fabs(b[2])) >= fabs(det)) return -1;
+    if (SINGULAR_FRACTION * squares * (fabs(b[0]) + fabs(b[1]) + fabs(b[2])) >= fabs(det)) return -1;
     for (std::size_t c = 0; c < 3; ++c) {
       Mat<double, 3, 3> ac = a;
       for (std::size_t r = 0; r < 3; ++r) ac(r, c) = b[r];
@@ -215,7 +228,7 @@ bool HyperCube<N, M>::refine(Jet<N, M> const& jet, std::size_t face, VecMat::Fix
         return true;
       }
       afftrn(face, lambda, p);
-      if (size < 1e-6) return true;
+      if (size < NEWTON_STEP_TOLERANCE) return true;
     }
     return true;
   }

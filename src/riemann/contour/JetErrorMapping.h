@@ -22,7 +22,7 @@
 
 #include "concept/Jet.h"
 #include "riemann/contour/FiniteDifference.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t M>
 class JetErrorMapping;

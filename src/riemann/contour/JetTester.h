@@ -20,7 +20,7 @@
 #include "numerics/basics/Grid.h"
 #include "results/Result.h"
 #include "riemann/contour/FiniteDifference.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t M>
 class JetTester;

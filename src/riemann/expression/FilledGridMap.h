@@ -13,7 +13,7 @@
 #include "concept/Mapping.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t P>
 class GridValues;

@@ -32,7 +32,7 @@
 #include "numerics/basics/Grid.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/expression/FilledGridMap.h"
-#include "settings/Enums.h"
+#include "settings/NumericsEnums.h"
 
 template <std::size_t N, std::size_t P>
 class GridValues : public Subscriber {

@@ -14,7 +14,7 @@
 #include "results/CalcModeSelectorResult.h"
 #include "results/Result.h"
 #include "results/UnrecognizedResult.h"
-#include "settings/Enums.h"
+#include "settings/LociEnums.h"
 
 template <std::size_t N>
 class UnclassifiedHugoniotSelector;

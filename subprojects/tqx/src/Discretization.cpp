@@ -10,6 +10,19 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// Knobs of the discretisation, by role.
+// The block-tridiagonal solvers: their pivot tolerance, and the bound on the
+// condition estimate of a block beyond which a factorisation is refused.
+constexpr double SOLVER_TOLERANCE = 1e-16;
+constexpr double SOLVER_CONDITION_BOUND = 1000.0;
+// The velocity recursion keeps the previous cell's velocity where its
+// denominator is smaller than this.
+constexpr double VELOCITY_DENOMINATOR_FLOOR = 1e-16;
+
+}  // namespace
+
 Discretization::Discretization(PhysicsTQX& physics, std::vector<Bdry*> bdrys_, const unsigned long& nEq_,
                                const unsigned long& nCst_, const unsigned long& nCells_, const double& dx_,
                                bool withPressure_, bool withVelocity_)
@@ -58,11 +71,11 @@ std::unique_ptr<NUBTS> Discretization::makeSolver(int type, unsigned long n, uns
                                                   const char* message) {
   switch (type) {
     case 1:
-      return std::make_unique<NUBTS>(n, m, N, 1e-16, 1000.0);
+      return std::make_unique<NUBTS>(n, m, N, SOLVER_TOLERANCE, SOLVER_CONDITION_BOUND);
     case 2:
-      return std::make_unique<NUSBTS>(n, m, N, 1e-16, 1000.0);
+      return std::make_unique<NUSBTS>(n, m, N, SOLVER_TOLERANCE, SOLVER_CONDITION_BOUND);
     case 0:
-      return std::make_unique<NUBCS>(n, m, N, 1e-16, 1000.0);
+      return std::make_unique<NUBCS>(n, m, N, SOLVER_TOLERANCE, SOLVER_CONDITION_BOUND);
     default:
       std::cerr << message << std::endl;
       std::exit(1);
@@ -365,7 +378,7 @@ void Discretization::Calculate_Velocity_withoutPressure(const double& t, const d
     physics->SetSplittingFunctions(h, u.data() + k * n, uOld.data() + k * n, noPressure, v[k], x[k], t2, k);
     const double d1 = h.s3 - h.s5, d2 = h.s2 - h.s4;
     const double den = d1 * h.s6 - d2 * h.s7;
-    v[k] = std::fabs(den) > 1e-16 ? (d1 * a - d2 * b) * v[k - 1] / den : v[k - 1];
+    v[k] = std::fabs(den) > VELOCITY_DENOMINATOR_FLOOR ? (d1 * a - d2 * b) * v[k - 1] / den : v[k - 1];
     a = h.s6;
     b = h.s7;
   }

@@ -13,15 +13,41 @@ namespace {
 
 bool positive(double x) { return std::isfinite(x) && x > 0; }
 
+// Knobs of the driver, by role (values as they always were).
 // Mesh and step counts come from ratios of lengths; beyond this the
 // conversion to an integer is not exact any more and no run could end.
 constexpr double largestCount = 9.0e15;
+// A largest characteristic speed outside [SPEED_FLOOR, SPEED_CEILING] in
+// magnitude is replaced by 1, with a warning.
+constexpr double SPEED_FLOOR = 1e-15;
+constexpr double SPEED_CEILING = 1e10;
+// A count of time levels within this fraction of a whole number is that
+// number.
+constexpr double WHOLE_LEVELS_TOLERANCE = 1e-9;
+// The initial jump is smoothed over this fraction of the domain.
+constexpr double JUMP_WIDTH = 1e-6;
+// A step that ends within this fraction of itself before the final time
+// lands on the final time.
+constexpr double LANDING_FRACTION = 1e-6;
+// A time this close to the final time is the final time.
+constexpr double FINAL_TIME_TOLERANCE = 1e-18;
+// The boundary watch starts after this fraction of the final time, and a
+// wave reaches the boundary when it comes within this fraction of a cell.
+constexpr double BOUNDARY_WATCH_START = 0.05;
+constexpr double BOUNDARY_REACH_CELLS = 0.001;
+// A state component whose mid value is below this is scaled by 1.
+constexpr double SCALE_FLOOR = 1e-16;
+// The speeds are sampled only at cells whose scaled mean square difference
+// from the preceding cell exceeds this.
+constexpr double SAMPLE_DISTANCE = 1e-6;
+// A profile is steady when its relative change falls below this.
+constexpr double STEADY_CHANGE = 1e-6;
 
 void warnLargestSpeed(double& largest) {
-  if (std::fabs(largest) < 1e-15) {
+  if (std::fabs(largest) < SPEED_FLOOR) {
     std::cerr << "Warning: Getting maximum eigenvalue close to zero. Roundint it to 1." << std::endl;
     largest = 1;
-  } else if (largest > 1e10) {
+  } else if (largest > SPEED_CEILING) {
     std::cerr << "Warning: Getting maximum eigenvalue close to infinity. Roundint it to 1." << std::endl;
     largest = 1;
   }
@@ -124,7 +150,7 @@ bool RiemannProblem::derive(RiemannProblemConfig& c) {
     // A final time that is a whole number of steps keeps its last step
     // when the quotient rounds below that number.
     const double whole = std::round(levels);
-    if (std::fabs(levels - whole) <= 1e-9 * std::max(1.0, whole)) levels = whole;
+    if (std::fabs(levels - whole) <= WHOLE_LEVELS_TOLERANCE * std::max(1.0, whole)) levels = whole;
     c.nSteps = static_cast<std::uint64_t>(levels) + 1;
   }
   return true;
@@ -272,7 +298,7 @@ void RiemannProblem::setInitialSolution() {
   const unsigned long N = d.cellCount();
   for (unsigned long i = 0; i < N; ++i) d.x[i] = config.xLeft + i * d.spaceStep();
   // A jump smoothed over a millionth of the domain.
-  const double eps = 1e-6 * (config.xRight - config.xLeft);
+  const double eps = JUMP_WIDTH * (config.xRight - config.xLeft);
   const std::vector<double>& L = config.leftState;
   const std::vector<double>& R = config.rightState;
   for (unsigned long i = 0; i < N; ++i) {
@@ -396,7 +422,7 @@ int RiemannProblem::startCalc(std::string, double t0, double tol1, double tol2, 
     // The last step is shortened (or, by the rounding the sum of the steps
     // has gathered, lengthened) to land on the final time exactly.
     bool landing = false;
-    if (!(config.autoDomain && config.dtFromSteps) && t + dt >= finalTime - 1e-6 * dt) {
+    if (!(config.autoDomain && config.dtFromSteps) && t + dt >= finalTime - LANDING_FRACTION * dt) {
       dt = finalTime - t;
       landing = true;
       if (!(dt > 0)) {
@@ -428,12 +454,13 @@ int RiemannProblem::startCalc(std::string, double t0, double tol1, double tol2, 
     } else {
       ++step;
       t = landing ? finalTime : t + dt;
-      if (std::fabs(t - finalTime) <= 1e-18) {
+      if (std::fabs(t - finalTime) <= FINAL_TIME_TOLERANCE) {
         done = true;
         stopReason = StopReason::finalTime;
       }
       if (!done) adaptTimeMeshStpSize(step, t, finalTime);
-      if (checkBoundary && !done && t > 0.05 * finalTime && reachedBoundary(0.001 * config.dx)) {
+      if (checkBoundary && !done && t > BOUNDARY_WATCH_START * finalTime &&
+          reachedBoundary(BOUNDARY_REACH_CELLS * config.dx)) {
         done = true;
         stopReason = StopReason::boundary;
       }
@@ -475,7 +502,7 @@ void RiemannProblem::updateCFLCondition(double time, double finalTime) {
   std::vector<double> scale(n);
   for (unsigned long j = 0; j < n; ++j) {
     scale[j] = (config.rightState[j] + config.leftState[j]) / 2;
-    if (std::fabs(scale[j]) < 1e-16) scale[j] = 1;
+    if (std::fabs(scale[j]) < SCALE_FLOOR) scale[j] = 1;
   }
   if (!discretization) return;
   Discretization& d = *discretization;
@@ -494,7 +521,7 @@ void RiemannProblem::updateCFLCondition(double time, double finalTime) {
       const double q = (previous[j] - u[j]) / scale[j];
       distance += q * q;
     }
-    if (distance / n > 1e-6) {
+    if (distance / n > SAMPLE_DISTANCE) {
       getEigenvalues(h, e, u, p, v, leftVectors, rightVectors, re, im, finite);
       for (std::size_t k = 0; k < re.size(); ++k)
         if (finite[k]) largest = std::max(largest, std::fabs(re[k]));
@@ -599,7 +626,7 @@ bool RiemannProblem::checkConvergence() {
 
   if (checkCounter > 1) {
     const double change = norm(profiles[0], current);
-    return referenceNorm > 0 ? change / referenceNorm < 1e-6 : change == 0.0;
+    return referenceNorm > 0 ? change / referenceNorm < STEADY_CHANGE : change == 0.0;
   }
   referenceNorm = norm(current);
   return false;

@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "GUI.h"
+#include "ExceptionText.h"
 
 #include <algorithm>
 #include <iostream>
@@ -51,8 +52,7 @@ void Panel::cursor(int& x, int& y) const {
     x = last->x() + last->w() + int(GUI::default_horizontal_space);
     y = last->y();
   } else {
-    std::string type = typeid(*last).name();
-    if (!type.empty() && type.front() == '*') type.erase(0, 1);
+    std::string const type = typeName(typeid(*last));
     std::cerr << "WARNING: Panel::cursor(): inappropriate layout\n"
               << "layout = " << marker << '\n'
               << "*last_widget has type " << type << '\n';

@@ -1,10 +1,45 @@
-#include "BlockSystems.h"
+#pragma once
+// Random diagonally dominant block-tridiagonal systems for the solver tests,
+// their assembly into a dense matrix, and a dense reference solve (defined
+// inline, for the tests and benchmarks alike).
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <vector>
 
-BlockSystem::BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corners corners, unsigned seed)
+enum class Corners { none, cyclic, secondOrder };
+
+struct BlockSystem {
+  unsigned long n, m, N;
+  Corners corners;
+  std::vector<double> D, L, U, E1, E2, b;
+
+  // Off-diagonal entries uniform in (-1, 1); every diagonal entry exceeds the
+  // sums of the other entries of its row and of its column by at least 1, so
+  // that no pivoting happens and every pivot has magnitude above 1.
+  BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corners corners, unsigned seed);
+
+  // Calls f(row, column, value) for every stored entry of the assembled
+  // matrix (entries of overlapping blocks add up).
+  void forEachEntry(const std::function<void(unsigned long, unsigned long, double)>& f) const;
+  // The dense (nN x nN) matrix, row-major.
+  std::vector<double> dense() const;
+  // The dense matrix's solution for b.
+  std::vector<double> referenceSolution() const;
+};
+
+// Solves A x = b (A dense, k x k) by Gaussian elimination with partial pivoting.
+inline std::vector<double> denseSolve(std::vector<double> A, std::vector<double> b);
+
+// max |a - b| / max(1, max |b|)
+inline double relativeDifference(const std::vector<double>& a, const std::vector<double>& b);
+inline double relativeDifference(const double* a, const std::vector<double>& b);
+
+// Definitions.
+
+inline BlockSystem::BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corners corners, unsigned seed)
     : n(n), m(m), N(N), corners(corners), D(n * n * N), L(N > 0 ? m * n * (N - 1) : 0), U(L.size()), E1(m * n),
       E2(m * n), b(n * N) {
   std::mt19937 gen(seed);
@@ -30,7 +65,7 @@ BlockSystem::BlockSystem(unsigned long n, unsigned long m, unsigned long N, Corn
   }
 }
 
-void BlockSystem::forEachEntry(const std::function<void(unsigned long, unsigned long, double)>& f) const {
+inline void BlockSystem::forEachEntry(const std::function<void(unsigned long, unsigned long, double)>& f) const {
   auto put = [&](unsigned long bi, unsigned long bj, const double* blk, unsigned long rows) {
     const unsigned long first = n - rows;
     for (unsigned long r = 0; r < rows; ++r)
@@ -50,16 +85,16 @@ void BlockSystem::forEachEntry(const std::function<void(unsigned long, unsigned 
   }
 }
 
-std::vector<double> BlockSystem::dense() const {
+inline std::vector<double> BlockSystem::dense() const {
   const unsigned long k = n * N;
   std::vector<double> A(k * k, 0.0);
   forEachEntry([&](unsigned long i, unsigned long j, double value) { A[i * k + j] += value; });
   return A;
 }
 
-std::vector<double> BlockSystem::referenceSolution() const { return denseSolve(dense(), b); }
+inline std::vector<double> BlockSystem::referenceSolution() const { return denseSolve(dense(), b); }
 
-std::vector<double> denseSolve(std::vector<double> A, std::vector<double> b) {
+inline std::vector<double> denseSolve(std::vector<double> A, std::vector<double> b) {
   const unsigned long k = b.size();
   for (unsigned long c = 0; c < k; ++c) {
     unsigned long p = c;
@@ -84,7 +119,7 @@ std::vector<double> denseSolve(std::vector<double> A, std::vector<double> b) {
   return b;
 }
 
-double relativeDifference(const double* a, const std::vector<double>& b) {
+inline double relativeDifference(const double* a, const std::vector<double>& b) {
   double diff = 0.0, scale = 1.0;
   for (unsigned long i = 0; i < b.size(); ++i) {
     const double d = std::fabs(a[i] - b[i]);
@@ -94,6 +129,6 @@ double relativeDifference(const double* a, const std::vector<double>& b) {
   return diff / scale;
 }
 
-double relativeDifference(const std::vector<double>& a, const std::vector<double>& b) {
+inline double relativeDifference(const std::vector<double>& a, const std::vector<double>& b) {
   return relativeDifference(a.data(), b);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Short spellings of the small vectors and matrices of the tests.
+#include "numerics/basics/FixedVector.h"
+
+using V2 = VecMat::FixedVector<double, 2>;
+using U2 = VecMat::FixedVector<unsigned long, 2>;
+using M2 = VecMat::FixedMatrix<double, 2, 2>;
+
+inline V2 v2(double x, double y) { return VecMat::makeVector(x, y); }
+inline U2 u2(unsigned long x, unsigned long y) { return VecMat::makeVector(x, y); }
+// [[a, b], [c, d]]
+inline M2 m2(double a, double b, double c, double d) {
+  M2 m;
+  m(0, 0) = a;
+  m(0, 1) = b;
+  m(1, 0) = c;
+  m(1, 1) = d;
+  return m;
+}
