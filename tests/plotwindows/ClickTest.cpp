@@ -275,4 +275,38 @@ TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
   EXPECT_EQ(window.axesScene().n_objects(), withFrame);  // axes and one frame, however often cleared
 }
 
+// A typed corner line publishes its corner setting alone; the window
+// follows it, and keeps its range while the two lines of a typed box leave
+// the view empty between them.
+TEST(StateSpacePlotWindow, FollowsATypedCornerOfTheViewAndSkipsAnEmptyBox) {
+  plenar::SourceScene scene(plane);
+  Domain<2> domain(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular);
+  WorkArea<2> area(domain);
+  WorkAreaNotifier<2> view("View", area, {"u", "v"});
+  Domain<3> wm(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Triangular);
+  WorkArea<3> wmArea(wm);
+  WorkAreaNotifier<3> right("Right Wave Manifold WorkArea", wmArea, {"u", "v", "s"});
+  AxesLabelsToggles toggles;
+  Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
+  StateSpaceMap map(plane, view);
+  StateSpacePlotWindow window(scene, map, {"u", "v"}, view, right, axes, plenar::Frame::root(), 10, 10, 300, 300);
+  window.show();
+  Fl::flush();
+  struct Step {
+    VecMat::FixedVector<double, 2> corner;
+    bool lower;  // which corner line
+    plenar::Bounds2d range;
+  } const steps[] = {
+      {VecMat::makeVector(0.1, 0.2), true, {0.1, 0.2, 1, 1}},
+      {VecMat::makeVector(0.5, 0.6), false, {0.1, 0.2, 0.5, 0.6}},
+      {VecMat::makeVector(0.7, 0.7), true, {0.1, 0.2, 0.5, 0.6}},  // beyond the upper corner: empty
+      {VecMat::makeVector(0.9, 0.8), false, {0.7, 0.7, 0.9, 0.8}},
+  };
+  for (auto const& s : steps) {
+    (s.lower ? area.lower_ : area.upper_) = s.corner;
+    (s.lower ? view.lowerLeft_ : view.upperRight_).notify();
+    EXPECT_EQ(window.get_range(), s.range) << s.corner;
+  }
+}
+
 }  // namespace
