@@ -129,11 +129,13 @@ namespace {
 // error goes as tol^0.65 (least-squares slope; with the field's Jacobian
 // 6.6e-4 at 1e-5, 1.8e-4 at 1e-6, 1.7e-5 at 1e-7; with difference
 // quotients 4.1e-4, 1.9e-4, 2.1e-5), against tol^0.82 for LSODE's BDF
-// (7.2e-4, 1.9e-4, 1.6e-5). That is CVODE's own step and order control:
-// its nonlinear convergence coefficient (0.1, 0.01, 0.001), a maximum order
-// of 3 and a Jacobian update at every step leave the slope at 0.6 to 0.7.
-// Re-initialising CVODE at every facade step, as the back end once did,
-// left an error floor instead: 4.9e-4 at 1e-5 and still 3.0e-4 at 1e-7.
+// (7.2e-4, 1.9e-4, 1.6e-5). That is CVODE's own step and order control,
+// not a setting of the back end: a tighter nonlinear convergence
+// coefficient (0.01 or 0.001 instead of 0.1) or a new Jacobian at every
+// step changes the slope little (0.74 to 0.79 between 1e-5 and 5e-8), so
+// CVODE is asked for a tenfold fall at least. Re-initialising CVODE at
+// every facade step, as the back end once did, left an error floor
+// instead: 4.9e-4 at 1e-5 and still 3.0e-4 at 1e-7.
 TEST(ODESolver, StiffVanDerPolReachesTheKnownState) {
   double const reference = 1.706167732170483;
   Domain<2> const domain = wideDomain();
