@@ -14,6 +14,10 @@ StateSpacePlotWindow::StateSpacePlotWindow(std::reference_wrapper<plenar::Source
       view_(view), rightWaveManifold_(rightWaveManifold), axes_(axes),
       projection_(scene.get().space(), axesScene().space(), 0, 1, false) {
   attach(scene.get(), projection_);
+  // A replayed corner line publishes its corner setting alone: the window
+  // follows it as it follows a change of the whole box.
+  subscribe(view_.lowerLeft_);
+  subscribe(view_.upperRight_);
   subscribe(view_);
   subscribe(rightWaveManifold_);
   subscribe(axes_);
@@ -55,6 +59,11 @@ void StateSpacePlotWindow::clear() {
 }
 
 void StateSpacePlotWindow::receive(Publisher&) {
+  // Between the two corner lines of a typed box the view may be empty for
+  // a moment (the new lower corner beyond the old upper one): the window
+  // keeps its range until the box is a box again.
+  Domain<2> const& box = view_.workArea_.domain_;
+  if (!(box.lower_[0] < box.upper_[0] && box.lower_[1] < box.upper_[1])) return;
   if (axesWanted() == axesShown() && get_range() == boxOf(view_.workArea_)) return;
   update();
 }

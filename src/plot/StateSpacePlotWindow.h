@@ -2,8 +2,8 @@
 // The state-space window: the main plot, in which most listeners pick
 // points. It shows the state space through the state-space map over the box
 // of the "View" work area, with the outline of that box (the domain frame),
-// and follows every change of the view, of the right wave-manifold work area
-// and of the axes-labels setting.
+// and follows every change of the view (a whole box or one typed corner),
+// of the right wave-manifold work area and of the axes-labels setting.
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ public:
   // The images of the attached scenes go; the axes and the frame stay.
   void clear() override;
   // Only a change of the range or of the axes is drawn, once: every redraw
-  // draws every stored picture.
+  // draws every stored picture. An empty view box leaves the range as it is.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateSpacePlotWindow"; }
 

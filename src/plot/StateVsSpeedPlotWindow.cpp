@@ -14,6 +14,10 @@ StateVsSpeedPlotWindow::StateVsSpeedPlotWindow(std::reference_wrapper<plenar::So
       stateSpeed_(stateSpeed), componentSpace_(componentSpace), component_(component),
       projection_(stateSpeedSpace, componentSpace, 2, component, false), axes_(axes),
       link_(attach(scene.get(), projection_)) {
+  // A replayed corner line publishes its corner setting alone: the window
+  // follows it as it follows a change of the whole box.
+  subscribe(stateSpeed_.lowerLeft_);
+  subscribe(stateSpeed_.upperRight_);
   subscribe(stateSpeed_);
   subscribe(axes_);
 }
@@ -53,6 +57,10 @@ void StateVsSpeedPlotWindow::set_range(plenar::Bounds2d const& r) {
 }
 
 void StateVsSpeedPlotWindow::receive(Publisher&) {
-  if (axesWanted() == axesShown() && (!axesWanted() || get_range() == wantedRange())) return;
+  // Between the two corner lines of a typed box the box may be empty for a
+  // moment: the window keeps its range until it is a box again.
+  plenar::Bounds2d const wanted = wantedRange();
+  if (!(wanted.xmin < wanted.xmax && wanted.ymin < wanted.ymax)) return;
+  if (axesWanted() == axesShown() && (!axesWanted() || get_range() == wanted)) return;
   update();
 }

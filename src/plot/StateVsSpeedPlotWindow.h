@@ -2,7 +2,7 @@
 // A state-versus-speed window: one state component against the speed, a
 // projection of the 3-D "state vs. speed" scene over the box of the
 // "StateSpeed WorkArea". The window keeps its range equal to the work
-// area's box; a range typed into its range fields is written into the work
+// area's box (changed as a whole or by one typed corner); a range typed into its range fields is written into the work
 // area and published to every other subscriber (its corner lines reach the
 // journal, and replayed they give the same box).
 #include <functional>
@@ -35,7 +35,7 @@ public:
   // area, published to all but this window.
   void set_range(plenar::Bounds2d const& r) override;
   // Only a change of the range or of the axes is drawn, once: every redraw
-  // draws every stored picture.
+  // draws every stored picture. An empty box leaves the range as it is.
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateVsSpeedPlotWindow"; }
 

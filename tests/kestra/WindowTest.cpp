@@ -74,6 +74,21 @@ struct TestCanvasWin : CanvasWin {
   int repaints = 0;
 };
 
+// A root frame for fixed or tiled windows stays FLTK's open group from its
+// creation until it is ended, so that the frames built meanwhile become its
+// sub-windows. The roots are made once per process: a test that makes or
+// begins one closes every group when it ends, so that the frames of later
+// tests are top-level windows whatever the order.
+struct NoGroupLeftOpen {
+  NoGroupLeftOpen() = default;
+  NoGroupLeftOpen(NoGroupLeftOpen const&) = delete;
+  NoGroupLeftOpen& operator=(NoGroupLeftOpen const&) = delete;
+  ~NoGroupLeftOpen() {
+    Fl_Group::current(nullptr);
+    GUI::windowBehavior(GUI::Movable);
+  }
+};
+
 // A movable panel window to put widgets in.
 struct PanelFixture : ::testing::Test {
   void SetUp() override { GUI::windowBehavior(GUI::Movable); }
@@ -86,6 +101,7 @@ struct PanelFixture : ::testing::Test {
 }  // namespace
 
 TEST(Frame, RootFramesFollowTheWindowBehaviour) {
+  NoGroupLeftOpen const closed;
   GUI::windowBehavior(GUI::Movable);
   Frame& movable = Frame::root();
   EXPECT_EQ(&movable, &Frame::rootFrameForMovableWindows());
@@ -101,9 +117,13 @@ TEST(Frame, RootFramesFollowTheWindowBehaviour) {
 }
 
 TEST(Frame, FixedRootCollectsSubWindowsUntilEnded) {
+  NoGroupLeftOpen const closed;
   GUI::windowBehavior(GUI::Fixed);
   Frame& root = Frame::root();
   EXPECT_EQ(GUI::windowBehavior(), GUI::Fixed);
+  // Open as when it was made (an earlier test may have made it, or ended
+  // another root since).
+  root.begin();
   Frame inside(root, "inside", 10, 10, 100, 50);
   EXPECT_EQ(inside.parent(), &root);
   EXPECT_EQ(inside.x(), 10u);
@@ -115,9 +135,11 @@ TEST(Frame, FixedRootCollectsSubWindowsUntilEnded) {
 }
 
 TEST(Frame, TiledRootMakesTiles) {
+  NoGroupLeftOpen const closed;
   GUI::windowBehavior(GUI::Tiled);
   Frame& root = Frame::root();
   ASSERT_NE(root.tile(), nullptr);
+  root.tile()->begin();  // open as when it was made
   Frame tile(root, "tile", 0, 0, 200, 100);
   EXPECT_EQ(tile.parent(), root.tile());
   // The tile box limits dragging to 20 pixels from the edges.

@@ -121,9 +121,22 @@ namespace {
 // Van der Pol with mu = 1000 from (2, 0), through two of its fast jumps:
 // x(2000) = 1.706167732170483 (in time scaled by 1/mu this is the standard
 // stiff test problem with eps = 1/mu^2 = 1e-6, whose solution at t = 2 is
-// known to ten digits). The global error is a few hundred times the
-// tolerance at most, and with LSODE's and the Rosenbrock method's it falls
-// about a hundredfold for a hundredfold tighter tolerance.
+// known to ten digits), in 20000 facade steps of 0.1. The global error is a
+// few hundred times the tolerance at most, and with LSODE's and the
+// Rosenbrock method's it falls about a hundredfold for a hundredfold tighter
+// tolerance.
+//
+// CVODE's falls about twentyfold: over tolerances from 1e-5 to 5e-8 its
+// error goes as tol^0.65 (least-squares slope; with the field's Jacobian
+// 6.6e-4 at 1e-5, 1.8e-4 at 1e-6, 1.7e-5 at 1e-7; with difference
+// quotients 4.1e-4, 1.9e-4, 2.1e-5), against tol^0.82 for LSODE's BDF
+// (7.2e-4, 1.9e-4, 1.6e-5). That is CVODE's own step and order control,
+// not a setting of the back end: a tighter nonlinear convergence
+// coefficient (0.01 or 0.001 instead of 0.1) or a new Jacobian at every
+// step changes the slope little (0.74 to 0.79 between 1e-5 and 5e-8), so
+// CVODE is asked for a tenfold fall at least. Re-initialising CVODE at
+// every facade step, as the back end once did, left an error floor
+// instead: 4.9e-4 at 1e-5 and still 3.0e-4 at 1e-7.
 TEST(ODESolver, StiffVanDerPolReachesTheKnownState) {
   double const reference = 1.706167732170483;
   Domain<2> const domain = wideDomain();
@@ -136,16 +149,21 @@ TEST(ODESolver, StiffVanDerPolReachesTheKnownState) {
     return std::fabs(run.end[0] - reference);
   };
   double const coarse = 1e-5, fine = 1e-7;
-  for (ODEIntegrator integrator : {ODEIntegrator::Rosenbrock, ODEIntegrator::CVODENumericalJacobian,
-                                   ODEIntegrator::CVODEJacobian, ODEIntegrator::LSODENumericalJacobian,
-                                   ODEIntegrator::LSODEJacobian}) {
-    SCOPED_TRACE(name(integrator));
-    double const coarseError = error(integrator, coarse);
+  struct Expected {
+    ODEIntegrator integrator;
+    double leastFall;  // of the error, for the hundredfold tighter tolerance
+  } const cases[] = {{ODEIntegrator::Rosenbrock, 100.0 / 3},
+                     {ODEIntegrator::CVODENumericalJacobian, 10.0},
+                     {ODEIntegrator::CVODEJacobian, 10.0},
+                     {ODEIntegrator::LSODENumericalJacobian, 100.0 / 3},
+                     {ODEIntegrator::LSODEJacobian, 100.0 / 3}};
+  for (Expected const& c : cases) {
+    SCOPED_TRACE(name(c.integrator));
+    double const coarseError = error(c.integrator, coarse);
     EXPECT_LT(coarseError, 500 * coarse);
-    if (integrator == ODEIntegrator::CVODENumericalJacobian || integrator == ODEIntegrator::CVODEJacobian) continue;
-    double const fineError = error(integrator, fine);
+    double const fineError = error(c.integrator, fine);
     EXPECT_LT(fineError, 500 * fine);
-    EXPECT_GT(coarseError / fineError, 100.0 / 3);
+    EXPECT_GT(coarseError / fineError, c.leastFall);
     EXPECT_LT(coarseError / fineError, 100.0 * 3);
   }
 }
@@ -166,10 +184,14 @@ TEST(ODESolver, StiffMethodsAgreeOnVanDerPol) {
     EXPECT_LT(run.steps, 10000u);
     ends.push_back(run.end);
   }
-  EXPECT_LT(VecMat::norm(ends[1] - ends[0]), 1e-4);
-  // The field's Jacobian and CVODE's difference quotients give the same
-  // orbit.
-  EXPECT_LT(VecMat::norm(ends[2] - ends[1]), 1e-6);
+  // The Rosenbrock method's end is within 1e-7 of the orbit's (as one run
+  // at a tolerance of 1e-12 shows). CVODE's, with the field's Jacobian or
+  // with difference quotients, are within 1.1e-5 of it and so of each other.
+  // (While CVODE was re-initialised at every facade step, the two were
+  // within 1e-6 of each other, but both 3.1e-5 off.)
+  EXPECT_LT(VecMat::norm(ends[1] - ends[0]), 2e-5);
+  EXPECT_LT(VecMat::norm(ends[2] - ends[0]), 2e-5);
+  EXPECT_LT(VecMat::norm(ends[2] - ends[1]), 2e-5);
   // LSODE's BDF agrees with CVODE's, and its MF 21 (the field's Jacobian)
   // with its MF 22 (difference quotients).
   EXPECT_LT(VecMat::norm(ends[3] - ends[1]), 1e-4);
@@ -342,31 +364,81 @@ TEST(ODESolver, OnlyBoostBackEndStopsOutsideTheDomain) {
   }
 }
 
-// CVODE restarts at every step, so nSteps counts the steps of one call: a
-// short step after a long one takes few steps. Starting the orbit again
-// replaces the CVODE problem (and, for the Adams method, attaches the
-// fixed-point solver to the new one).
+// nSteps counts the steps of one call: a short step after a long one takes
+// few steps, whether it continues CVODE's history (from the time and state
+// where the long one ended, in its direction) or starts CVODE afresh (from
+// another state or time, or backwards); a fresh start reads its own start
+// state. Starting the orbit again replaces the CVODE problem (and, for the
+// Adams method, attaches the fixed-point solver to the new one).
 TEST(ODESolver, CVODECountsTheStepsOfOneCall) {
   Domain<2> const domain = wideDomain();
   LinearJet jet(m2(0, 1, -1, 0));
   Field<2> field(jet);
+  auto rotated = [](V2 const& y, double t) {
+    return v2(y[0] * std::cos(t) + y[1] * std::sin(t), -y[0] * std::sin(t) + y[1] * std::cos(t));
+  };
   double const tol = 1e-10;
   for (ODEIntegrator integrator : {ODEIntegrator::CVODENonstiff, ODEIntegrator::CVODENumericalJacobian}) {
     SCOPED_TRACE(name(integrator));
     ODESolver<2> solver(domain, field, integrator, tol, tol);
     solver.initialize();
-    V2 y1, y2;
-    unsigned long n1 = 0, n2 = 0;
+    V2 y1;
+    unsigned long n1 = 0;
     ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, y1, n1), ODESOLVER_STEP_DONE);
-    ASSERT_EQ(solver.integrate_step(3, y1, 3.001, false, y2, n2), ODESOLVER_STEP_DONE);
     EXPECT_GT(n1, 50u);
-    EXPECT_LT(n2, 20u);
-    EXPECT_GT(n2, 0u);
+    struct Next {
+      char const* what;
+      double t0;
+      V2 y0;
+      double t1;
+      bool fresh;  // CVODE starts afresh and takes at least one step
+    } const nexts[] = {
+        {"continued", 3, y1, 3.001, false},
+        {"from another state", 3, 0.5 * y1, 3.001, true},
+        {"from another time", 3.5, y1, 3.501, true},
+        {"backwards", 3, y1, 2.999, true},
+    };
+    for (Next const& n : nexts) {
+      SCOPED_TRACE(n.what);
+      // Each goes on from the end of the long step.
+      V2 end;
+      unsigned long n0 = 0;
+      ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, end, n0), ODESOLVER_STEP_DONE);
+      ASSERT_EQ(end, y1);
+      V2 y2;
+      unsigned long n2 = 0;
+      ASSERT_EQ(solver.integrate_step(n.t0, n.y0, n.t1, false, y2, n2), ODESOLVER_STEP_DONE);
+      EXPECT_LT(n2, 20u);
+      if (n.fresh) {
+        EXPECT_GT(n2, 0u);
+      }
+      EXPECT_LT(VecMat::norm(y2 - rotated(n.y0, n.t1 - n.t0)), 1e-8);
+    }
     V2 again;
     unsigned long n3 = 0;
     ASSERT_EQ(solver.integrate_step(0, v2(1, 0), 3, true, again, n3), ODESOLVER_STEP_DONE);
     EXPECT_EQ(again, y1);
     EXPECT_EQ(n3, n1);
+  }
+}
+
+// An orbit cut into many steps continues CVODE's history: it takes about
+// the steps of one long call, where re-initialising at every step would
+// take several for each.
+TEST(ODESolver, CVODEContinuesItsHistoryAlongAnOrbit) {
+  Domain<2> const domain = wideDomain();
+  LinearJet jet(m2(0, 1, -1, 0));
+  Field<2> field(jet);
+  double const tol = 1e-8;
+  for (ODEIntegrator integrator : {ODEIntegrator::CVODENonstiff, ODEIntegrator::CVODEJacobian}) {
+    SCOPED_TRACE(name(integrator));
+    ODESolver<2> solver(domain, field, integrator, tol, tol);
+    OrbitRun const whole = runOrbit(solver, v2(1, 0), 2 * pi, 1);
+    OrbitRun const cut = runOrbit(solver, v2(1, 0), 2 * pi, 200);
+    ASSERT_EQ(whole.status, ODESOLVER_STEP_DONE);
+    ASSERT_EQ(cut.status, ODESOLVER_STEP_DONE);
+    EXPECT_LT(cut.steps, whole.steps + 10);
+    EXPECT_LT(VecMat::norm(cut.end - v2(1, 0)), 1e-6);
   }
 }
 

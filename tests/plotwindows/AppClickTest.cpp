@@ -7,9 +7,11 @@
 
 #include <FL/Fl.H>
 #include <GWin2d.h>
+#include <InputWin2d.h>
 #include <View2d.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -76,16 +78,22 @@ std::vector<double> pickEcho(std::string const& written, std::string const& comm
   return numbers(lines[1], prefix);
 }
 
-// The view's box, the main work area's box and every box or interval that
-// follows one of them.
+// The box of every work area picked in the state-space window (the view,
+// the main, left, right and extension work areas) and every box or interval
+// that follows one of them.
 struct Boxes {
   explicit Boxes(ZUL const& z)
       : work{z.grid.lower_, z.grid.upper_}, view{z.stateDomain.lower_, z.stateDomain.upper_},
+        left{z.leftWorkArea.lower_, z.leftWorkArea.upper_}, right{z.rightWorkArea.lower_, z.rightWorkArea.upper_},
+        extension{z.extensionWorkArea.lower_, z.extensionWorkArea.upper_},
         stateSpeed{z.stateSpeedDomain.lower_, z.stateSpeedDomain.upper_},
         boundary{z.workAreaBoundary.lower_, z.workAreaBoundary.upper_},
         speeds{z.speedInterval.lower(), z.speedInterval.upper()} {}
   std::vector<DVec2> work;
   std::vector<DVec2> view;
+  std::vector<DVec2> left;
+  std::vector<DVec2> right;
+  std::vector<DVec2> extension;
   std::vector<VecMat::FixedVector<double, 3>> stateSpeed;
   std::vector<DVec2> boundary;
   std::vector<double> speeds;
@@ -98,6 +106,9 @@ void expectSameBoxes(Boxes const& a, Boxes const& b) {
     for (std::size_t i = 0; i < 2; ++i) {
       EXPECT_PRED2(near, a.work[c][i], b.work[c][i]) << "work area corner " << c;
       EXPECT_PRED2(near, a.view[c][i], b.view[c][i]) << "view corner " << c;
+      EXPECT_PRED2(near, a.left[c][i], b.left[c][i]) << "left work area corner " << c;
+      EXPECT_PRED2(near, a.right[c][i], b.right[c][i]) << "right work area corner " << c;
+      EXPECT_PRED2(near, a.extension[c][i], b.extension[c][i]) << "extension work area corner " << c;
       EXPECT_PRED2(near, a.boundary[c][i], b.boundary[c][i]) << "boundary corner " << c;
     }
     for (std::size_t i = 0; i < 3; ++i) EXPECT_PRED2(near, a.stateSpeed[c][i], b.stateSpeed[c][i]);
@@ -114,6 +125,7 @@ protected:
     run_->zul.setupCommands();
     Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
     window().show();
+    zul().plotWindows.paramSpaceWindow_.show();
     Fl::flush();
   }
   static void TearDownTestSuite() { run_.reset(); }
@@ -123,14 +135,15 @@ protected:
 
   // Press and release of the plain left button at a place of the drawing
   // area given as fractions of its width (from the left) and height (from
-  // the top), sent through the window's own pixel handler.
-  static void click(double fx, double fy) {
+  // the top), sent through the window's own pixel handler (the state-space
+  // window's unless another is given).
+  static void click(double fx, double fy, plenar::GWin2d& w = window()) {
     using namespace MouseFlags;
-    plenar::Viewport const& vp = window().raster().viewport();
+    plenar::Viewport const& vp = w.raster().viewport();
     int const px = vp.x + static_cast<int>(fx * vp.width);
     int const py = vp.y + static_cast<int>(fy * vp.height);
-    window().button_event_proc(Press | LeftButton | NoModifier, px, py);
-    window().button_event_proc(Release | LeftButton | NoModifier, px, py);
+    w.button_event_proc(Press | LeftButton | NoModifier, px, py);
+    w.button_event_proc(Release | LeftButton | NoModifier, px, py);
   }
   // A click for a point listener: true when its deferred processing has run
   // (the event loop runs until then, a few seconds at most).
@@ -154,12 +167,16 @@ protected:
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << runfiles::readFile(dir_ / "stderr.txt");
     return runfiles::readFile(dir_ / "run.out");
   }
-  // Types the corner lines of the initial boxes of the view and the main
-  // work area.
+  // Types the corner lines of the initial boxes of the work areas that the
+  // state-space window picks.
   static void resetBoxes(Boxes const& initial) {
     std::ostringstream os;
     os.precision(17);
-    for (auto const& [name, box] : {std::pair{"WorkArea", &initial.work}, std::pair{"View", &initial.view}})
+    // The view last: no other box's line publishes it after its own lines.
+    for (auto const& [name, box] : {std::pair{"WorkArea", &initial.work}, std::pair{"LeftWorkArea", &initial.left},
+                                    std::pair{"RightWorkArea", &initial.right},
+                                    std::pair{"ExtWorkArea", &initial.extension},
+                                    std::pair{"View", &initial.view}})
       os << name << " LowerLeft Corner: 2 " << (*box)[0] << '\n'
          << name << " UpperRight Corner: 2 " << (*box)[1] << '\n';
     replay(os.str());
@@ -171,74 +188,165 @@ protected:
 
 std::unique_ptr<RunObjects> AppClick::run_;
 
+// Every listener command arms its listener in its window; a pick of every
+// listener (none for the reset listener, which picks nothing) writes the
+// arming line and one more line, and the two, replayed as an input file
+// runs them, give the line of the form that reads the pick and the same
+// boxes, points and parameters as the pick. The picks run one after another
+// in one application object, so a pick that leaves a window out of step
+// with its settings shows in the picks after it.
 TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
   plenar::GWin2d& param = zul().plotWindows.paramSpaceWindow_;
+  ZUL& z = zul();
+  enum class Pick { None, TwoClicks, Deferred, OneClick };
   struct Case {
     char const* name;
     InsertableListener* listener;
     plenar::GWin2d* window;
-    char const* replayedAs;  // the form that reads what a pick echoes
-    bool pick = false;       // picked and replayed here
+    char const* replayedAs;  // the form that reads what a pick writes
+    Pick pick;
+    std::vector<DVec2*> values;  // what the pick sets and the replay sets again
+    char const* warning;         // what the pick and its replay warn of (a stated limit)
+    char const* before = nullptr;  // lines run before the pick, which the case's listener acts on
+    // The stored entry of the replay where the pick stores none: a line
+    // listener draws its line without storing it, its " at points" form
+    // stores it.
+    char const* replayStores = nullptr;
   } const cases[] = {
-      {"Reset Listener", &zul().resetListener, &window(), nullptr},
-      {"Label", &zul().labelListener, &window(), "Label at points", true},
-      {"Temp Line", &zul().tempLineListener, &window(), "Temp Line at points", true},
-      {"Temp Param Line", &zul().tempParamLineListener, &param, "Temp Param Line at points"},
-      {"Sotomayor Line", &zul().sotomayorListener, &window(), "Sotomayor Line at points"},
-      {"Select Flux Params", &zul().selectFluxParamsListener, &param, "Flux Params"},
-      {"Select View", &zul().selectViewListener, &window(), "Select View at points"},
-      {"Select WorkArea", &zul().selectWorkAreaListener, &window(), "Select WorkArea at points"},
-      {"Select Extension WorkArea", &zul().selectExtensionWorkAreaListener, &window(),
-       "Select Extension WorkArea at points"},
-      {"Select Left WorkArea", &zul().selectLeftWorkAreaListener, &window(), "Select Left WorkArea at points"},
-      {"Select Right WorkArea", &zul().selectRightWorkAreaListener, &window(), "Select Right WorkArea at points"},
-      {"Unclassified Hugoniot", &zul().unclassifiedHugoniotListener, &window(), "Unclassified Hugoniot at point", true},
-      {"Hugoniot", &zul().hugoniotListener, &window(), "Hugoniot at point", true},
-      {"Vary RefState in Table", &zul().varyRefStateInTableListener, &window(), "Vary RefState in Table at point"},
-      {"Select Closest in Table", &zul().selectClosestInTableListener, &window(),
-       "Select Closest in Table at point"},
-      {"Construction", &zul().runTimeListener, &window(), nullptr},
+      {"Reset Listener", &z.resetListener, &window(), nullptr, Pick::None, {}, nullptr},
+      {"Label", &z.labelListener, &window(), "Label at points", Pick::TwoClicks,
+       {&z.labeler.startingPoint_, &z.labeler.endingPoint_}, nullptr},
+      {"Temp Line", &z.tempLineListener, &window(), "Temp Line at points", Pick::TwoClicks,
+       {&z.tempLine.startingPoint_, &z.tempLine.endingPoint_}, nullptr, nullptr,
+       "Temp LineResult at points"},
+      {"Temp Param Line", &z.tempParamLineListener, &param, "Temp Param Line at points", Pick::TwoClicks,
+       {&z.tempParamLine.startingPoint_, &z.tempParamLine.endingPoint_}, nullptr, nullptr,
+       "Temp Param LineResult at points"},
+      {"Sotomayor Line", &z.sotomayorListener, &window(), "Sotomayor Line at points", Pick::TwoClicks,
+       {&z.sotomayorLine.startingPoint_, &z.sotomayorLine.endingPoint_}, nullptr, nullptr,
+       "Sotomayor LineResult at points"},
+      {"Select Flux Params", &z.selectFluxParamsListener, &param, "Flux Params", Pick::OneClick, {}, nullptr},
+      {"Select View", &z.selectViewListener, &window(), "Select View at points", Pick::TwoClicks, {}, nullptr},
+      {"Select WorkArea", &z.selectWorkAreaListener, &window(), "Select WorkArea at points", Pick::TwoClicks, {},
+       nullptr},
+      {"Select Extension WorkArea", &z.selectExtensionWorkAreaListener, &window(),
+       "Select Extension WorkArea at points", Pick::TwoClicks, {}, nullptr},
+      {"Select Left WorkArea", &z.selectLeftWorkAreaListener, &window(), "Select Left WorkArea at points",
+       Pick::TwoClicks, {}, nullptr},
+      {"Select Right WorkArea", &z.selectRightWorkAreaListener, &window(), "Select Right WorkArea at points",
+       Pick::TwoClicks, {}, nullptr},
+      {"Unclassified Hugoniot", &z.unclassifiedHugoniotListener, &window(), "Unclassified Hugoniot at point",
+       Pick::Deferred, {&z.refState.value_}, nullptr},
+      {"Hugoniot", &z.hugoniotListener, &window(), "Hugoniot at point", Pick::Deferred, {&z.refState.value_},
+       nullptr},
+      // Acts on the selected entry, a Hugoniot locus, and replays the table.
+      {"Vary RefState in Table", &z.varyRefStateInTableListener, &window(), "Vary RefState in Table at point",
+       Pick::Deferred, {&z.refState.value_}, nullptr,
+       "Erase Table\nHugoniot at point: 0.2 0.3\nSelect Last in Table\n"},
+      // Finding the entry closest to a point is not built: the first entry
+      // is taken, with a warning.
+      {"Select Closest in Table", &z.selectClosestInTableListener, &window(), "Select Closest in Table at point",
+       Pick::Deferred, {&z.clickPoint}, "WARNING: Table::findClosestEntry() is not implemented\n",
+       "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+      {"Construction", &z.runTimeListener, &window(), "Start", Pick::OneClick, {}, nullptr},
   };
-  Boxes const initial(zul());
+  Boxes const initial(z);
+  Notifier<double>& fluxParams = z.consLaw.fluxParamsNotifier();
+  std::vector<double> const initialParams(fluxParams.values_.begin(), fluxParams.values_.end());
+  ResultTable::eraseAll();
   Output out;
   for (auto const& c : cases) {
     SCOPED_TRACE(c.name);
+    // The table as the case needs it: empty, unless it acts on the table.
+    if (c.before)
+      replay(c.before);
+    else
+      ResultTable::eraseAll();
+    out.take();
+    StreamCapture pickErr(std::cerr);
     Parser::parse_line(c.name, true, false);
     EXPECT_EQ(c.window->listener_, c.listener);
     EXPECT_EQ(c.listener->name(), c.name);
-    if (!c.replayedAs) continue;
-    EXPECT_TRUE(zul().commandFactory.enrolled(c.replayedAs)) << c.replayedAs;
-    // The picks in the state-space window of the listeners whose results
-    // this test can undo: two clicks for a two-point form, one for a
-    // one-point form (whose processing the event loop runs).
-    std::string const form = c.replayedAs;
-    if (!c.pick) continue;
-    out.take();
-    Parser::parse_line(c.name, true, false);
-    if (form.ends_with(" at points")) {
-      click(0.2, 0.85);
-      click(0.4, 0.7);
-    } else {
+    switch (c.pick) {
+    case Pick::None:
+      click(0.3, 0.8, *c.window);
+      Fl::wait(0.05);
+      EXPECT_EQ(out.take(), std::string(c.name) + "\n");
+      continue;
+    case Pick::TwoClicks:
+      click(0.2, 0.85, *c.window);
+      click(0.4, 0.7, *c.window);
+      break;
+    case Pick::Deferred:
       ASSERT_TRUE(pointClick(0.3, 0.8, *static_cast<PointListener*>(c.listener)));
+      break;
+    case Pick::OneClick:
+      click(0.3, 0.7, *c.window);
+      break;
     }
+    std::string const expectedErr = c.warning ? c.warning : "";
+    EXPECT_EQ(pickErr.str(), expectedErr);
+    ASSERT_TRUE(z.commandFactory.enrolled(c.replayedAs)) << c.replayedAs;
+    std::string const form = c.replayedAs;
     std::string const written = out.take();
     std::vector<std::string> const lines = runfiles::lines(written);
-    ASSERT_EQ(lines.size(), 2u) << written;
+    // Besides the two lines, a table replayed by the pick, between the
+    // marks that a replay of the journal passes over.
+    ASSERT_TRUE(lines.size() == 2u || (lines.size() > 3u && lines[2] == ReplayedLines::begin() &&
+                                       lines.back() == ReplayedLines::end()))
+        << written;
     EXPECT_EQ(lines[0], c.name);
-    std::string const suffix = form.substr(std::string(c.name).size() + 1);  // "at point" or "at points"
-    ASSERT_EQ(lines[1].rfind("-" + suffix + ": ", 0), 0u) << lines[1];
+    // The second line is the echo that continues the arming line ("-at
+    // point: x y" or "-at points: x y x y"), or a line of its own.
+    std::string expected = lines[1];
+    if (form.ends_with(" at point") || form.ends_with(" at points")) {
+      std::string const suffix = form.substr(std::string(c.name).size() + 1);  // "at point" or "at points"
+      ASSERT_EQ(lines[1].rfind("-" + suffix + ": ", 0), 0u) << lines[1];
+      expected = form + ": " + lines[1].substr(suffix.size() + 3);
+    } else {
+      ASSERT_EQ(lines[1].rfind(form + ": ", 0), 0u) << lines[1];
+    }
+    Boxes const picked(z);
+    std::vector<std::string> const keys = tableKeys();
+    std::vector<DVec2> pickedValues;
+    for (DVec2* v : c.values) pickedValues.push_back(*v);
+    std::vector<double> const params(fluxParams.values_.begin(), fluxParams.values_.end());
     // Replayed as an input file runs it, the arming line and the echo joined
-    // into the form's line, without a complaint.
-    StreamCapture err(std::cerr);
-    replay(written);
-    std::string const replayed = out.take();
-    EXPECT_NE(replayed.find(form + ": " + lines[1].substr(suffix.size() + 3)), std::string::npos) << replayed;
-    EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
-    EXPECT_EQ(err.str().find("WARNING"), std::string::npos) << err.str();
+    // into the form's line, from the boxes, points and parameters before the
+    // pick.
     resetBoxes(initial);
+    if (!c.before) ResultTable::eraseAll();
+    for (DVec2* v : c.values) *v = VecMat::makeVector(0.0, 0.0);
+    bool const picksParams = form == "Flux Params";
+    if (picksParams) std::copy(initialParams.begin(), initialParams.end(), fluxParams.values_.begin());
+    out.take();
+    {
+      StreamCapture err(std::cerr);
+      replay(written);
+      EXPECT_EQ(err.str(), expectedErr);
+    }
+    std::string const replayed = out.take();
+    EXPECT_NE(replayed.find(expected + "\n"), std::string::npos) << replayed;
+    EXPECT_EQ(tableKeys(), c.replayStores ? std::vector<std::string>{c.replayStores} : keys);
+    expectSameBoxes(Boxes(z), picked);
+    for (std::size_t i = 0; i < c.values.size(); ++i) {
+      EXPECT_NEAR((*c.values[i])[0], pickedValues[i][0], 1e-5) << "value " << i;
+      EXPECT_NEAR((*c.values[i])[1], pickedValues[i][1], 1e-5) << "value " << i;
+    }
+    for (std::size_t i = 0; i < params.size(); ++i)
+      EXPECT_NEAR(fluxParams.values_[i], params[i], 1e-5 * std::max(1.0, std::abs(params[i]))) << "parameter " << i;
+    // The boxes typed back: the window shows the view's box again, so the
+    // next pick maps its clicks as this one did.
+    resetBoxes(initial);
+    EXPECT_EQ(dynamic_cast<plenar::InputWin2d&>(window()).get_range(), boxOf(z.viewWorkArea));
+    if (picksParams) {
+      std::copy(initialParams.begin(), initialParams.end(), fluxParams.values_.begin());
+      fluxParams.notify();
+    }
     out.take();
   }
   Parser::parse_line("Reset Listener", true, false);
+  ResultTable::eraseAll();
 }
 
 TEST_F(AppClick, AHugoniotClickIsEchoedDrawnStoredAndReplaysInBatchToTheSameTable) {

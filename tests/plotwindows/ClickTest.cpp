@@ -275,4 +275,76 @@ TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
   EXPECT_EQ(window.axesScene().n_objects(), withFrame);  // axes and one frame, however often cleared
 }
 
+// The corner lines of a typed or journalled range, replayed, publish their
+// corner settings alone; both state-versus-speed windows follow each, and
+// keep their ranges while the box is empty between the two lines.
+TEST(StateVsSpeedPlotWindow, FollowsATypedCornerOfItsBoxAndSkipsAnEmptyBox) {
+  plenar::Space const stateSpeed("State vs. Speed", 3), comp0("s-u", 2), comp1("s-v", 2);
+  plenar::SourceScene scene(stateSpeed);
+  Domain<3> domain(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Rectangular);
+  WorkArea<3> area(domain);
+  WorkAreaNotifier<3> setting("StateSpeed WorkArea", area, {"u", "v", "s"});
+  AxesLabelsToggles toggles;
+  for (std::size_t i = 0; i < 6; ++i) toggles[i] = true;
+  Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
+  StateVsSpeedPlotWindow w0(scene, stateSpeed, comp0, "s", {"u", "v"}, 0, setting, axes, plenar::Frame::root(), 10,
+                            10, 195);
+  StateVsSpeedPlotWindow w1(scene, stateSpeed, comp1, "s", {"u", "v"}, 1, setting, axes, plenar::Frame::root(), 10,
+                            200, 195);
+  w0.show();
+  w1.show();
+  Fl::flush();
+  struct Step {
+    VecMat::FixedVector<double, 3> corner;
+    bool lower;                    // which corner line
+    plenar::Bounds2d range0, range1;  // speed against u, speed against v
+  } const steps[] = {
+      {VecMat::makeVector(0.1, 0.2, -0.5), true, {-0.5, 0.1, 1, 1}, {-0.5, 0.2, 1, 1}},
+      {VecMat::makeVector(0.6, 0.7, 0.5), false, {-0.5, 0.1, 0.5, 0.6}, {-0.5, 0.2, 0.5, 0.7}},
+      // Beyond the upper corner: empty.
+      {VecMat::makeVector(0.8, 0.8, 0.8), true, {-0.5, 0.1, 0.5, 0.6}, {-0.5, 0.2, 0.5, 0.7}},
+      {VecMat::makeVector(0.9, 0.9, 0.9), false, {0.8, 0.8, 0.9, 0.9}, {0.8, 0.8, 0.9, 0.9}},
+  };
+  for (auto const& s : steps) {
+    (s.lower ? area.lower_ : area.upper_) = s.corner;
+    (s.lower ? setting.lowerLeft_ : setting.upperRight_).notify();
+    EXPECT_EQ(w0.get_range(), s.range0) << s.corner;
+    EXPECT_EQ(w1.get_range(), s.range1) << s.corner;
+  }
+}
+
+// A typed corner line publishes its corner setting alone; the window
+// follows it, and keeps its range while the two lines of a typed box leave
+// the view empty between them.
+TEST(StateSpacePlotWindow, FollowsATypedCornerOfTheViewAndSkipsAnEmptyBox) {
+  plenar::SourceScene scene(plane);
+  Domain<2> domain(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular);
+  WorkArea<2> area(domain);
+  WorkAreaNotifier<2> view("View", area, {"u", "v"});
+  Domain<3> wm(VecMat::makeVector(0.0, 0.0, -1.0), VecMat::makeVector(1.0, 1.0, 1.0), Shape::Triangular);
+  WorkArea<3> wmArea(wm);
+  WorkAreaNotifier<3> right("Right Wave Manifold WorkArea", wmArea, {"u", "v", "s"});
+  AxesLabelsToggles toggles;
+  Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
+  StateSpaceMap map(plane, view);
+  StateSpacePlotWindow window(scene, map, {"u", "v"}, view, right, axes, plenar::Frame::root(), 10, 10, 300, 300);
+  window.show();
+  Fl::flush();
+  struct Step {
+    VecMat::FixedVector<double, 2> corner;
+    bool lower;  // which corner line
+    plenar::Bounds2d range;
+  } const steps[] = {
+      {VecMat::makeVector(0.1, 0.2), true, {0.1, 0.2, 1, 1}},
+      {VecMat::makeVector(0.5, 0.6), false, {0.1, 0.2, 0.5, 0.6}},
+      {VecMat::makeVector(0.7, 0.7), true, {0.1, 0.2, 0.5, 0.6}},  // beyond the upper corner: empty
+      {VecMat::makeVector(0.9, 0.8), false, {0.7, 0.7, 0.9, 0.8}},
+  };
+  for (auto const& s : steps) {
+    (s.lower ? area.lower_ : area.upper_) = s.corner;
+    (s.lower ? view.lowerLeft_ : view.upperRight_).notify();
+    EXPECT_EQ(window.get_range(), s.range) << s.corner;
+  }
+}
+
 }  // namespace

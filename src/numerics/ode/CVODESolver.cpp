@@ -108,6 +108,19 @@ void CVODESolver<N>::ODEParams::reset(double t0) const {
 }
 
 template <std::size_t N>
+bool CVODESolver<N>::ODEParams::continues(double t0, DVecN const& y0, double t1) const {
+  return continuable_ && t0 == lastTime_ && y0 == lastState_ && (t1 - t0) * lastDirection_ > 0;
+}
+
+template <std::size_t N>
+void CVODESolver<N>::ODEParams::ended(bool success, double t0, double t1, DVecN const& y1) const {
+  continuable_ = success;
+  lastTime_ = t1;
+  lastDirection_ = t1 - t0;
+  lastState_ = y1;
+}
+
+template <std::size_t N>
 CVODESolver<N>::CVODESolver(Domain<N> const&, Field<N> const& field, ODEIntegrator const& integrator,
                             double const& abstol, double const& reltol)
     : field_(field), integrator_(integrator), params_(field, integrator, abstol, reltol) {}
@@ -123,18 +136,25 @@ int CVODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
   N_VSetArrayPointer(const_cast<double*>(y0.data()), v0);
   N_VSetArrayPointer(y1.data(), v1);
 
-  // A continuation without a problem (no first step yet) starts one.
+  // A continuation without a problem (no first step yet) starts one; a step
+  // that goes on from the end of the last one keeps CVODE's history, any
+  // other starts CVODE afresh at t0 and y0.
+  bool const continues = !start && params_.cvodeMem_ && params_.continues(t0, y0, t1);
   if (start || !params_.cvodeMem_)
     params_.reset(t0);
-  else
+  else if (!continues)
     check(CVodeReInit(params_.cvodeMem_.get(), t0, v0), "CVODESolver::integrate_step(): CVodeReInit() returned ");
 
   void* mem = params_.cvodeMem_.get();
+  // CVODE counts its steps from the last (re-)initialisation.
+  long int before = 0;
+  if (continues && CVodeGetNumSteps(mem, &before) != 0) before = 0;
   sunrealtype tReached = t0;
   int const flag = CVode(mem, t1, v1, &tReached, CV_NORMAL);
   long int steps = 0;
-  if (CVodeGetNumSteps(mem, &steps) != 0) steps = 0;
-  nSteps = static_cast<unsigned long>(steps);
+  if (CVodeGetNumSteps(mem, &steps) != 0) steps = before;
+  nSteps = static_cast<unsigned long>(steps - before);
+  params_.ended(flag == CV_SUCCESS, t0, t1, y1);
   if (flag == CV_SUCCESS) return ODESOLVER_STEP_DONE;
   std::cerr << "CVODESolver::integrate_step(): CVode() returned " + std::to_string(flag) + '\n';
   return ODESOLVER_ERROR;

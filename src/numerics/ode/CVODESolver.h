@@ -7,9 +7,15 @@
 //  CVODEJacobian           BDF, Newton iteration over the field's Jacobian;
 //                          over a field without derivatives, difference
 //                          quotients as for CVODENumericalJacobian.
-// Every step is an independent integration from t0 to t1: CVODE is created
-// at the first step of an orbit and re-initialised at every later one, so
-// nSteps counts the steps of the call alone.
+// CVODE is created at the first step of an orbit. A later step that goes on
+// from where the previous one ended (its time and its result state, in the
+// same direction) continues CVODE's history: its order, step size and
+// Jacobian carry over, and the error follows the tolerance as it does over
+// one long step. Any other step re-initialises CVODE at t0 and y0 (order 1,
+// a new initial step). Re-initialising at every step instead would hold the
+// error of a stiff orbit cut into many short steps far above the tolerance
+// (Van der Pol with mu = 1000 over 20000 steps of 0.1: about 3e-4 for a
+// tolerance of 1e-7). nSteps counts the steps of the call alone.
 //
 // The back end's vectors carry no storage of their own: during a step their
 // data pointers point at the caller's start and result states, so CVODE
@@ -93,6 +99,18 @@ public:
     SundialsOwners::LinearSolver linearSolver_;
     SundialsOwners::NonlinearSolver fixedPoint_;
     mutable SundialsOwners::CVodeMem cvodeMem_;
+
+    // Whether a step from t0 at y0 towards t1 goes on from where the last
+    // successful step of this CVODE problem ended, in its direction.
+    bool continues(double t0, DVecN const& y0, double t1) const;
+    // Records the end of a step (after a failure nothing continues it).
+    void ended(bool success, double t0, double t1, DVecN const& y1) const;
+
+  private:
+    mutable bool continuable_ = false;
+    mutable double lastTime_ = 0.0;
+    mutable double lastDirection_ = 0.0;
+    mutable DVecN lastState_{};
   };
 
   CVODESolver(Domain<N> const& domain, Field<N> const& field, ODEIntegrator const& integrator, double const& abstol,
