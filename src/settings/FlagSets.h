@@ -73,6 +73,8 @@ public:
 class CurveAttributes : public FlagSet<5> {
 public:
   using FlagSet<5>::FlagSet;
+  // The flag positions.
+  enum Flag : std::size_t { Color = 0, Arrows = 1, Markers = 2, Text = 3, Line = 4 };
 };
 
 // Shock speed, slow and fast characteristic speeds.
