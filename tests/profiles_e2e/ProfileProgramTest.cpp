@@ -4,58 +4,20 @@
 // debug channels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
-#include "../app/RunFiles.h"
+#include "../app/BatchRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using runfiles::lines;
-using runfiles::readFile;
-using runfiles::writeFile;
+using runfiles::count;
+using runfiles::Outcome;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-int count(std::string const& text, std::string const& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
-class ProfileProgram : public runfiles::TestFolder {
-protected:
-  // A batch run of the script without a display, writing the run file out.
-  Outcome batch(std::vector<std::string> const& script, std::string const& out) {
-    std::string text;
-    for (auto const& l : script) text += l + "\n";
-    writeFile(dir_ / "script", text);
-    return runFile("script", out);
-  }
-  Outcome runFile(std::string const& in, std::string const& out) {
-    std::string const command = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
-                                "/bin/zul' -p batch -i " + in + " -o " + out +
-                                " < /dev/null > stdout.txt 2> stderr.txt";
-    int const raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
-  }
-  // The echoed lines of a run file, after its header and label.
-  std::vector<std::string> journal(std::string const& file) {
-    std::vector<std::string> all = lines(readFile(dir_ / file));
-    if (all.size() < 2) return {};
-    return {all.begin() + 2, all.end()};
-  }
-};
+class ProfileProgram : public runfiles::BatchRun {};
 
 }  // namespace
 
