@@ -198,6 +198,11 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       {"Select Closest in Table", &zul().selectClosestInTableListener, &window(),
        "Select Closest in Table at point"},
       {"Construction", &zul().runTimeListener, &window(), nullptr},
+      {"SS Connection Guess", &zul().ssConnectionGuessListener, &window(), "SS Connection Guess at point"},
+      {"Saddle to Saddle Connection", &zul().saddleToSaddleConnectionListener, &window(),
+       "Saddle to Saddle Connection at point"},
+      {"Saddle to Saddle Connection Drag", &zul().saddleToSaddleConnectionDragListener, &window(),
+       "Saddle to Saddle Connection Drag at point"},
   };
   Boxes const initial(zul());
   Output out;
