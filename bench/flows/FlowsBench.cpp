@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../BestOf.h"
 #include "TamsinConsLaw.h"
 #include "commands/Factory.h"
 #include "numerics/conslaw/ShockExpression.h"
@@ -33,17 +34,6 @@ namespace {
 
 using V2 = VecMat::FixedVector<double, 2>;
 V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
-
-double bestOf(int repetitions, std::function<void()> const& f) {
-  double best = 1e300;
-  for (int i = 0; i < repetitions; ++i) {
-    auto const t0 = std::chrono::steady_clock::now();
-    f();
-    auto const t1 = std::chrono::steady_clock::now();
-    best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  return best;
-}
 
 // Everything the computations need, for one grid resolution.
 struct Run {
