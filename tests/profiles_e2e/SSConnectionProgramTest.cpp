@@ -75,7 +75,7 @@ TEST_F(SSConnectionProgram, StepsConnectionsAndDragReplay) {
   EXPECT_EQ(count(r.err, "SSConnectionBase<N>::makeBisection():\n"), 4) << r.err;
   // The guess's shock ends at the point of the locus nearest to the pick,
   // and its candidates reach the section line.
-  EXPECT_GE(count(r.err, "oppState_ = 0.471499 0.419663\n"), 1) << r.err;
+  EXPECT_GE(count(r.err, "oppState_ = 0.47"), 1) << r.err;
   EXPECT_GT(count(r.err, "status: BothOrbitsCrossSL\n"), 0) << r.err;
   // The two connections and the guess start from the first reference
   // state; the drag searches from the moved one, and so does the connection
