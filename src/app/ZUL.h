@@ -89,7 +89,11 @@
 #include "orbits/InvariantManifolds.h"
 #include "orbits/ExtensionConnectionVerifier.h"
 #include "orbits/LaxShockConnectionVerifier.h"
+#include "orbits/SSBisectionResult.h"
+#include "orbits/SSBisectionSteps.h"
 #include "orbits/SSConnection.h"
+#include "orbits/SSConnectionGuess.h"
+#include "orbits/SSConnectionSearch.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
 #include "commands/JetDebuggingPackage.h"
@@ -541,6 +545,22 @@ public:
   // classified Hugoniot locus, started at `hugoniotClosestPoint` and stopped
   // at `sotomayorLine`; its shock is `refShockWaveCopy`.
   SSConnection<2> ssConnection;
+  // The connection at the Guess point (the nearest point of the locus, its
+  // shock, the search), and the same after the locus of a new "RefState",
+  // guessed at the last connection's opposite state.
+  CompoundResult ssConnectionGroup;
+  CompoundResult ssConnectionDragGroup;
+  // How far a connection goes, and whether it records its bisection steps.
+  Monitor<ConnCalcMode> ssConnCalcMode;
+  Monitor<bool> showSSBisectionSteps;
+  // The steps of a connection run one after the other: the initial shock
+  // (with the nearest point of the locus and its shock), the bracket, the
+  // recorded bisection and the drawing of its steps.
+  SSConnectionGuess<2> ssGuess;
+  CompoundResult ssGuessGroup;
+  SSConnectionSearch<2> ssSearch;
+  SSBisectionResult<2> ssBisection;
+  SSBisectionSteps<2> ssBisectionSteps;
 
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
@@ -653,6 +673,11 @@ public:
   // Listeners of the equilibria and the profile orbit.
   PointListener secondEquilibriumListener;
   PointListener profileOrbitListener;
+  // The saddle-saddle connection: its guess and the connection pick the
+  // Guess point, the drag listener moves "RefState".
+  PointListener ssConnectionGuessListener;
+  PointListener saddleToSaddleConnectionListener;
+  PointListener saddleToSaddleConnectionDragListener;
   // The derivative checks of the profile field ("Profile ODE Jet").
   JetDebuggingPackage jetDebugging;
 

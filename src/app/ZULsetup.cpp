@@ -241,6 +241,8 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(zeroSpeedAbsoluteTolerance);
   c.notifierWidget(zeroFluxRelativeTolerance);
   c.notifierWidget(zeroFluxAbsoluteTolerance);
+  c.notifierWidget(ssConnCalcMode);
+  c.notifierWidget(showSSBisectionSteps);
   c.notifierWidget(transCorrespViewMode);
   c.notifierWidget(pointFrequency);
   c.notifierWidget(saveCurtain);
@@ -360,6 +362,17 @@ void ZUL::setupResultCommands() {
                          orbitPoint);
   enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
                          poincareSegment.startingPoint_, poincareSegment.endingPoint_);
+  // The saddle-saddle connection at the Guess point, or dragged with
+  // "RefState"; and its steps one after the other.
+  enrollOnePointCommands("Saddle to Saddle Connection", state, saddleToSaddleConnectionListener, stateSceneList,
+                         ssConnectionGroup, clickPoint);
+  enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
+                         stateSceneList, ssConnectionDragGroup, refState.value_);
+  commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("SS Connection Guess at point", stateScene, clickPoint, ssGuessGroup);
+  commandFactory.enroll<ResultCommand>("SS Connection Search", stateScene, ssSearch);
+  commandFactory.enroll<ResultCommand>("SS Bisection Start", stateScene, ssBisection);
+  commandFactory.enroll<ResultCommand>("SS Bisection Steps", stateScene, ssBisectionSteps);
   // Grid flows and isoclines.
   commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
   commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
@@ -409,4 +422,5 @@ void ZUL::setupConstructionCommands() {
   commandFactory.enroll<Copy>("Copy OppState to Guess", secondState, clickPoint);
   commandFactory.enroll<Copy>("Copy OppState to RefState", secondState, refState.value_);
   commandFactory.enroll<ResultCommand>("Closest Hugoniot Point to provided point", stateScene, hugoniotClosestPoint);
+  commandFactory.enroll<ResultCommand>("SS Connection at provided point", stateScene, ssConnectionGroup);
 }

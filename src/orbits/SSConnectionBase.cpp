@@ -37,11 +37,7 @@ SSConnectionBase<2>::SSConnectionBase(ProfileODEOrbit<2>::ResultFactory const& f
 
 void SSConnectionBase<2>::make() {
   if (debugging()) std::cerr << "\nSSConnectionBase<N>::make(): " << "connCalcMode_ = " << connCalcMode_ << '\n';
-  // The settings of this search, not those of the construction.
-  ssGapTol_ = ssConfig_.ssGapTolerance;
-  stepSize_ = ssConfig_.stepSize;
-  minNormIncrement_ = ssConfig_.minNormIncrement;
-  maxIterations_ = ssConfig_.maxSSIterations;
+  readTolerances();
   eigenvectorsSteps_.clear();
   manifoldSteps_.clear();
   status_ = TransitionalStatus::BisectionIsNotPossible;
@@ -49,6 +45,14 @@ void SSConnectionBase<2>::make() {
   makeSearch();
   if (connCalcMode_ == ConnCalcMode::Calculation || connCalcMode_ == ConnCalcMode::AnimCalcul) makeBisection();
   manifold_.keepOrbits_ = true;
+}
+
+// The settings of this search, not those of the construction.
+void SSConnectionBase<2>::readTolerances() {
+  ssGapTol_ = ssConfig_.ssGapTolerance;
+  stepSize_ = ssConfig_.stepSize;
+  minNormIncrement_ = ssConfig_.minNormIncrement;
+  maxIterations_ = ssConfig_.maxSSIterations;
 }
 
 void SSConnectionBase<2>::store(bool keep) { InvariantManifoldsBase<2>::store(keep); }
@@ -267,6 +271,10 @@ void SSConnectionBase<2>::displayMessage(TransitionalStatus status, DVec const& 
 
 plenar::GeomObj SSConnectionBase<2>::stateSpaceGeomObj(plenar::Space const& space) const {
   if (connCalcMode_ != ConnCalcMode::Search) return InvariantManifoldsBase<2>::stateSpaceGeomObj(space);
+  return bracketGeomObj(space);
+}
+
+plenar::GeomObj SSConnectionBase<2>::bracketGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
   plenar::Color const color = status_ == TransitionalStatus::BisectionIsPossible ? plenar::Color::GREEN
                                                                                  : plenar::Color::RED;

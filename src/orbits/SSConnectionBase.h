@@ -59,6 +59,12 @@ public:
   // BisectionIsNotPossible.
   void makeSearchBase(std::vector<DVec> const& states, std::size_t K);
   void makeBisection();
+  // The tolerances, step size and cap of the bisection, as configured now.
+  void readTolerances();
+  // The two ends of the bracket: green when a bisection is possible, red
+  // otherwise.
+  plenar::GeomObj bracketGeomObj(plenar::Space const& space) const;
+  CurveAttributes const& curveAttributes() const { return attributes_; }
   void displayMessage(TransitionalStatus status, DVec const& prev, DVec const& next) const;
 
   std::list<ProfileODEEigenvectorsResult<2>> eigenvectorsSteps_;

@@ -249,6 +249,16 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
        Pick::Deferred, {&z.clickPoint}, "WARNING: Table::findClosestEntry() is not implemented\n",
        "Erase Table\nHugoniot at point: 0.2 0.3\n"},
       {"Construction", &z.runTimeListener, &window(), "Start", Pick::OneClick, {}, nullptr},
+      // The saddle-saddle connection listeners: the guess and the
+      // connection take the clicked point, the drag moves the reference state.
+      {"SS Connection Guess", &z.ssConnectionGuessListener, &window(), "SS Connection Guess at point",
+       Pick::Deferred, {&z.clickPoint}, nullptr, "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+      {"Saddle to Saddle Connection", &z.saddleToSaddleConnectionListener, &window(),
+       "Saddle to Saddle Connection at point", Pick::Deferred, {&z.clickPoint}, nullptr,
+       "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+      {"Saddle to Saddle Connection Drag", &z.saddleToSaddleConnectionDragListener, &window(),
+       "Saddle to Saddle Connection Drag at point", Pick::Deferred, {&z.refState.value_}, nullptr,
+       "Erase Table\nHugoniot at point: 0.2 0.3\n"},
   };
   Boxes const initial(z);
   Notifier<double>& fluxParams = z.consLaw.fluxParamsNotifier();

@@ -1,6 +1,8 @@
 // The saddle-saddle search on the logistic test law (c = k = 0, B = I): its
 // branches are coordinate lines, so the crossings of a horizontal section
 // line are known and no candidate along a branch of the locus connects.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <list>
 #include <string>
@@ -9,8 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
+#include "Scene.h"
+#include "orbits/SSBisectionResult.h"
+#include "orbits/SSBisectionSteps.h"
 #include "orbits/SSConnection.h"
 #include "orbits/SSConnectionBase.h"
+#include "orbits/SSConnectionGuess.h"
+#include "orbits/SSConnectionSearch.h"
 
 using namespace profiletest;
 
@@ -231,4 +238,263 @@ TEST(SSConnection, AlongALocusOfTheDecoupledLaw) {
   connection.make();
   EXPECT_EQ(connection.status_, TransitionalStatus::BisectionIsNotPossible);
   EXPECT_NEAR(shock.refState_[1], 0.2, 1e-12);
+}
+
+// A law with a transitional connection known in closed form: G = U, B = I,
+// F = (u^2/2, -u v + (u - 1)(u^2 + p u + q)). From U- = (1, 0) the branch
+// s = (1 + u)/2 of the Hugoniot locus is the graph v = 2 (u - 1)(u^2 + p u +
+// q)/(1 + 3u), transitional ("-+-+") for -3 < u < -1/3. The profile field
+// has u' = (u - 1)(u - u+)/2 on its own and v' = -(u + s) v + (u - 1)(u^2 +
+// p u + q), linear in v along u(t). The branch of U- that leaves along u and
+// the branch that arrives at U+ are the solutions bounded at t -> -inf and
+// t -> +inf; they are one orbit exactly when the integral of the forcing
+// against exp(int (u + s) dt) vanishes, and in the variable of u that is a
+// sum of Beta integrals whose only zero is u+ = 3q - p.
+namespace {
+
+class ConnectedLaw : public TestLawInit, public ConsLaw<2> {
+public:
+  ConnectedLaw(double p, double q) : ConsLaw<2>(static_cast<TestLawInit const&>(*this)), p_(p), q_(q) {}
+
+  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                unsigned order) const override {
+    double const u = U[0];
+    double const v = U[1];
+    G = U;
+    F = v2(0.5 * u * u, -u * v + (u - 1) * (u * u + p_ * u + q_));
+    if (order >= 1) {
+      DG = m2(1, 0, 0, 1);
+      DF = m2(u, 0, -v + 3 * u * u + 2 * (p_ - 1) * u + q_ - p_, -u);
+    }
+    if (order >= 2) {
+      D2G = Hessians();
+      D2F[0] = m2(1, 0, 0, 0);
+      D2F[1] = m2(6 * u + 2 * (p_ - 1), -1, -1, 0);
+    }
+  }
+  void evaluate(DMat& B, Hessians& DB, DVec const&, unsigned order) const override {
+    B = m2(1, 0, 0, 1);
+    if (order >= 1) DB = Hessians();
+  }
+
+  // The opposite state of speed (1 + u)/2 on the transitional branch.
+  V2 branch(double u) const { return v2(u, 2 * (u - 1) * (u * u + p_ * u + q_) / (1 + 3 * u)); }
+  V2 flux(V2 const& U) const {
+    DVec G, F;
+    DMat DG, DF;
+    Hessians D2G, D2F;
+    evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+    return F;
+  }
+  // The two characteristic speeds at U (eigenvalues of DF, G being U).
+  std::array<double, 2> speeds(V2 const& U) const {
+    DVec G, F;
+    DMat DG, DF;
+    Hessians D2G, D2F;
+    evaluate(G, DG, D2G, F, DF, D2F, U, 1);
+    double const tr = DF(0, 0) + DF(1, 1);
+    double const det = DF(0, 0) * DF(1, 1) - DF(0, 1) * DF(1, 0);
+    double const root = std::sqrt(std::max(0.0, 0.25 * tr * tr - det));
+    return {0.5 * tr - root, 0.5 * tr + root};
+  }
+
+  double p_, q_;
+};
+
+// The four characters of a shock: the slow and fast speeds at the left and
+// at the right state against the shock speed.
+std::string signsOf(ConnectedLaw const& law, V2 const& left, V2 const& right, double s) {
+  std::string text;
+  for (V2 const& U : {left, right})
+    for (double const lambda : law.speeds(U)) text += lambda > s ? '+' : (lambda < s ? '-' : '0');
+  return text;
+}
+
+// How near the unstable branch of `left` comes to `right`: the profile field
+// F(U) - F(left) - s (U - left), integrated by the classical fourth-order
+// Runge-Kutta rule with a fixed step from left + 1e-7 r (r the unstable
+// eigenvector, from difference quotients), until it has left the box.
+double nearestApproach(ConnectedLaw const& law, V2 const& left, V2 const& right, double s) {
+  V2 const Fl = law.flux(left);
+  auto const field = [&](V2 const& U) { return V2(law.flux(U) - Fl - s * (U - left)); };
+  double const h = 1e-6;
+  V2 const c0 = (1 / (2 * h)) * (field(left + v2(h, 0)) - field(left - v2(h, 0)));
+  V2 const c1 = (1 / (2 * h)) * (field(left + v2(0, h)) - field(left - v2(0, h)));
+  double const tr = c0[0] + c1[1];
+  double const det = c0[0] * c1[1] - c1[0] * c0[1];
+  double const lambda = 0.5 * tr + std::sqrt(0.25 * tr * tr - det);
+  // (J - lambda) r = 0 with J = [c0 c1]: r = (c1[0], lambda - c0[0]), or the
+  // other row when that one vanishes.
+  V2 r = std::abs(c1[0]) + std::abs(lambda - c0[0]) > 1e-12 ? v2(c1[0], lambda - c0[0]) : v2(lambda - c1[1], c0[1]);
+  r = (1 / VecMat::norm(r)) * r;
+  // Leave toward the right state.
+  if (r * (right - left) < 0) r = -1.0 * r;
+  V2 U = left + 1e-7 * r;
+  double nearest = VecMat::norm(U - right);
+  double const dt = 2e-3;
+  for (int step = 0; step < 200000 && VecMat::norm(U) < 50; ++step) {
+    V2 const k1 = field(U);
+    V2 const k2 = field(U + 0.5 * dt * k1);
+    V2 const k3 = field(U + 0.5 * dt * k2);
+    V2 const k4 = field(U + dt * k3);
+    U = U + (dt / 6) * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    nearest = std::min(nearest, VecMat::norm(U - right));
+  }
+  return nearest;
+}
+
+// The connection of (1, 0) along a polyline of its transitional branch,
+// 21 points from u = -2.2 to u = -0.8; the section line is u = 0.
+struct ExactSearch {
+  ExactSearch(double p, double q)
+      : law(p, q), setup(law, -3.5, 7.5, 90), guess(law.branch(3 * q - p + 0.33)), polylines(1),
+        closest("Hugoniot", polylines, setup.scales, ref, guess, out),
+        connection(setup.registry.factory, closest, law, ref, sense, setup.scales, setup.boundary, setup.config,
+                   attributes, line, shock) {
+    for (int i = 0; i <= 20; ++i) {
+      double const u = -2.2 + 0.07 * i;
+      ClassPoint<2> point(law.branch(u), 0.5 * (1 + u));
+      point.viscSignsType_ = ViscSignsType::Transitional;
+      polylines.front().push_back(point);
+    }
+    closest.make();
+    line.first_ = v2(0, -3);
+    line.second_ = v2(0, 7);
+    line.make();
+  }
+  ConnectedLaw law;
+  ProfileSetup setup;
+  V2 ref = v2(1, 0);
+  V2 guess;
+  V2 out{0.0};
+  std::list<std::list<ClassPoint<2>>> polylines;
+  ClassStateClosestPoint<2> closest;
+  CurveAttributes attributes;
+  Sense sense = Sense::Forward;
+  Line<2> line;
+  ShockWave<2> shock;
+  SSConnection<2> connection;
+};
+
+}  // namespace
+
+TEST(SSConnection, FindsTheConnectionKnownInClosedForm) {
+  struct Case {
+    double p, q;
+  } const cases[] = {{0.0, -0.5}, {0.5, -0.2}};
+  for (Case const& c : cases) {
+    ExactSearch e(c.p, c.q);
+    double const uStar = 3 * c.q - c.p;
+    auto const& law = e.law;
+    auto& ref = e.ref;
+    auto& connection = e.connection;
+    auto const& shock = e.shock;
+    ASSERT_TRUE(e.closest.found_);
+    connection.make();
+    ASSERT_EQ(connection.status_, TransitionalStatus::TransitionalOrbitFound) << uStar;
+    V2 const right = shock.oppState_;
+    double const speed = shock.shockSpeed_;
+    EXPECT_NEAR(right[0], uStar, 5e-4);
+    EXPECT_TRUE(near(right, law.branch(right[0]), 1e-5)) << right;
+    EXPECT_NEAR(speed, 0.5 * (1 + uStar), 2.5e-4);
+    // Rankine-Hugoniot, F(U+) - F(U-) = s (U+ - U-), to the accuracy of the
+    // Newton steps that put the state on the locus.
+    EXPECT_LT(VecMat::norm(law.flux(right) - law.flux(ref) - speed * (right - ref)), 1e-5);
+    EXPECT_EQ(signsOf(law, ref, right, speed), "-+-+");
+    double const approach = nearestApproach(law, ref, right, speed);
+    EXPECT_LT(approach, 0.03) << right;
+    // Off the connection the unstable branch misses the right state.
+    V2 const off = law.branch(uStar + 0.2);
+    double const miss = nearestApproach(law, ref, off, 0.5 * (1 + off[0]));
+    EXPECT_GT(miss, 0.1);
+    // The check itself: the exact connection passes through the right state.
+    EXPECT_LT(nearestApproach(law, ref, law.branch(uStar), 0.5 * (1 + uStar)), 1e-4);
+
+    // Once more after a search from another reference state, where no
+    // candidate is transitional (the branch is not that of (0.9, 0)).
+    V2 const first = right;
+    ref = v2(0.9, 0);
+    connection.make();
+    ref = v2(1, 0);
+    connection.make();
+    EXPECT_EQ(connection.status_, TransitionalStatus::TransitionalOrbitFound);
+    EXPECT_TRUE(near(shock.oppState_, first, 1e-12)) << shock.oppState_;
+  }
+}
+
+namespace {
+std::size_t objectCount(plenar::GeomObj const& g) {
+  return dynamic_cast<plenar::ActualScene const&>(*g.actual()).list().size();
+}
+}  // namespace
+
+// The four steps run one after the other do what one search does: the
+// guess (in search mode, the mode of the connection back afterwards), the
+// bracket, the recorded bisection with the tolerances configured at that
+// moment, and one drawing per recorded trial, then the warning.
+TEST(SSConnection, StepByStepAsOneSearch) {
+  ExactSearch e(0.0, -0.5);
+  ExactSearch whole(0.0, -0.5);
+  whole.connection.make();
+  ASSERT_EQ(whole.connection.status_, TransitionalStatus::TransitionalOrbitFound);
+
+  SSConnection<2>& c = e.connection;
+  SSConnectionGuess<2> guess(c, e.shock);
+  SSConnectionSearch<2> search(c);
+  SSBisectionResult<2> bisection(c);
+  SSBisectionSteps<2> steps(c);
+  plenar::Space const space("State", 2);
+  std::string const empty = "WARNING: SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n";
+  EXPECT_EQ(captureStderr([&] { EXPECT_EQ(objectCount(steps.geomObj(space)), 0u); }), empty);
+
+  guess.make();
+  EXPECT_EQ(c.connCalcMode_, ConnCalcMode::Calculation);
+  EXPECT_TRUE(near(e.shock.oppState_, e.closest.closestPoint(), 0.0));
+  EXPECT_TRUE(near(e.shock.refState_, e.ref, 0.0));
+  // The nearest point lies on a chord of the branch, near the speed there.
+  EXPECT_NEAR(e.shock.shockSpeed_, 0.5 * (1 + e.shock.oppState_[0]), 1e-3);
+  EXPECT_EQ(objectCount(guess.geomObj(space)), 1u);
+
+  // A stale status does not survive the search.
+  c.status_ = TransitionalStatus::TransitionalOrbitFound;
+  search.make();
+  ASSERT_EQ(c.status_, TransitionalStatus::BisectionIsPossible);
+  EXPECT_LE(std::min(c.prev_[0], c.next_[0]), -1.5);
+  EXPECT_GE(std::max(c.prev_[0], c.next_[0]), -1.5);
+  EXPECT_NEAR(std::abs(c.prev_[0] - c.next_[0]), 0.07, 1e-12);
+  EXPECT_EQ(objectCount(search.geomObj(space)), 2u);
+
+  bisection.make();
+  EXPECT_FALSE(c.recordSteps_);
+  ASSERT_EQ(c.status_, TransitionalStatus::TransitionalOrbitFound);
+  EXPECT_TRUE(near(c.middlePoint_, whole.connection.middlePoint_, 1e-12)) << c.middlePoint_;
+  // The two ends and every middle point.
+  std::size_t const recorded = c.manifoldSteps_.size();
+  EXPECT_EQ(recorded, 2 + c.middlePoints_);
+  EXPECT_EQ(c.eigenvectorsSteps_.size(), recorded);
+  std::size_t const evaluations = c.middlePoints_;
+
+  // With "Arrows" the eigen-directions of the trial are drawn too.
+  for (std::size_t k = 0; k < recorded; ++k) {
+    bool const arrows = k % 2 == 0;
+    e.attributes.set(CurveAttributes::Arrows, arrows);
+    EXPECT_EQ(objectCount(steps.geomObj(space)), arrows ? 2u : 1u) << k;
+    EXPECT_EQ(c.manifoldSteps_.size(), recorded - k - 1);
+  }
+  EXPECT_EQ(captureStderr([&] { steps.geomObj(space); }), empty);
+
+  // A coarser gap tolerance set after construction ends the next bisection
+  // sooner; a second bisection records only its own steps.
+  e.setup.config.ssGapTolerance = 1e-2;
+  search.make();
+  bisection.make();
+  EXPECT_EQ(c.ssGapTol_, 1e-2);
+  EXPECT_EQ(c.status_, TransitionalStatus::TransitionalOrbitFound);
+  EXPECT_LT(c.middlePoints_, evaluations);
+  EXPECT_EQ(c.manifoldSteps_.size(), 2 + c.middlePoints_);
+
+  // With the steps switched on, a whole search records its trials too.
+  c.recordSteps_ = true;
+  c.make();
+  EXPECT_GT(c.manifoldSteps_.size(), 2u);
 }

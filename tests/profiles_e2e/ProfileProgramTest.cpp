@@ -4,58 +4,19 @@
 // debug channels.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
-#include "TestFiles.h"
+#include "BatchRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using runfiles::lines;
-using runfiles::readFile;
-using runfiles::writeFile;
+using runfiles::Outcome;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-int count(std::string const& text, std::string const& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
-class ProfileProgram : public runfiles::TestFolder {
-protected:
-  // A batch run of the script without a display, writing the run file out.
-  Outcome batch(std::vector<std::string> const& script, std::string const& out) {
-    std::string text;
-    for (auto const& l : script) text += l + "\n";
-    writeFile(dir_ / "script", text);
-    return runFile("script", out);
-  }
-  Outcome runFile(std::string const& in, std::string const& out) {
-    std::string const command = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
-                                "/bin/zul' -p batch -i " + in + " -o " + out +
-                                " < /dev/null > stdout.txt 2> stderr.txt";
-    int const raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_ / "stdout.txt"), readFile(dir_ / "stderr.txt")};
-  }
-  // The echoed lines of a run file, after its header and label.
-  std::vector<std::string> journal(std::string const& file) {
-    std::vector<std::string> all = lines(readFile(dir_ / file));
-    if (all.size() < 2) return {};
-    return {all.begin() + 2, all.end()};
-  }
-};
+class ProfileProgram : public runfiles::BatchRun {};
 
 }  // namespace
 
@@ -81,11 +42,11 @@ TEST_F(ProfileProgram, OrbitsFollowTheReferenceStateAndTheIncrementMode) {
   EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
   // Every make of the profile announces its shock and the equilibria found
   // for it: the new reference state is seen by the second orbit.
-  EXPECT_EQ(count(r.err, "refState() = 0.2 0.3\n"), 1) << r.err;
-  EXPECT_EQ(count(r.err, "refState() = 0.3 0.2\n"), 2) << r.err;
-  EXPECT_EQ(count(r.err, "ProfileODEOrbit<N>: found "), 3) << r.err;
+  EXPECT_EQ(occurrences(r.err, "refState() = 0.2 0.3\n"), 1) << r.err;
+  EXPECT_EQ(occurrences(r.err, "refState() = 0.3 0.2\n"), 2) << r.err;
+  EXPECT_EQ(occurrences(r.err, "ProfileODEOrbit<N>: found "), 3) << r.err;
   // Outside the domain: one warning for each of the two half orbits.
-  EXPECT_EQ(count(r.err, "was applied to the initial point 1.5 1.5"), 2) << r.err;
+  EXPECT_EQ(occurrences(r.err, "was applied to the initial point 1.5 1.5"), 2) << r.err;
   std::vector<std::string> const echoed = journal("run.out");
   EXPECT_EQ(echoed, script);
   fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
@@ -109,7 +70,7 @@ TEST_F(ProfileProgram, APoincareSegmentStopsTheNextOrbit) {
   Outcome const r = batch(script, "run.out");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
-  EXPECT_EQ(count(r.err, "stopping criterion Segment says to stop"), 1) << r.err;
-  EXPECT_EQ(count(r.err, "stopping criterion Singularity says to stop"), 2) << r.err;
+  EXPECT_EQ(occurrences(r.err, "stopping criterion Segment says to stop"), 1) << r.err;
+  EXPECT_EQ(occurrences(r.err, "stopping criterion Singularity says to stop"), 2) << r.err;
   EXPECT_EQ(journal("run.out"), script);
 }

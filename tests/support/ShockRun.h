@@ -4,10 +4,9 @@
 // the saturation triangle for one grid resolution (the law's grid values,
 // the work area, a factory that makes the Hugoniot locus and the equilibria
 // the profile results ask for).
-#include <algorithm>
-#include <chrono>
-#include <functional>
 #include <vector>
+
+#include "BestOf.h"
 
 #include "numerics/conslaw/ConsLaw.h"
 #include "commands/Factory.h"
@@ -23,16 +22,7 @@ namespace shockrun {
 using V2 = VecMat::FixedVector<double, 2>;
 inline V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
 
-inline double bestOf(int repetitions, std::function<void()> const& f) {
-  double best = 1e300;
-  for (int i = 0; i < repetitions; ++i) {
-    auto const t0 = std::chrono::steady_clock::now();
-    f();
-    auto const t1 = std::chrono::steady_clock::now();
-    best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  return best;
-}
+using ::bestOf;
 
 // Everything the computations need, for one grid resolution.
 struct Run {
