@@ -13,6 +13,7 @@
 #include "Proj2dMap.h"
 #include "SourceScene.h"
 #include "Subscriber.h"
+#include "plot/StateSpacePanelWidgets.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
@@ -37,6 +38,8 @@ public:
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateSpacePlotWindow"; }
 
+  StateSpacePanelWidgets& panelWidgets() { return panelWidgets_; }
+
 protected:
   // The domain frame of the view beside the axes.
   void axes_refreshed() override;
@@ -47,4 +50,5 @@ private:
   WorkAreaNotifier<3>& rightWaveManifold_;
   Notifier<AxesLabelsToggles>& axes_;
   plenar::Proj2dMap projection_;
+  StateSpacePanelWidgets panelWidgets_;
 };
