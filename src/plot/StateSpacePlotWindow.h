@@ -5,6 +5,7 @@
 // and follows every change of the view, of the right wave-manifold work area
 // and of the axes-labels setting.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateSpacePlotWindow"; }
 
-  StateSpacePanelWidgets& panelWidgets() { return panelWidgets_; }
+  // Null when the window was built without a panel.
+  StateSpacePanelWidgets* panelWidgets() { return panelWidgets_.get(); }
 
 protected:
   // The domain frame of the view beside the axes.
@@ -50,5 +52,5 @@ private:
   WorkAreaNotifier<3>& rightWaveManifold_;
   Notifier<AxesLabelsToggles>& axes_;
   plenar::Proj2dMap projection_;
-  StateSpacePanelWidgets panelWidgets_;
+  std::unique_ptr<StateSpacePanelWidgets> panelWidgets_;
 };

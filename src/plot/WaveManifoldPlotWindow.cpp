@@ -12,7 +12,8 @@ WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::So
     : plenar::Plot3d(map, names.at(0), names.at(1), names.at(2), false, (2 * plenar::GUI::default_max_n_chars) / 3,
                      parent, x, y, w),
       workArea_(workArea), axesLabels_(axes),
-      rightAreaChoice_(std::make_unique<plenar::NotifierChoice<RightAreaPlot, 0>>(panel(), rightArea)) {
+      rightAreaChoice_(hasPanel() ? std::make_unique<plenar::NotifierChoice<RightAreaPlot, 0>>(panel(), rightArea)
+                                  : nullptr) {
   attach(scene.get(), projection);
   this->axes().scaleNumbersSize() = plenar::GUI::default_textsize;
   subscribe(workArea_);

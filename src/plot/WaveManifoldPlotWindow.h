@@ -56,7 +56,8 @@ public:
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "WaveManifoldPlotWindow"; }
 
-  plenar::NotifierChoice<RightAreaPlot, 0>& rightAreaChoice() { return *rightAreaChoice_; }
+  // Null when the window was built without a panel.
+  plenar::NotifierChoice<RightAreaPlot, 0>* rightAreaChoice() { return rightAreaChoice_.get(); }
 
 protected:
   // The work area's frame beside the axes.

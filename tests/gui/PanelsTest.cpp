@@ -42,6 +42,7 @@
 #include "gui/CommandButtonWidget.h"
 #include "gui/CommandExecutorWidget.h"
 #include "gui/CommandModifiersPanel.h"
+#include "gui/CommandModifiersTab.h"
 #include "gui/CommandModifiersWidgets.h"
 #include "gui/HugoniotCommandWidgets.h"
 #include "gui/HugoniotPanel.h"
@@ -323,18 +324,17 @@ TEST_F(Panels, PanelAndTabOnOneSettingFollowEachOther) {
                   z.speedDisplayChoices.notifier_, z.hugoniotAttributes.notifier_, z.swapStates.notifier_);
   window.show();
   Output out;
-  pick(panel.settings.sense, 0, int(Sense::Backward));
-  EXPECT_EQ(tab.settings.sense.control(0).value(), int(Sense::Backward));
-  // "Always" is a macro of X11: the item is found by its name.
-  auto const& swapNames = tab.settings.swapStates.control(0).names();
-  int const always = int(std::find(swapNames.begin(), swapNames.end(), "Always") - swapNames.begin());
-  pick(tab.settings.swapStates, 0, always);
-  EXPECT_EQ(panel.settings.swapStates.control(0).value(), always);
-  EXPECT_EQ(runfiles::lines(out.take()), (std::vector<std::string>{"Sense: Backward", "Swap States: Always"}));
-  run("Sense: Forward");
-  EXPECT_EQ(panel.settings.sense.control(0).value(), 0);
-  EXPECT_EQ(tab.settings.sense.control(0).value(), 0);
-  run("Swap States: Never");
+  pick(panel.settings.projection, 0, int(Projection::Both));
+  EXPECT_EQ(tab.settings.projection.control(0).value(), int(Projection::Both));
+  pick(tab.settings.contourAlgorithm, 0, int(ContourAlgorithm::JetValues));
+  EXPECT_EQ(panel.settings.contourAlgorithm.control(0).value(), int(ContourAlgorithm::JetValues));
+  EXPECT_EQ(runfiles::lines(out.take()),
+            (std::vector<std::string>{"Hugoniot Projection: Both", "Contour Algorithm: JetValues"}));
+  run("Hugoniot Projection: Left");
+  EXPECT_EQ(panel.settings.projection.control(0).value(), int(Projection::Left));
+  EXPECT_EQ(tab.settings.projection.control(0).value(), int(Projection::Left));
+  run("Hugoniot Projection: Right");
+  run("Contour Algorithm: GridValues");
   window.hide();
   panel.hide();
 }
@@ -490,15 +490,17 @@ TEST_F(Panels, TheStateSpaceEraseButtonEchoesAndClears) {
   run("Temp Line at points: 0.1 0.1 0.3 0.3");
   ASSERT_FALSE(zul().stateScene.is_empty());
   auto& window = static_cast<StateSpacePlotWindow&>(zul().stateSpaceView());
-  EXPECT_EQ(window.panelWidgets().erase.help().topic(), "Erase");
+  ASSERT_NE(window.panelWidgets(), nullptr);
+  EXPECT_EQ(window.panelWidgets()->erase.help().topic(), "Erase");
   Output out;
-  window.panelWidgets().erase.proc();
+  window.panelWidgets()->erase.proc();
   EXPECT_EQ(out.take(), "Erase\n");
   EXPECT_TRUE(zul().stateScene.is_empty());
 }
 
 TEST_F(Panels, TheRightAreaChoiceFollowsItsSetting) {
-  auto& choice = zul().plotWindows.rightWaveManifoldWindow_.rightAreaChoice();
+  ASSERT_NE(zul().plotWindows.rightWaveManifoldWindow_.rightAreaChoice(), nullptr);
+  auto& choice = *zul().plotWindows.rightWaveManifoldWindow_.rightAreaChoice();
   RightAreaPlot const original = zul().rightAreaPlot.value_;
   run("Right Area Plot: RightProjection");
   EXPECT_EQ(choice.control(0).value(), int(RightAreaPlot::RightProjection));
@@ -624,6 +626,36 @@ TEST_F(Panels, TheReadPanelReadsRedrawsAndHides) {
   EXPECT_EQ(out.take(), "");
   EXPECT_FALSE(read.showing());
   run("Erase");
+}
+
+// The pages of the settings tab window: the head row of the settings pages
+// and the run controls of the main page, bound like their panels.
+TEST_F(Panels, TheSettingsPagesBeginWithTheirHeadRow) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  MainTab main(window.tabs(), io().inputFilename.notifier_, io().outputFilename.notifier_,
+               io().errorFilename.notifier_, io().fileType.notifier_, z.labelText.notifier_,
+               CurrentStateSpeed<2>::currentStateSpeedNotifier(), io().inputMode.notifier_,
+               io().textInputMode.notifier_);
+  CommandModifiersTab mods(window.tabs(), z.saveCurtain.notifier_, z.listenerAutomaticSaving.notifier_,
+                           z.outputStyle.notifier_, z.pointFrequency.notifier_);
+  window.show();
+  EXPECT_EQ(mods.display_label(), "Command Mods");
+  EXPECT_EQ(main.display_label(), "Main");
+  EXPECT_EQ(mods.head.quit.name(), "Quit");
+  EXPECT_EQ(mods.head.read.name(), "Read");
+  InfoMessage::display_message("shown everywhere");
+  EXPECT_EQ(mods.head.info.control(0).value(), "shown everywhere");
+  EXPECT_EQ(main.top.info.control(0).value(), "shown everywhere");
+  Output out;
+  pick(main.bottom.inputMode, 0, int(InputMode::Text));
+  EXPECT_EQ(out.take(), "Input Mode: Text\n");
+  run("Input Mode: Mouse");
+  EXPECT_EQ(main.bottom.inputMode.control(0).value(), int(InputMode::Mouse));
+  toggle(mods.widgets.saveCurtain, 0, true);
+  EXPECT_EQ(out.take(), "Save Curtain: 1\n");
+  run("Save Curtain: 0");
+  window.hide();
 }
 
 // ---- message panels ---------------------------------------------------------
