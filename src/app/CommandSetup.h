@@ -12,6 +12,7 @@
 #include "commands/NotifierExtractCommand.h"
 #include "commands/PanelCreatorCommand.h"
 #include "commands/SendReceiveCommand.h"
+#include "gui/ReadSaveFileDialog.h"
 #include "settings/Monitor.h"
 #include "settings/Notifier.h"
 #include "results/Result.h"
@@ -50,12 +51,25 @@ public:
 
   // The save/read group of a result: keeps a copy of the name in the name
   // store, then enrolls "Save " + name + " to file" (writes the result's
-  // text, with the run's output so far beside it) and "Read " + name +
-  // " from file". The group's file panels join with the file panels.
+  // text, with the run's output so far beside it), "Read " + name +
+  // " from file", and the file panels "Save " + name + "..." and "Read " +
+  // name + "..." (which redraws the result after reading it), each with a
+  // command of its name that makes the panel anew at every run.
   void group(std::string const& name, Result& result, std::ostringstream& output) {
     std::string const& stored = groupNames().emplace_back(name);
     commandFactory_.template enroll<SaveToFileCommand>("Save " + stored + " to file", result, output);
     commandFactory_.template enroll<ReadFromFileCommand>("Read " + stored + " from file", result);
+    panelFactory_.template enroll<SaveToFilePanel>("Save " + stored + "...", stored);
+    commandFactory_.template enroll<PanelCreatorCommand<SaveToFilePanel>>("Save " + stored + "...", panelFactory_,
+                                                                          always());
+    panelFactory_.template enroll<ReadFromFilePanel>("Read " + stored + "...", stored, always());
+    commandFactory_.template enroll<PanelCreatorCommand<ReadFromFilePanel>>("Read " + stored + "...",
+                                                                            panelFactory_, always());
+  }
+  // The flag of the file panels: recreated at every run, redraw after read.
+  static bool const& always() {
+    static bool const flag = true;
+    return flag;
   }
   // The names of the save/read groups, kept for the whole process.
   static std::list<std::string>& groupNames() {

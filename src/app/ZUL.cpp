@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "app/IOControl.h"
 #include "commands/CurrentStateSpeed.h"
+#include "gui/CommandButtonWidget.h"
 #include "plot/InsertableListener.h"
 #include "plot/PointForms.h"
 #include "results/Makeable.h"
@@ -155,6 +156,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       zeroFluxRelativeTolerance("Zero Flux Relative Tolerance", scales.zeroFluxReltol_),
       zeroFluxAbsoluteTolerance("Zero Flux Absolute Tolerance", scales.zeroFluxAbstol_),
       viscosityMatrixType(consLaw.viscosityMatrixType(), ""),
+      commandButtonState(CommandButtonWidget::currentState(), ""),
       labelText("Label Text", std::string(), {}),
       // 10. Current state and speed; the input modes.
       currentStateReady(CurrentStateSpeed<2>::init(consLaw.varNames())),

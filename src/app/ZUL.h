@@ -300,6 +300,8 @@ public:
   Monitor<double> zeroFluxRelativeTolerance;
   Monitor<double> zeroFluxAbsoluteTolerance;
   Monitor<ViscosityMatrixType> viscosityMatrixType;
+  // The help mode of the command buttons.
+  Monitor<CommandButtonState> commandButtonState;
   Primal<std::string> labelText;
 
   // 10. Current state and speed, the I/O control's input modes.

@@ -14,6 +14,9 @@
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "gui/CommandModifiersPanel.h"
+#include "gui/HugoniotPanel.h"
+#include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
 #include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
 #include "riemann/wavecurve/StandaloneEquilibria.h"
@@ -119,6 +122,7 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.omitOutputPanels);
   commandSetup.notifierWidget(io.textInputMode);
   commandSetup.notifierWidget(labelText);
+  commandSetup.notifierWidget(commandButtonState);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
   plenar::View2d& state = stateSpaceView();
@@ -130,8 +134,27 @@ void ZUL::setupMiscellaneousCommands() {
                          tempParamLine, tempParamLine.startingPoint_, tempParamLine.endingPoint_);
 }
 
-// The panel creators join with the panels.
-void ZUL::setupPanelCreators() {}
+// The feature panels that exist so far, each with the command of its name,
+// which opens and closes it. The command panels take the value of "Omit
+// Output Panels" as their quiet flag.
+void ZUL::setupPanelCreators() {
+  static std::string const hugoniotLoci = "Hugoniot Loci";
+  static std::string const hugoniotSettings = "Hugoniot Settings";
+  static std::string const commandModifiers = "Command Modifiers";
+  bool const& quiet = io.omitOutputPanels.value_;
+  panelFactory.enroll<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
+  commandFactory.enroll<PanelCreatorCommand<HugoniotPanel>>("Hugoniot Loci...", panelFactory, falseFlag());
+  panelFactory.enroll<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
+                                             sense.notifier_, hugoniotProjection.notifier_, swapStates.notifier_,
+                                             speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
+                                                                     falseFlag());
+  panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
+                                             listenerAutomaticSaving.notifier_, outputStyle.notifier_,
+                                             pointFrequency.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<CommandModifiersPanel>>("Command Modifiers...", panelFactory,
+                                                                     falseFlag());
+}
 
 void ZUL::setupSaveAndReadCommands() {
   // The file commands of the savable results (their panels join with the

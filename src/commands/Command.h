@@ -15,6 +15,11 @@ public:
   Command& operator=(Command const&) = delete;
   virtual ~Command() = default;
   virtual void execute(std::string const& args) = 0;
+
+  // The command modifier of the GUI's command buttons (a CommandState): set
+  // by a press of a command-state button, used and cleared by the next press
+  // of a command button. Process-wide, GUI thread only.
+  static int& currentState();
 };
 
 // A command that reads typed values from its argument text.

@@ -12,7 +12,8 @@ StateSpacePlotWindow::StateSpacePlotWindow(std::reference_wrapper<plenar::Source
     : plenar::InputWin2d(map, boxOf(view.workArea_), varNames.at(0), varNames.at(1), parent,
                          plenar::GUI::default_panel_height, x, y, w, h),
       view_(view), rightWaveManifold_(rightWaveManifold), axes_(axes),
-      projection_(scene.get().space(), axesScene().space(), 0, 1, false) {
+      projection_(scene.get().space(), axesScene().space(), 0, 1, false),
+      panelWidgets_(hasPanel() ? std::make_unique<StateSpacePanelWidgets>(panel()) : nullptr) {
   attach(scene.get(), projection_);
   // A replayed corner line publishes its corner setting alone: the window
   // follows it as it follows a change of the whole box.

@@ -5,6 +5,7 @@
 // and follows every change of the view (a whole box or one typed corner),
 // of the right wave-manifold work area and of the axes-labels setting.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Proj2dMap.h"
 #include "SourceScene.h"
 #include "Subscriber.h"
+#include "plot/StateSpacePanelWidgets.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
@@ -37,6 +39,9 @@ public:
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "StateSpacePlotWindow"; }
 
+  // Null when the window was built without a panel.
+  StateSpacePanelWidgets* panelWidgets() { return panelWidgets_.get(); }
+
 protected:
   // The domain frame of the view beside the axes.
   void axes_refreshed() override;
@@ -47,4 +52,5 @@ private:
   WorkAreaNotifier<3>& rightWaveManifold_;
   Notifier<AxesLabelsToggles>& axes_;
   plenar::Proj2dMap projection_;
+  std::unique_ptr<StateSpacePanelWidgets> panelWidgets_;
 };

@@ -1,15 +1,19 @@
 #include "plot/WaveManifoldPlotWindow.h"
 
+#include "gui/NotifierWidget.h"
+
 #include "GUI.h"
 
 WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::SourceScene> scene,
                                                plenar::Map const& projection, plenar::Map const& map,
                                                std::vector<std::string> const& names, WorkAreaNotifier<3>& workArea,
-                                               Notifier<AxesLabelsToggles>& axes, Notifier<RightAreaPlot>&,
+                                               Notifier<AxesLabelsToggles>& axes, Notifier<RightAreaPlot>& rightArea,
                                                plenar::Frame& parent, unsigned x, unsigned y, unsigned w)
     : plenar::Plot3d(map, names.at(0), names.at(1), names.at(2), false, (2 * plenar::GUI::default_max_n_chars) / 3,
                      parent, x, y, w),
-      workArea_(workArea), axesLabels_(axes) {
+      workArea_(workArea), axesLabels_(axes),
+      rightAreaChoice_(hasPanel() ? std::make_unique<plenar::NotifierChoice<RightAreaPlot, 0>>(panel(), rightArea)
+                                  : nullptr) {
   attach(scene.get(), projection);
   this->axes().scaleNumbersSize() = plenar::GUI::default_textsize;
   subscribe(workArea_);
@@ -19,6 +23,8 @@ WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::So
   subscribe(axesLabels_);
   showBBox_ = false;
 }
+
+WaveManifoldPlotWindow::~WaveManifoldPlotWindow() = default;
 
 void WaveManifoldPlotWindow::showAxesAsSet() {
   if (axesLabels_.values_[0].test(static_cast<std::size_t>(AxesLabelsToggleGroup::WaveManifold)))

@@ -7,9 +7,10 @@
 // the journal, and replayed they give the same box; the view coordinator
 // carries the change to the plane work area and the speed interval).
 //
-// The choice of the right plot area belongs in the window's panel; it joins
-// when the settings widgets exist.
+// The window's panel holds, after the range fields, the choice of the plot
+// shown in the right area of the screen ("Right Area Plot").
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
 
+namespace plenar {
+template <class T, int I>
+class NotifierChoice;
+}  // namespace plenar
+
 class WaveManifoldPlotWindow : public plenar::Plot3d, public Subscriber {
 public:
   // projection: from the scene's space into the map's domain; map: the
@@ -31,6 +37,7 @@ public:
                          WorkAreaNotifier<3>& workArea, Notifier<AxesLabelsToggles>& axes,
                          Notifier<RightAreaPlot>& rightArea, plenar::Frame& parent, unsigned x, unsigned y,
                          unsigned w);
+  ~WaveManifoldPlotWindow() override;
 
   // Axes by the axes-labels setting, the work area's box as range (whether
   // the axes show or not), with the frame: one redraw.
@@ -49,6 +56,9 @@ public:
   void receive(Publisher& publisher) override;
   std::string subscriberId() const override { return "WaveManifoldPlotWindow"; }
 
+  // Null when the window was built without a panel.
+  plenar::NotifierChoice<RightAreaPlot, 0>* rightAreaChoice() { return rightAreaChoice_.get(); }
+
 protected:
   // The work area's frame beside the axes.
   void axes_refreshed() override;
@@ -58,4 +68,5 @@ private:
   void showAxesAsSet();
   WorkAreaNotifier<3>& workArea_;
   Notifier<AxesLabelsToggles>& axesLabels_;
+  std::unique_ptr<plenar::NotifierChoice<RightAreaPlot, 0>> rightAreaChoice_;
 };

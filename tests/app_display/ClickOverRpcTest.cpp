@@ -21,57 +21,10 @@
 
 #include "TestFiles.h"
 #include "ZULrpc.grpc.pb.h"
+#include "WindowTree.h"
 #include "ZulRun.h"
 
 namespace {
-
-// The standard output of a shell command, run in a UTF-8 locale: window
-// titles hold letters such as the speed's sigma, which xwininfo cannot
-// print in the plain C locale that CI runs with.
-std::string shell(std::string const& command) {
-  std::string text;
-  std::string const utf8 = "LC_ALL=C.UTF-8 " + command;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(utf8.c_str(), "r"), pclose);
-  if (!pipe) return text;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;) text.append(buffer.data(), n);
-  return text;
-}
-
-// A window of the display's tree with its place on the screen.
-struct Placed {
-  bool found = false;
-  int x = 0, y = 0, w = 0, h = 0;
-  bool contains(int px, int py) const { return found && px >= x && py >= y && px < x + w && py < y + h; }
-};
-
-// The named windows as xwininfo lists them:
-//   0x... "title": ("class" "class")  WxH+x+y  +X+Y
-std::vector<std::pair<std::string, Placed>> namedWindows(std::string const& tree) {
-  static std::regex const entry(R"re("([^"]*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
-  std::vector<std::pair<std::string, Placed>> windows;
-  for (auto const& line : runfiles::lines(tree)) {
-    std::smatch m;
-    if (std::regex_search(line, m, entry))
-      windows.push_back({m[1].str(), {true, std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])}});
-  }
-  return windows;
-}
-
-// The first window whose title contains the text.
-Placed findWindow(std::string const& tree, std::string const& title) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name.find(title) != std::string::npos) return placed;
-  return {};
-}
-
-// Whether another plot window (a named window other than the root frame
-// "zul" and the given one) covers the point.
-bool covered(std::string const& tree, std::string const& title, int px, int py) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name != "zul" && name.find(title) == std::string::npos && placed.contains(px, py)) return true;
-  return false;
-}
 
 class ClickOverRpc : public runfiles::TestFolder {
 protected:

@@ -1,0 +1,704 @@
+// The window layer on a virtual display, over the application object: the
+// controls bound to settings, the command buttons with the command modifier
+// and the help mode, the feature panels opened by their lines, the main
+// window's controls and the file panels. Presses go through the buttons'
+// proc() and typed values through the toolkit's own callbacks; what is
+// checked is what reaches the journal, the settings and the parser.
+// GoogleTest and the application come before X11, whose headers define
+// macros such as None.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "../app/RunFiles.h"
+#include "../plotwindows/ListenerFixtures.h"
+#include "../settings/Capture.h"
+#include "Frame.h"
+#include "GUI.h"
+#include "Plenar.h"
+#include "TabsWin.h"
+#include "TamsinModel.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "commands/Command.h"
+#include "commands/CurrentStateSpeed.h"
+#include "commands/Parser.h"
+#include "commands/PostEraseCommandList.h"
+#include "plot/GUILayout.h"
+#include "plot/StateSpacePlotWindow.h"
+#include "plot/WaveManifoldPlotWindow.h"
+#include "settings/InfoMessage.h"
+// The window layer and the dialog answers include X11 last.
+#include "gui/CommandButtonWidget.h"
+#include "gui/CommandExecutorWidget.h"
+#include "gui/CommandModifiersPanel.h"
+#include "gui/CommandModifiersTab.h"
+#include "gui/CommandModifiersWidgets.h"
+#include "gui/HugoniotCommandWidgets.h"
+#include "gui/HugoniotPanel.h"
+#include "gui/HugoniotSettingsPanel.h"
+#include "gui/HugoniotTab.h"
+#include "gui/IOFilenameWidget.h"
+#include "gui/MainPanel.h"
+#include "gui/MainTab.h"
+#include "gui/MessagePanel.h"
+#include "gui/NotifierChooserButton.h"
+#include "gui/NotifierWidget.h"
+#include "gui/PutPauseButton.h"
+#include "gui/ReadSaveFileDialog.h"
+#include "TextWin.h"
+#include "../widgets/ChooserAnswer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DisplayEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    char program[] = "test_gui";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    plenar::GUI::init(&argc, argv);
+    ASSERT_TRUE(plenar::GUI::hasDisplay());
+    plenar::initPlenar("test_gui");
+    plenar::GUI::windowBehavior(plenar::GUI::Movable);
+    // The file choosers of the panels are FLTK's own, which the tests answer.
+    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
+  }
+};
+auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+// The titles of the windows on the screen.
+std::multiset<std::string> shownTitles() {
+  std::multiset<std::string> titles;
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (w->shown() && w->visible()) titles.insert(w->label() ? w->label() : "");
+  return titles;
+}
+
+Fl_Window* shownWindow(std::string const& title) {
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (w->shown() && w->visible() && w->label() && title == w->label()) return w;
+  return nullptr;
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) Fl::wait(0.01);
+}
+
+// A panel of its own for the widgets a test makes; gone with the test.
+struct TestPanel : plenar::WaterfallPanelWin {
+  TestPanel() : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size,
+                                          plenar::GUI::adjustable_size) {
+    display_label("Test Panel");
+  }
+  plenar::WidgetGroup& group() { return panel(); }
+};
+
+// A choice, toggle row, number entry or text entry changed as the user
+// changes it: the value is put into the toolkit's control and its callback
+// runs.
+template <class T>
+void pick(plenar::NotifierChoice<T, 0>& w, std::size_t i, int item) {
+  w.control(i).choice().value(item);
+  w.control(i).choice().do_callback();
+}
+template <class T, class C>
+void toggle(plenar::NotifierToggleGeneral<T, C>& w, std::size_t button, bool on) {
+  w.control(0).button(button).value(on ? 1 : 0);
+  w.control(0).button(button).do_callback();
+}
+template <class T, class I>
+void enter(plenar::NotifierNumberEntry<T, I, 0>& w, std::size_t i, std::string const& text) {
+  if constexpr (std::is_floating_point_v<T>)
+    w.control(i).input().value(text.c_str());
+  else
+    w.control(i).input().value(std::stod(text));
+  w.control(i).input().do_callback();
+}
+void enter(plenar::TextWidget& w, std::string const& text) {
+  w.input().value(text.c_str());
+  w.input().do_callback();
+}
+
+class Panels : public runfiles::TestFolder {
+protected:
+  static void SetUpTestSuite() {
+    // The help pages of the help-mode cases live below the working folder
+    // of the whole run (whether "help" exists is asked once per process).
+    home_ = fs::temp_directory_path() / ("zul_gui_" + std::to_string(getpid()));
+    fs::create_directories(home_ / "help");
+    runfiles::writeFile(home_ / "help" / "Hugoniot.whatis", "What the Hugoniot locus is.\n");
+    previous_ = fs::current_path();
+    fs::current_path(home_);
+    static bool const layout = GUILayout::init();
+    (void)layout;
+    run_ = std::make_unique<RunObjects>();
+    run_->zul.setupCommands();
+    Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
+  }
+  static void TearDownTestSuite() {
+    // The stored-result table outlives the application object whose results
+    // it holds.
+    run("Erase Table");
+    run_.reset();
+    fs::current_path(previous_);
+    fs::remove_all(home_);
+  }
+  void SetUp() override {
+    runfiles::TestFolder::SetUp();
+    Command::currentState() = 0;
+    run("Command Button State: Default");
+    run("Omit Output Panels: 0");
+    before_ = shownTitles();
+  }
+  void TearDown() override {
+    settle();
+    EXPECT_EQ(shownTitles(), before_) << "a window of the test is left on the screen";
+    Command::currentState() = 0;
+    runfiles::TestFolder::TearDown();
+  }
+
+  static ZUL& zul() { return run_->zul; }
+  static IOControl& io() { return run_->io; }
+  static void run(std::string const& line) {
+    Output quiet;
+    Parser::parse_line(line, false, false);
+  }
+
+  static inline std::unique_ptr<RunObjects> run_;
+  static inline bool ignorePanels_ = false;
+  static inline fs::path home_;
+  static inline fs::path previous_;
+  std::multiset<std::string> before_;
+};
+
+// ---- settings widgets -------------------------------------------------------
+
+// Over every kind of setting: a settings line moves the control, and a
+// change in the control writes the setting's whole line once, also when the
+// value stays the same.
+TEST_F(Panels, WidgetsFollowSettingLinesAndWriteOneLinePerChange) {
+  TestPanel panel;
+  auto& g = panel.group();
+  plenar::NotifierToggleGeneral<bool, Cast<bool, unsigned int>> saveCurtain(g, zul().saveCurtain.notifier_);
+  plenar::NotifierChoice<OutputStyle, 0> outputStyle(g, zul().outputStyle.notifier_);
+  plenar::NotifierToggleGeneral<SpeedDisplayChoices, BitsetConverter<SpeedDisplayChoices>> speeds(
+      g, zul().speedDisplayChoices.notifier_);
+  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> exclusion(g, zul().exclusionFactor3D.notifier_);
+  plenar::NotifierNumberEntry<unsigned int, Fl_Value_Input, 0> order(g, zul().derivativeOrder.notifier_);
+  plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> flowResol(g, zul().rarefactionFlowResolution.notifier_);
+  plenar::NotifierText label(g, zul().labelText.notifier_, 20);
+  panel.show();
+
+  run("Save Curtain: 1");
+  EXPECT_EQ(saveCurtain.control(0).value(), 1u);
+  run("Output Style: MatlabData");
+  EXPECT_EQ(outputStyle.control(0).value(), int(OutputStyle::MatlabData));
+  run("Speed Display Choices: 101");
+  EXPECT_EQ(speeds.control(0).value(), 5u);
+  run("Exclusion Factor 3D: 7.5");
+  EXPECT_DOUBLE_EQ(exclusion.control(0).value(), 7.5);
+  run("Derivative Order: 2");
+  EXPECT_EQ(order.control(0).value(), 2u);
+  run("Rarefaction Flow Resol.: 2 30 40");
+  EXPECT_EQ(flowResol.control(0).value(), 30u);
+  EXPECT_EQ(flowResol.control(1).value(), 40u);
+  run("Label Text: here");
+  EXPECT_EQ(label.control(0).value(), "here");
+
+  struct Case {
+    std::string what;
+    std::function<void()> change;
+    std::string line;
+  };
+  std::vector<Case> const cases = {
+      {"bool", [&] { toggle(saveCurtain, 0, false); }, "Save Curtain: 0"},
+      {"bool unchanged", [&] { toggle(saveCurtain, 0, false); }, "Save Curtain: 0"},
+      {"enum", [&] { pick(outputStyle, 0, int(OutputStyle::Internal)); }, "Output Style: Internal"},
+      {"enum unchanged", [&] { pick(outputStyle, 0, int(OutputStyle::Internal)); }, "Output Style: Internal"},
+      {"bit set", [&] { toggle(speeds, 1, true); }, "Speed Display Choices: 111"},
+      {"double", [&] { enter(exclusion, 0, "2.5"); }, "Exclusion Factor 3D: 2.5"},
+      {"unsigned int", [&] { enter(order, 0, "1"); }, "Derivative Order: 1"},
+      {"one of two values", [&] { enter(flowResol, 1, "50"); }, "Rarefaction Flow Resol.: 2 30 50"},
+      {"text", [&] { enter(label.control(0), "there"); }, "Label Text: there"},
+      {"text unchanged", [&] { enter(label.control(0), "there"); }, "Label Text: there"},
+  };
+  for (Case const& c : cases) {
+    Output out;
+    c.change();
+    EXPECT_EQ(runfiles::lines(out.take()), std::vector<std::string>{c.line}) << c.what;
+  }
+  EXPECT_DOUBLE_EQ(zul().exclusionFactor3D.value_, 2.5);
+  EXPECT_EQ(zul().labelText.value_, "there");
+  run("Exclusion Factor 3D: 5");
+  run("Derivative Order: 0");
+  run("Rarefaction Flow Resol.: 2 25 25");
+  run("Speed Display Choices: 111");
+  run("Label Text: ");
+}
+
+TEST_F(Panels, UncheckingArrowsWritesTheAttributesWithoutIt) {
+  TestPanel panel;
+  plenar::NotifierToggleGeneral<CurveAttributes, BitsetConverter<CurveAttributes>> attributes(
+      panel.group(), zul().hugoniotAttributes.notifier_);
+  run("Hugoniot Attributes: 11111");
+  EXPECT_EQ(attributes.control(0).size(), 5u);
+  EXPECT_EQ(std::string(attributes.control(0).button(1).label()), "Arrows");
+  Output out;
+  toggle(attributes, 1, false);
+  EXPECT_EQ(out.take(), "Hugoniot Attributes: 11101\n");
+  run("Hugoniot Attributes: 11111");
+}
+
+// Typed counts reach their settings within the settings' bounds.
+TEST_F(Panels, NumberEntriesKeepToTheBoundsOfTheirSettings) {
+  TestPanel panel;
+  plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> frequency(panel.group(), zul().pointFrequency.notifier_);
+  plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution(panel.group(),
+                                                                          zul().workAreaResolution.notifier_);
+  std::string const resolutionLine = [&] {
+    std::ostringstream os;
+    zul().workAreaResolution.notifier_.insert(os);
+    return os.str();
+  }();
+  Output out;
+  enter(frequency, 0, "900");
+  EXPECT_EQ(out.take(), "Point Frequency: 500\n");
+  EXPECT_EQ(zul().pointFrequency.value_, 500u);
+  enter(resolution, 0, "1");
+  EXPECT_EQ(zul().workAreaResolution.notifier_.values_[0], 2u);
+  EXPECT_EQ(runfiles::lines(out.take()).front().rfind("WorkArea Resol.: 2 2 ", 0), 0u);
+  Parser::parse_line(resolutionLine.substr(0, resolutionLine.size() - 1), false, false);
+  run("Point Frequency: 50");
+}
+
+// An empty entry and the text display write nothing; a text that would
+// split its journal line is refused.
+TEST_F(Panels, TextsThatWouldNotReplayAreRefusedAndDisplaysWriteNothing) {
+  TestPanel panel;
+  plenar::NotifierText label(panel.group(), zul().labelText.notifier_, 20);
+  plenar::NotifierTextDisplay display(panel.group(), zul().labelText.notifier_, 20, 2);
+  run("Label Text: kept");
+  EXPECT_EQ(display.control(0).value(), "kept");
+  Output out;
+  StreamCapture err(std::cerr);
+  enter(label.control(0), "");
+  for (std::string const bad : {"a;b", "a\nLabel Text: b"}) {
+    enter(label.control(0), bad);
+    EXPECT_EQ(label.control(0).value(), "kept") << "the refused text is not left in the entry";
+  }
+  display.control(0).display_message("typed over");
+  EXPECT_EQ(out.take(), "");
+  EXPECT_EQ(zul().labelText.value_, "kept");
+  EXPECT_EQ(countLines(err.str(), "WARNING: NotifierTextAux::proc()"), 2) << err.str();
+  run("Label Text: ");
+}
+
+// Two controls of one setting, one in a panel and one in a tab, show each
+// other's changes.
+TEST_F(Panels, PanelAndTabOnOneSettingFollowEachOther) {
+  auto& z = zul();
+  HugoniotSettingsPanel panel("Hugoniot Settings", z.contourAlgorithm.notifier_, z.sense.notifier_,
+                              z.hugoniotProjection.notifier_, z.swapStates.notifier_, z.speedDisplayChoices.notifier_,
+                              z.hugoniotAttributes.notifier_);
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  HugoniotTab tab(window.tabs(), z.contourAlgorithm.notifier_, z.sense.notifier_, z.hugoniotProjection.notifier_,
+                  z.speedDisplayChoices.notifier_, z.hugoniotAttributes.notifier_, z.swapStates.notifier_);
+  window.show();
+  Output out;
+  pick(panel.settings.projection, 0, int(Projection::Both));
+  EXPECT_EQ(tab.settings.projection.control(0).value(), int(Projection::Both));
+  pick(tab.settings.contourAlgorithm, 0, int(ContourAlgorithm::JetValues));
+  EXPECT_EQ(panel.settings.contourAlgorithm.control(0).value(), int(ContourAlgorithm::JetValues));
+  EXPECT_EQ(runfiles::lines(out.take()),
+            (std::vector<std::string>{"Hugoniot Projection: Both", "Contour Algorithm: JetValues"}));
+  run("Hugoniot Projection: Left");
+  EXPECT_EQ(panel.settings.projection.control(0).value(), int(Projection::Left));
+  EXPECT_EQ(tab.settings.projection.control(0).value(), int(Projection::Left));
+  run("Hugoniot Projection: Right");
+  run("Contour Algorithm: GridValues");
+  window.hide();
+  panel.hide();
+}
+
+// The settings panel lays its rows out as they are listed: sense,
+// projection, algorithm and swapping on the first row, the speeds below,
+// the attributes below them.
+TEST_F(Panels, HugoniotSettingsStandInTheirRows) {
+  auto& z = zul();
+  HugoniotSettingsPanel panel("Hugoniot Settings", z.contourAlgorithm.notifier_, z.sense.notifier_,
+                              z.hugoniotProjection.notifier_, z.swapStates.notifier_, z.speedDisplayChoices.notifier_,
+                              z.hugoniotAttributes.notifier_);
+  settle();
+  auto& s = panel.settings;
+  std::vector<Fl_Widget const*> const firstRow = {&s.sense.control(0), &s.projection.control(0),
+                                                  &s.contourAlgorithm.control(0), &s.swapStates.control(0)};
+  for (std::size_t i = 1; i < firstRow.size(); ++i) {
+    EXPECT_EQ(firstRow[i]->y(), firstRow[0]->y()) << i;
+    EXPECT_GT(firstRow[i]->x(), firstRow[i - 1]->x()) << i;
+  }
+  EXPECT_GT(s.speedDisplayChoices.control(0).y(), firstRow[0]->y());
+  EXPECT_GT(s.attributes.control(0).y(), s.speedDisplayChoices.control(0).y());
+  EXPECT_EQ(s.sense.control(0).names(), (std::vector<std::string>{"Forward", "Backward", "Both"}));
+  EXPECT_EQ(s.contourAlgorithm.control(0).names(), (std::vector<std::string>{"JetValues", "GridValues"}));
+  EXPECT_EQ(std::string(panel.label()), "Hugoniot Settings");
+  panel.hide();
+}
+
+// ---- command buttons --------------------------------------------------------
+
+TEST_F(Panels, AModifierComposesTheNextPressOnlyAndTheLastModifierWins) {
+  TestPanel panel;
+  CommandModifiersWidgets mods(panel.group(), zul().saveCurtain.notifier_, zul().listenerAutomaticSaving.notifier_,
+                               zul().outputStyle.notifier_, zul().pointFrequency.notifier_);
+  HugoniotCommandWidgets commands(panel.group());
+  CommandButtonWidget quietErase(panel.group(), "Erase", false, alwaysQuiet(), false);
+  Output out;
+  mods.redraw.proc();
+  commands.hugoniot.proc();
+  commands.hugoniot.proc();
+  EXPECT_EQ(runfiles::lines(out.take()), (std::vector<std::string>{"Redraw Hugoniot", "Hugoniot"}));
+  mods.redraw.proc();
+  mods.closestPoint.proc();
+  EXPECT_EQ(Command::currentState(), int(CommandState::ClosestPoint));
+  commands.hugoniot.proc();
+  EXPECT_EQ(runfiles::lines(out.take()).at(0), "Hugoniot Closest Point");
+  EXPECT_EQ(Command::currentState(), 0);
+  // A quiet button echoes nothing of a plain press, but the composed line.
+  quietErase.proc();
+  EXPECT_EQ(out.take(), "");
+  mods.postEraseAdd.proc();
+  quietErase.proc();
+  EXPECT_EQ(out.take(), "PostErase Add: Erase\n");
+  run("PostErase Clear");
+  run("Reset Listener");
+}
+
+TEST_F(Panels, PostEraseButtonsEditTheList) {
+  TestPanel panel;
+  CommandModifiersWidgets mods(panel.group(), zul().saveCurtain.notifier_, zul().listenerAutomaticSaving.notifier_,
+                               zul().outputStyle.notifier_, zul().pointFrequency.notifier_);
+  HugoniotCommandWidgets commands(panel.group());
+  run("PostErase Clear");
+  Output out;
+  StreamCapture list(std::cerr);
+  mods.postEraseAdd.proc();
+  commands.hugoniot.proc();
+  EXPECT_EQ(out.take(), "PostErase Add: Hugoniot\n");
+  mods.postEraseShow.proc();
+  EXPECT_EQ(out.take(), "PostErase Show\n");
+  EXPECT_NE(list.str().find("'Hugoniot'"), std::string::npos) << list.str();
+  mods.postEraseClear.proc();
+  EXPECT_EQ(PostEraseCommandList::commandList().size(), 0u);
+}
+
+// In the help mode a help-enabled button shows its page and runs nothing;
+// a button that is not help-enabled works as always.
+TEST_F(Panels, HelpModeShowsThePageAndKeepsTheModifier) {
+  TestPanel panel;
+  HugoniotCommandWidgets commands(panel.group());
+  run("Command Button State: WhatIs");
+  EXPECT_EQ(CommandButtonWidget::currentState(), CommandButtonState::WhatIs);
+  Command::currentState() = int(CommandState::Redraw);
+  Output out;
+  commands.hugoniot.proc();
+  EXPECT_EQ(out.take(), "");
+  EXPECT_EQ(Command::currentState(), int(CommandState::Redraw));
+  EXPECT_EQ(InfoMessage::infoNotifier().values_[0], "Help");
+  ASSERT_NE(commands.hugoniot.help().textWindow(), nullptr);
+  EXPECT_EQ(commands.hugoniot.help().textWindow()->text(), "What the Hugoniot locus is.\n");
+  EXPECT_EQ(commands.hugoniot.help().extension(), ".html");
+  // A missing page is named in a warning.
+  StreamCapture err(std::cerr);
+  commands.hugoniotSpeeds.proc();
+  EXPECT_EQ(countLines(err.str(), "WARNING: HelpWindow::show(): help page 'help/Hugoniot_Speeds.whatis'"), 1)
+      << err.str();
+  Command::currentState() = 0;
+  commands.changePointType.proc();
+  EXPECT_EQ(runfiles::lines(out.take()).at(0), "Change Point Type");
+  run("Command Button State: Default");
+  commands.hugoniot.help().textWindow()->hide();
+}
+
+TEST_F(Panels, TheCommandEntryRunsEachLineEchoed) {
+  TestPanel panel;
+  CommandExecutorWidget entry(panel.group(), 30, 3);
+  Output out;
+  enter(entry, "Select First in Table; Deselect Table");
+  EXPECT_EQ(runfiles::lines(out.take()),
+            (std::vector<std::string>{"Select First in Table", "Deselect Table"}));
+  EXPECT_EQ(entry.value(), "");
+}
+
+// ---- panels -----------------------------------------------------------------
+
+TEST_F(Panels, AFeaturePanelLineOpensClosesAndReopens) {
+  Output out;
+  run("Hugoniot Loci...");
+  Fl_Window* const first = shownWindow("Hugoniot Loci");
+  ASSERT_NE(first, nullptr);
+  run("Hugoniot Loci...");
+  EXPECT_EQ(shownWindow("Hugoniot Loci"), nullptr);
+  run("Hugoniot Loci...");
+  Fl_Window* const again = shownWindow("Hugoniot Loci");
+  ASSERT_NE(again, nullptr);
+  // Closed by its frame, it comes back as it was.
+  again->do_callback();
+  settle();
+  EXPECT_EQ(shownWindow("Hugoniot Loci"), nullptr);
+  run("Hugoniot Loci...");
+  EXPECT_EQ(shownWindow("Hugoniot Loci"), again);
+  run("Hugoniot Loci...");
+  EXPECT_EQ(shownWindow("Hugoniot Loci"), nullptr);
+}
+
+TEST_F(Panels, TheSettingsButtonIsJournalledUnlessOutputPanelsAreOmitted) {
+  auto const press = [] {
+    HugoniotPanel panel("Hugoniot Loci", io().omitOutputPanels.value_);
+    Output out;
+    panel.settings.proc();
+    std::string const written = out.take();
+    panel.hide();
+    return written;
+  };
+  EXPECT_EQ(press(), "Hugoniot Settings...\n");
+  EXPECT_NE(shownWindow("Hugoniot Settings"), nullptr);
+  run("Omit Output Panels: 1");
+  EXPECT_EQ(press(), "");
+  EXPECT_EQ(shownWindow("Hugoniot Settings"), nullptr);
+}
+
+TEST_F(Panels, TheStateSpaceEraseButtonEchoesAndClears) {
+  run("Temp Line at points: 0.1 0.1 0.3 0.3");
+  ASSERT_FALSE(zul().stateScene.is_empty());
+  auto& window = static_cast<StateSpacePlotWindow&>(zul().stateSpaceView());
+  ASSERT_NE(window.panelWidgets(), nullptr);
+  EXPECT_EQ(window.panelWidgets()->erase.help().topic(), "Erase");
+  Output out;
+  window.panelWidgets()->erase.proc();
+  EXPECT_EQ(out.take(), "Erase\n");
+  EXPECT_TRUE(zul().stateScene.is_empty());
+}
+
+TEST_F(Panels, TheRightAreaChoiceFollowsItsSetting) {
+  ASSERT_NE(zul().plotWindows.rightWaveManifoldWindow_.rightAreaChoice(), nullptr);
+  auto& choice = *zul().plotWindows.rightWaveManifoldWindow_.rightAreaChoice();
+  RightAreaPlot const original = zul().rightAreaPlot.value_;
+  run("Right Area Plot: RightProjection");
+  EXPECT_EQ(choice.control(0).value(), int(RightAreaPlot::RightProjection));
+  Output out;
+  pick(choice, 0, int(RightAreaPlot::LeftProjection));
+  EXPECT_EQ(out.take(), "Right Area Plot: LeftProjection\n");
+  EXPECT_EQ(zul().rightAreaPlot.value_, RightAreaPlot::LeftProjection);
+  zul().rightAreaPlot.value_ = original;
+  zul().rightAreaPlot.notifier_.notify();
+  out.take();
+  // The area shows the windows it chose; they were not on the screen before.
+  std::vector<Fl_Window*> shown;
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
+    if (w->label() && before_.count(w->label()) == 0) shown.push_back(w);
+  for (Fl_Window* w : shown) w->hide();
+}
+
+// ---- main window and file panels -------------------------------------------
+
+TEST_F(Panels, TheMainPanelHoldsItsControlsAndPutsPauses) {
+  auto& z = zul();
+  MainPanel main("Main", io().inputFilename.notifier_, io().outputFilename.notifier_, io().errorFilename.notifier_,
+                 io().fileType.notifier_, z.labelText.notifier_, CurrentStateSpeed<2>::currentStateSpeedNotifier(),
+                 io().inputMode.notifier_, io().textInputMode.notifier_, io().omitOutputPanels.value_);
+  main.show();
+  ASSERT_EQ(main.features.size(), 16u);
+  EXPECT_EQ(main.features[2]->name(), "Hugoniot Loci...");
+  EXPECT_EQ(main.features[14]->name(), "Command Modifiers...");
+  EXPECT_GT(main.features[7]->y(), main.features[6]->y());
+  Output out;
+  main.top.pause.proc();
+  EXPECT_EQ(out.take(), "Pause\n");
+  main.hide();
+}
+
+TEST_F(Panels, TheFileNameEntrySetsTheFileOfItsKind) {
+  TestPanel panel;
+  IOFilenameWidget entry(panel.group(), 20);
+  panel.show();
+  std::string const errFile = (dir_ / "err.txt").string();
+  Output out;
+  pick(entry, 0, int(FileType::Error));
+  EXPECT_EQ(out.take(), "File Type: Error\n");
+  {
+    StreamCapture err(std::cerr);
+    enter(entry, "my run.txt");
+    enter(entry, "a;Output Filename: b");
+    EXPECT_EQ(countLines(err.str(), "WARNING: IOFilenameWidget::proc()"), 2) << err.str();
+  }
+  EXPECT_EQ(out.take(), "");
+  fs::current_path(dir_);
+  enter(entry, "err.txt");
+  std::cerr << "into the capture" << std::endl;
+  EXPECT_EQ(out.take(), "Error Filename: err.txt\n");
+  run("Error Filename: ");
+  fs::current_path(home_);
+  std::string const captured = runfiles::readFile(errFile);
+  EXPECT_EQ(captured.substr(captured.find('\n') + 1), "into the capture\n") << "after the run file's head line";
+  EXPECT_EQ(io().fileType.value_, FileType::Input) << "the entry's kind is its own";
+}
+
+TEST_F(Panels, ChooseFollowsTheFileTypeOfTheRunAndACancelEmptiesTheName) {
+  TestPanel panel;
+  NotifierChooserButton choose(panel.group(), io().inputFilename.notifier_, io().outputFilename.notifier_,
+                               io().errorFilename.notifier_, io().fileType.value_);
+  panel.show();
+  io().fileType.value_ = FileType::Error;
+  io().errorFilename.value_ = "unchanged";
+  Output out;
+  {
+    ChooserAnswer cancel("");
+    choose.proc();
+    EXPECT_TRUE(cancel.answered);
+  }
+  EXPECT_EQ(io().errorFilename.value_, "");
+  EXPECT_EQ(out.take(), "Error Filename: \n");
+  // A picked name that its journal line could not carry is refused.
+  fs::path const spaced = dir_ / "my run.txt";
+  runfiles::writeFile(spaced, "");
+  {
+    StreamCapture err(std::cerr);
+    ChooserAnswer answer(spaced.string());
+    choose.proc();
+    EXPECT_EQ(countLines(err.str(), "WARNING: NotifierChooserButton::proc()"), 1) << err.str();
+  }
+  EXPECT_EQ(io().errorFilename.value_, "");
+  EXPECT_EQ(out.take(), "");
+  io().fileType.value_ = FileType::Input;
+}
+
+TEST_F(Panels, TheReadPanelReadsRedrawsAndHides) {
+  run("Hugoniot at point: 0.2 0.2");
+  std::string const base = (dir_ / "locus").string();
+  Output out;
+  {
+    SaveToFilePanel save("Hugoniot");
+    enter(save.entry(), base);
+    EXPECT_FALSE(save.showing());
+  }
+  EXPECT_EQ(out.take(), "Save Hugoniot to file: " + base + "\n");
+  ASSERT_TRUE(fs::exists(base + ".zul"));
+  ReadFromFilePanel read("Hugoniot", CommandSetup::always());
+  read.show();
+  enter(read.entry(), "");
+  EXPECT_EQ(out.take(), "");
+  EXPECT_TRUE(read.showing());
+  {
+    StreamCapture err(std::cerr);
+    enter(read.entry(), base + ".zul;Output Filename: b");
+    EXPECT_EQ(countLines(err.str(), "WARNING: ReadSaveFilenameTextWidget::proc()"), 1) << err.str();
+  }
+  EXPECT_EQ(out.take(), "");
+  enter(read.entry(), base + ".zul");
+  EXPECT_EQ(runfiles::lines(out.take()),
+            (std::vector<std::string>{"Read Hugoniot from file: " + base + ".zul", "Redraw Hugoniot"}));
+  EXPECT_FALSE(read.showing());
+  // A cancelled choice hides the panel and runs nothing.
+  read.show();
+  {
+    ChooserAnswer cancel("");
+    read.chooserButton().proc();
+  }
+  EXPECT_EQ(out.take(), "");
+  EXPECT_FALSE(read.showing());
+  run("Erase");
+}
+
+// The pages of the settings tab window: the head row of the settings pages
+// and the run controls of the main page, bound like their panels.
+TEST_F(Panels, TheSettingsPagesBeginWithTheirHeadRow) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  MainTab main(window.tabs(), io().inputFilename.notifier_, io().outputFilename.notifier_,
+               io().errorFilename.notifier_, io().fileType.notifier_, z.labelText.notifier_,
+               CurrentStateSpeed<2>::currentStateSpeedNotifier(), io().inputMode.notifier_,
+               io().textInputMode.notifier_);
+  CommandModifiersTab mods(window.tabs(), z.saveCurtain.notifier_, z.listenerAutomaticSaving.notifier_,
+                           z.outputStyle.notifier_, z.pointFrequency.notifier_);
+  window.show();
+  EXPECT_EQ(mods.display_label(), "Command Mods");
+  EXPECT_EQ(main.display_label(), "Main");
+  EXPECT_EQ(mods.head.quit.name(), "Quit");
+  EXPECT_EQ(mods.head.read.name(), "Read");
+  InfoMessage::display_message("shown everywhere");
+  EXPECT_EQ(mods.head.info.control(0).value(), "shown everywhere");
+  EXPECT_EQ(main.top.info.control(0).value(), "shown everywhere");
+  Output out;
+  pick(main.bottom.inputMode, 0, int(InputMode::Text));
+  EXPECT_EQ(out.take(), "Input Mode: Text\n");
+  run("Input Mode: Mouse");
+  EXPECT_EQ(main.bottom.inputMode.control(0).value(), int(InputMode::Mouse));
+  toggle(mods.widgets.saveCurtain, 0, true);
+  EXPECT_EQ(out.take(), "Save Curtain: 1\n");
+  run("Save Curtain: 0");
+  window.hide();
+}
+
+// ---- message panels ---------------------------------------------------------
+
+TEST_F(Panels, DefaultStateMessagePanelsShareTheirFlags) {
+  HintMessage one("first\nsecond line", {"Dismiss"});
+  DisplayedMessage two("other", {"Dismiss", "Later"});
+  ASSERT_GE(MessagePanel::defaultButtonStates().size(), 2u);
+  std::fill(MessagePanel::defaultButtonStates().begin(), MessagePanel::defaultButtonStates().end(), false);
+  two.showMessage();
+  two.buttons().at(0)->proc();
+  EXPECT_TRUE(one.buttonStates()[0]);
+  EXPECT_FALSE(one.buttonStates()[1]);
+  EXPECT_FALSE(two.showing());
+}
+
+}  // namespace
+
+namespace {
+
+// The application object goes with panels open and closed: every control
+// unsubscribes from its setting before the setting goes.
+TEST(AppLifetime, TheApplicationGoesWithItsPanelsOpen) {
+  static bool const layout = GUILayout::init();
+  (void)layout;
+  std::multiset<std::string> const before = shownTitles();
+  bool const ignorePanels = false;
+  {
+    Output out;
+    auto run = std::make_unique<RunObjects>();
+    run->zul.setupCommands();
+    Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
+    Parser::parse_line("Command Modifiers...", false, false);
+    Parser::parse_line("Hugoniot Settings...", false, false);
+    ASSERT_NE(shownWindow("Command Modifiers"), nullptr);
+    Fl_Window* const settings = shownWindow("Hugoniot Settings");
+    ASSERT_NE(settings, nullptr);
+    settings->do_callback();
+    settle();
+    run.reset();
+  }
+  settle();
+  EXPECT_EQ(shownTitles(), before);
+}
+
+}  // namespace
