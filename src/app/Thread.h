@@ -6,14 +6,17 @@
 // state between copies, so stop() on the owner's object reaches the running
 // copy. An exception that leaves the task's start() ends only the thread: it
 // is handed to the failure handler on that thread (by default it is written
-// to standard error), never to std::terminate.
+// to standard error as an error line that fails the run), never to
+// std::terminate.
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <typeinfo>
+
+#include "ErrorLines.h"
 
 template <class T>
 class Thread {
@@ -29,7 +32,7 @@ public:
     try {
       stop();
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << " (stopping a thread)\n";
+      ErrorLines::report(std::string("ERROR: ") + typeid(e).name() + ": " + e.what() + " (stopping a thread)\n");
     }
   }
 
@@ -67,9 +70,9 @@ public:
     try {
       std::rethrow_exception(failure);
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << typeid(e).name() << ": " << e.what() << '\n';
+      ErrorLines::report(std::string("ERROR: ") + typeid(e).name() + ": " + e.what() + '\n');
     } catch (...) {
-      std::cerr << "ERROR: unknown exception on a task's thread\n";
+      ErrorLines::report("ERROR: unknown exception on a task's thread\n");
     }
   }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "ODETestFields.h"
 #include "numerics/ode/BoostODESolver.h"
 #include "numerics/ode/CVODESolver.h"
@@ -277,8 +278,16 @@ TEST(ODESolver, ThrowingFieldFailsTheStep) {
     V2 y1 = v2(7, 7);
     unsigned long n = 0;
     CerrCapture capture;
+    std::size_t const failures = ErrorLines::count();
     EXPECT_EQ(solver.integrate_step(0, v2(1, 0), 1, true, y1, n), ODESOLVER_ERROR);
     EXPECT_THAT(capture.text(), HasSubstr("field failure"));
+    // Each error line the back end or the callback writes fails the run.
+    std::size_t lines = 0;
+    for (std::size_t p = capture.text().find("ERROR: "); p != std::string::npos;
+         p = capture.text().find("ERROR: ", p + 1))
+      ++lines;
+    EXPECT_GE(lines, 1U);
+    EXPECT_EQ(ErrorLines::count(), failures + lines);
     if (integrator == ODEIntegrator::RungeKutta || integrator == ODEIntegrator::Rosenbrock) {
       EXPECT_THAT(capture.text(), HasSubstr("ERROR: BoostODESolver<2>::integrate_step(): "));
       EXPECT_EQ(y1, v2(7, 7));

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int BoostODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, boo
   } catch (std::exception const& e) {
     std::ostringstream os;
     os << "ERROR: BoostODESolver<2>::integrate_step(): " << typeid(e).name() << ": " << e.what() << '\n';
-    std::cerr << os.str();
+    ErrorLines::report(os.str());
     return ODESOLVER_ERROR;
   }
   y1 = x;

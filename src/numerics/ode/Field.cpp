@@ -9,6 +9,7 @@
 #include <sunmatrix/sunmatrix_dense.h>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void reportCallbackFailure(char const* function, std::exception const* e) {
   else
     os << "unknown exception";
   os << '\n';
-  std::cerr << os.str();
+  ErrorLines::report(os.str());
 }
 
 // CVODE's return for a callback that failed and cannot recover.
