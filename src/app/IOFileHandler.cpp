@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ErrorLines.h"
 #include "IO.h"
 #include "app/Version.h"
 #include "commands/Parser.h"
@@ -46,7 +47,7 @@ std::string const& IOFileHandler::errorFilename() const { return errorNotifier_.
 std::string IOFileHandler::cwd() {
   std::array<char, 1024> buffer{};
   if (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    std::cerr << "ERROR: PATH_MAX_LENGTH is insufficient for getcwd()\n";
+    ErrorLines::report("ERROR: PATH_MAX_LENGTH is insufficient for getcwd()\n");
     return {};
   }
   return buffer.data();

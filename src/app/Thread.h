@@ -6,16 +6,18 @@
 // state between copies, so stop() on the owner's object reaches the running
 // copy. An exception that leaves the task's start() ends only the thread: it
 // is handed to the failure handler on that thread (by default it is written
-// to standard error), never to std::terminate.
+// to standard error as an error line that fails the run), never to
+// std::terminate.
 #include <exception>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <typeinfo>
 
 #include "ExceptionText.h"
+#include "ErrorLines.h"
 
 template <class T>
 class Thread {
@@ -31,7 +33,7 @@ public:
     try {
       stop();
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << describe(e) << " (stopping a thread)\n";
+      ErrorLines::report("ERROR: " + describe(e) + " (stopping a thread)\n");
     }
   }
 
@@ -69,9 +71,9 @@ public:
     try {
       std::rethrow_exception(failure);
     } catch (std::exception const& e) {
-      std::cerr << "ERROR: " << describe(e) << '\n';
+      ErrorLines::report("ERROR: " + describe(e) + '\n');
     } catch (...) {
-      std::cerr << "ERROR: unknown exception on a task's thread\n";
+      ErrorLines::report("ERROR: unknown exception on a task's thread\n");
     }
   }
 

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "IO.h"
 #include "StringUtilities.h"
 #include "commands/CurrentStateSpeed.h"
@@ -99,10 +100,7 @@ bool Parser::ignoreInputPanels() {
   return *binding().ignoreInputPanels;
 }
 
-std::size_t& Parser::failedLines() {
-  static std::size_t n = 0;
-  return n;
-}
+std::atomic<std::size_t>& Parser::failedLines() { return ErrorLines::count(); }
 
 std::string const& Parser::currentLine() { return runningLine(); }
 

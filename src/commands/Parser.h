@@ -19,6 +19,7 @@
 //
 // Static state only; GUI thread only.
 
+#include <atomic>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -51,9 +52,11 @@ public:
   static InputMode inputMode();
   static bool ignoreInputPanels();
 
-  // Number of lines whose command threw since the start of the run (a batch
-  // run ends with status 1 when it is not zero).
-  static std::size_t& failedLines();
+  // Number of failed lines since the start of the run: lines whose command
+  // threw or reported an error, and the "ERROR: " lines that code below the
+  // commands wrote through ErrorLines::report (a batch run ends with status 1
+  // when it is not zero). Shared by all threads.
+  static std::atomic<std::size_t>& failedLines();
   // The command line (name and arguments) that is running now; empty between
   // lines.
   static std::string const& currentLine();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
-#include <regex>
+#include <utility>
+
+#include "Pattern.h"
 
 #include "commands/Parser.h"
 
@@ -24,7 +26,7 @@ void PostEraseCommandList::clear() {
   lines().id.clear();
 }
 
-std::size_t MAX_PATTERN_LENGTH() { return 1024; }
+std::size_t MAX_PATTERN_LENGTH() { return Pattern::maxLength; }
 
 void PostEraseCommandList::removeMatches(std::string pattern) {
   if (pattern.size() > MAX_PATTERN_LENGTH()) {
@@ -34,12 +36,12 @@ void PostEraseCommandList::removeMatches(std::string pattern) {
     ++Parser::failedLines();
     return;
   }
-  std::regex const expression(pattern, std::regex::ECMAScript | std::regex_constants::__polynomial);
+  Pattern const expression(std::move(pattern));
   Lines& l = lines();
   Lines kept;
   kept.nextId = l.nextId;
   for (std::size_t i = 0; i < l.text.size(); ++i) {
-    if (std::regex_search(l.text[i], expression)) continue;
+    if (expression.foundIn(l.text[i])) continue;
     kept.text.push_back(l.text[i]);
     kept.id.push_back(l.id[i]);
   }

@@ -29,10 +29,10 @@ public:
   // pattern longer than MAX_PATTERN_LENGTH() is refused with a "WARNING: "
   // line and changes nothing: the standard library compiles a pattern by
   // recursing once per character, and a long one would exhaust the stack.
-  // The search runs without backtracking (the library's polynomial
-  // executor), so its depth and time do not grow with the length of a line;
-  // back-references, which that executor cannot follow, are refused as
-  // too complex (std::regex_error).
+  // The search runs without backtracking (a Pattern), so its depth does not
+  // grow with the length of a line and its time grows only in proportion;
+  // back-references, which need backtracking, are refused as too complex
+  // (std::regex_error).
   static void removeMatches(std::string pattern);
   // Writes the list on standard error.
   static void show();

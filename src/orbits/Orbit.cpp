@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "graphutil/GraphDebug.h"
 #include "numerics/ode/LSODESolver.h"
 #include "orbits/ConvexRegionCriterion.h"
@@ -178,7 +179,7 @@ void Orbit<N>::makeOrbit() {
       os << "ERROR: Orbit<N>::makeOrbit(): odeSolver_.integrate_step() returned ODESOLVER_ERROR\n"
          << "current time = " << t0 << "; next time = " << t1 << '\n'
          << "current point = " << y0 << '\n';
-      std::cerr << os.str();
+      ErrorLines::report(os.str());
       break;
     }
     unsigned long steps = n;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <iostream>
+#include <sstream>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "Point.h"
 #include "Scene.h"
 #include "settings/EnumIO.h"
@@ -262,11 +264,12 @@ void SSConnectionBase<2>::displayMessage(TransitionalStatus status, DVec const& 
               << "to oppState = " << next << '\n';
     return;
   }
-  std::cerr << "ERROR: SSConnectionBase<N>: " << "connecting orbit not found for the given accuracy restriction.\n"
-            << "status = " << status << '\n';
+  std::ostringstream os;
+  os << "ERROR: SSConnectionBase<N>: " << "connecting orbit not found for the given accuracy restriction.\n"
+     << "status = " << status << '\n';
   if (status != TransitionalStatus::IntegrationProblem)
-    std::cerr << (sense_ != Sense::Forward ? "refState" : "oppState") << " is between " << prev << " and " << next
-              << ".\n";
+    os << (sense_ != Sense::Forward ? "refState" : "oppState") << " is between " << prev << " and " << next << ".\n";
+  ErrorLines::report(os.str());
 }
 
 plenar::GeomObj SSConnectionBase<2>::stateSpaceGeomObj(plenar::Space const& space) const {

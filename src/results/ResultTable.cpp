@@ -64,13 +64,13 @@ void ResultTable::deselectEntry(Entries::Iterator it) {
 
 void ResultTable::select(DVec2 const& point) { selectEntry(Entries::findClosestEntry(point)); }
 void ResultTable::select(std::string const& key) { selectEntry(Entries::findEntry(key)); }
-void ResultTable::select(std::regex const& expression) {
+void ResultTable::select(Pattern const& expression) {
   selectEntry(Entries::findEntry(expression));
 }
 
 void ResultTable::deselect(DVec2 const& point) { deselectEntry(Entries::findClosestEntry(point)); }
 void ResultTable::deselect(std::string const& key) { deselectEntry(Entries::findEntry(key)); }
-void ResultTable::deselect(std::regex const& expression) {
+void ResultTable::deselect(Pattern const& expression) {
   deselectEntry(Entries::findEntry(expression));
 }
 
@@ -87,7 +87,7 @@ void ResultTable::eraseEntry(Entries::Iterator it) {
 void ResultTable::erase(DVec2 const& point) { eraseEntry(Entries::findClosestEntry(point)); }
 void ResultTable::erase(std::string const& key) { eraseEntry(Entries::findEntry(key)); }
 
-void ResultTable::erase(std::regex const& expression, bool all) {
+void ResultTable::erase(Pattern const& expression, bool all) {
   for (;;) {
     auto const it = Entries::findEntry(expression);
     if (it == Entries::tableList().end()) return;
@@ -113,7 +113,7 @@ void ResultTable::replay(DVec2 const& point) {
 void ResultTable::replay(std::string const& key) {
   replayEntry(Entries::findEntry(key), "ResultTable::replay(const std::string&)");
 }
-void ResultTable::replay(std::regex const& expression) {
+void ResultTable::replay(Pattern const& expression) {
   replayEntry(Entries::findEntry(expression), "ResultTable::replay(const std::regex&)");
 }
 

@@ -5,9 +5,9 @@
 // parser again, so that each result is recomputed with the present
 // settings), by key text, expression, point or position.
 
-#include <regex>
 #include <string>
 
+#include "Pattern.h"
 #include "SourceSceneRefList.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/Table.h"
@@ -19,18 +19,18 @@ public:
 
   static void select(DVec2 const& point);
   static void select(std::string const& key);
-  static void select(std::regex const& expression);
+  static void select(Pattern const& expression);
   static void deselect(DVec2 const& point);
   static void deselect(std::string const& key);
-  static void deselect(std::regex const& expression);
+  static void deselect(Pattern const& expression);
   static void erase(DVec2 const& point);
   static void erase(std::string const& key);
   // With all, erases every matching entry (and ends with one "no match"
   // warning); otherwise the first.
-  static void erase(std::regex const& expression, bool all);
+  static void erase(Pattern const& expression, bool all);
   static void replay(DVec2 const& point);
   static void replay(std::string const& key);
-  static void replay(std::regex const& expression);
+  static void replay(Pattern const& expression);
 
   static Entries::Iterator& selectedEntry() { return Entries::selectedEntry(); }
   // The cursor's position from 0, or -1 when nothing is selected.

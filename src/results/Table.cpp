@@ -56,16 +56,16 @@ typename Table<T>::ConstIterator Table<T>::findcEntry(std::string const& key) {
 }
 
 template <class T>
-typename Table<T>::Iterator Table<T>::findEntry(std::regex const& expression) {
+typename Table<T>::Iterator Table<T>::findEntry(Pattern const& expression) {
   List& list = tableList();
   for (auto it = list.begin(); it != list.end(); ++it)
-    if (std::regex_search(it->first, expression)) return it;
+    if (expression.foundIn(it->first)) return it;
   std::cerr << "WARNING: " << tableName<T>() << ": no match for regex\n";
   return list.end();
 }
 
 template <class T>
-typename Table<T>::ConstIterator Table<T>::findcEntry(std::regex const& expression) {
+typename Table<T>::ConstIterator Table<T>::findcEntry(Pattern const& expression) {
   return findEntry(expression);
 }
 
@@ -76,10 +76,10 @@ typename Table<T>::Iterator Table<T>::findClosestEntry(VecMat::FixedVector<doubl
 }
 
 template <class T>
-typename Table<T>::List Table<T>::find_all_last(std::regex const& expression) {
+typename Table<T>::List Table<T>::find_all_last(Pattern const& expression) {
   List found;
   for (Entry const& e : tableList())
-    if (std::regex_search(e.first, expression)) found.push_front(e);
+    if (expression.foundIn(e.first)) found.push_front(e);
   return found;
 }
 

@@ -12,10 +12,10 @@
 #include <iosfwd>
 #include <list>
 #include <memory>
-#include <regex>
 #include <string>
 #include <utility>
 
+#include "Pattern.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/GeomRepresentable.h"
 
@@ -38,12 +38,13 @@ public:
   static Iterator findEntry(std::string const& key);
   static ConstIterator findcEntry(std::string const& key);
   // The first entry whose key holds a match (else the end, with a warning).
-  static Iterator findEntry(std::regex const& expression);
-  static ConstIterator findcEntry(std::regex const& expression);
+  // Keys are command lines of any length: the search never backtracks.
+  static Iterator findEntry(Pattern const& expression);
+  static ConstIterator findcEntry(Pattern const& expression);
   // Not implemented: warns and gives the first entry.
   static Iterator findClosestEntry(VecMat::FixedVector<double, 2> const& point);
   // Copies of every matching entry, newest first.
-  static List find_all_last(std::regex const& expression);
+  static List find_all_last(Pattern const& expression);
 
   static void print(std::ostream& os);
 };

@@ -519,6 +519,13 @@ TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
        {"ERROR: N8nlohmann16json_abi_v3_11_26detail10type_errorE: [json.exception.type_error.304] cannot use at() "
         "with string (line 'Receive RefState: big.json')"},
        {"Receive RefState: big.json"}},
+      {"an integration step that fails in the numerics",
+       {"RefState: 0.3 0.2", "Profile ODE Integrator: LSODE", "Profile Relative Tolerance: -1",
+        "Increment Mode: Increase", "Profile Orbit at point: 0.25 0.35"},
+       1,
+       {"ERROR: Orbit<N>::makeOrbit(): odeSolver_.integrate_step() returned ODESOLVER_ERROR"},
+       {"RefState: 0.3 0.2", "Profile ODE Integrator: LSODE", "Profile Relative Tolerance: -1",
+        "Increment Mode: Increase", "Profile Orbit at point: 0.25 0.35"}},
       {"a value of a megabyte",
        {"Family: " + std::string(1 << 20, 'y')},
        0,

@@ -172,7 +172,7 @@ TEST_F(TableTest, VaryRefStateNeedsAStateInTheKey) {
 TEST_F(TableTest, EraseByExpressionEndsWithOneNoMatchWarning) {
   parse("Test at point: 1 1;Test at point: 2 2");
   testing::internal::CaptureStderr();
-  ResultTable::erase(std::regex("^Test at point.*"), true);
+  ResultTable::erase(Pattern("^Test at point.*"), true);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "WARNING: Table<17GeomRepresentable>: no match for regex\n");
   EXPECT_TRUE(Entries::tableList().empty());
@@ -233,12 +233,45 @@ TEST_F(TableTest, LongPatternsAndLongLinesDoNotExhaustTheStack) {
   // A pattern of the bound's length is compiled.
   parse("PostErase Remove Matches: " + std::string(MAX_PATTERN_LENGTH(), 'c'));
   EXPECT_EQ(Parser::failedLines(), failed + 1);
+  // Nothing matches: a search from every start in turn would take the
+  // square of the line's length.
+  parse("PostErase Remove Matches: (a|aa)*c");
+  EXPECT_EQ(PostEraseCommandList::commandList().size(), 2u);
   parse("PostErase Remove Matches: ^(a|b)*$");
   EXPECT_EQ(PostEraseCommandList::commandList(), std::vector<std::string>{"B"});
   // A back-reference needs backtracking: refused as a bad pattern.
   Output const backReference = parse("PostErase Remove Matches: (B)\\1");
   EXPECT_NE(backReference.err.find("ERROR: "), std::string::npos) << backReference.err;
   EXPECT_EQ(PostEraseCommandList::commandList(), std::vector<std::string>{"B"});
+}
+
+// The table's own look-ups search keys, which are command lines of any
+// length, with the same non-backtracking search: a backtracking search
+// recurses once per character of a key (200,000 overflow the stack) and
+// takes exponential time on "(a|aa)*c" over a run of a's. Both finish at
+// once here, with the right answers.
+TEST_F(TableTest, PatternLookUpsOverLongKeysDoNotBacktrack) {
+  std::string const longKey = "Test at point: " + std::string(200000, 'a');
+  Entries::store("Test at point: 1 1", std::make_shared<TestResult>());
+  Entries::store(longKey, std::make_shared<TestResult>());
+  Pattern const whole("^Test at point: (a|b)*$");
+  auto const found = Entries::findEntry(whole);
+  ASSERT_NE(found, Entries::tableList().end());
+  EXPECT_EQ(found->first.size(), longKey.size());
+  Entries::List const last = Entries::find_all_last(Pattern("^Test at point.*"));
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last.front().first.size(), longKey.size());  // newest first
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(Entries::find_all_last(Pattern("(a|aa)*c")).empty());
+  ResultTable::erase(Pattern("(a|aa)*c"), true);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "WARNING: Table<17GeomRepresentable>: no match for regex\n");
+  EXPECT_EQ(Entries::tableList().size(), 2u);
+  ResultTable::erase(whole, true);
+  ASSERT_EQ(Entries::tableList().size(), 1u);
+  EXPECT_EQ(Entries::tableList().front().first, "Test at point: 1 1");
+  // A pattern over the bound is refused before it is compiled.
+  EXPECT_THROW(Pattern(std::string(Pattern::maxLength + 1, 'a')), std::length_error);
+  EXPECT_THROW(Pattern("(a)\\1"), std::regex_error);
 }
 
 }  // namespace

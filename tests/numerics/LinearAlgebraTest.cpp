@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ErrorLines.h"
 #include "numerics/basics/LinearAlgebra.h"
 #include "numerics/basics/Matrix.h"
 #include "TestVectors.h"
@@ -108,16 +109,21 @@ TEST(LU, RightDivisionOfAGeneralMatrix) {
     for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(back(i, j), X(i, j), 1e-10);
 }
 
+// A singular pivot writes an error line, which counts as a failure of the
+// run (a batch run then ends with status 1).
 TEST(LU, SingularPivots) {
   M3 inv;
+  std::size_t const failures = ErrorLines::count();
   testing::internal::CaptureStderr();
   inverse<3>(m3({0, 0, 0, 0, 1, 0, 0, 0, 1}), inv);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: Matrix is singular within 1e-15 accuracy.\n");
+  EXPECT_EQ(ErrorLines::count(), failures + 1);
 
   // The last pivot is not tested: no message, non-finite last column.
   testing::internal::CaptureStderr();
   inverse<3>(m3({1, 0, 0, 0, 1, 0, 0, 0, 0}), inv);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ErrorLines::count(), failures + 1);
   for (std::size_t r = 0; r < 3; ++r) EXPECT_FALSE(std::isfinite(inv(r, 2)));
 }
 

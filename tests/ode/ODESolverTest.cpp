@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "ODEFields.h"
 #include "StreamCapture.h"
 #include "numerics/ode/BoostODESolver.h"
@@ -300,8 +301,13 @@ TEST(ODESolver, ThrowingFieldFailsTheStep) {
     V2 y1 = v2(7, 7);
     unsigned long n = 0;
     StreamCapture capture(std::cerr);
+    std::size_t const failures = ErrorLines::count();
     EXPECT_EQ(solver.integrate_step(0, v2(1, 0), 1, true, y1, n), ODESOLVER_ERROR);
     EXPECT_THAT(capture.str(), HasSubstr("field failure"));
+    // Each error line the back end or the callback writes fails the run.
+    int const lines = occurrences(capture.str(), "ERROR: ");
+    EXPECT_GE(lines, 1);
+    EXPECT_EQ(ErrorLines::count(), failures + static_cast<std::size_t>(lines));
     if (integrator == ODEIntegrator::RungeKutta || integrator == ODEIntegrator::Rosenbrock) {
       EXPECT_THAT(capture.str(), HasSubstr("ERROR: BoostODESolver<2>::integrate_step(): "));
       EXPECT_EQ(y1, v2(7, 7));

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "ErrorLines.h"
+
 namespace VecMat {
 
 namespace {
@@ -77,7 +79,7 @@ void lu_decomp(FixedMatrix<double, N, N>& M, FixedVector<unsigned long, N>& perm
       std::ostringstream os;
       os.copyfmt(std::cerr);
       os << "ERROR: Matrix is singular within " << tolerance << " accuracy.\n";
-      std::cerr << os.str();
+      ErrorLines::report(os.str());
     }
   }
 }

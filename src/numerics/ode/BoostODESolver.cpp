@@ -11,6 +11,7 @@
 
 #include "Debug.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ int BoostODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, boo
   } catch (std::exception const& e) {
     std::ostringstream os;
     os << "ERROR: BoostODESolver<2>::integrate_step(): " << describe(e) << '\n';
-    std::cerr << os.str();
+    ErrorLines::report(os.str());
     return ODESOLVER_ERROR;
   }
   y1 = x;

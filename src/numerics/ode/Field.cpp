@@ -10,6 +10,7 @@
 
 #include "Debug.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void reportCallbackFailure(char const* function, std::exception const* e) {
   else
     os << "unknown exception";
   os << '\n';
-  std::cerr << os.str();
+  ErrorLines::report(os.str());
 }
 
 // CVODE's return for a callback that failed and cannot recover.

@@ -7,6 +7,7 @@
 
 #include "Debug.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
 
 template <std::size_t N>
 LSODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const& integrator, double const& abstol,
@@ -92,7 +93,7 @@ int LSODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
     record_ = lsode3::Common{};
     std::ostringstream os;
     os << "ERROR: LSODESolver<2>::integrate_step(): " << describe(e) << '\n';
-    std::cerr << os.str();
+    ErrorLines::report(os.str());
     nSteps = 0;
     return ODESOLVER_ERROR;
   }

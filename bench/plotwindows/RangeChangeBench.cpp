@@ -1,0 +1,123 @@
+// A range change with many stored loci: the application object with its
+// plot windows shown (as the GUI start shows them) computes and stores n
+// Hugoniot loci of different reference states ("Hugoniot at point"), then
+// the "Speed Interval" is changed back and forth. Each line is timed up to
+// the end of the repaint it causes (Fl::flush).
+//
+// Target, read from one run: a range change costs at most two locus times
+// (the mean time of one of the first ten "Hugoniot at point" lines, while
+// few pictures are stored). An unchanged interval is timed as well; it
+// should cost next to nothing.
+//
+//   xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" build/bin/bench_range_change [n=150] [changes=10]
+#include <FL/Fl.H>
+#include <GUI.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "TamsinModel.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "app/startGUI.h"
+#include "plot/GUILayout.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Standard output and error go nowhere while it lives (every line is
+// echoed, and the loci report on standard error).
+class Quiet {
+public:
+  Quiet() : out_(std::cout.rdbuf(sink_.rdbuf())), err_(std::cerr.rdbuf(sink_.rdbuf())) {}
+  ~Quiet() {
+    std::cout.rdbuf(out_);
+    std::cerr.rdbuf(err_);
+  }
+  Quiet(Quiet const&) = delete;
+  Quiet& operator=(Quiet const&) = delete;
+
+private:
+  std::ostringstream sink_;
+  std::streambuf* out_;
+  std::streambuf* err_;
+};
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+// Seconds of one command line and the repaint it causes.
+double timed(ZUL& zul, std::string const& name, std::string const& args) {
+  auto const start = Clock::now();
+  zul.commandStore.execute(name, args);
+  Fl::flush();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string interval(double a, double b) {
+  std::ostringstream os;
+  os << "2 " << a << ' ' << b;
+  return os.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int const n = argc > 1 ? std::stoi(argv[1]) : 150;
+  int const changes = argc > 2 ? std::stoi(argv[2]) : 10;
+  if (!GUILayout::init()) {
+    std::cerr << "no display\n";
+    return 1;
+  }
+  std::unique_ptr<RunObjects> run;
+  double loci = 0.0;
+  double firstLoci = 0.0;  // the first ten, with few pictures stored
+  int const first = n < 10 ? n : 10;
+  double changed = 0.0;
+  double unchanged = 0.0;
+  {
+    Quiet const quiet;
+    run = std::make_unique<RunObjects>();
+    ZUL& zul = run->zul;
+    zul.setupCommands();
+    startGUI(zul, run->io);
+    Fl::flush();
+    // Reference states spread over the saturation triangle u + v < 1.
+    for (int i = 0; i < n; ++i) {
+      double const u = 0.05 + 0.8 * ((i * 37) % n) / n;
+      double const v = (0.9 - u) * (0.1 + 0.8 * ((i * 53) % n) / n);
+      std::ostringstream args;
+      args << u << ' ' << v;
+      double const t = timed(zul, "Hugoniot at point", args.str());
+      loci += t;
+      if (i < first) firstLoci += t;
+    }
+    auto const& values = zul.speedIntervalSetting.notifier_.values_;
+    double const a = values[0];
+    double const b = values[1];
+    for (int k = 0; k < changes; ++k) {
+      double const wider = 0.5 * (k % 2 + 1);
+      changed += timed(zul, "Speed Interval", interval(a - wider, b + wider));
+      unchanged += timed(zul, "Speed Interval", interval(a - wider, b + wider));
+    }
+    timed(zul, "Speed Interval", interval(a, b));
+  }
+  double const locus = firstLoci / first;
+  double const change = changed / changes;
+  std::printf("stored loci: %d\n", n);
+  std::printf("one locus (mean of the first %d): %9.4f s (mean of all: %.4f s)\n", first, locus, loci / n);
+  std::printf("range change (mean of %d): %9.4f s = %.2f locus times (target <= 2)\n", changes, change,
+              change / locus);
+  std::printf("unchanged range (mean):    %9.4f s = %.3f locus times\n", unchanged / changes,
+              unchanged / changes / locus);
+  run.reset();
+  return 0;
+}
