@@ -260,6 +260,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       labeler(labelText.value_),
       tempLine("Temp", false),
       tempParamLine("Temp Param", false),
+      optimizeSpeedRange(speedRange, speedInterval, speedIntervalSetting.notifier_),
       poincareSegment("Poincare", true),
       isPoincareSegmentEnabled("Is Poincare Segment Enabled", poincareSegment.enabled_, false, true),
       sotomayorLine("Sotomayor", true),

@@ -85,6 +85,7 @@
 #include "orbits/OrbitConfig.h"
 #include "loci/ShockWaveResult.h"
 #include "loci/ClosestChangePoint.h"
+#include "riemann/wavecurve/OptimizeSpeedRange.h"
 #include "riemann/wavecurve/ShockWaveChoice.h"
 #include "orbits/EigenvectorsResult.h"
 #include "orbits/Equilibria.h"
@@ -424,6 +425,8 @@ public:
   Labeler labeler;
   LineResult<2> tempLine;
   LineResult<2> tempParamLine;
+  // Sets "Speed Interval" to the characteristic speeds of the domain.
+  OptimizeSpeedRange optimizeSpeedRange;
   // The Poincare section of the profile orbits and its switch.
   SegmentResult<2> poincareSegment;
   Monitor<bool> isPoincareSegmentEnabled;

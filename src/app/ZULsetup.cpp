@@ -6,6 +6,7 @@
 #include "commands/AtTypeCommand.h"
 #include "commands/CatchFPECommand.h"
 #include "commands/ChoiceCommand.h"
+#include "commands/OptimizeSpeedRangeCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/CurrentStateSpeed.h"
 #include "commands/TextLineSettingCommand.h"
@@ -133,6 +134,7 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(labelText);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
+  commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
   plenar::View2d& state = stateSpaceView();
   enrollTwoPointCommands("Label", state, labelListener, stateScene, labeler, labeler.startingPoint_,
                          labeler.endingPoint_);
