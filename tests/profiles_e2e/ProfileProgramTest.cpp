@@ -231,3 +231,42 @@ TEST_F(ProfileProgram, EquilibriaAtAPointPickTheShockOnTheLocus) {
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(journal("again.out"), script);
 }
+
+// Every name over the chosen shock and its speed companions runs in batch
+// after a Hugoniot locus, each making the equilibria of its shock, and the
+// output file replays to the same lines and the same equilibria.
+TEST_F(ProfileProgram, NamesOverTheChosenShockRunAndReplay) {
+  std::vector<std::string> const script{"Hugoniot at point: 0.2 0.3",
+                                        "% Equilibria",
+                                        "Equilibria at point: 0.5 0.2",
+                                        "Shock Eigenvectors at point: 0.5 0.2",
+                                        "All Eigenvectors at point: 0.5 0.2",
+                                        "All Eigenvectors at speed: 0.7",
+                                        "Profile Flow at point: 0.5 0.2",
+                                        "Profile Flow at speed: 0.7",
+                                        "Shock Invariant Manifolds at point: 0.5 0.2",
+                                        "All Invariant Manifolds at point: 0.5 0.2",
+                                        "All Invariant Manifolds at speed: 0.7",
+                                        "Connected Invariant Manifolds at point: 0.5 0.2",
+                                        "Change Point Invariant Manifolds at point: 0.5 0.2",
+                                        "Perturbed Invariant Manifolds at point: 0.5 0.2",
+                                        "Equilibria at provided point",
+                                        "Flow at provided point",
+                                        "All Invariant Manifolds at provided point",
+                                        "Optimize Speed Range"};
+  Outcome const r = batch(script, "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  // The one warning: the script has no model label line.
+  EXPECT_EQ(count(r.err, "WARNING"), 1) << r.err;
+  EXPECT_EQ(journal("run.out"), script);
+  // Each name but "Equilibria at provided point" (the choice alone) and
+  // "Optimize Speed Range" lists equilibria at least once.
+  std::vector<std::vector<V>> const blocks = equilibriaBlocks(r.err);
+  EXPECT_GE(blocks.size(), script.size() - 4) << r.err;
+  fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
+  Outcome const again = runFile("replay.in", "again.out");
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(journal("again.out"), script);
+  EXPECT_EQ(equilibriaBlocks(again.err), blocks);
+}
