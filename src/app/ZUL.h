@@ -84,6 +84,9 @@
 #include "numerics/conslaw/SpeedRange.h"
 #include "orbits/OrbitConfig.h"
 #include "loci/ShockWaveResult.h"
+#include "loci/ClosestChangePoint.h"
+#include "riemann/wavecurve/OptimizeSpeedRange.h"
+#include "riemann/wavecurve/ShockWaveChoice.h"
 #include "orbits/EigenvectorsResult.h"
 #include "orbits/Equilibria.h"
 #include "orbits/InvariantManifolds.h"
@@ -179,6 +182,12 @@ public:
                               plenar::SourceScene& scene, Result& result, DVec2& first, DVec2& second);
   void enrollTwoPointCommands(std::string const& name, plenar::SourceScene& scene, Result& result, DVec2& first,
                               DVec2& second);
+  // A point-and-speed group: name (arms the listener), "Redraw " + name,
+  // name + " at point" (reads the point, makes atPoint) and name + " at
+  // speed" (reads the speed, makes atSpeed).
+  void enrollPointSpeedCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                                plenar::SourceSceneRefList const& scenes, Result& atPoint, DVec2& point,
+                                double& chosenSpeed, Result& atSpeed);
   // The view in which the listener commands arm their listeners.
   plenar::View2d& stateSpaceView();
 
@@ -422,6 +431,8 @@ public:
   Labeler labeler;
   LineResult<2> tempLine;
   LineResult<2> tempParamLine;
+  // Sets "Speed Interval" to the characteristic speeds of the domain.
+  OptimizeSpeedRange optimizeSpeedRange;
   // The Poincare section of the profile orbits and its switch.
   SegmentResult<2> poincareSegment;
   Monitor<bool> isPoincareSegmentEnabled;
@@ -447,6 +458,8 @@ public:
   // curtains: every search guesses from clickPoint and writes secondState.
   HugoniotSigns hugoniotSigns;
   HugoniotSpeeds hugoniotSpeeds;
+  // The change point of the Hugoniot locus nearest to clickPoint.
+  ClosestChangePoint closestChangePoint;
   ConsStateClosestPoint<2> unclassifiedHugoniotClosestPoint;
   Curtain<ConsPoint<2>, 2, Result> unclassifiedHugoniotCurtain;
   ClassStateClosestPoint<2> hugoniotClosestPoint;
@@ -483,6 +496,8 @@ public:
   // Shock waves and equilibria. The copy results copy from the reference
   // shock (or its copy) into the settings and states named.
   ShockWaveResult<2> shockWaveResult;
+  // Picks `refShockWave` on the Hugoniot locus nearest to clickPoint.
+  ShockWaveChoice<2> shockWaveChoice;
   CopyResult<DVec2> copyRefState;
   CopyResult<double> copySpeed;
   CopyResult<DVec2> copyOppositeToClick;
@@ -490,7 +505,10 @@ public:
   CopyResult<DVec2> copyOppositeToSecond;
   ShockWaveEquilibria<2> shockWaveEquilibria;
   Equilibria<2, ConsPoint<2>> unclassifiedEquilibria;
+  CompoundResult choiceUnclassifiedEquilibria;
   Equilibria<2, ClassPoint<2>> classifiedEquilibria;
+  // The shock picked by shockWaveChoice, then its equilibria.
+  CompoundResult choiceEquilibria;
   Equilibria<2, ClassPoint<2>> stateEquilibria;
   SecondEquilibrium<2> secondEquilibrium;
 
@@ -500,15 +518,22 @@ public:
   ProfileOrbit<2> profileOrbit;
   CompoundResult profileOrbitGroup;
   InvManifoldsEigenvectors<2> shockEigenvectors;
+  CompoundResult choiceShockEigenvectors;
   InvManifoldsEigenvectors<2> stateEigenvectors;
+  CompoundResult choiceStateEigenvectors;
   CompoundResult stateEquilibriaEigenvectors;
   InvariantManifolds<2> shockInvariantManifolds;
+  CompoundResult choiceShockInvariantManifolds;
   InvariantManifolds<2> stateInvariantManifolds;
+  CompoundResult stateInvariantManifoldsGroup;
   CompoundResult stateEquilibriaInvariantManifolds;
   ConnectedInvManifolds<2> connectedInvariantManifolds;
+  CompoundResult choiceConnectedInvariantManifolds;
   CompoundResult stateEquilibriaConnectedInvariantManifolds;
   ChangePointInvManifolds<2> changePointInvariantManifolds;
+  CompoundResult changePointInvariantManifoldsGroup;
   PerturbPointResult perturbPoint;
+  CompoundResult perturbedInvariantManifoldsGroup;
 
   // Grid flows and isoclines: the isocline of the profile field of
   // "RefState" and `speed`, the rarefaction flow of the current family,
@@ -517,6 +542,7 @@ public:
   Isocline<2> isocline;
   RarefactionFlow<2> rarefactionFlow;
   ProfileFlow<2> shockProfileFlow;
+  CompoundResult choiceShockProfileFlow;
   ProfileFlow<2> stateProfileFlow;
   CompoundResult stateEquilibriaStateProfileFlow;
   // The error flow of the derivative checks, on its own resolution.
@@ -673,8 +699,17 @@ public:
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;
   // Listeners of the equilibria and the profile orbit.
+  PointListener equilibriaListener;
   PointListener secondEquilibriumListener;
+  PointListener shockEigenvectorsListener;
+  PointListener allEigenvectorsListener;
   PointListener profileOrbitListener;
+  PointListener profileFlowListener;
+  PointListener shockInvariantManifoldsListener;
+  PointListener allInvariantManifoldsListener;
+  PointListener connectedInvariantManifoldsListener;
+  PointListener changePointInvariantManifoldsListener;
+  PointListener perturbedInvariantManifoldsListener;
   // The saddle-saddle connection: its guess and the connection pick the
   // Guess point, the drag listener moves "RefState".
   PointListener ssConnectionGuessListener;

@@ -6,6 +6,7 @@
 #include "commands/AtTypeCommand.h"
 #include "commands/CatchFPECommand.h"
 #include "commands/ChoiceCommand.h"
+#include "commands/OptimizeSpeedRangeCommand.h"
 #include "commands/CopyCommand.h"
 #include "commands/CurrentStateSpeed.h"
 #include "commands/TextLineSettingCommand.h"
@@ -20,6 +21,7 @@
 #include "results/ResultTable.h"
 #include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
 #include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "riemann/wavecurve/StandaloneHugoniot.h"
 
 namespace {
 
@@ -58,6 +60,15 @@ void ZUL::enrollTwoPointCommands(std::string const& name, plenar::SourceScene& s
                                  DVec2& first, DVec2& second) {
   commandFactory.enroll<RedrawCommand>("Redraw " + name, scene, result);
   commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>(name + " at points", scene, result, first, second);
+}
+
+void ZUL::enrollPointSpeedCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
+                                   plenar::SourceSceneRefList const& scenes, Result& atPoint, DVec2& point,
+                                   double& chosenSpeed, Result& atSpeed) {
+  commandFactory.enroll<ListenerCommand>(name, view, listener);
+  commandFactory.enroll<RedrawCommand>("Redraw " + name, scenes, atPoint);
+  commandFactory.enroll<AtTypeCommand<DVec2>>(name + " at point", scenes, point, atPoint);
+  commandFactory.enroll<AtTypeCommand<double>>(name + " at speed", scenes, chosenSpeed, atSpeed);
 }
 
 // A locus of the whole state space: its result command and its redraw.
@@ -110,6 +121,8 @@ void ZUL::setupResultFactory() {
   // them by name (the profile orbits ask for "Equilibria").
   resultFactory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", consLaw, gridValues,
                                                                  parallelMode.value_, contourAlgorithm.value_);
+  resultFactory.enroll<StandaloneHugoniot<2>>("Hugoniot", resultFactory, calcMode.value_, consLaw, scales, grid,
+                                              hugoniotAttributes.value_, hugoniotProjection.value_, speedInterval);
   resultFactory.enroll<StandaloneEquilibria<2>>("Equilibria", resultFactory, calcMode.value_, consLaw, scales);
 }
 
@@ -125,6 +138,7 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(commandButtonState);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
+  commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
   plenar::View2d& state = stateSpaceView();
   enrollTwoPointCommands("Label", state, labelListener, stateScene, labeler, labeler.startingPoint_,
                          labeler.endingPoint_);
@@ -383,6 +397,28 @@ void ZUL::setupResultCommands() {
                          clickPoint);
   enrollOnePointCommands("Profile Orbit", state, profileOrbitListener, stateSceneList, profileOrbitGroup,
                          orbitPoint);
+  // At a point the shock is picked on the Hugoniot locus nearest to the
+  // Guess point; at a speed the computation is that of "RefState" and the
+  // chosen speed.
+  enrollPointSpeedCommands("Equilibria", state, equilibriaListener, stateSceneList, choiceEquilibria, clickPoint,
+                           speed, stateEquilibria);
+  enrollOnePointCommands("Shock Eigenvectors", state, shockEigenvectorsListener, stateSceneList,
+                         choiceShockEigenvectors, clickPoint);
+  enrollPointSpeedCommands("All Eigenvectors", state, allEigenvectorsListener, stateSceneList,
+                           choiceStateEigenvectors, clickPoint, speed, stateEquilibriaEigenvectors);
+  enrollPointSpeedCommands("Profile Flow", state, profileFlowListener, stateSceneList, choiceShockProfileFlow,
+                           clickPoint, speed, stateEquilibriaStateProfileFlow);
+  enrollOnePointCommands("Shock Invariant Manifolds", state, shockInvariantManifoldsListener, stateSceneList,
+                         choiceShockInvariantManifolds, clickPoint);
+  enrollPointSpeedCommands("All Invariant Manifolds", state, allInvariantManifoldsListener, stateSceneList,
+                           stateInvariantManifoldsGroup, clickPoint, speed, stateEquilibriaInvariantManifolds);
+  enrollPointSpeedCommands("Connected Invariant Manifolds", state, connectedInvariantManifoldsListener,
+                           stateSceneList, choiceConnectedInvariantManifolds, clickPoint, speed,
+                           stateEquilibriaConnectedInvariantManifolds);
+  enrollOnePointCommands("Change Point Invariant Manifolds", state, changePointInvariantManifoldsListener,
+                         stateSceneList, changePointInvariantManifoldsGroup, clickPoint);
+  enrollOnePointCommands("Perturbed Invariant Manifolds", state, perturbedInvariantManifoldsListener,
+                         stateSceneList, perturbedInvariantManifoldsGroup, clickPoint);
   enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
                          poincareSegment.startingPoint_, poincareSegment.endingPoint_);
   // The saddle-saddle connection at the Guess point, or dragged with
@@ -445,5 +481,9 @@ void ZUL::setupConstructionCommands() {
   commandFactory.enroll<Copy>("Copy OppState to Guess", secondState, clickPoint);
   commandFactory.enroll<Copy>("Copy OppState to RefState", secondState, refState.value_);
   commandFactory.enroll<ResultCommand>("Closest Hugoniot Point to provided point", stateScene, hugoniotClosestPoint);
+  commandFactory.enroll<ResultCommand>("Equilibria at provided point", stateScene, shockWaveChoice);
+  commandFactory.enroll<ResultCommand>("Flow at provided point", stateScene, choiceShockProfileFlow);
+  commandFactory.enroll<ResultCommand>("All Invariant Manifolds at provided point", stateSceneList,
+                                       stateInvariantManifoldsGroup);
   commandFactory.enroll<ResultCommand>("SS Connection at provided point", stateScene, ssConnectionGroup);
 }

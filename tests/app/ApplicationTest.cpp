@@ -321,3 +321,50 @@ TEST_F(Application, TheApplicationChecksTheLawsParametersAfterEveryChange) {
   EXPECT_NE(err.str().find("WARNING: The chosen model has muw == muo.\n"), std::string::npos) << err.str();
   std::copy(saved.begin(), saved.end(), law.params().begin());
 }
+
+// "Optimize Speed Range" sets "Speed Interval" to the range of the
+// characteristic speeds, publishes it, and a second run publishes the same
+// interval; no generalised eigenvalue of (DF, DG) sampled on a fine grid of
+// the triangle lies outside.
+TEST_F(Application, OptimizeSpeedRangeSpansEveryCharacteristicSpeed) {
+  Capture out(std::cout);
+  Interval const before = zul().speedInterval;
+  std::vector<nlohmann::json> sent;
+  for (int run = 0; run < 2; ++run) {
+    JSONRecorder published;
+    execute("Optimize Speed Range", "");
+    for (auto const& [name, j] : published.entries())
+      if (name == "Speed Interval") sent.push_back(j);
+  }
+  // Outside a command loop the setting's change writes its own line.
+  EXPECT_EQ(countLines(out.str(), "Speed Interval: 2 "), 2) << out.str();
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent[0], sent[1]);
+  Interval const range = zul().speedInterval;
+  EXPECT_EQ(range.lower(), zul().speedRange.minSpeed());
+  EXPECT_EQ(range.upper(), zul().speedRange.maxSpeed());
+  EXPECT_LT(range.lower(), range.upper());
+
+  ConsLaw<2> const& law = zul().consLaw;
+  ConsLaw<2>::DVec G, F;
+  ConsLaw<2>::DMat A, B;
+  ConsLaw<2>::Hessians D2G, D2F;
+  int const n = 200;
+  double lowest = 1e300, highest = -1e300;
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; i + j <= n; ++j) {
+      law.evaluate(G, B, D2G, F, A, D2F, VecMat::makeVector(double(i) / n, double(j) / n), 1);
+      // det(A - s B) = 0: a s^2 + b s + c = 0.
+      double const a = B(0, 0) * B(1, 1) - B(0, 1) * B(1, 0);
+      double const b = -(A(0, 0) * B(1, 1) + A(1, 1) * B(0, 0) - A(0, 1) * B(1, 0) - A(1, 0) * B(0, 1));
+      double const c = A(0, 0) * A(1, 1) - A(0, 1) * A(1, 0);
+      double const disc = b * b - 4 * a * c;
+      double const re = -b / (2 * a), im = disc < 0 ? 0.0 : std::sqrt(disc) / (2 * std::abs(a));
+      lowest = std::min(lowest, re - im);
+      highest = std::max(highest, re + im);
+    }
+  // Round-off at the corners where a speed vanishes.
+  EXPECT_LE(range.lower(), lowest + 1e-12);
+  EXPECT_GE(range.upper(), highest - 1e-12);
+  zul().speedInterval = before;
+}
