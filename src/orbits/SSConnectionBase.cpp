@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "Debug.h"
-#include "ErrorLines.h"
 #include "Point.h"
 #include "Scene.h"
 #include "settings/EnumIO.h"
@@ -269,7 +268,10 @@ void SSConnectionBase<2>::displayMessage(TransitionalStatus status, DVec const& 
      << "status = " << status << '\n';
   if (status != TransitionalStatus::IntegrationProblem)
     os << (sense_ != Sense::Forward ? "refState" : "oppState") << " is between " << prev << " and " << next << ".\n";
-  ErrorLines::report(os.str());
+  // Part of the debug trace: written in one piece, but not counted as a
+  // failed line, since whether a run fails must not depend on a debug
+  // channel (a search without a connection is an outcome, not a fault).
+  std::cerr << os.str();
 }
 
 plenar::GeomObj SSConnectionBase<2>::stateSpaceGeomObj(plenar::Space const& space) const {

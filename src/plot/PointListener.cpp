@@ -90,8 +90,14 @@ void PointListener::set_point(double x, double y) {
     point_ = CurrentStateSpeed<2>::currentStateSpeed().state_;
   } else {
     applyInverseMapping(map_, x, y);
-    point_[0] = x;
-    point_[1] = y;
+    // The pick computes on the point its echo writes (at the stream's
+    // default precision), so that the journal replays to the same results:
+    // a closest point searched from the clicked point and from its echo
+    // could otherwise differ in the last digit of the key it is stored under.
+    std::ostringstream os;
+    os << x << ' ' << y;
+    std::istringstream is(os.str());
+    is >> point_[0] >> point_[1];
   }
   actual_point_ = point_;
 }

@@ -212,6 +212,9 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
     // listener draws its line without storing it, its " at points" form
     // stores it.
     char const* replayStores = nullptr;
+    // The replay starts again from the lines run before the pick (a pick
+    // that stores, after lines that make what it acts on).
+    bool beforeAgain = false;
   } const cases[] = {
       {"Reset Listener", &z.resetListener, &window(), nullptr, Pick::None, {}, nullptr},
       {"Label", &z.labelListener, &window(), "Label at points", Pick::TwoClicks,
@@ -252,13 +255,13 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       // The saddle-saddle connection listeners: the guess and the
       // connection take the clicked point, the drag moves the reference state.
       {"SS Connection Guess", &z.ssConnectionGuessListener, &window(), "SS Connection Guess at point",
-       Pick::Deferred, {&z.clickPoint}, nullptr, "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+       Pick::Deferred, {&z.clickPoint}, nullptr, "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
       {"Saddle to Saddle Connection", &z.saddleToSaddleConnectionListener, &window(),
        "Saddle to Saddle Connection at point", Pick::Deferred, {&z.clickPoint}, nullptr,
-       "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
       {"Saddle to Saddle Connection Drag", &z.saddleToSaddleConnectionDragListener, &window(),
        "Saddle to Saddle Connection Drag at point", Pick::Deferred, {&z.refState.value_}, nullptr,
-       "Erase Table\nHugoniot at point: 0.2 0.3\n"},
+       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
   };
   Boxes const initial(z);
   Notifier<double>& fluxParams = z.consLaw.fluxParamsNotifier();
@@ -325,7 +328,10 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
     // into the form's line, from the boxes, points and parameters before the
     // pick.
     resetBoxes(initial);
-    if (!c.before) ResultTable::eraseAll();
+    if (!c.before)
+      ResultTable::eraseAll();
+    else if (c.beforeAgain)
+      replay(c.before);
     for (DVec2* v : c.values) *v = VecMat::makeVector(0.0, 0.0);
     bool const picksParams = form == "Flux Params";
     if (picksParams) std::copy(initialParams.begin(), initialParams.end(), fluxParams.values_.begin());

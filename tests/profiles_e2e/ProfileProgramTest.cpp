@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using runfiles::lines;
 using runfiles::Outcome;
 
 class ProfileProgram : public runfiles::BatchRun {};
