@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "WindowTree.h"
 #include "ZulRun.h"
@@ -28,16 +29,7 @@ namespace {
 
 class ClickOverRpc : public runfiles::TestFolder {
 protected:
-  std::string send(zulrpc::ZULrpc::Stub& stub, std::string const& text) {
-    grpc::ClientContext context;
-    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(60));
-    zulrpc::Command command;
-    command.set_str(text);
-    zulrpc::Response response;
-    grpc::Status const status = stub.execCommand(&context, command, &response);
-    EXPECT_TRUE(status.ok()) << text << ": " << status.error_message();
-    return response.result();
-  }
+  std::string send(zulrpc::ZULrpc::Stub& stub, std::string const& text) { return rpcSend(stub, text); }
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "../app/RunFiles.h"
 #include "WindowTree.h"
+#include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
 
@@ -25,16 +26,7 @@ namespace {
 
 class PanelsOverRpc : public runfiles::TestFolder {
 protected:
-  std::string send(zulrpc::ZULrpc::Stub& stub, std::string const& text) {
-    grpc::ClientContext context;
-    context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(60));
-    zulrpc::Command command;
-    command.set_str(text);
-    zulrpc::Response response;
-    grpc::Status const status = stub.execCommand(&context, command, &response);
-    EXPECT_TRUE(status.ok()) << text << ": " << status.error_message();
-    return response.result();
-  }
+  std::string send(zulrpc::ZULrpc::Stub& stub, std::string const& text) { return rpcSend(stub, text); }
 };
 
 // The last line of a text that begins with "{": the JSON a send wrote.
