@@ -29,8 +29,13 @@ bool found(std::string const& name, Pattern p) {
 }  // namespace
 
 SpaceType::SpaceType(Sense const& sense, SwapStates const& swapStates) {
-  if (!sense_ptr()) sense_ptr() = &sense;
-  if (!swapStates_ptr()) swapStates_ptr() = &swapStates;
+  if (!sense_ptr()) sense_ptr() = recordedSense_ = &sense;
+  if (!swapStates_ptr()) swapStates_ptr() = recordedSwapStates_ = &swapStates;
+}
+
+SpaceType::~SpaceType() {
+  if (recordedSense_ && sense_ptr() == recordedSense_) sense_ptr() = nullptr;
+  if (recordedSwapStates_ && swapStates_ptr() == recordedSwapStates_) swapStates_ptr() = nullptr;
 }
 
 Sense const*& SpaceType::sense_ptr() {

@@ -38,9 +38,13 @@ public:
       std::function<void(ClassShockPoint<N> const&, std::span<double>, ConsLaw<N> const&)>;
 
   // Records pointers to the two values unless pointers are recorded already.
-  // The values must live for the rest of the run; later changes of them are
-  // seen by isVertical.
+  // The values must outlive this object; later changes of them are seen by
+  // isVertical. The object that recorded them takes them back when it goes,
+  // so that the application object of a later run records its own.
   SpaceType(Sense const& sense, SwapStates const& swapStates);
+  ~SpaceType();
+  SpaceType(SpaceType const&) = delete;
+  SpaceType& operator=(SpaceType const&) = delete;
 
   static Sense const*& sense_ptr();
   static SwapStates const*& swapStates_ptr();
@@ -80,6 +84,11 @@ public:
   // none.
   template <std::size_t N>
   static ShockPointMap<N> shockPointMap(std::string name);
+
+private:
+  // What this object recorded, if anything.
+  Sense const* recordedSense_ = nullptr;
+  SwapStates const* recordedSwapStates_ = nullptr;
 };
 
 extern template std::map<std::string, SpaceType::ShockPointMap<2>>&

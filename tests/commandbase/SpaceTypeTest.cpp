@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -19,14 +21,39 @@ std::string const paramSpace = "Tamsin parameter space: (muw, muo)-space";
 std::string const leftWM = "left Tamsin wave manifold: (sw_-, so_-, σ)-space";
 std::string const rightWM = "right Tamsin wave manifold: (sw_+, so_+, σ)-space";
 
-// The run's "Sense" and "Swap States" values, recorded once for the process.
+// The run's "Sense" and "Swap States" values, recorded for the suite by an
+// object that lives as long as it (as the application object does in a run).
 Sense runSense = Sense::Forward;
 SwapStates runSwap = SwapStates::IfBackward;
 
 class SpaceTypeTest : public testing::Test {
 protected:
-  static void SetUpTestSuite() { SpaceType recorder(runSense, runSwap); }
+  static void SetUpTestSuite() { recorder_ = std::make_unique<SpaceType>(runSense, runSwap); }
+  static void TearDownTestSuite() { recorder_.reset(); }
+  static inline std::unique_ptr<SpaceType> recorder_;
 };
+
+// The object that recorded the values takes them back when it goes, so an
+// object of a later run records its own instead of leaving pointers to
+// values that are gone.
+TEST(SpaceTypeRecord, ALaterObjectRecordsItsOwnValuesAfterTheFirstHasGone) {
+  ASSERT_EQ(SpaceType::sense_ptr(), nullptr);
+  {
+    Sense const first = Sense::Forward;
+    SwapStates const firstSwap = SwapStates::Never;
+    SpaceType const recorder(first, firstSwap);
+    EXPECT_EQ(SpaceType::sense_ptr(), &first);
+    EXPECT_FALSE(SpaceType::isVertical("right wave manifold"));
+  }
+  EXPECT_EQ(SpaceType::sense_ptr(), nullptr);
+  EXPECT_EQ(SpaceType::swapStates_ptr(), nullptr);
+  Sense const second = Sense::Backward;
+  SwapStates const secondSwap = SwapStates::Never;
+  SpaceType const recorder(second, secondSwap);
+  EXPECT_EQ(SpaceType::sense_ptr(), &second);
+  EXPECT_EQ(SpaceType::swapStates_ptr(), &secondSwap);
+  EXPECT_TRUE(SpaceType::isVertical("right wave manifold"));
+}
 
 TEST_F(SpaceTypeTest, KindsOfTheModelsSpaces) {
   struct Case {
