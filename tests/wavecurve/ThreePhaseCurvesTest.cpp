@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "CurvesFixtures.h"
 #include "TamsinConsLaw.h"
@@ -150,4 +151,25 @@ TEST(ThreePhaseCurves, CompositePointsAreSonicShocksFromTheRarefaction) {
         total += n;
       }
   EXPECT_GT(total, 10U);
+}
+
+// A composite curve with components (one of them started by the
+// inflection point where the rarefaction stops): written, read into
+// another curve and written again, one text.
+TEST(ThreePhaseCurves, CompositeTextRoundTrips) {
+  ThreePhase law;
+  CurveRun run(law, triangle, 65);
+  run.rarefaction.make();
+  run.composite.make();
+  ASSERT_FALSE(run.composite.plCurve().empty());
+  std::ostringstream os;
+  run.composite.insert(os);
+  CurveRun other(law, triangle, 65);
+  std::istringstream is(os.str());
+  other.composite.extract(is);
+  ASSERT_TRUE(is);
+  std::ostringstream again;
+  other.composite.insert(again);
+  EXPECT_EQ(again.str(), os.str());
+  EXPECT_EQ(other.composite.rhCurve().size(), run.composite.plCurve().size());
 }
