@@ -1,6 +1,5 @@
 #include "extension/RarefactionExtension.h"
 
-#include "Scene.h"
 #include "commands/CurrentStateSpeed.h"
 #include "extension/RarefactionExtensionClassified.h"
 
@@ -31,12 +30,5 @@ void RarefactionExtension<2>::store(bool) {
 }
 
 plenar::GeomObj RarefactionExtension<2>::geomObj(plenar::Space const& space) const {
-  plenar::Scene scene(space);
-  plenar::GeomObj const curve = rarefaction_.geomObj(space);
-  plenar::GeomObj const extension = extension_.geomObj(space);
-  if (hasPicture(curve) && hasPicture(extension)) {
-    scene.add(curve);
-    scene.add(extension);
-  }
-  return scene;
+  return curveWithExtension(space, rarefaction_.geomObj(space), extension_.geomObj(space));
 }

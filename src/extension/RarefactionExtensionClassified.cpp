@@ -9,10 +9,25 @@
 #include "commands/JSONTable.h"
 #include "results/Table.h"
 
+namespace {
+
+// Whether a picture holds anything: a body, and for a scene an object.
 bool hasPicture(plenar::GeomObj const& g) {
   if (g.empty()) return false;
   auto const* scene = dynamic_cast<plenar::ActualScene const*>(g.actual().get());
   return scene == nullptr || !scene->list().empty();
+}
+
+}  // namespace
+
+plenar::GeomObj curveWithExtension(plenar::Space const& space, plenar::GeomObj const& curve,
+                                   plenar::GeomObj const& extension) {
+  plenar::Scene scene(space);
+  if (hasPicture(curve) && hasPicture(extension)) {
+    scene.add(curve);
+    scene.add(extension);
+  }
+  return scene;
 }
 
 RarefactionExtensionClassified<2>::RarefactionExtensionClassified(
@@ -55,14 +70,7 @@ void RarefactionExtensionClassified<2>::store(bool keep) {
 }
 
 plenar::GeomObj RarefactionExtensionClassified<2>::generalGeomObj(plenar::Space const& space) const {
-  plenar::Scene scene(space);
-  plenar::GeomObj const curve = rarefaction_.geomObj(space);
-  plenar::GeomObj const extension = extension_.geomObj(space);
-  if (hasPicture(curve) && hasPicture(extension)) {
-    scene.add(curve);
-    scene.add(extension);
-  }
-  return scene;
+  return curveWithExtension(space, rarefaction_.geomObj(space), extension_.geomObj(space));
 }
 
 void to_json(nlohmann::json& j, RarefactionExtensionClassified<2> const& e) {

@@ -74,5 +74,7 @@ private:
 
 void to_json(nlohmann::json& j, RarefactionExtensionClassified<2> const& e);
 
-// Whether a picture holds anything: a body, and for a scene an object.
-bool hasPicture(plenar::GeomObj const& g);
+// A scene of the space with the curve's picture and then the extension's,
+// when both hold anything (else the empty scene).
+plenar::GeomObj curveWithExtension(plenar::Space const& space, plenar::GeomObj const& curve,
+                                   plenar::GeomObj const& extension);

@@ -74,4 +74,15 @@ struct CurveRun {
   ShockWaveOnShockCurve<2> shockWaveOnShockCurve;
 };
 
+// A shock polyline runs from fast to slow shocks along a Forward curve and
+// from slow to fast along a Backward one.
+template <class Line>
+void expectOriented(Line const& line, Sense sense) {
+  if (line.empty()) return;
+  if (sense == Sense::Forward)
+    EXPECT_GE(line.front().shockSpeed_, line.back().shockSpeed_);
+  else
+    EXPECT_LE(line.front().shockSpeed_, line.back().shockSpeed_);
+}
+
 }  // namespace curves_test

@@ -4,12 +4,14 @@
 // input point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BatchRun.h"
+#include "ShockMatlab.h"
 #include "TamsinModel.h"
 #include "TestFiles.h"
 #include "numerics/conslaw/ShockExpression.h"
@@ -86,31 +88,22 @@ TEST_F(CurvesProgram, ShockCurveMatlabData) {
   auto const r = batch({"Shock Curve at point: 0.2 0.3", "Output Style: MatlabData", "Save Shock Curve to file: s"},
                        "out");
   EXPECT_EQ(r.status, 0) << r.err;
-  std::istringstream is(runfiles::readFile(dir_ / "s.txt"));
-  std::string line;
-  std::getline(is, line);
-  EXPECT_EQ(line, "Shock:");
-  std::getline(is, line);
-  EXPECT_EQ(line, "%% ShockCurve InputPoint: 0.2 0.3");
-  std::getline(is, line);
-  EXPECT_EQ(line.rfind("%% Resolution: ", 0), 0U);
-  EXPECT_NE(line.find(", Direction: Forward, Family: Slow"), std::string::npos) << line;
-  std::getline(is, line);
-  std::getline(is, line);
-  std::istringstream counts(line);
-  std::vector<std::size_t> cumulative;
-  for (std::size_t n; counts >> n;) cumulative.push_back(n);
-  ASSERT_GE(cumulative.size(), 2U);
-  EXPECT_EQ(cumulative.front(), 0U);
-  EXPECT_TRUE(std::is_sorted(cumulative.begin(), cumulative.end()));
+  curves_test::ShockMatlab const m(runfiles::readFile(dir_ / "s.txt"));
+  ASSERT_EQ(m.header.size(), 4U);
+  EXPECT_EQ(m.header[0], "Shock:");
+  EXPECT_EQ(m.header[1], "%% ShockCurve InputPoint: 0.2 0.3");
+  EXPECT_EQ(m.header[2].rfind("%% Resolution: ", 0), 0U);
+  EXPECT_NE(m.header[2].find(", Direction: Forward, Family: Slow"), std::string::npos) << m.header[2];
+  ASSERT_GE(m.cumulative.size(), 2U);
+  EXPECT_EQ(m.cumulative.front(), 0U);
+  EXPECT_TRUE(std::is_sorted(m.cumulative.begin(), m.cumulative.end()));
 
   ConsLaw<2> const& law = setupModel().consLaw();
   V const U0 = VecMat::makeVector(0.2, 0.3);
   V G0, F0;
   accumulationAndFlux(law, U0, G0, F0);
-  std::size_t segments = 0;
-  for (double x1, y1, x2, y2, s1, s2, e[4]; is >> x1 >> y1 >> x2 >> y2 >> s1 >> s2 >> e[0] >> e[1] >> e[2] >> e[3];) {
-    for (auto [U, s] : {std::pair(VecMat::makeVector(x1, y1), s1), std::pair(VecMat::makeVector(x2, y2), s2)}) {
+  for (auto const& r : m.rows) {
+    for (auto [U, s] : {std::pair(VecMat::makeVector(r[0], r[1]), r[4]), std::pair(VecMat::makeVector(r[2], r[3]), r[5])}) {
       V G, F;
       accumulationAndFlux(law, U, G, F);
       if (norm(G - G0) < 1e-2) continue;
@@ -119,7 +112,6 @@ TEST_F(CurvesProgram, ShockCurveMatlabData) {
       EXPECT_LT(norm((F - F0) - s * (G - G0)), 1e-3 * norm(G - G0)) << U;
       EXPECT_NEAR(s, ShockExpression<2>::get(G0, G, F0, F), 1e-3) << U;
     }
-    ++segments;
   }
-  EXPECT_EQ(segments, cumulative.back());
+  EXPECT_EQ(m.rows.size(), m.cumulative.back());
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "CurvesFixtures.h"
+#include "ShockMatlab.h"
 #include "commands/CurrentStateSpeed.h"
 #include "results/Makeable.h"
 
@@ -156,10 +157,7 @@ TEST(ShockCurve, PointsLieOnTheKnownLinesAtTheKnownSpeeds) {
     std::size_t onQ = 0, onP = 0;
     for (auto const& line : run.shock.curve()) {
       ASSERT_FALSE(line.empty());
-      if (sense == Sense::Forward)
-        EXPECT_GE(line.front().shockSpeed_, line.back().shockSpeed_);
-      else
-        EXPECT_LE(line.front().shockSpeed_, line.back().shockSpeed_);
+      expectOriented(line, sense);
       for (auto const& pt : line) {
         V2 const& U = pt.coords_;
         if (norm(U - run.refState) < 0.05) continue;
@@ -340,39 +338,30 @@ TEST(ShockCurveMatlab, CumulativeLineAndSegments) {
   run.shock.make();
   std::ostringstream os;
   run.shock.insertMatlab(os);
-  std::istringstream is(os.str());
-  std::string line;
-  std::getline(is, line);
-  EXPECT_EQ(line, "Shock:");
-  std::getline(is, line);
-  EXPECT_EQ(line, "%% ShockCurve InputPoint: 0.2 0.3");
-  std::getline(is, line);
-  EXPECT_EQ(line, "%% Resolution: 65 65, Direction: Forward, Family: Slow");
-  std::getline(is, line);
-  std::getline(is, line);
-  std::istringstream counts(line);
-  std::vector<std::size_t> cumulative;
-  for (std::size_t n; counts >> n;) cumulative.push_back(n);
-  ASSERT_EQ(cumulative.size(), run.shock.curve().size() + 1);
+  ShockMatlab const m(os.str());
+  ASSERT_EQ(m.header.size(), 4U);
+  EXPECT_EQ(m.header[0], "Shock:");
+  EXPECT_EQ(m.header[1], "%% ShockCurve InputPoint: 0.2 0.3");
+  EXPECT_EQ(m.header[2], "%% Resolution: 65 65, Direction: Forward, Family: Slow");
+  ASSERT_EQ(m.cumulative.size(), run.shock.curve().size() + 1);
   std::size_t expected = 0;
-  auto c = cumulative.begin();
+  auto c = m.cumulative.begin();
   EXPECT_EQ(*c++, 0U);
   for (auto const& l : run.shock.curve()) {
     expected += l.size() - 1;
     EXPECT_EQ(*c++, expected);
   }
-  std::size_t segments = 0;
-  for (double x1, y1, x2, y2, s1, s2, e[4]; is >> x1 >> y1 >> x2 >> y2 >> s1 >> s2 >> e[0] >> e[1] >> e[2] >> e[3];) {
-    for (auto [U, s] : {std::pair(vec(x1, y1), s1), std::pair(vec(x2, y2), s2)}) {
+  for (auto const& r : m.rows) {
+    V2 const a = vec(r[0], r[1]), b = vec(r[2], r[3]);
+    for (auto [U, s] : {std::pair(a, r[4]), std::pair(b, r[5])}) {
       if (norm(U - run.refState) < 0.05) continue;
       double rh = 0;
       rhResidual(law, run.refState, U, &rh);
       // Six digits are written.
       EXPECT_NEAR(s, rh, 1e-5);
-      EXPECT_NEAR(e[0] + e[1] + e[2] + e[3], 2 * (p(vec(x1, y1)) + q(vec(x1, y1)) + p(vec(x2, y2)) + q(vec(x2, y2))),
-                  1e-5);
     }
-    ++segments;
+    // The characteristic speeds 2p and 2q at both states.
+    EXPECT_NEAR(r[6] + r[7] + r[8] + r[9], 2 * (p(a) + q(a) + p(b) + q(b)), 1e-5);
   }
-  EXPECT_EQ(segments, expected);
+  EXPECT_EQ(m.rows.size(), expected);
 }

@@ -97,10 +97,7 @@ TEST(ThreePhaseCurves, ShockCurvePointsAreLaxShocksOfTheFamily) {
     run.shock.make();
     std::size_t count = 0;
     for (auto const& line : run.shock.curve()) {
-      if (sense == Sense::Forward)
-        EXPECT_GE(line.front().shockSpeed_, line.back().shockSpeed_);
-      else
-        EXPECT_LE(line.front().shockSpeed_, line.back().shockSpeed_);
+      expectOriented(line, sense);
       for (auto const& pt : line) {
         V2 const& U = pt.coords_;
         if (norm(U - run.refState) < 0.02) continue;

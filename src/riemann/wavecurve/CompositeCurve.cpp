@@ -4,7 +4,6 @@
 
 #include "Debug.h"
 #include "commands/CurrentStateSpeed.h"
-#include "loci/SignFamilies.h"
 #include "riemann/wavecurve/ShockCurve.h"
 
 CompositeCurve<2>::CompositeCurve(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
@@ -27,11 +26,7 @@ std::string const& CompositeCurve<2>::name() const {
 }
 
 void CompositeCurve<2>::make() {
-  if (!isRefStateHyperbolic()) {
-    std::cerr << "WARNING: CompositeCurve<N>::make(): " << "refState " << refState_ << " is not hyperbolic\n"
-              << "No composite curve starts there\n";
-    return;
-  }
+  if (refusedAsNotHyperbolic("CompositeCurve<N>", "No composite curve starts there")) return;
   FundamentalCurve<2>::make();
   extension_.plCurve().clear();
   extension_.classification().resetAfterRead();

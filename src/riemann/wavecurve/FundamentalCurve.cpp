@@ -1,6 +1,13 @@
 #include "riemann/wavecurve/FundamentalCurve.h"
 
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "Attribute.h"
+#include "commands/JSONTable.h"
+#include "results/Table.h"
 #include "loci/SignFamilies.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "plot/FamilyColor.h"
@@ -42,6 +49,21 @@ void FundamentalCurve<2>::takeSnapshot(FundamentalCurve const& other) {
 }
 
 bool FundamentalCurve<2>::isRefStateHyperbolic() const { return isHyperbolic(law_, refState_); }
+
+bool FundamentalCurve<2>::refusedAsNotHyperbolic(char const* className, char const* consequence) const {
+  if (isRefStateHyperbolic()) return false;
+  std::cerr << "WARNING: " << className << "::make(): " << "refState " << refState_ << " is not hyperbolic\n"
+            << consequence << '\n';
+  return true;
+}
+
+void FundamentalCurve<2>::record(std::string const& prefix, std::shared_ptr<GeomRepresentable> copy,
+                                 nlohmann::json const& json) const {
+  std::ostringstream key;
+  key << prefix << actualRefState_;
+  Table<GeomRepresentable>::store(key.str(), std::move(copy));
+  JSONTable::store(key.str(), json);
+}
 
 void FundamentalCurve<2>::make() {
   actualRefState_ = refState_;

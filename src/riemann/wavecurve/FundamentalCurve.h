@@ -14,6 +14,10 @@
 // solid, shock curves dashed and composite curves dot-dashed, and with it
 // clear all four use square dots.
 #include <cstddef>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Color.h"
 #include "numerics/basics/Family.h"
@@ -65,6 +69,13 @@ public:
   PlotControl<2> const& plotControl() const { return control_; }
 
 protected:
+  // When the reference-state setting is not hyperbolic: writes the
+  // warning of `className`'s make, the state and `consequence`, and answers
+  // true (the make then stops, the curve stays as it was).
+  bool refusedAsNotHyperbolic(char const* className, char const* consequence) const;
+  // Records a stored copy and its JSON under prefix + the snapshot's state.
+  void record(std::string const& prefix, std::shared_ptr<GeomRepresentable> copy,
+              nlohmann::json const& json) const;
   // A copy reading another sense (curves whose sense is a member of their
   // own).
   FundamentalCurve(FundamentalCurve const& other, Sense const& sense);

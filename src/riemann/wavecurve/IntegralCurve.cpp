@@ -2,14 +2,10 @@
 
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
-#include "loci/SignFamilies.h"
-#include "results/Table.h"
 
 IntegralCurve<2>::IntegralCurve(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,
                                 OrbitConfig<2> const& config, Interval const& interval, DVec const& state,
@@ -47,11 +43,7 @@ std::string const& IntegralCurve<2>::name() const {
 }
 
 void IntegralCurve<2>::make() {
-  if (!isRefStateHyperbolic()) {
-    std::cerr << "WARNING: IntegralCurve<N>::make(): " << "refState " << refState_ << " is not hyperbolic\n"
-              << "No integral curve goes through there\n";
-    return;
-  }
+  if (refusedAsNotHyperbolic("IntegralCurve<N>", "No integral curve goes through there")) return;
   FundamentalCurve<2>::make();
   forwardStates_.clear();
   forwardSpeeds_.clear();
@@ -81,11 +73,8 @@ void IntegralCurve<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(actualRefState_);
   CurrentStateSpeed<2>::unsetSpeed();
   if (!keep) return;
-  std::ostringstream key;
-  key << "Integral Curve at point: " << actualRefState_;
   auto copy = std::make_shared<IntegralCurve<2>>(*this);
-  Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), nlohmann::json(*copy));
+  record("Integral Curve at point: ", copy, nlohmann::json(*copy));
 }
 
 void to_json(nlohmann::json& j, IntegralCurve<2> const& c) {

@@ -9,8 +9,6 @@
 
 #include "expect.h"
 #include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
-#include "results/Table.h"
 #include "settings/Enums.h"
 
 RarefactionCurve<2>::RarefactionCurve(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,
@@ -44,11 +42,7 @@ std::string const& RarefactionCurve<2>::name() const {
 }
 
 void RarefactionCurve<2>::make() {
-  if (!isRefStateHyperbolic()) {
-    std::cerr << "WARNING: RarefactionCurve<N>::make(): " << "refState " << refState_ << " is not hyperbolic\n"
-              << "No rarefaction curve starts there\n";
-    return;
-  }
+  if (refusedAsNotHyperbolic("RarefactionCurve<N>", "No rarefaction curve starts there")) return;
   FundamentalCurve<2>::make();
   vCurve_.clear();
   speedList_.clear();
@@ -80,11 +74,8 @@ void RarefactionCurve<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(actualRefState_);
   CurrentStateSpeed<2>::setSpeed(speedList_.front());
   if (!keep) return;
-  std::ostringstream key;
-  key << "Rarefaction Curve at point: " << actualRefState_;
   auto copy = std::make_shared<RarefactionCurve<2>>(*this);
-  Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), nlohmann::json(*copy));
+  record("Rarefaction Curve at point: ", copy, nlohmann::json(*copy));
 }
 
 std::string RarefactionCurve<2>::matlabPrefix(Family family, Sense sense) {

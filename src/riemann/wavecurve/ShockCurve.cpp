@@ -1,16 +1,13 @@
 #include "riemann/wavecurve/ShockCurve.h"
 
 #include <iostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
 #include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
 #include "loci/Classification.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
-#include "results/Table.h"
 
 ShockCurve<2>::ShockCurve(FactoryShared<Result, UnrecognizedResult> const& factory, ConsLaw<2> const& law,
                           Scales<2> const& scales, DVec const& refState, Family const& family, Sense const& sense,
@@ -83,11 +80,8 @@ void ShockCurve<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(actualRefState_);
   CurrentStateSpeed<2>::setSpeed(curve_.front().front().shockSpeed_);
   if (!keep) return;
-  std::ostringstream key;
-  key << "Shock Curve at point: " << actualRefState_;
   auto copy = std::make_shared<ShockCurve<2>>(*this);
-  Table<GeomRepresentable>::store(key.str(), copy);
-  JSONTable::store(key.str(), nlohmann::json(*copy));
+  record("Shock Curve at point: ", copy, nlohmann::json(*copy));
 }
 
 void ShockCurve<2>::insertMatlab(std::ostream& os) const {
