@@ -365,3 +365,25 @@ TEST(ShockCurveMatlab, CumulativeLineAndSegments) {
   }
   EXPECT_EQ(m.rows.size(), expected);
 }
+
+// Orientation by shock speeds: speeds 3, 2, 1 stay for Forward, are
+// reversed for Backward; speeds 1, 2, 3 the other way round; for any other
+// sense every polyline is reversed.
+TEST(ShockCurve, OrientsPolylinesBySpeed) {
+  struct Case {
+    Sense sense;
+    std::vector<double> speeds;
+    std::vector<double> oriented;
+  };
+  for (Case const& c : {Case{Sense::Forward, {3, 2, 1}, {3, 2, 1}}, Case{Sense::Backward, {3, 2, 1}, {1, 2, 3}},
+                        Case{Sense::Forward, {1, 2, 3}, {3, 2, 1}}, Case{Sense::Backward, {1, 2, 3}, {1, 2, 3}},
+                        Case{Sense::Both, {3, 2, 1}, {1, 2, 3}}, Case{Sense::Both, {1, 2, 3}, {3, 2, 1}},
+                        Case{Sense::Forward, {2, 5, 2}, {2, 5, 2}}}) {
+    std::list<std::list<ClassPoint<2>>> lines(1);
+    for (double s : c.speeds) lines.front().emplace_back(vec(0, 0), s);
+    ShockCurve<2>::orient(lines, c.sense, [](ClassPoint<2> const& p) { return p.shockSpeed_; });
+    std::vector<double> got;
+    for (auto const& p : lines.front()) got.push_back(p.shockSpeed_);
+    EXPECT_EQ(got, c.oriented) << static_cast<int>(c.sense);
+  }
+}
