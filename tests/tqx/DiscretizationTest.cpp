@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 #include <memory>
 #include <numbers>
 
@@ -301,6 +304,30 @@ TEST(Newton, IterationLimitAndNonFiniteValuesFail) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(newton.TimeStep(0.05, 0.0, 1e-12, 1e-12), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("not finite"), std::string::npos);
+}
+
+// The norm that decides convergence: the largest absolute value at any
+// place of the vector (every length modulo the unrolling), and NaN for a
+// NaN anywhere, not only at the end: a norm that let a NaN pass would call
+// a failed step converged.
+TEST(Newton, InfiniteNormSeesEveryEntry) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Newton::InfiniteNorm(nullptr, 0), 0.0);
+  for (unsigned long m = 1; m <= 11; ++m)
+    for (unsigned long at = 0; at < m; ++at) {
+      std::vector<double> a(m);
+      for (unsigned long i = 0; i < m; ++i) a[i] = (i % 2 ? -0.25 : 0.5) * static_cast<double>(i % 3);
+      a[at] = -3.0;
+      EXPECT_EQ(Newton::InfiniteNorm(a.data(), m), 3.0) << m << " " << at;
+      a[at] = inf;
+      EXPECT_EQ(Newton::InfiniteNorm(a.data(), m), inf) << m << " " << at;
+      a[at] = nan;
+      EXPECT_TRUE(std::isnan(Newton::InfiniteNorm(a.data(), m))) << m << " " << at;
+      a.back() = 7.0;
+      if (at + 1 < m) {
+        EXPECT_TRUE(std::isnan(Newton::InfiniteNorm(a.data(), m))) << m << " " << at;
+      }
+    }
 }
 
 TEST(Newton, FirstOrderRobinKeepsTheBoundaryCell) {
