@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include <cmath>
 #include <memory>
@@ -349,6 +352,25 @@ TEST(Newton, FirstOrderRobinKeepsTheBoundaryCell) {
   EXPECT_DOUBLE_EQ(d.linearSolver().D[0], 1.0 / dx);
   EXPECT_EQ(d.linearSolver().U[0], 0.0);
   EXPECT_EQ(d.lhs[0], 0.0);
+}
+
+// The holders of the parallel assembly are written by one thread each at
+// every cell: no array of one holder may share a cache line with an array
+// of another (nor with another array of its own).
+TEST(PhysicsDataHolder, ArraysOfTwoHoldersShareNoCacheLine) {
+  std::vector<PhysicsDataHolder> holders(3);
+  for (PhysicsDataHolder& h : holders) h.allocate(2, 1);
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> lines;  // first and last line of each array
+  for (PhysicsDataHolder& h : holders)
+    for (PhysicsDataHolder::Array* a : {&h.G, &h.B, &h.F, &h.R, &h.H, &h.DG, &h.DB, &h.DF, &h.DR, &h.DH,
+                                        &h.BTimesFirst, &h.BTimesSecond, &h.DBTimesFirst, &h.DBTimesSecond}) {
+      if (a->empty()) continue;
+      auto const first = reinterpret_cast<std::uintptr_t>(a->data());
+      lines.emplace_back(first / 64, (first + a->size() * sizeof(double) - 1) / 64);
+    }
+  std::sort(lines.begin(), lines.end());
+  ASSERT_GT(lines.size(), 20u);
+  for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_LT(lines[k - 1].second, lines[k].first) << k;
 }
 
 // ------------------------------------------------ serial against parallel
