@@ -138,8 +138,9 @@ TEST(ContourBasic, JoiningAcrossCubesEqualsTheRescanningRule) {
 }
 
 // The cube index of the joining pass against a plain map: entries by cube
-// over several contours (a reset forgets every entry), more cubes than the
-// reset was told of (the table grows), and cubes that collide in the table.
+// over several contours (a reset forgets every entry), on grids small
+// (entries by place) and large (hashed), with more cubes than the reset
+// was told of (the table grows), and cubes that collide in the table.
 TEST(ContourBasic, CubeIndexActsAsAMapOverContours) {
   using Index = Consolidate<2>::Index;
   Consolidate<2>::Polylines lines(40);
@@ -150,7 +151,11 @@ TEST(ContourBasic, CubeIndexActsAsAMapOverContours) {
   auto next = [&] { return state = state * 1103515245u + 12345u; };
   struct Case {
     std::size_t size, hint, writes, stride;
-  } const cases[] = {{1000, 500, 300, 1}, {4000000, 8, 3000, 4096}, {50, 1, 200, 1}, {1 << 20, 64, 64, 1 << 14}};
+  } const cases[] = {{1000, 500, 300, 1},
+                     {4000000, 8, 3000, 4096},
+                     {50, 1, 200, 1},
+                     {1 << 22, 64, 64, 1 << 16},
+                     {1 << 20, 64, 64, 1 << 14}};
   for (Case const& c : cases) {
     index.reset(c.size, c.hint, lines.end());
     std::map<std::size_t, std::tuple<std::size_t, std::uint32_t, std::uint32_t>> reference;

@@ -297,13 +297,27 @@ void Consolidate<N>::Index::makeRoom(std::size_t cubes) {
 
 template <std::size_t N>
 void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position empty) {
-  makeRoom(cubes);
+  direct_ = size <= keptEntries;
+  if (direct_) {
+    if (entries_.size() < size) entries_.resize(size);
+    if (++use_ == 0) {  // the count wrapped: every old entry must go
+      for (Entry& e : entries_) e.use = 0;
+      use_ = 1;
+    }
+  } else {
+    makeRoom(cubes);
+  }
   size_ = size;
   empty_ = empty;
 }
 
 template <std::size_t N>
 typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::fresh(std::size_t s) {
+  if (direct_) {
+    Entry& e = entries_[s];
+    if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
+    return e;
+  }
   for (;;) {
     std::size_t h = home(s);
     for (;; h = (h + 1) & mask_) {

@@ -35,12 +35,15 @@ public:
   using Cube = VecMat::FixedVector<unsigned long, N>;
   // The cube index of the domain phase: per cube that holds a point of the
   // contour, the last polyline validated with a point in that cube, or the
-  // empty mark. Cubes are named by their place in the grid (0 .. size-1)
-  // but only those with points get an entry: an open-addressing hash table
-  // sized to the points of the contour, so that a contour on a grid of
-  // many millions of nodes costs what its points cost. The table is kept by
-  // the thread and reused by the next contour: an entry counts only when it
-  // was made since the last reset, so a reset clears nothing.
+  // empty mark. Cubes are named by their place in the grid (0 .. size-1).
+  // On a grid of up to `keptEntries` nodes the entry of a cube is at its
+  // place (neighbouring cubes, neighbouring entries); on a larger grid (an
+  // extension's product grid has many millions of nodes) only the cubes
+  // with points get an entry, in an open-addressing hash table sized to the
+  // points of the contour, so that the contour costs what its points cost.
+  // The storage is kept by the thread and reused by the next contour: an
+  // entry counts only when it was made since the last reset, so a reset
+  // clears nothing.
   class Index {
   public:
     // A grid of size nodes, room for at least `cubes` cubes, all empty.
@@ -86,6 +89,7 @@ public:
       return static_cast<std::size_t>((static_cast<std::uint64_t>(s) * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     Entry const* find(std::size_t s) const {
+      if (direct_) return entries_[s].use == use_ ? &entries_[s] : nullptr;
       for (std::size_t h = home(s);; h = (h + 1) & mask_) {
         Entry const& e = entries_[h];
         if (e.use != use_) return nullptr;
@@ -102,6 +106,7 @@ public:
     std::size_t mask_ = 0;
     unsigned shift_ = 64;
     std::size_t count_ = 0;
+    bool direct_ = true;  // entries by place, not hashed
     Position empty_{};
   };
 
