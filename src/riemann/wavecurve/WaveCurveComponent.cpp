@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -102,6 +103,17 @@ ClassShockPoint<2> WaveCurveComponent<2>::stationaryShockPoint(DVec const& state
 std::string toString(std::shared_ptr<WaveCurveComponent<2>> const& component) { return identity(component.get()); }
 
 std::string toString(std::shared_ptr<InterpCurve<2>> const& curve) { return identity(curve.get()); }
+
+bool isOnLocalBranch(std::shared_ptr<WaveCurveComponent<2>> const& compPtr) {
+  if (!compPtr) throw std::logic_error("compPtr != nullptr");
+  std::set<WaveCurveComponent<2> const*> visited{compPtr.get()};
+  WaveCurveComponent<2>::Ptr first = compPtr;
+  while (WaveCurveComponent<2>::Ptr previous = first->predecessor()) {
+    if (!visited.insert(previous.get()).second) return false;
+    first = std::move(previous);
+  }
+  return first->startType() == WaveCurveEndType::RefState;
+}
 
 std::ostream& operator<<(std::ostream& os, WaveCurveComponent<2> const& c) {
   std::ostringstream s;

@@ -147,6 +147,13 @@ private:
 std::string toString(std::shared_ptr<WaveCurveComponent<2>> const& component);
 std::string toString(std::shared_ptr<InterpCurve<2>> const& curve);
 
+// Whether the component's chain starts at the reference state: the first
+// component reached through the predecessor links starts with type
+// RefState. An empty pointer is a caller error (std::logic_error
+// "compPtr != nullptr"); a chain whose links return into themselves has no
+// first component and is not local.
+bool isOnLocalBranch(std::shared_ptr<WaveCurveComponent<2>> const& compPtr);
+
 // The diagnostic listing: the fields, then the predecessor, the successor
 // and the parent, each by identity with its kind (the parent's with its
 // types); no line end after the last line.
