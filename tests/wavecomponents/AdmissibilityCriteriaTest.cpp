@@ -63,31 +63,6 @@ ClassPoint<2> point(V2 const& U, double speed, ViscSignsType type) {
   return p;
 }
 
-// u_t + (u^3)_x = 0 beside v_t + (v^2/2 + 20 v)_x = 0, G = U, B = I.
-class CubicLaw : public TestLawInit, public ConsLaw<2> {
-public:
-  CubicLaw() : ConsLaw<2>(static_cast<TestLawInit const&>(*this)) {}
-  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
-                unsigned order) const override {
-    double const u = U[0], v = U[1];
-    G = U;
-    F = v2(u * u * u, 0.5 * v * v + 20 * v);
-    if (order >= 1) {
-      DG = m2(1, 0, 0, 1);
-      DF = m2(3 * u * u, 0, 0, v + 20);
-    }
-    if (order >= 2) {
-      D2G = Hessians();
-      D2F[0] = m2(6 * u, 0, 0, 0);
-      D2F[1] = m2(0, 0, 0, 1);
-    }
-  }
-  void evaluate(DMat& B, Hessians& DB, DVec const&, unsigned order) const override {
-    B = m2(1, 0, 0, 1);
-    if (order >= 1) DB = Hessians();
-  }
-};
-
 }  // namespace
 
 TEST(ShockViscousProfileCriterion, AdmitsExactlyTheLaxShocksOfBothFamiliesAndSenses) {
@@ -170,7 +145,8 @@ TEST(ShockViscousProfileCriterion, ReferenceStateTypesAndWeakShocksAreAdmittedWi
     EXPECT_EQ(err, "") << p;
   }
   // Any other point goes to the verifier, traced first.
-  std::string const err = captureStderr([&] { s.criterion.isAdmissible(point(v2(0.1, 0.6), 0.15, ViscSignsType::Slow_Shock)); });
+  std::string const err =
+      captureStderr([&] { s.criterion.isAdmissible(point(v2(0.1, 0.6), 0.15, ViscSignsType::Slow_Shock)); });
   EXPECT_EQ(err.rfind("ShockViscousProfileCriterion::isAdmissible(): refState_ = 0.2 0.6\n", 0), 0u) << err;
 }
 
@@ -179,7 +155,7 @@ TEST(CompositeViscousProfileCriterion, AdmitsTheSonicShockThatMeetsTheChordCondi
   // right, and the chord from -2 to 1 stays below the graph: a profile. The
   // shock from 1 to -2 (same speed, sonic on the left) violates Oleinik's
   // condition at u = 0, where (f(0) - f(1)) / (0 - 1) = 1 < 3.
-  CubicLaw law;
+  DecoupledLaw law(First::Cubic);
   ProfileSetup setup(law, -2.5, 1.5, 60);
   CurveAttributes attributes;
   AdmissCriteriaEnabled flags;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Debug.h"
+#include "StreamCapture.h"
 #include "TestVectors.h"
 #include "riemann/wavecurve/RarefactionInterpCurve.h"
 #include "riemann/wavecurve/RefStateInterpCurve.h"
@@ -205,4 +207,24 @@ TEST(InterpCurve, WhatAKindDoesNotProvideIsNotImplemented) {
   EXPECT_EQ(logicErrorText([&] { bare.interpolant(Index(0), 0.5); }), "not implemented");
   EXPECT_EQ(logicErrorText([&] { bare.interpolant(1.0, index, parameter); }), "not implemented");
   EXPECT_EQ(logicErrorText([&] { shock.interpolant(1.5, index, parameter); }), "not implemented");
+}
+
+TEST(RarefactionInterpCurve, TheWaveGroupChannelTracesTheSearch) {
+  struct Channel {
+    Channel() { Debug::add("WaveGroup"); }
+    ~Channel() { Debug::remove("WaveGroup"); }
+  };
+  RarefactionInterpCurve<2> const curve = rarefaction(Sense::Forward, {1, 2});
+  Index index = 0;
+  double parameter = 0;
+  StreamCapture capture(std::cerr);
+  {
+    Channel const on;
+    curve.interpolant(1.5, index, parameter);
+  }
+  curve.interpolant(1.5, index, parameter);
+  EXPECT_EQ(capture.str(), "RarefactionInterpCurve<N>::interpolant(): speed = 1.5\n"
+                           "j = 0, state = 0 0, speed = 1\n"
+                           "j = 1, state = 1 10, speed = 2\n"
+                           "index = 0, parameter = 0.5\n");
 }

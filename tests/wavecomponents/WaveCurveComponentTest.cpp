@@ -168,7 +168,8 @@ TEST(ShockComponent, FilledFromAHugoniotLineOfTheTestLawItsShockPointsSatisfyThe
     std::list<ClassPoint<2>> line;
     for (int i = 1; i <= 5; ++i) {
       double const p = p0 - 0.03 * i;
-      line.push_back(classPoint(v2(p, q0 - p), p + p0, i == 5 ? ViscSignsType::Slow_Right_Sonic : ViscSignsType::Slow_Shock));
+      ViscSignsType const type = i == 5 ? ViscSignsType::Slow_Right_Sonic : ViscSignsType::Slow_Shock;
+      line.push_back(classPoint(v2(p, q0 - p), p + p0, type));
     }
     auto const parent = refStateParent(Family::Slow, sense);
     parent->setEndType(WaveCurveEndType::Sonic);

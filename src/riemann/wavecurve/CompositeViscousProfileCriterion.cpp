@@ -15,12 +15,7 @@ CompositeViscousProfileCriterion<2>::CompositeViscousProfileCriterion(
     ProfileODEConfig<2> const& config, CurveAttributes const& attributes, Family const& family, Sense const& sense,
     EnablingBit enabling)
     : PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>("Composite Viscous Profile Criterion", enabling),
-      factory_(factory),
-      law_(law),
-      scales_(scales),
-      boundary_(boundary),
-      config_(config),
-      attributes_(attributes),
+      inputs_{factory, law, scales, boundary, config, attributes},
       family_(family),
       sense_(sense) {}
 
@@ -29,9 +24,9 @@ WaveCurveComponentAdmissibility CompositeViscousProfileCriterion<2>::isAdmissibl
   ViscSignsType const type = q.viscSignsType();
   if (type == ViscSignsType::Slow_Inflection || type == ViscSignsType::Fast_Inflection) return A::Admissible;
   ShockWave<2> shock;
-  shock.set(law_, scales_, q, sense_);
-  ExtensionConnectionVerifier<2> verifier(factory_, law_, scales_, boundary_, config_, attributes_, shock, family_,
-                                          NOT_STEPWISE);
+  shock.set(inputs_.law, inputs_.scales, q, sense_);
+  ExtensionConnectionVerifier<2> verifier(inputs_.factory, inputs_.law, inputs_.scales, inputs_.boundary,
+                                          inputs_.config, inputs_.attributes, shock, family_, NOT_STEPWISE);
   verifier.make();
   return verifier.isConnected() ? A::Admissible : A::Inadmissible;
 }

@@ -59,12 +59,15 @@ public:
   };
 
 protected:
-  // The point at (index, parameter) on the states with these speeds (one per
-  // state), after the checks.
-  PointPtr interpolate(std::vector<double> const& speeds, CurveIndex index, double parameter,
-                       Checks const& checks) const;
-  // The point of an index, after the first two checks.
-  PointPtr at(std::vector<double> const& speeds, CurveIndex index, Checks const& checks) const;
+  // For the kinds that keep a speed per state (speeds_, as long as states_):
+  // the point at (index, parameter), after the checks; the point of an
+  // index, after the first two checks; states and speeds resized together
+  // (new entries zero); the state and speed of an index below size().
+  PointPtr interpolate(CurveIndex index, double parameter, Checks const& checks) const;
+  PointPtr at(CurveIndex index, Checks const& checks) const;
+  void resizeStatesAndSpeeds(std::size_t n);
+  void setStateAndSpeed(CurveIndex index, DVec const& state, double speed);
 
   std::vector<DVec> states_;
+  std::vector<double> speeds_;
 };

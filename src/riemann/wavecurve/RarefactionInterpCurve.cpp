@@ -21,22 +21,12 @@ WaveCurveType const& RarefactionInterpCurve<2>::waveCurveType() const {
   return type;
 }
 
-void RarefactionInterpCurve<2>::resize(std::size_t n) {
-  states_.resize(n, DVec(0.0));
-  speeds_.resize(n, 0.0);
-}
-
-void RarefactionInterpCurve<2>::set(CurveIndex index, DVec const& state, double speed) {
-  states_.at(index) = state;
-  speeds_.at(index) = speed;
-}
-
 RarefactionInterpCurve<2>::PointPtr RarefactionInterpCurve<2>::interpolant(CurveIndex index, double parameter) const {
-  return interpolate(speeds_, index, parameter, CHECKS);
+  return interpolate(index, parameter, CHECKS);
 }
 
 RarefactionInterpCurve<2>::PointPtr RarefactionInterpCurve<2>::interpolant(CurveIndex index) const {
-  return at(speeds_, index, CHECKS);
+  return at(index, CHECKS);
 }
 
 RarefactionInterpCurve<2>::PointPtr RarefactionInterpCurve<2>::interpolant(double speed, CurveIndex& index,
@@ -71,8 +61,5 @@ RarefactionInterpCurve<2>::PointPtr RarefactionInterpCurve<2>::interpolant(doubl
     os << "index = " << index << ", parameter = " << parameter << '\n';
     std::cerr << os.str();
   }
-  if (index == n) return std::make_shared<StateSpeedPoint<2>>(states_[n], s[n]);
-  double const t = parameter;
-  return std::make_shared<StateSpeedPoint<2>>((1.0 - t) * states_[index] + t * states_[index + 1],
-                                              (1.0 - t) * s[index] + t * s[index + 1]);
+  return interpolate(index, parameter, CHECKS);
 }

@@ -33,9 +33,9 @@ public:
   PointPtr interpolant(double speed, CurveIndex& index, double& parameter) const override;
 
   // States and speeds together; new entries are zero.
-  void resize(std::size_t n);
+  void resize(std::size_t n) { resizeStatesAndSpeeds(n); }
   // State and speed of an index below size().
-  void set(CurveIndex index, DVec const& state, double speed);
+  void set(CurveIndex index, DVec const& state, double speed) { setStateAndSpeed(index, state, speed); }
 
   std::vector<double> const& speeds() const { return speeds_; }
   double speed(CurveIndex index) const { return speeds_.at(index); }
@@ -43,7 +43,6 @@ public:
   Sense sense() const { return sense_; }
 
 private:
-  std::vector<double> speeds_;
   Family family_;
   Sense sense_;
 };

@@ -12,20 +12,10 @@ WaveCurveType const& ShockInterpCurve<2>::waveCurveType() const {
   return type;
 }
 
-void ShockInterpCurve<2>::resize(std::size_t n) {
-  states_.resize(n, DVec(0.0));
-  speeds_.resize(n, 0.0);
-}
-
-void ShockInterpCurve<2>::set(CurveIndex index, DVec const& state, double speed) {
-  states_.at(index) = state;
-  speeds_.at(index) = speed;
-}
-
 ShockInterpCurve<2>::PointPtr ShockInterpCurve<2>::interpolant(CurveIndex index, double parameter) const {
-  return interpolate(speeds_, index, parameter, CHECKS);
+  return interpolate(index, parameter, CHECKS);
 }
 
 ShockInterpCurve<2>::PointPtr ShockInterpCurve<2>::interpolant(CurveIndex index) const {
-  return at(speeds_, index, CHECKS);
+  return at(index, CHECKS);
 }

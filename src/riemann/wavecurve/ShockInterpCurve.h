@@ -27,9 +27,9 @@ public:
   using InterpCurve<2>::interpolant;
 
   // States and speeds together; new entries are zero.
-  void resize(std::size_t n);
+  void resize(std::size_t n) { resizeStatesAndSpeeds(n); }
   // State and speed of an index below size().
-  void set(CurveIndex index, DVec const& state, double speed);
+  void set(CurveIndex index, DVec const& state, double speed) { setStateAndSpeed(index, state, speed); }
   void setViscSignsType(ViscSignsType type) { viscSignsType_ = type; }
 
   std::vector<double> const& speeds() const { return speeds_; }
@@ -41,7 +41,6 @@ public:
 
 private:
   DVec refState_;
-  std::vector<double> speeds_;
   Family family_;
   ViscSignsType viscSignsType_ = ViscSignsType::Unrecognized;
   Sense sense_;

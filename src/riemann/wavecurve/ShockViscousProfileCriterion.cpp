@@ -23,12 +23,7 @@ ShockViscousProfileCriterion<2>::ShockViscousProfileCriterion(ResultFactory cons
                                                               DVec const& refState, Family const& family,
                                                               Sense const& sense, EnablingBit enabling)
     : PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>("Shock Viscous Profile Criterion", enabling),
-      factory_(factory),
-      law_(law),
-      scales_(scales),
-      boundary_(boundary),
-      config_(config),
-      attributes_(attributes),
+      inputs_{factory, law, scales, boundary, config, attributes},
       refState_(refState),
       family_(family),
       sense_(sense) {}
@@ -38,7 +33,8 @@ WaveCurveComponentAdmissibility ShockViscousProfileCriterion<2>::isAdmissible(Cl
   ViscSignsType const type = p.viscSignsType();
   if (type == ViscSignsType::Slow_RefState || type == ViscSignsType::Fast_RefState) return A::Admissible;
   if ((type == ViscSignsType::Slow_Shock || type == ViscSignsType::Fast_Shock) &&
-      Scales<2>::cancel(p.coords(), refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_))
+      Scales<2>::cancel(p.coords(), refState_, inputs_.scales.weakShockReltol_,
+                        inputs_.scales.weakShockAbstol_))
     return A::Admissible;
   if (Debug::debugging(ADMISSIBLE_WAVE_CURVE_CHANNEL)) {
     std::ostringstream os;
@@ -49,9 +45,9 @@ WaveCurveComponentAdmissibility ShockViscousProfileCriterion<2>::isAdmissible(Cl
   shock.refState_ = refState_;
   shock.oppState_ = p.coords();
   shock.sense_ = sense_;
-  shock.set_from_ref_opp_sense(law_, scales_, family_);
-  LaxShockConnectionVerifier<2> verifier(factory_, law_, scales_, boundary_, config_, attributes_, shock,
-                                         NOT_STEPWISE);
+  shock.set_from_ref_opp_sense(inputs_.law, inputs_.scales, family_);
+  LaxShockConnectionVerifier<2> verifier(inputs_.factory, inputs_.law, inputs_.scales, inputs_.boundary,
+                                         inputs_.config, inputs_.attributes, shock, NOT_STEPWISE);
   verifier.make();
   return verifier.isConnected() ? A::Admissible : A::Inadmissible;
 }

@@ -11,12 +11,8 @@
 // The reference state, family and sense are read from the caller's settings
 // at every test. A verifier of the criterion integrates every set-up in one
 // go (never step by step), as tests run on worker threads.
-#include "numerics/basics/Boundary.h"
-#include "numerics/basics/Scales.h"
-#include "numerics/conslaw/ConsLaw.h"
-#include "orbits/ProfileODEConfig.h"
-#include "orbits/ProfileODEOrbit.h"
 #include "riemann/wavecurve/PointwiseAdmissibilityCriterion.h"
+#include "riemann/wavecurve/ProfileVerifierInputs.h"
 
 template <std::size_t N>
 class ShockViscousProfileCriterion;
@@ -39,12 +35,7 @@ public:
   WaveCurveEndType endType(ClassPoint<2> const& a, ClassPoint<2> const& b) const override;
 
 private:
-  ResultFactory const& factory_;
-  ConsLaw<2> const& law_;
-  Scales<2> const& scales_;
-  Boundary<2> const& boundary_;
-  ProfileODEConfig<2> const& config_;
-  CurveAttributes const& attributes_;
+  ProfileVerifierInputs inputs_;
   DVec const& refState_;
   Family const& family_;
   Sense const& sense_;

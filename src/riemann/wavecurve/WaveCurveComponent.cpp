@@ -17,7 +17,8 @@ std::string identity(void const* object) {
   return os.str();
 }
 
-char const* const RECORD_HEADER = "WaveCurveType\tFamily\tSense\tAdmissibility\tStartType\tEndType\tStartPoint\tEndPoint\n";
+char const* const RECORD_HEADER =
+    "WaveCurveType\tFamily\tSense\tAdmissibility\tStartType\tEndType\tStartPoint\tEndPoint\n";
 char const* const IDS_HEADER = "IDs: Parent Predecessor Sucessor Curve\n";
 
 }  // namespace
