@@ -107,7 +107,7 @@ char const* verdict(double ratio) { return ratio <= 1.2 ? "met" : "MISSED"; }
 }  // namespace
 
 int main() {
-  int const repetitions = 5;
+  int const repetitions = 15;
   std::vector<Start> const starts{{Family::Fast, Sense::Forward, v2(0.1, 0.15)},
                                   {Family::Slow, Sense::Forward, v2(0.5, 0.15)},
                                   {Family::Slow, Sense::Backward, v2(0.2, 0.55)},

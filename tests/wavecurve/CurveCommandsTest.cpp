@@ -199,3 +199,35 @@ TEST_F(CurveCommands, FactoryProductsAndPackageNames) {
         "Integral Curve Curtain at point", "Redraw Composite Curve"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
 }
+
+// A curtain runs the surface curve's command at every how-many-th state of
+// the curve it walks, from the curve's polyline nearest to the Guess point.
+TEST_F(CurveCommands, CurtainsRunTheSurfaceCurveAlongTheirCurves) {
+  run("Family: Slow\nSense: Forward\nRarefaction Curve at point: 0.2 0.3\nShock Curve at point: 0.2 0.3");
+  run("Curtain Surface Curve: Hugoniot\nPoint Frequency: 3");
+  struct Case {
+    char const* command;
+    std::function<double(V const&)> distance;
+  };
+  std::vector<Case> const cases{
+      {"Rarefaction Curve Curtain",
+       [&](V const& x) {
+         return nearest(x, std::list<std::list<V>>{zul().rarefactionCurve.stateList()}, [](V const& p) { return p; });
+       }},
+      {"Shock Curve Curtain", [&](V const& x) {
+         return nearest(x, zul().shockCurve.curve(), [](ClassPoint<2> const& p) { return p.coords_; });
+       }}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::vector<std::string> const keys = addedKeys([&] { run(std::string(c.command) + " at point: 0.25 0.28"); });
+    ASSERT_FALSE(keys.empty());
+    for (std::string const& k : keys) {
+      ASSERT_EQ(k.rfind("Hugoniot at point: ", 0), 0U) << k;
+      std::istringstream is(k.substr(std::string("Hugoniot at point: ").size()));
+      V x;
+      is >> x;
+      EXPECT_LT(c.distance(x), 1e-5) << k;
+    }
+  }
+  run("Point Frequency: 50\nCurtain Surface Curve: Wave Curve");
+}
