@@ -130,6 +130,7 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.inputFilename);
   commandSetup.notifierWidget(io.outputFilename);
   commandSetup.notifierWidget(io.errorFilename);
+  commandSetup.notifierWidget(io.fileType);
   commandSetup.notifierWidget(io.inputMode);
   commandSetup.notifierWidget(io.ignoreInputPanels);
   commandSetup.notifierWidget(io.omitOutputPanels);

@@ -441,11 +441,18 @@ TEST_F(Panels, HelpModeShowsThePageAndKeepsTheModifier) {
 TEST_F(Panels, TheCommandEntryRunsEachLineEchoed) {
   TestPanel panel;
   CommandExecutorWidget entry(panel.group(), 30, 3);
+  // A stored locus whose picture was erased is still selected and
+  // deselected without a fault.
+  run("Hugoniot at point: 0.2 0.2");
+  run("Erase");
   Output out;
+  StreamCapture err(std::cerr);
   enter(entry, "Select First in Table; Deselect Table");
   EXPECT_EQ(runfiles::lines(out.take()),
             (std::vector<std::string>{"Select First in Table", "Deselect Table"}));
   EXPECT_EQ(entry.value(), "");
+  settle();
+  EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
 }
 
 // ---- panels -----------------------------------------------------------------
@@ -567,9 +574,12 @@ TEST_F(Panels, ChooseFollowsTheFileTypeOfTheRunAndACancelEmptiesTheName) {
   NotifierChooserButton choose(panel.group(), io().inputFilename.notifier_, io().outputFilename.notifier_,
                                io().errorFilename.notifier_, io().fileType.value_);
   panel.show();
-  io().fileType.value_ = FileType::Error;
-  io().errorFilename.value_ = "unchanged";
   Output out;
+  // The run's file type is set by its line, which the journal records.
+  Parser::parse_line("File Type: Error", false, false);
+  EXPECT_EQ(io().fileType.value_, FileType::Error);
+  EXPECT_EQ(out.take(), "File Type: Error\n");
+  io().errorFilename.value_ = "unchanged";
   {
     ChooserAnswer cancel("");
     choose.proc();
@@ -588,7 +598,7 @@ TEST_F(Panels, ChooseFollowsTheFileTypeOfTheRunAndACancelEmptiesTheName) {
   }
   EXPECT_EQ(io().errorFilename.value_, "");
   EXPECT_EQ(out.take(), "");
-  io().fileType.value_ = FileType::Input;
+  run("File Type: Input");
 }
 
 TEST_F(Panels, TheReadPanelReadsRedrawsAndHides) {
