@@ -15,6 +15,8 @@
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "gui/BifurcationLociPanel.h"
+#include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
@@ -164,6 +166,14 @@ void ZUL::setupPanelCreators() {
                                              speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
                                                                      falseFlag());
+  // The bifurcation loci; their settings panel, which takes the model's
+  // widgets, is enrolled by the model's hook.
+  static std::string const bifurcationLoci = "Bifurcation Loci";
+  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                            quiet);
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
+                                                                            panelFactory, falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);
