@@ -685,6 +685,16 @@ std::unique_ptr<BifurcationLociSettingsPanel> bifurcationSettingsPanel(ZUL& z, b
       z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
 }
 
+// The bifurcation-loci tab over the run's settings.
+std::unique_ptr<BifurcationLociTab> bifurcationTab(plenar::Tabs& tabs, ZUL& z, bool boundaryExtensions) {
+  return std::make_unique<BifurcationLociTab>(
+      tabs, z.family.notifier_, z.inflectionAttributes.notifier_, z.leftFamily.notifier_, z.rightFamily.notifier_,
+      boundaryExtensions, z.boundarySide.notifier_, z.characteristicSide.notifier_, z.extensionProjection.notifier_,
+      z.signsChoice.notifier_, z.exclusionFactor4D.notifier_, z.doubleSonicProjection.notifier_,
+      z.doubleSonicAttributes.notifier_, z.secondaryBifurcationProjection.notifier_,
+      z.secondaryBifurcationAttributes.notifier_, z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+}
+
 // Without the boundary flag the commands end with "Secondary Bifurcation"
 // and the double-sonic row follows the inflection row; with it "Boundary
 // Extension" follows, and the boundary-extension row lies between.
@@ -733,12 +743,8 @@ TEST_F(Panels, BifurcationLociControlsFollowTheirSettings) {
   auto& z = zul();
   auto panel = bifurcationSettingsPanel(zul(), true);
   plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
-  BifurcationLociTab tab(window.tabs(), z.family.notifier_, z.inflectionAttributes.notifier_, z.leftFamily.notifier_,
-                         z.rightFamily.notifier_, true, z.boundarySide.notifier_, z.characteristicSide.notifier_,
-                         z.extensionProjection.notifier_, z.signsChoice.notifier_, z.exclusionFactor4D.notifier_,
-                         z.doubleSonicProjection.notifier_, z.doubleSonicAttributes.notifier_,
-                         z.secondaryBifurcationProjection.notifier_, z.secondaryBifurcationAttributes.notifier_,
-                         z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+  auto const page = bifurcationTab(window.tabs(), z, true);
+  auto& tab = *page;
   window.show();
   EXPECT_EQ(tab.display_label(), "Bifurcation Loci");
   struct Case {
@@ -795,12 +801,8 @@ TEST_F(Panels, BifurcationLociControlsFollowTheirSettings) {
 TEST_F(Panels, BifurcationLociButtonsSendTheirLines) {
   auto& z = zul();
   plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
-  BifurcationLociTab tab(window.tabs(), z.family.notifier_, z.inflectionAttributes.notifier_, z.leftFamily.notifier_,
-                         z.rightFamily.notifier_, false, z.boundarySide.notifier_, z.characteristicSide.notifier_,
-                         z.extensionProjection.notifier_, z.signsChoice.notifier_, z.exclusionFactor4D.notifier_,
-                         z.doubleSonicProjection.notifier_, z.doubleSonicAttributes.notifier_,
-                         z.secondaryBifurcationProjection.notifier_, z.secondaryBifurcationAttributes.notifier_,
-                         z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+  auto const page = bifurcationTab(window.tabs(), z, false);
+  auto& tab = *page;
   window.show();
   EXPECT_EQ(tab.commands.boundaryExtension, nullptr);
   runfiles::writeFile(home_ / "help" / "Secondary_Bifurcation.whatis", "What the secondary bifurcation is.\n");
