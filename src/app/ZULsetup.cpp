@@ -18,6 +18,8 @@
 #include "gui/BifurcationLociPanel.h"
 #include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
+#include "gui/ExtensionsPanel.h"
+#include "gui/ExtensionsSettingsPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -174,6 +176,17 @@ void ZUL::setupPanelCreators() {
   commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
   commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
                                                                             panelFactory, falseFlag());
+  // The curve extensions.
+  static std::string const extensions = "Extensions";
+  static std::string const extensionSettings = "Extension Settings";
+  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                               characteristicSide.notifier_, extensionProjection.notifier_,
+                                               signsChoice.notifier_, correspondenceMode.notifier_,
+                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
+                                                                       falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);

@@ -48,6 +48,9 @@
 #include "gui/CommandModifiersPanel.h"
 #include "gui/CommandModifiersTab.h"
 #include "gui/CommandModifiersWidgets.h"
+#include "gui/ExtensionsPanel.h"
+#include "gui/ExtensionsSettingsPanel.h"
+#include "gui/ExtensionsTab.h"
 #include "gui/HugoniotCommandWidgets.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
@@ -847,6 +850,85 @@ TEST_F(Panels, BifurcationLociPanelLinesToggleThePanels) {
   run("Bifurcation Loci...");
   EXPECT_EQ(shownWindow("Bifurcation Loci Settings"), nullptr);
   EXPECT_EQ(shownWindow("Bifurcation Loci"), nullptr);
+}
+
+// ---- extensions -------------------------------------------------------------
+
+// The modifiers of the extensions compose the next press; "Boundary" stands
+// only with the boundary flag, and a plain press sends its name.
+TEST_F(Panels, ExtensionModifiersComposeTheBoundaryButtonsLine) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  ExtensionsTab tab(window.tabs(), false, z.family.notifier_, z.characteristicSide.notifier_,
+                    z.extensionProjection.notifier_, z.signsChoice.notifier_, z.correspondenceMode.notifier_,
+                    z.exclusionFactor3D.notifier_, z.extensionCurveAttributes.notifier_);
+  window.show();
+  EXPECT_EQ(tab.display_label(), "Extensions");
+  EXPECT_EQ(tab.commands.boundary, nullptr);
+  ExtensionsPanel panel(true, "Extensions", io().omitOutputPanels.value_);
+  ASSERT_NE(panel.commands.boundary, nullptr);
+  EXPECT_EQ(panel.commands.boundary->name(), "Boundary");
+  EXPECT_EQ(panel.settings.name(), "Extension Settings...");
+  auto& c = panel.commands;
+  std::vector<std::pair<CommandStateButton*, std::string>> const cases{
+      {&c.extension, "Boundary Extension"},
+      {&c.extensionCorrespondence, "Boundary Extension Correspondence"},
+      {&c.extensionFlowCorrespondence, "Boundary Extension Flow Correspondence"},
+      {&c.extensionInvariantManifoldsCorrespondence, "Boundary Extension Invariant Manifolds Correspondence"},
+      {&c.doubleExtension, "Boundary Double Extension"},
+      {&c.doubleExtensionCorrespondence, "Boundary Double Extension Correspondence"},
+      {&c.workAreaExtension, "Boundary WorkArea Extension"},
+      {&tab.closestPoint, "Boundary Closest Point"},
+  };
+  StreamCapture err(std::cerr);
+  for (auto const& [modifier, line] : cases) {
+    Output out;
+    modifier->proc();
+    c.boundary->proc();
+    c.boundary->proc();
+    EXPECT_EQ(runfiles::lines(out.take()), (std::vector<std::string>{line, "Boundary"}));
+  }
+  panel.hide();
+  window.hide();
+}
+
+// The extension settings follow their lines, and "Signs Choice" changed
+// there shows in the bifurcation-loci settings too.
+TEST_F(Panels, ExtensionSettingsFollowTheirSettingsAndShareThemWithTheBifurcationLoci) {
+  auto& z = zul();
+  ExtensionsSettingsPanel panel("Extension Settings", z.family.notifier_, z.characteristicSide.notifier_,
+                                z.extensionProjection.notifier_, z.signsChoice.notifier_,
+                                z.correspondenceMode.notifier_, z.exclusionFactor3D.notifier_,
+                                z.extensionCurveAttributes.notifier_);
+  auto bifurcation = bifurcationSettingsPanel(z, true);
+  settle();
+  auto& s = panel.settings;
+  EXPECT_GT(s.correspondenceMode.control(0).y(), s.family.control(0).y()) << "the second row";
+  run("Correspondence Mode: " + EnumIO<CorrespondenceMode>::enum_names().at(1));
+  EXPECT_EQ(s.correspondenceMode.control(0).value(), 1);
+  run("Exclusion Factor 3D: 1.5");
+  EXPECT_EQ(s.exclusionFactor3D.control(0).value(), 1.5);
+  run("Extension Curve Attributes: 00111");
+  EXPECT_EQ(s.attributes.control(0).value(), 0b00111u);
+  Output out;
+  pick(s.signsChoice, 0, 1);
+  EXPECT_EQ(out.take(), "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(1) + "\n");
+  EXPECT_EQ(bifurcation->settings.boundaryExtension->signsChoice.control(0).value(), 1);
+  run("Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(0));
+  EXPECT_EQ(s.signsChoice.control(0).value(), 0);
+  bifurcation->hide();
+  panel.hide();
+}
+
+TEST_F(Panels, ExtensionPanelLinesToggleThePanels) {
+  Output out;
+  for (char const* title : {"Extensions", "Extension Settings"}) {
+    std::string const line = std::string(title) + "...";
+    run(line);
+    EXPECT_NE(shownWindow(title), nullptr) << title;
+    run(line);
+    EXPECT_EQ(shownWindow(title), nullptr) << title;
+  }
 }
 
 // ---- message panels ---------------------------------------------------------
