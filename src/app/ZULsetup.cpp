@@ -15,7 +15,11 @@
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "gui/BifurcationLociPanel.h"
+#include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
+#include "gui/ExtensionsPanel.h"
+#include "gui/ExtensionsSettingsPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -146,6 +150,7 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.inputFilename);
   commandSetup.notifierWidget(io.outputFilename);
   commandSetup.notifierWidget(io.errorFilename);
+  commandSetup.notifierWidget(io.fileType);
   commandSetup.notifierWidget(io.inputMode);
   commandSetup.notifierWidget(io.ignoreInputPanels);
   commandSetup.notifierWidget(io.omitOutputPanels);
@@ -179,6 +184,25 @@ void ZUL::setupPanelCreators() {
                                              speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
                                                                      falseFlag());
+  // The bifurcation loci; their settings panel, which takes the model's
+  // widgets, is enrolled by the model's hook.
+  static std::string const bifurcationLoci = "Bifurcation Loci";
+  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                            quiet);
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
+                                                                            panelFactory, falseFlag());
+  // The curve extensions.
+  static std::string const extensions = "Extensions";
+  static std::string const extensionSettings = "Extension Settings";
+  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                               characteristicSide.notifier_, extensionProjection.notifier_,
+                                               signsChoice.notifier_, correspondenceMode.notifier_,
+                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
+                                                                       falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);
