@@ -16,7 +16,7 @@
 #include "SourceSceneRefList.h"
 #include "commands/Command.h"
 #include "commands/CommandStore.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "commands/Parser.h"
 #include "commands/ReadCommand.h"
 #include "settings/AppEnums.h"

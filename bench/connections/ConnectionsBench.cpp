@@ -32,7 +32,7 @@
 
 #include "BestOf.h"
 #include "TamsinConsLaw.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "loci/Hugoniot.h"
 #include "ParallelLoop.h"
 #include "orbits/LaxShockConnectionVerifier.h"
@@ -41,8 +41,8 @@
 #include "plot/WorkAreaNotifier.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
 #include "settings/EnumIO.h"
 
 namespace {

@@ -25,15 +25,15 @@
 #include "BestOf.h"
 #include "ParallelLoop.h"
 #include "TamsinConsLaw.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "plot/WorkAreaNotifier.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/wavecurve/CompositeCurve.h"
 #include "riemann/wavecurve/RarefactionCurve.h"
 #include "riemann/wavecurve/ShockCurve.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
 #include "settings/Defaults.h"
 
 namespace {

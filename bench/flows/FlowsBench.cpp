@@ -18,7 +18,7 @@
 
 #include "ShockRun.h"
 #include "TamsinConsLaw.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
@@ -31,8 +31,8 @@
 #include "plot/WorkAreaNotifier.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
 
 namespace {
 

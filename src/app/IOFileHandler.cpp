@@ -47,7 +47,7 @@ std::string const& IOFileHandler::errorFilename() const { return errorNotifier_.
 std::string IOFileHandler::cwd() {
   std::array<char, 1024> buffer{};
   if (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    ErrorLines::report("ERROR: PATH_MAX_LENGTH is insufficient for getcwd()\n");
+    ErrorLines::error("PATH_MAX_LENGTH is insufficient for getcwd()\n");
     return {};
   }
   return buffer.data();
@@ -101,9 +101,8 @@ void IOFileHandler::open_ifstream() {
   // cannot be opened leaves the run reading where it was, so the lines after
   // the refused one still run.
   auto fail = [&](std::string const& text) {
-    ++Parser::failedLines();
     std::cout.flush();
-    std::cerr << text;
+    ErrorLines::report(text);
     InfoMessage::display_message(text);
     restoreSetting(inputNotifier_, currentInput_);
   };
@@ -131,7 +130,7 @@ void IOFileHandler::open_ifstream() {
   if (!label_.empty()) {
     std::cin >> label(label_);
     if (std::cin.fail()) {
-      std::cerr << "WARNING: '" << label_ << "' line is missing from the input file" << std::endl;
+      ErrorLines::warning("'" + label_ + "' line is missing from the input file\n");
       // A script written by hand has no label line: it is read from its
       // beginning rather than not at all.
       std::cin.clear();
@@ -159,10 +158,9 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     file.close();
   }
   auto fail = [&](std::string const& text) {
-    ++Parser::failedLines();
     stream.clear();
     std::cout.flush();
-    std::cerr << text;
+    ErrorLines::report(text);
     InfoMessage::display_message(text);
     if (!name.empty()) {
       restoreSetting(notifier, current);

@@ -33,7 +33,7 @@ public:
     try {
       stop();
     } catch (std::exception const& e) {
-      ErrorLines::report("ERROR: " + describe(e) + " (stopping a thread)\n");
+      ErrorLines::error(describe(e) + " (stopping a thread)\n");
     }
   }
 
@@ -71,9 +71,9 @@ public:
     try {
       std::rethrow_exception(failure);
     } catch (std::exception const& e) {
-      ErrorLines::report("ERROR: " + describe(e) + '\n');
+      ErrorLines::error(describe(e) + '\n');
     } catch (...) {
-      ErrorLines::report("ERROR: unknown exception on a task's thread\n");
+      ErrorLines::error("unknown exception on a task's thread\n");
     }
   }
 

@@ -5,7 +5,7 @@
 
 #include "Graphics.h"
 #include "app/IOControl.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "gui/CommandButtonWidget.h"
 #include "plot/InsertableListener.h"
 #include "plot/PointForms.h"

@@ -30,6 +30,7 @@
 #include "rpc/ZULrpcServer.h"
 #include "settings/NotifierInserterControl.h"
 #include "ExceptionText.h"
+#include "app/AppChannels.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void init(int argc, char** argv) {
 }
 
 void reportException(std::string const& programName, std::exception const& e) {
-  std::cerr << "ERROR: " << programName << ": " << describe(e) << std::endl;
+  ErrorLines::uncountedError(programName + ": " + describe(e) + '\n');
 }
 
 void reportException(std::string const& programName, std::exception_ptr failure) {
@@ -48,7 +49,7 @@ void reportException(std::string const& programName, std::exception_ptr failure)
   } catch (std::exception const& e) {
     reportException(programName, e);
   } catch (...) {
-    std::cerr << "ERROR: " << programName << ": unknown exception" << std::endl;
+    ErrorLines::uncountedError(programName + ": unknown exception\n");
   }
 }
 
@@ -139,8 +140,8 @@ int ZULmain(int argc, char** argv) {
     io.fileHandler.label_ = zul.modelTitle;
     if (!openFiles(io, inputName, outputName, readAll)) return 1;
 
-    if (Debug::debugging("ConsLaw")) std::cerr << zul.consLaw << std::endl;
-    if (Debug::debugging("SetupCommands")) zul.commandFactory.print(std::cerr);
+    if (Debug::debugging(AppChannels::consLaw)) std::cerr << zul.consLaw << std::endl;
+    if (Debug::debugging(AppChannels::setupCommands)) zul.commandFactory.print(std::cerr);
 
     try {
       switch (protocol) {

@@ -8,7 +8,7 @@
 #include "commands/ChoiceCommand.h"
 #include "commands/OptimizeSpeedRangeCommand.h"
 #include "commands/CopyCommand.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "commands/TextLineSettingCommand.h"
 #include "commands/ListenerCommand.h"
 #include "commands/PostEraseCommandList.h"
@@ -23,9 +23,9 @@
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
+#include "loci/StandaloneHugoniot.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Debug.h"
 #include "commands/Parser.h"
 #include "label.h"
+#include "app/AppChannels.h"
 
 bool openFiles(IOControl& io, std::string const& input, std::string const& output, bool readAll) {
   if (!input.empty()) {
@@ -12,7 +13,7 @@ bool openFiles(IOControl& io, std::string const& input, std::string const& outpu
     if (io.inputFilename.value_.empty()) return false;
     if (readAll) {
       Debug::readAllDebugNames(std::cin);
-      if (Debug::debugging("label")) label_debugging_level(3);
+      if (Debug::debugging(AppChannels::label)) label_debugging_level(3);
       Debug::printLineList(std::cout);
     }
   }

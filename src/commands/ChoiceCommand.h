@@ -11,12 +11,13 @@
 #include "commands/Command.h"
 #include "commands/Parser.h"
 #include "numerics/basics/FixedVector.h"
+#include "commands/CommandsChannels.h"
 
 template <class T>
 class ChoiceCommand : public ExtractableCommand {
 public:
   explicit ChoiceCommand(T& val) : val_(val) {
-    if (Debug::debugging("Command"))
+    if (Debug::debugging(CommandsChannels::command))
       std::cerr << "Entering ChoiceCommand constructor\n"
                 << "T = " << typeid(T).name() << '\n'
                 << "val_ = " << val_ << '\n'
@@ -24,7 +25,7 @@ public:
   }
 
   void execute(std::string const& args) override {
-    bool const debug = Debug::debugging("Command");
+    bool const debug = Debug::debugging(CommandsChannels::command);
     if (debug)
       std::cerr << "Entering ChoiceCommand::execute()\n"
                 << "args = " << args << '\n'

@@ -6,6 +6,8 @@
 #include "Debug.h"
 #include "StringUtilities.h"
 #include "commands/Parser.h"
+#include "ErrorLines.h"
+#include "commands/CommandsChannels.h"
 
 namespace {
 
@@ -110,9 +112,8 @@ void runLine(std::string const& line, bool echo, bool inform) {
     std::string const key = stripSurroundingWhiteSpace(line);
     if (!readLines().ran.insert(key).second) {
       std::cout.flush();
-      std::cerr << "WARNING: CommandLoop::start_loop(): the line '" << key
-                << "' has already run in this read; it is skipped\n";
-      ++Parser::failedLines();
+      ErrorLines::failingWarning("CommandLoop::start_loop(): the line '", key,
+                                 "' has already run in this read; it is skipped\n");
       return;
     }
   }
@@ -145,7 +146,7 @@ void CommandLoop::start_loop(bool echo, bool inform) {
     // input; it still runs, and the end is handled after it.
     bool const lastLine = input.eof() && !input.bad() && !line.empty();
     if (!lastLine && Parser::foundEOF(input)) return;
-    if (Debug::debugging("CommandLoop"))
+    if (Debug::debugging(CommandsChannels::commandLoop))
       std::cerr << "CommandLoop::start_loop(): line = '" << line << "'\n";
     std::string const lower = toLower(stripSurroundingWhiteSpace(line));
     auto next = [&] {
@@ -162,7 +163,7 @@ void CommandLoop::start_loop(bool echo, bool inform) {
       if (!next()) return;
       continue;
     }
-    if (Debug::debugging("CommandLoop"))
+    if (Debug::debugging(CommandsChannels::commandLoop))
       std::cerr << "CommandLoop::start_loop(): lowerCaseLine = '" << lower << "'\n";
     if (lower == "read" || lower == "read ignoring pauses") {
       if (!next()) return;

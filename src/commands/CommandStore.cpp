@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Debug.h"
+#include "commands/CommandsChannels.h"
 
 void CommandStore::store(std::string name) const {
   if (commandStoreMap_.find(name) == commandStoreMap_.end()) {
@@ -15,7 +16,7 @@ void CommandStore::execute(std::string name, std::string args) const {
   store(name);
   Command& command = *commandStoreMap_.at(name);
   command.execute(args);
-  if (Debug::debugging("CommandStore"))
+  if (Debug::debugging(CommandsChannels::commandStore))
     std::cerr << "CommandStore::store(): name = '" << name << "', args = '" << args << "'\n"
               << "commandStoreMap_[name].get() = " << static_cast<void const*>(&command) << '\n';
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "commands/Command.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 
 using CommandFactory = Factory<Command, UnrecognizedCommand>;
 

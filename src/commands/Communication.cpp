@@ -4,8 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "SaveFile.h"
 #include "StringUtilities.h"
 #include "commands/Parser.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -34,14 +36,13 @@ void Communication::send(std::string const& target, nlohmann::json const& value)
     std::cerr << value.dump() << '\n';
     return;
   }
-  std::ofstream file(name, std::ios::out | std::ios::trunc);
+  SaveFile file(name);
   if (!file.is_open()) {
     Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
-  file << value.dump() << '\n';
-  file.flush();
-  if (file.fail()) Parser::reportError("ERROR: failed to send to '" + name + "'");
+  file.stream() << value.dump() << '\n';
+  if (!file.commit()) Parser::reportError("ERROR: failed to send to '" + name + "'");
 }
 
 bool Communication::receive(std::string const& target, nlohmann::json& value) {
@@ -50,8 +51,8 @@ bool Communication::receive(std::string const& target, nlohmann::json& value) {
   if (isPortNumber(name, port)) {
     // Nothing travels through ports: say so rather than pretend that a
     // value arrived.
-    std::cerr << "WARNING: Communication::receive(): nothing received from '" << name
-              << "': there is no transport through ports\n";
+    ErrorLines::warning("Communication::receive(): nothing received from '", name,
+                        "': there is no transport through ports\n");
     return false;
   }
   nlohmann::json received;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "SaveFile.h"
 #include "StringUtilities.h"
 #include "results/Makeable.h"
 #include "commands/Parser.h"
@@ -39,21 +40,24 @@ std::string SaveToFileCommand::fileName(std::string const& base) {
 
 void SaveToFileCommand::execute(std::string const& args) {
   std::string const name = fileName(stripSurroundingWhiteSpace(args));
-  std::ofstream file(name);
-  if (!file) {
+  // The name is free, and stays so: a file made under it meanwhile is not
+  // overwritten, the save fails instead.
+  SaveFile file(name, SaveFile::Replace::never);
+  if (!file.is_open()) {
     Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
-  file << result_;
-  file.flush();
-  if (!file) {
+  file.stream() << result_;
+  if (!file.commit()) {
     Parser::reportError("ERROR: failed to save to '" + name + "'");
     return;
   }
   if (Makeable::outputStyle() != OutputStyle::Internal) return;
   std::cout.flush();
-  std::ofstream in(name + ".in");
-  in << journal_.str();
+  // Problems with the companion are not reported.
+  SaveFile in(name + ".in");
+  in.stream() << journal_.str();
+  in.commit();
 }
 
 void ReadFromFileCommand::execute(std::string const& args) {

@@ -12,7 +12,7 @@
 #include "GUI.h"
 #include "PanelWin.h"
 #include "commands/Command.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "commands/UnrecognizedStandardPanel.h"
 
 using PanelFactory = FactoryShared<plenar::WaterfallPanelWin, UnrecognizedStandardPanel>;

@@ -12,9 +12,10 @@
 #include "ErrorLines.h"
 #include "IO.h"
 #include "StringUtilities.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "settings/InfoMessage.h"
 #include "ExceptionText.h"
+#include "commands/CommandsChannels.h"
 
 namespace {
 
@@ -66,14 +67,11 @@ void runCommand(std::string const& name, std::string const& args, std::string co
   try {
     store.execute(name, args);
   } catch (std::exception const& ex) {
-    ++Parser::failedLines();
     std::cout.flush();
-    std::cerr << "ERROR: " << describe(ex) << " (line '" << line
-              << "')\n";
+    ErrorLines::error(describe(ex) + " (line '" + line + "')\n");
   } catch (...) {
-    ++Parser::failedLines();
     std::cout.flush();
-    std::cerr << "ERROR: unknown exception (line '" << line << "')\n";
+    ErrorLines::error("unknown exception (line '" + line + "')\n");
   }
   Parser::checkOutput();
 }
@@ -105,9 +103,8 @@ std::atomic<std::size_t>& Parser::failedLines() { return ErrorLines::count(); }
 std::string const& Parser::currentLine() { return runningLine(); }
 
 void Parser::reportError(std::string const& text) {
-  ++failedLines();
   std::cout.flush();
-  std::cerr << text << '\n';
+  ErrorLines::report(text + '\n');
 }
 
 void Parser::checkOutput() {
@@ -116,13 +113,11 @@ void Parser::checkOutput() {
   std::cout.clear();
   if (reported) return;
   reported = true;
-  ++failedLines();
-  std::cerr << "ERROR: the journal could not be written to standard output (or the output file)\n";
+  ErrorLines::error("the journal could not be written to standard output (or the output file)\n");
 }
 
 void Parser::reportUnreadableArguments(std::string const& who) {
-  std::cerr << "WARNING: " << who << ": a value could not be read from the line '"
-            << runningLine() << "'\n";
+  ErrorLines::warning(who + ": a value could not be read from the line '" + runningLine() + "'\n");
 }
 
 bool Parser::parse_line(std::string text, bool echo, bool inform) {
@@ -167,7 +162,7 @@ bool Parser::parse_one_line(std::string line, bool echo, bool inform) {
   InputMode const mode = inputMode();
   bool replaced = false;
   if (mode == InputMode::Text || mode == InputMode::TextOnce) replaced = replaceArgs(name, args);
-  if (Debug::debugging("Parser"))
+  if (Debug::debugging(CommandsChannels::parser))
     std::cerr << "parse_one_line(): name = '" << name << "', args = '" << args << "'\n";
   std::string const echoText = args.empty() ? name + "\n" : name + ": " + args + "\n";
   if (echo && lower != "read" && lower != "read ignoring pauses") {

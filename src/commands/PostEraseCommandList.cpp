@@ -7,6 +7,7 @@
 #include "Pattern.h"
 
 #include "commands/Parser.h"
+#include "ErrorLines.h"
 
 PostEraseCommandList::Lines& PostEraseCommandList::lines() {
   static Lines l;
@@ -30,10 +31,8 @@ std::size_t MAX_PATTERN_LENGTH() { return Pattern::maxLength; }
 
 void PostEraseCommandList::removeMatches(std::string pattern) {
   if (pattern.size() > MAX_PATTERN_LENGTH()) {
-    std::cerr << "WARNING: PostEraseCommandList::removeMatches(): the pattern has " << pattern.size()
-              << " characters, more than " << MAX_PATTERN_LENGTH()
-              << "; the list is unchanged\n";
-    ++Parser::failedLines();
+    ErrorLines::failingWarning("PostEraseCommandList::removeMatches(): the pattern has ", pattern.size(),
+                               " characters, more than ", MAX_PATTERN_LENGTH(), "; the list is unchanged\n");
     return;
   }
   Pattern const expression(std::move(pattern));

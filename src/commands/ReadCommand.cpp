@@ -7,6 +7,7 @@
 #include "graphutil/BufferingPause.h"
 #include "settings/NotifierInserterControl.h"
 #include "graphutil/RenderTrace.h"
+#include "commands/CommandsChannels.h"
 
 ReadCommand::ReadCommand(plenar::SourceSceneRefList const& list, std::string const& label,
                          bool const& ignorePauses)
@@ -19,7 +20,7 @@ void ReadCommand::execute(std::string const&) {
     // journal pauses; both come back also when the loop throws.
     BufferingPause const buffering(list_, "ReadCommand::execute()");
     NotifierInserterPause const pause;
-    bool const debug = Debug::debugging("CommandLoop");
+    bool const debug = Debug::debugging(CommandsChannels::commandLoop);
     if (debug) std::cerr << "ReadCommand::execute(): before command loop\n";
     loop_.start_loop(true, false);
     if (debug) std::cerr << "ReadCommand::execute(): after command loop\n";

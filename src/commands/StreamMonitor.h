@@ -18,8 +18,9 @@
 // own next line.
 //
 // The monitor's buffer is a relay (IO.h): redirecting the stream into a file
-// replaces the buffer that the monitor passes characters to, and the window
-// goes on showing them. Flushing the stream flushes that buffer.
+// replaces the buffer at the bottom of the relays on the stream, and the
+// window (and any relay below the monitor) goes on seeing the text. Flushing
+// the stream flushes the buffers below.
 
 #include <deque>
 #include <map>
@@ -30,6 +31,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 #include "GUI.h"
 #include "IO.h"
@@ -75,47 +77,40 @@ private:
   // Event-loop callback: `data` is a heap copy of the shared pointer.
   static void delivery(void* data);
 
-  class TeeBuf : public IO::RelayBuf {
+  // Passes characters on to the stream's former buffer and collects them
+  // into lines; the writes of all threads are serialised by the lines' lock.
+  class TeeBuf : public IO::Relay {
   public:
-    TeeBuf(std::streambuf* target, std::shared_ptr<Lines> lines)
-        : target_(target), lines_(std::move(lines)) {}
+    explicit TeeBuf(std::shared_ptr<Lines> lines) : lines_(std::move(lines)) {}
     std::streambuf* primary() const override;
     void primary(std::streambuf* buf) override;
 
   protected:
+    // Called under the lock.
+    std::streamsize pass(CharT const* s, std::streamsize n) override;
     int_type overflow(int_type c) override;
+    std::streamsize xsputn(CharT const* s, std::streamsize n) override;
     int sync() override;
 
   private:
     void lineEnded();
-    std::streambuf* target_;
     std::shared_ptr<Lines> lines_;
-  };
-
-  class Tee {
-  public:
-    Tee(std::basic_ostream<CharT>& stream, std::shared_ptr<Lines> lines);
-    ~Tee();
-    Tee(Tee const&) = delete;
-    Tee& operator=(Tee const&) = delete;
-
-  private:
-    std::basic_ostream<CharT>& stream_;
-    TeeBuf buf_;  // passes characters on to the stream's former buffer
+    bool ended_ = false;  // a line ended in the write under way
   };
 
   std::shared_ptr<Lines> lines_;
-  Tee tee_;
+  TeeBuf buf_;
+  IO::RelayGuard installed_;
 };
 
 template <class W, class CharT>
 StreamMonitor<W, CharT>::StreamMonitor(std::basic_ostream<CharT>& stream, W& window)
-    : lines_(std::make_shared<Lines>(window)), tee_(stream, lines_) {}
+    : lines_(std::make_shared<Lines>(window)), buf_(lines_), installed_(stream, buf_) {}
 
 template <class W, class CharT>
 StreamMonitor<W, CharT>::~StreamMonitor() {
-  // The tee has not gone yet: the stream still writes through it until the
-  // end of this body, so a last finished line is shown, not lost.
+  // The relay has not gone yet: the stream still writes through it until
+  // the end of this body, so a last finished line is shown, not lost.
   if (std::this_thread::get_id() == lines_->guiThread_) show(*lines_);
   std::lock_guard<std::mutex> lock(lines_->mutex_);
   lines_->window_ = nullptr;
@@ -151,37 +146,55 @@ void StreamMonitor<W, CharT>::delivery(void* data) {
 template <class W, class CharT>
 std::streambuf* StreamMonitor<W, CharT>::TeeBuf::primary() const {
   std::lock_guard<std::mutex> lock(lines_->mutex_);
-  return target_;
+  return IO::Relay::primary();
 }
 
 template <class W, class CharT>
 void StreamMonitor<W, CharT>::TeeBuf::primary(std::streambuf* buf) {
   std::lock_guard<std::mutex> lock(lines_->mutex_);
-  target_ = buf;
+  IO::Relay::primary(buf);
+}
+
+template <class W, class CharT>
+std::streamsize StreamMonitor<W, CharT>::TeeBuf::pass(CharT const* s, std::streamsize n) {
+  auto const self = std::this_thread::get_id();
+  for (std::streamsize i = 0; i < n; ++i) {
+    String& line = lines_->current_[self];
+    line.push_back(s[i]);
+    if (s[i] == CharT('\n') || s[i] == CharT('\r')) {
+      lines_->finished_.push_back(std::move(line));
+      lines_->current_.erase(self);
+      ended_ = true;
+    }
+  }
+  return n;
 }
 
 template <class W, class CharT>
 typename StreamMonitor<W, CharT>::TeeBuf::int_type StreamMonitor<W, CharT>::TeeBuf::overflow(
     int_type c) {
-  using traits = traits_type;
-  if (traits::eq_int_type(c, traits::eof())) return 0;
-  CharT const ch = traits::to_char_type(c);
-  bool accepted = false;
+  int_type result;
   bool ended = false;
   {
     std::lock_guard<std::mutex> lock(lines_->mutex_);
-    accepted = !traits::eq_int_type(target_->sputc(ch), traits::eof());
-    auto const self = std::this_thread::get_id();
-    String& line = lines_->current_[self];
-    line.push_back(ch);
-    if (ch == CharT('\n') || ch == CharT('\r')) {
-      lines_->finished_.push_back(std::move(line));
-      lines_->current_.erase(self);
-      ended = true;
-    }
+    result = IO::Relay::overflow(c);
+    ended = std::exchange(ended_, false);
   }
   if (ended) lineEnded();
-  return accepted ? traits::to_int_type(ch) : traits::eof();
+  return result;
+}
+
+template <class W, class CharT>
+std::streamsize StreamMonitor<W, CharT>::TeeBuf::xsputn(CharT const* s, std::streamsize n) {
+  std::streamsize result;
+  bool ended = false;
+  {
+    std::lock_guard<std::mutex> lock(lines_->mutex_);
+    result = IO::Relay::xsputn(s, n);
+    ended = std::exchange(ended_, false);
+  }
+  if (ended) lineEnded();
+  return result;
 }
 
 template <class W, class CharT>
@@ -208,24 +221,7 @@ void StreamMonitor<W, CharT>::TeeBuf::lineEnded() {
 template <class W, class CharT>
 int StreamMonitor<W, CharT>::TeeBuf::sync() {
   std::lock_guard<std::mutex> lock(lines_->mutex_);
-  return target_->pubsync();
-}
-
-template <class W, class CharT>
-StreamMonitor<W, CharT>::Tee::Tee(std::basic_ostream<CharT>& stream, std::shared_ptr<Lines> lines)
-    : stream_(stream), buf_(stream.rdbuf(), std::move(lines)) {
-  stream_.flush();
-  stream_.rdbuf(&buf_);
-}
-
-template <class W, class CharT>
-StreamMonitor<W, CharT>::Tee::~Tee() {
-  // Only a stream that still writes through the monitor is changed: one that
-  // was given another buffer since keeps it.
-  if (stream_.rdbuf() == &buf_) {
-    stream_.flush();
-    stream_.rdbuf(buf_.primary());
-  }
+  return IO::Relay::sync();
 }
 
 extern template class StreamMonitor<TextWin, char>;

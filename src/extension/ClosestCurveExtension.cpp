@@ -7,8 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
+#include "ErrorLines.h"
 
 template <class Q, class R>
 ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestPoint<Q, 2, R>& search, ConsLaw<2> const& law, Scales<2> const& scales,
@@ -32,7 +33,7 @@ template <class Q, class R>
 void ClosestCurveExtension<Q, R>::make() {
   search_.make();
   if (!search_.found_) {
-    std::cerr << "WARNING: ClosestCurveExtension::make(): no closest point was found\n";
+    ErrorLines::warning("ClosestCurveExtension::make(): no closest point was found\n");
     return;
   }
   if (std::distance(search_.solBegin_, search_.solEnd_) < 2) return;

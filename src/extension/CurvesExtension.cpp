@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Scene.h"
+#include "ErrorLines.h"
 
 CurvesExtension::CurvesExtension(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
                                  Grid<1> const& parameterGrid, Interval const& speeds, Family const& family,
@@ -58,7 +59,7 @@ void CurvesExtension::insertMatlab(std::ostream& os) const {
 
 void CurvesExtension::extract(std::istream& is) {
   auto fail = [&](std::string const& why) {
-    std::cerr << "WARNING: CurvesExtension::extract(): " << why << "; the extensions are kept as they were\n";
+    ErrorLines::warning("CurvesExtension::extract(): ", why, "; the extensions are kept as they were\n");
     is.setstate(std::ios::failbit);
   };
   std::string header;

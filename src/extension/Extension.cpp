@@ -11,7 +11,7 @@
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "concept/Compose.h"
 #include "expect.h"
 #include "extension/ExtensionExpression.h"
@@ -20,6 +20,8 @@
 #include "riemann/contour/Nearby3CubesExclusion.h"
 #include "riemann/expression/Equation.h"
 #include "riemann/expression/EquationSpeed.h"
+#include "ErrorLines.h"
+#include "riemann/RiemannChannels.h"
 
 Extension<ConsPoint<4>>::Extension(ConsLaw<2> const& law, Grid<2> const& stateGrid, Grid<1> const& parameterGrid,
                                    ::Curve<2> const& baseCurve, Family const& family, Sense const& sense,
@@ -188,12 +190,12 @@ void Extension<ConsPoint<4>>::store(bool keep) {
 plenar::GeomObj Extension<ConsPoint<4>>::stateSpaceGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
   std::size_t const first = sense_ == Sense::Forward ? 2 : 0;
-  bool const shortDebug = Debug::debugging("short polylines");
+  bool const shortDebug = Debug::debugging(RiemannChannels::shortPolylines);
   for (auto const& line : plCurve_) {
     if (shortDebug && !line.empty() && line.size() <= 2)
-      std::cerr << "WARNING: Extension::stateSpaceGeomObj(): " << "an ExtensionClassified object has a "
-                << line.size() << "-point comp:\n"
-                << "comp.front() = " << line.front().coords_ << "; comp.back() = " << line.back().coords_ << '\n';
+      ErrorLines::warning("Extension::stateSpaceGeomObj(): an ExtensionClassified object has a ", line.size(),
+                          "-point comp:\ncomp.front() = ", line.front().coords_,
+                          "; comp.back() = ", line.back().coords_, '\n');
     plenar::Polyline polyline(space, line.size());
     std::size_t i = 0;
     for (ConsPoint<4> const& p : line) {
@@ -201,9 +203,9 @@ plenar::GeomObj Extension<ConsPoint<4>>::stateSpaceGeomObj(plenar::Space const& 
       polyline[i][1] = p.coords_[first + 1];
       ++i;
     }
-    if (attributes_.test(0)) polyline.color() = plenar::Color::SALMON;
-    polyline.attributes().push_back(
-        plenar::Attribute(attributes_.test(4) ? plenar::Graphics::DotDashed : plenar::Graphics::SquareDots));
+    if (attributes_.test(CurveAttributes::Color)) polyline.color() = plenar::Color::SALMON;
+    polyline.attributes().push_back(plenar::Attribute(
+        attributes_.test(CurveAttributes::Line) ? plenar::Graphics::DotDashed : plenar::Graphics::SquareDots));
     scene.add(polyline);
   }
   return scene;

@@ -7,11 +7,20 @@
 
 #include "Debug.h"
 #include "numerics/conslaw/EigenSigns.h"
+#include "loci/ClassificationPlotterImpl.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "extension/ExtensionChannels.h"
+
+namespace {
+// Eigenvalues of the two ends closer than this are equal: the change of
+// sign is then placed halfway.
+constexpr double EQUAL_EIGENVALUES = 1e-14;
+}  // namespace
 
 namespace {
 
-bool debugging() { return Debug::debugging("ExtensionClassification"); }
+bool debugging() { return Debug::debugging(ExtensionChannels::extensionClassification); }
 
 // Whether the sonic state is the left one: the base-curve state is left for
 // Forward, and the side Curve puts the sonic state there.
@@ -127,9 +136,10 @@ ViscSignsType ExtensionClassification::toViscSignsType(std::string const& signs,
   for (std::size_t i = 0; i < 5; ++i)
     if (signs == row[i].signs) return row[i].type;
   std::ostringstream os;
-  os << "WARNING: ExtensionClassification::toViscSignsType(): " << "unrecognized signs\n"
+  os << "ExtensionClassification::toViscSignsType(): "
+     << "unrecognized signs\n"
      << "family = " << family << ", sense = " << sense << ", signs = '" << signs << "'\n";
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return T::Unrecognized;
 }
 
@@ -198,7 +208,7 @@ void ExtensionClassification::makeChangePoint(ClassShockPoint<2> const& a, Class
       break;
     }
     double const ea = a.spectrum_[k].real, eb = b.spectrum_[k].real;
-    double const t = std::fabs(eb - ea) <= 1e-14 ? 0.5 : -ea / (eb - ea);
+    double const t = std::fabs(eb - ea) <= EQUAL_EIGENVALUES ? 0.5 : -ea / (eb - ea);
     DVec4 const candidate = a.coords_ + t * (b.coords_ - a.coords_);
     // Newton's iteration from the interpolated pair may reach a sonic shock
     // on another branch of the Hugoniot locus, far from the two points: only
@@ -241,9 +251,10 @@ void ExtensionClassification::makeClassification(std::list<std::list<ConsPoint<4
   };
   auto warnInvalid = [](char const* which, DVec4 const& coords) {
     std::ostringstream os;
-    os << "WARNING: ExtensionClassification::" << "makeClassification(): invalid shock for " << which << " = ("
-       << coords[0] << ", " << coords[1] << ", " << coords[2] << ", " << coords[3] << ")\n";
-    std::cerr << os.str();
+    os << "ExtensionClassification::"
+       << "makeClassification(): invalid shock for " << which << " = (" << coords[0] << ", " << coords[1] << ", "
+       << coords[2] << ", " << coords[3] << ")\n";
+    ErrorLines::warning(os.str());
   };
   bool stopped = false;
   for (auto const& polyline : polylines) {
@@ -329,3 +340,5 @@ void ExtensionClassification::resetAfterRead() {
   }
   makeChangePointTable();
 }
+
+template class ClassificationPlotter<2, ExtensionClassification>;

@@ -10,12 +10,14 @@
 #include "Debug.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "numerics/conslaw/PointLists.h"
 #include "plot/ClassificationColor.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "extension/ExtensionChannels.h"
 
 ExtensionClassified::ExtensionClassified(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
                                          Grid<1> const& parameterGrid, Interval const& speeds,
@@ -129,10 +131,10 @@ plenar::GeomObj ExtensionClassified::picture(plenar::Space const& space, bool wa
   ViscSignsType const selected = all ? ViscSignsType::All
                                      : classification_->toViscSignsType(classification_->toSigns(signsChoice_));
   auto dress = [&](Line const& comp, plenar::Polyline& polyline) {
-    if (attributes_.test(0))
+    if (attributes_.test(CurveAttributes::Color))
       polyline.color() = ClassificationColor::viscSignsTypeToColor(ExtensionClassification::viscSignsType(comp));
-    polyline.attributes().push_back(
-        plenar::Attribute(attributes_.test(4) ? plenar::Graphics::DotDashed : plenar::Graphics::SquareDots));
+    polyline.attributes().push_back(plenar::Attribute(
+        attributes_.test(CurveAttributes::Line) ? plenar::Graphics::DotDashed : plenar::Graphics::SquareDots));
   };
   for (Line const& comp : classification_->plCurve()) {
     if (!all && (comp.empty() || comp.front().viscSignsType_ != selected)) continue;
@@ -190,9 +192,10 @@ void ExtensionClassified::makeInflectionPoint(DVec const& p, Family family, Clas
     point.viscSignsType_ = ViscSignsType::Fast_Inflection;
   } else {
     std::ostringstream os;
-    os << "WARNING: ExtensionClassified::makeInflectionPoint(): " << "unrecognized family: " << family << '\n'
+    os << "ExtensionClassified::makeInflectionPoint(): "
+       << "unrecognized family: " << family << '\n'
        << "inflection point: " << p << '\n';
-    std::cerr << os.str();
+    ErrorLines::warning(os.str());
     point.viscSignsType_ = ViscSignsType::Unrecognized;
   }
 }
@@ -221,7 +224,7 @@ void ExtensionClassified::addInflectionPoint(DVec const& p) {
   if (!bestLine) return;
   ClassShockPoint<2> point;
   makeInflectionPoint(p, classification_->capturedFamily(), point);
-  if (Debug::debugging("ExtensionClassified"))
+  if (Debug::debugging(ExtensionChannels::extensionClassified))
     std::cerr << "ExtensionClassified::addInflectionPoint():\n"
               << "about to push " << point << " to " << (atFront ? "front" : "back") << '\n';
   if (atFront) {

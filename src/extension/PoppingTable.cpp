@@ -6,10 +6,11 @@
 #include "Debug.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
+#include "extension/ExtensionChannels.h"
 
 template <class P>
 void ExtensionPoppingTable<P>::set(Polyline const& polyline, bool flag) {
-  if (Debug::debugging("popping"))
+  if (Debug::debugging(ExtensionChannels::popping))
     std::cerr << "set<" << typeid(Polyline).name() << ">:\n&comp = " << static_cast<void const*>(&polyline)
               << "; isPoppingPoint = " << (flag ? "true" : "false") << '\n';
   flags_[&polyline] = flag;
@@ -17,7 +18,7 @@ void ExtensionPoppingTable<P>::set(Polyline const& polyline, bool flag) {
 
 template <class P>
 bool ExtensionPoppingTable<P>::isPoppingPoint(Polyline const& polyline) const {
-  if (Debug::debugging("popping"))
+  if (Debug::debugging(ExtensionChannels::popping))
     std::cerr << "isPoppingPoint<" << typeid(Polyline).name() << ">:\n&comp = "
               << static_cast<void const*>(&polyline) << '\n';
   return flags_.at(&polyline);

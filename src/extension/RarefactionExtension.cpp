@@ -1,6 +1,6 @@
 #include "extension/RarefactionExtension.h"
 
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "extension/RarefactionExtensionClassified.h"
 
 RarefactionExtension<2>::RarefactionExtension(ConsLaw<2> const& law, Grid<2> const& stateGrid,

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "numerics/basics/GeomUtilities.h"
+#include "ErrorLines.h"
 
 template <class P, class R>
 WorkAreaExtension<P, R>::WorkAreaExtension(WorkArea<2> const& workArea, Search& search, ConsLaw<2> const& law,
@@ -20,7 +21,7 @@ template <class P, class R>
 void WorkAreaExtension<P, R>::make() {
   search_.make();
   if (!search_.found_) {
-    std::cerr << "WARNING: WorkAreaExtension::make(): no closest point was found\n";
+    ErrorLines::warning("WorkAreaExtension::make(): no closest point was found\n");
     return;
   }
   CurvesExtension::make();

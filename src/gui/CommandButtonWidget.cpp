@@ -6,6 +6,7 @@
 #include "commands/Command.h"
 #include "commands/Parser.h"
 #include "settings/InfoMessage.h"
+#include "gui/GuiChannels.h"
 
 std::string composedCommandLine(std::string const& name, int state) {
   switch (static_cast<CommandState>(state)) {
@@ -91,7 +92,7 @@ void CommandButtonWidget::proc() {
       std::cout << name << std::endl;
       InfoMessage::display_message(name);
     }
-    if (Debug::debugging("CommandButtonWidget"))
+    if (Debug::debugging(GuiChannels::commandButtonWidget))
       std::cerr << "CommandButtonWidget::proc(): name = '" << name << "'" << std::endl;
     Parser::parse_line(name, false, true);
   } else {

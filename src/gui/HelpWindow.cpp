@@ -15,6 +15,8 @@
 #include "JPEGWin.h"
 #include "TextWin.h"
 #include "commands/PanelCreatorCommand.h"
+#include "ErrorLines.h"
+#include "gui/GuiChannels.h"
 
 HelpWindow::HelpWindow(std::string topic)
     : topic_(std::move(topic)), fileBase_(std::regex_replace(topic_, std::regex(" "), "_")),
@@ -36,7 +38,7 @@ bool HelpWindow::hasHelpDirectory() {
   static bool const has = [] {
     std::error_code ec;
     bool const exists = std::filesystem::exists(helpDirectory(), ec) && !ec;
-    if (!exists) std::cerr << "WARNING: help directory '" << helpDirectory() << "' is not accessible" << std::endl;
+    if (!exists) ErrorLines::warning("help directory '", helpDirectory(), "' is not accessible\n");
     return exists;
   }();
   return has;
@@ -73,13 +75,13 @@ void HelpWindow::show() const {
   } else if (extension_ == ".html") {
     char directory[1024];
     if (getcwd(directory, sizeof directory) == nullptr) {
-      std::cerr << "ERROR: PATH_MAX is insufficient for getcwd()" << std::endl;
+      ErrorLines::uncountedError("PATH_MAX is insufficient for getcwd()\n");
       directory[0] = '\0';
     }
     std::string const address = std::string("file://") + directory + "/" + path;
     char message[1024] = "";
     fl_open_uri(address.c_str(), message, sizeof message);
-    if (Debug::debugging("Help")) {
+    if (Debug::debugging(GuiChannels::help)) {
       std::cerr << "HelpWindow::show(): command = '" << message << "'\n";
       std::cerr << "fullPath = '" << address << "'\n";
     }
@@ -88,7 +90,7 @@ void HelpWindow::show() const {
     // read here.
     std::ifstream in(path);
     if (!in.is_open()) {
-      std::cerr << "WARNING: HelpWindow::show(): help page '" << path << "' is not readable" << std::endl;
+      ErrorLines::warning("HelpWindow::show(): help page '", path, "' is not readable\n");
       return;
     }
     std::ostringstream text;

@@ -3,12 +3,13 @@
 #include <iostream>
 
 #include "commands/Parser.h"
+#include "ErrorLines.h"
 
 bool acceptableFileName(std::string const& name, std::string const& who) {
   if (name.find_first_of(";\n\r\t\v\f ") == std::string::npos) return true;
-  std::cerr << "WARNING: " << who << ": the file name '" << name
-            << "' holds ';', a line break or white space, which its command line cannot carry: nothing is run"
-            << std::endl;
+  ErrorLines::warning(
+      who, ": the file name '", name,
+      "' holds ';', a line break or white space, which its command line cannot carry: nothing is run\n");
   return false;
 }
 

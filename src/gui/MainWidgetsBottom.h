@@ -3,7 +3,7 @@
 #include <FL/Fl_Float_Input.H>
 
 #include "WidgetGroup.h"
-#include "commands/StateSpeedNotifier.h"
+#include "results/StateSpeedNotifier.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"

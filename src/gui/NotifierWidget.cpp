@@ -1,6 +1,7 @@
 #include "gui/NotifierWidget.h"
 
 #include <iostream>
+#include "ErrorLines.h"
 
 bool splitsCommandLine(std::string const& text) { return text.find_first_of(";\n\r") != std::string::npos; }
 
@@ -16,8 +17,8 @@ NotifierTextAux::NotifierTextAux(WidgetGroup& group, std::string const& label, u
 
 void NotifierTextAux::proc(std::string const& text) {
   if (splitsCommandLine(text)) {
-    std::cerr << "WARNING: NotifierTextAux::proc(): the text for '" << owner_->notifier().name_
-              << "' holds ';' or a line break, which would split its command line: nothing is set\n";
+    ErrorLines::warning("NotifierTextAux::proc(): the text for '", owner_->notifier().name_,
+                        "' holds ';' or a line break, which would split its command line: nothing is set\n");
     owner_->copyNotifierToWidgets();
     return;
   }

@@ -5,6 +5,7 @@
 #include "GUI.h"
 #include "commands/Parser.h"
 #include "gui/NotifierWidget.h"
+#include "ErrorLines.h"
 
 ReadSaveFilenameTextWidget::ReadSaveFilenameTextWidget(plenar::WidgetGroup& group, ReadSaveFileDialog& dialog,
                                                        std::string label, std::string command)
@@ -19,9 +20,9 @@ ReadSaveFilenameTextWidget::ReadSaveFilenameTextWidget(plenar::WidgetGroup& grou
 
 void ReadSaveFilenameTextWidget::proc(std::string const& text) {
   if (splitsCommandLine(text)) {
-    std::cerr << "WARNING: ReadSaveFilenameTextWidget::proc(): the path '" << text
-              << "' holds ';' or a line break, which would split the line of '" << command_ << "': nothing is run"
-              << std::endl;
+    ErrorLines::warning("ReadSaveFilenameTextWidget::proc(): the path '", text,
+                        "' holds ';' or a line break, which would split the line of '", command_,
+                        "': nothing is run\n");
     return;
   }
   if (!text.empty()) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "loci/BogdanovTakensJet.h"
 #include "loci/GVBogdanovTakensMapping.h"
 #include "loci/SpeedLocusCurves.h"

@@ -8,6 +8,7 @@
 #include "expect.h"
 #include "numerics/conslaw/PointLists.h"
 #include "settings/EnumIO.h"
+#include "loci/LociChannels.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void Classification<N, M, P>::extract(std::istream& is) {
 
 template <std::size_t N, std::size_t M, class P>
 void Classification<N, M, P>::makeChangePointTable() {
-  bool const debug = Debug::debugging("Classification");
+  bool const debug = Debug::debugging(LociChannels::classification);
   if (debug) std::cerr << "Classification<" << N << ">::makeChangePointTable():\n";
   table_.front_.clear();
   table_.back_.clear();

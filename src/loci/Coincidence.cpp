@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "loci/CoincidenceJet.h"
 #include "loci/GVCoincidenceMapping.h"
 #include "loci/SpeedLocusCurves.h"

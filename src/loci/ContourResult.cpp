@@ -14,6 +14,7 @@
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
 
 template <class P, std::size_t L, std::size_t R>
 ContourResult<P, L, R>::ContourResult(ConsLaw<2> const& law, Grid<2> const& leftGrid, Grid<2> const& rightGrid,
@@ -60,8 +61,8 @@ void ContourResult<P, L, R>::preCalcMake(Jet<4, 3> const& jet, Mapping<2, L> con
                                left.subdomain(VecMat::makeVector(a0, a1)), right.subdomain(VecMat::makeVector(b0, b1)));
   } catch (std::exception const& e) {
     std::ostringstream os;
-    os << "WARNING: " << describe(e) << '\n';
-    std::cerr << os.str();
+    os << describe(e) << '\n';
+    ErrorLines::warning(os.str());
   }
 }
 

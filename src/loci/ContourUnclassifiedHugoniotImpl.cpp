@@ -12,6 +12,16 @@
 #include "numerics/conslaw/ShockExpression.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/SignChangesBasic.h"
+#include "loci/LociChannels.h"
+
+namespace {
+// The Newton iteration that improves a contour point on the Hugoniot locus,
+// its tolerances as fractions of the grid's diagonal: the step that ends it,
+// and the residual that counts as zero; and its iteration limit.
+constexpr double NEWTON_STEP_FRACTION = 1e-7;
+constexpr double NEWTON_ZERO_FRACTION = 1e-12;
+constexpr unsigned long NEWTON_MAX_ITERATIONS = 25;
+}  // namespace
 
 ContourUnclassifiedHugoniotImpl<2>::ContourUnclassifiedHugoniotImpl(ConsLaw<2> const& law,
                                                                     ConsLawGridValues<2>& gridValues,
@@ -36,7 +46,7 @@ void ContourUnclassifiedHugoniotImpl<2>::make() {
     output_ = std::move(contour.polylines());
   }
   if (output_.empty()) return;
-  if (Debug::debugging("HugoniotGrid")) {
+  if (Debug::debugging(LociChannels::hugoniotGrid)) {
     SignChangesJet<2> scan(hugoniotJet(), grid_, exclusion());
     scan.make();
     crossedCells_.clear();
@@ -54,7 +64,7 @@ void ContourUnclassifiedHugoniotImpl<2>::make() {
 void ContourUnclassifiedHugoniotImpl<2>::newtonImprovement() {
   double const diag = norm(grid_.upper_ - grid_.lower_);
   HugoniotImprovementJet<2> jet(law_, refState_);
-  NewtonMethod<2> newton(jet, 1e-7 * diag, 1e-12 * diag, 25);
+  NewtonMethod<2> newton(jet, NEWTON_STEP_FRACTION * diag, NEWTON_ZERO_FRACTION * diag, NEWTON_MAX_ITERATIONS);
   ShockExpression<2> shock(law_);
   for (auto& comp : output_)
     for (auto& P : comp) {

@@ -12,13 +12,16 @@
 #include "GUI.h"
 #include "Scene.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "expect.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "loci/LociChannels.h"
+#include "results/ResultsChannels.h"
 
 namespace {
 
@@ -235,7 +238,7 @@ std::string const& Hugoniot<2>::name() const {
 
 void Hugoniot<2>::make() {
   restorePoints();
-  bool const table = Debug::debugging("Table");
+  bool const table = Debug::debugging(ResultsChannels::table);
   if (table) {
     std::cerr << "Hugoniot<N>::make(): unclassifiedHugoniot_ = " << *unclassifiedHugoniot_ << '\n';
     for (int i = 0; i < 2; ++i)
@@ -274,7 +277,7 @@ void Hugoniot<2>::make() {
 void Hugoniot<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(refState());
   CurrentStateSpeed<2>::unsetSpeed();
-  if (Debug::debugging("Table")) {
+  if (Debug::debugging(ResultsChannels::table)) {
     std::cerr << "Hugoniot<N>::store(): this = " << static_cast<void const*>(this) << '\n'
               << "Hugoniot<N>::store(): this->elemList().size() = " << elemList().size() << '\n';
     unclassifiedHugoniot().debug_print(std::cerr);
@@ -318,7 +321,7 @@ void Hugoniot<2>::extract(std::istream& is) {
 
 void Hugoniot<2>::insertMatlab(std::ostream& os) const {
   if (outputStyle() == OutputStyle::MatlabProgram) {
-    std::cerr << "WARNING: Saving objects of type " << name() << " is not implemented\n";
+    ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
     return;
   }
   os << "%% HugoniotCurve InputPoint: " << refState() << '\n';
@@ -367,12 +370,12 @@ void Hugoniot<2>::whichPlots(std::string spaceName, bool& isWaveManifold, bool& 
 
 plenar::GeomObj Hugoniot<2>::generalGeomObj(plenar::Space const& space) const {
   restorePoints();
-  if (Debug::debugging("short comp"))
+  if (Debug::debugging(LociChannels::shortComp))
     for (auto const& comp : plCurve())
       if (!comp.empty() && comp.size() < 3)
-        std::cerr << "WARNING: Hugoniot<N>::geomObj(): " << "an Hugoniot<N> object has a " << comp.size()
-                  << "-point comp:\n"
-                  << "comp.front() = " << comp.front().coords_ << "; comp.back() = " << comp.back().coords_ << '\n';
+        ErrorLines::warning("Hugoniot<N>::geomObj(): an Hugoniot<N> object has a ", comp.size(),
+                            "-point comp:\ncomp.front() = ", comp.front().coords_,
+                            "; comp.back() = ", comp.back().coords_, '\n');
   plenar::Scene scene(space);
   scene.add(PLCurvePlotter<2, ClassPoint<2>>::generalGeomObj(space));
   std::string const name = space.name();

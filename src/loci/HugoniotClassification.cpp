@@ -10,6 +10,8 @@
 #include "expect.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "loci/LociChannels.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ void HugoniotClassification<2>::setupRefState() {
     Evs const fast{Eigenvalue{l1 - l2, 0.0}, Eigenvalue{0.0, 0.0}};
     slowRefState_ = makePoint(actual_refState_, l1, slow, slow);
     fastRefState_ = makePoint(actual_refState_, l2, fast, fast);
-    if (Debug::debugging("HugoniotClassification")) {
+    if (Debug::debugging(LociChannels::hugoniotClassification)) {
       listPoint(std::cerr, "slowRefState_", slowRefState_, actualSense_);
       listPoint(std::cerr, "fastRefState_", fastRefState_, actualSense_);
     }
@@ -142,7 +144,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
   }
   eigenvaluesExpression_.setUp(law_.viscosityMatrixType());
   refLeft_ = eigenvaluesExpression_.evaluate(actual_refState_);
-  bool const debug = Debug::debugging("HugoniotClassification");
+  bool const debug = Debug::debugging(LociChannels::hugoniotClassification);
 
   // Once the locus has been seen to pass through the reference state, no
   // line end is joined to it any more.
@@ -179,7 +181,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
       cur.push_back(closestChangePoint(q.coords_, q.viscSignsType_));
       if (!crossed) addRefStateIfNecessary(cur);
       plCurve_.push_back(std::move(cur));
-      if (Debug::debugging("HugoniotClassification_verbose"))
+      if (Debug::debugging(LociChannels::hugoniotClassificationVerbose))
         ::print(std::cerr, "plCurve_.back()", actual_refState_, actualSense_, plCurve_.back());
       cur = Line{closestChangePoint(p.coords_, p.viscSignsType_), p};
       if (B.size() >= 2)
@@ -238,7 +240,7 @@ void HugoniotClassification<2>::breakIntoSingleSignedLines(Line& B, Iter A, std:
     bool const fwd = actualSense_ == Sense::Forward;
     ClassPoint<2> const X = makePoint(W.oppState_, W.shockSpeed_, fwd ? W.leftEvs_ : W.rightEvs_,
                                       fwd ? W.rightEvs_ : W.leftEvs_);
-    if (Debug::debugging("HugoniotClassification"))
+    if (Debug::debugging(LociChannels::hugoniotClassification))
       std::cerr << "HugoniotClassification<2>::" << "breakIntoSingleSignedLines(): change point found\n"
                 << "uA = " << A->coords_ << "\nuC = " << C->coords_ << "\nuB = " << X.coords_ << '\n';
     changePointList_.push_back(X);
@@ -246,7 +248,8 @@ void HugoniotClassification<2>::breakIntoSingleSignedLines(Line& B, Iter A, std:
     breakIntoSingleSignedLines(B, A, found->second + 1);
     breakIntoSingleSignedLines(B, Xit, found->second + 1);
   } else if (first == 0) {
-    std::cerr << "HugoniotClassification<2>::breakIntoSingleSignedLines():" << " WARNING: change point was not found\n";
+    ErrorLines::write(ErrorLines::text("HugoniotClassification<2>::breakIntoSingleSignedLines(): ",
+                                       ErrorLines::WARNING_MARKER, "change point was not found\n"));
     DVec const M = 0.5 * (A->coords_ + C->coords_);
     ClassPoint<2> const X = getChangePoint(A->coords_, M, C->coords_);
     changePointList_.push_back(X);
@@ -256,7 +259,7 @@ void HugoniotClassification<2>::breakIntoSingleSignedLines(Line& B, Iter A, std:
 
 std::optional<std::pair<ShockWave<2>, std::size_t>> HugoniotClassification<2>::newton(DVec const& uA, DVec const& uB,
                                                                                      std::size_t first) const {
-  bool const debug = Debug::debugging("ChangePoint");
+  bool const debug = Debug::debugging(LociChannels::changePoint);
   auto const change = detectSignChange(uA, uB, first);
   if (!change) {
     if (debug) std::cerr << "HugoniotClassification::newton(): " << "there are no more sign changes\n";
@@ -324,7 +327,7 @@ std::optional<HugoniotClassification<2>::SignChange> HugoniotClassification<2>::
   // The reference state's block only while its indices may still change.
   if (first <= 1) examine(0);
   if (!found) examine(2);
-  if (Debug::debugging("ChangePoint"))
+  if (Debug::debugging(LociChannels::changePoint))
     std::cerr << "HugoniotClassification::detectSignChange(): uA = " << uA << ", uB = " << uB << ", signs "
               << sigA << ' ' << sigB << ", found = " << found << ", index = " << sc.index << ", t = " << t << '\n';
   if (!found) return std::nullopt;
@@ -344,12 +347,12 @@ ClassPoint<2> HugoniotClassification<2>::getChangePoint(DVec const& uA, DVec con
                      Scales<2>::cancel(uM, actual_refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_);
   ClassPoint<2> p = makePoint(uM);
   p.viscSignsType_ = viscSignsToViscSignsType(merged, isRef);
-  if (Debug::debugging("HugoniotClassification")) listPoint(std::cerr, "inserted point", p, actualSense_);
+  if (Debug::debugging(LociChannels::hugoniotClassification)) listPoint(std::cerr, "inserted point", p, actualSense_);
   return p;
 }
 
 void HugoniotClassification<2>::trimSingleSignedLines(Line& L) const {
-  bool const debug = Debug::debugging("HugoniotClassification");
+  bool const debug = Debug::debugging(LociChannels::hugoniotClassification);
   if (debug) {
     std::cerr << "HugoniotClassification<2>::trimSingleSignedLines(): " << "before\n";
     for (auto const& p : L) std::cerr << p << '\n';
@@ -396,7 +399,7 @@ ClassPoint<2> HugoniotClassification<2>::closestChangePoint(DVec const& U, ViscS
 
 void HugoniotClassification<2>::addRefStateIfNecessary(Line& cur) const {
   if (cur.empty()) return;
-  bool const debug = Debug::debugging("HugoniotClassification");
+  bool const debug = Debug::debugging(LociChannels::hugoniotClassification);
   if (debug) std::cerr << "Entering HugoniotClassification<2>::addRefStateIfNecessary():\n";
   DVec const& U0 = *refState_;
   if (connectToRefState(cur.front().coords_)) {

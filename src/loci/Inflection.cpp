@@ -8,7 +8,7 @@
 #include "Attribute.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "expect.h"
 #include "plot/ClassificationColor.h"
 #include "results/SpaceType.h"

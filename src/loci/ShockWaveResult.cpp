@@ -6,13 +6,14 @@
 #include "Debug.h"
 #include "Point.h"
 #include "Scene.h"
+#include "numerics/NumericsChannels.h"
 
 void ShockWaveResult<2>::make() {
   shockWave_.refState_ = refState_;
   shockWave_.oppState_ = oppState_;
   shockWave_.sense_ = sense_;
   shockWave_.set_from_ref_opp_sense(law_, scales_, family_);
-  if (Debug::debugging("ShockWave"))
+  if (Debug::debugging(NumericsChannels::shockWave))
     std::cerr << "ShockWaveResult<N>::make():\n" << "shockWave() = " << shockWave_ << '\n';
 }
 

@@ -8,6 +8,8 @@
 
 #include "Debug.h"
 #include "numerics/basics/EigenProblem.h"
+#include "ErrorLines.h"
+#include "loci/LociChannels.h"
 
 namespace {
 
@@ -47,10 +49,9 @@ char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal b
 int cubicEquationSolver(double a, double b, double c, double d, std::span<double> roots) {
   double const m = std::max({std::abs(a), std::abs(b), std::abs(c), std::abs(d)});
   if (m <= tiny) {
-    std::cerr << "WARNING: cubicEquationSolver(): " << "all coefficients are less than " << tiny
-              << " in absolute value\n";
-    std::cerr << "WARNING: cubicEquationSolver(): " << "coeficients are a=" << a << ", b=" << b << ", c=" << c
-              << ", d=" << d << ", for a polynomial in the form " << "a t^3 + b t^2 + c t + d\n";
+    ErrorLines::warning("cubicEquationSolver(): all coefficients are less than ", tiny, " in absolute value\n");
+    ErrorLines::warning("cubicEquationSolver(): coeficients are a=", a, ", b=", b, ", c=", c, ", d=", d,
+                        ", for a polynomial in the form a t^3 + b t^2 + c t + d\n");
   } else {
     a /= m;
     b /= m;
@@ -190,7 +191,7 @@ void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double
       D = d_ * s * s * s + e_ * s * s * c + f_ * s * c * c + g_ * c * c * c;
   }
   if (std::abs(D) < DENOMINATOR_WARNING)
-    std::cerr << "WARNING: StarShapedHugoniotImpl::radius(): " << "division by zero for theta = " << theta << '\n';
+    ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
   if (withDerivatives) {
     dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
     dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
@@ -268,7 +269,7 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
     d_ = e_ = 0;
   }
 
-  if (Debug::debugging("StarShapedHugoniot")) {
+  if (Debug::debugging(LociChannels::starShapedHugoniot)) {
     std::cerr << "StarShapedHugoniotImpl::calculateAsymptoticAngles():\n";
     for (std::size_t i = 0; i < numer.size(); ++i) std::cerr << "numer angle #" << i << ": " << numer[i] << '\n';
     for (std::size_t i = 0; i < denom.size(); ++i) std::cerr << "denom angle #" << i << ": " << denom[i] << '\n';
@@ -320,7 +321,7 @@ void StarShapedHugoniotImpl::boundaryAnglesFromForms(char const* function) {
   }
   std::vector<double> const n = numeratorCoefficients();
   std::vector<double> const dd = denominatorCoefficients();
-  bool const debug = Debug::debugging("StarShapedHugoniot");
+  bool const debug = Debug::debugging(LociChannels::starShapedHugoniot);
   for (int edge : edges) {
     double alpha = 0, beta = 0, K = 0;
     switch (edge) {
@@ -394,7 +395,7 @@ bool StarShapedHugoniotImpl::insideDomain(DVec const& P) const {
 }
 
 void StarShapedHugoniotImpl::calculatePairedAngles() {
-  bool const debug = Debug::debugging("StarShapedHugoniot");
+  bool const debug = Debug::debugging(LociChannels::starShapedHugoniot);
   auto list = [&](char const* what, char const* label) {
     if (!debug) return;
     std::cerr << "StarShapedHugoniotImpl::calculateBoundaryIntersectionAngles(): " << what;
@@ -501,8 +502,8 @@ void StarShapedHugoniotImpl::make() {
       // A zero or NaN step, or one too small to change the angle, would
       // never end the arc.
       if (!(next > th)) {
-        std::cerr << "WARNING: StarShapedHugoniotImpl::make(): the angle stops advancing at theta = " << th
-                  << "; the arc ends there\n";
+        ErrorLines::warning("StarShapedHugoniotImpl::make(): the angle stops advancing at theta = ", th,
+                            "; the arc ends there\n");
         break;
       }
       th = next;

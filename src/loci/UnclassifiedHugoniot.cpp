@@ -11,12 +11,15 @@
 #include "Point.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "expect.h"
 #include "loci/StandaloneUnclassifiedHugoniot.h"
 #include "numerics/conslaw/PointLists.h"
 #include "results/Table.h"
+#include "ErrorLines.h"
+#include "loci/LociChannels.h"
+#include "riemann/RiemannChannels.h"
 
 void UnclassifiedHugoniot<2>::insert(std::ostream& os) const {
   os << name() << '\n';
@@ -69,13 +72,13 @@ plenar::GeomObj UnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& 
   ref[1] = actual_refState_[1];
   ref.color() = plenar::Color::YELLOW;
   scene.add(ref);
-  bool const showPoints = Debug::debugging("HugoniotPoints");
-  bool const warnShort = Debug::debugging("short polylines");
+  bool const showPoints = Debug::debugging(LociChannels::hugoniotPoints);
+  bool const warnShort = Debug::debugging(RiemannChannels::shortPolylines);
   for (auto const& comp : cCurve_) {
     if (warnShort && comp.size() < 3 && !comp.empty())
-      std::cerr << "WARNING: UnclassifiedHugoniot<N>::geomObj(): "
-                << "an UnclassifiedHugoniot<N> object has a " << comp.size() << "-point comp:\n"
-                << "comp.front() = " << comp.front().coords_ << "; comp.back() = " << comp.back().coords_ << '\n';
+      ErrorLines::warning("UnclassifiedHugoniot<N>::geomObj(): an UnclassifiedHugoniot<N> object has a ", comp.size(),
+                          "-point comp:\ncomp.front() = ", comp.front().coords_,
+                          "; comp.back() = ", comp.back().coords_, '\n');
     plenar::Polyline line(space, comp.size());
     std::size_t i = 0;
     for (auto const& p : comp) {

@@ -10,7 +10,7 @@
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "expect.h"
 #include "loci/InflectionScan.h"
 #include "results/Table.h"

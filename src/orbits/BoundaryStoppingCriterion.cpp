@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include "ErrorLines.h"
 
 template <std::size_t N>
 BoundaryStoppingCriterion<N>::BoundaryStoppingCriterion(OrbitState<N> const& state, Boundary<N> const& boundary)
@@ -22,8 +23,8 @@ typename BoundaryStoppingCriterion<N>::DVecN BoundaryStoppingCriterion<N>::bound
     boundary_.segmentIntersection(y0, this->state_.nextPoint(), out);
   } catch (std::exception const& e) {
     std::ostringstream os;
-    os << "WARNING: " << this->exceptionName(e) << ": " << e.what() << '\n';
-    std::cerr << os.str();
+    os << this->exceptionName(e) << ": " << e.what() << '\n';
+    ErrorLines::warning(os.str());
     return y0;
   }
   return out;

@@ -5,9 +5,10 @@
 
 #include "Debug.h"
 #include "settings/EnumIO.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
-bool debugging() { return Debug::debugging("ConnectionVerifier"); }
+bool debugging() { return Debug::debugging(OrbitsChannels::connectionVerifier); }
 char const* tf(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
@@ -148,7 +149,7 @@ bool ConnectionVerifier<2>::isConnectedToEquilibrium(unsigned long count) const 
 }
 
 void ConnectionVerifier<2>::showResultIfDebugging() const {
-  if (Debug::debugging("GraphicalConnectionVerifier"))
+  if (Debug::debugging(OrbitsChannels::graphicalConnectionVerifier))
     std::cerr << (connected_ ? "CONNECTED" : "NOT CONNECTED") << " at " << workingShock_.oppState_ << '\n';
 }
 

@@ -5,8 +5,9 @@
 
 #include "Debug.h"
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "graphutil/FlexibleArrow.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void EigenvectorsResult<2>::make() {
   Eigenvalue const l2 = pairs[1].eigenvalue;
   ArrowForm form[4] = {ArrowForm::ONLY_SHAFT, ArrowForm::ONLY_SHAFT, ArrowForm::ONLY_SHAFT, ArrowForm::ONLY_SHAFT};
   bool ptp[4] = {false, false, false, false};
-  bool const debug = Debug::debugging("EigenvectorResult");
+  bool const debug = Debug::debugging(OrbitsChannels::eigenvectorResult);
 
   // ptp[2k], ptp[2k+1]: whether the flow runs back toward the point on the
   // minus and on the plus side of eigen-direction k.

@@ -8,8 +8,9 @@
 #include "Debug.h"
 #include "Point.h"
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "loci/ShockSearch.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Equilibria<2, P>::make() {
   for (auto const& line : search.solutions_)
     for (P const& p : line)
       if (VecMat::norm(stateOf(p) - refState_) >= dMin) equilibriumList_.push_back(p);
-  if (Debug::debugging("Equilibria")) {
+  if (Debug::debugging(OrbitsChannels::equilibria)) {
     std::cerr << "Equilibria<N, P>::make(): equilibriumList_ = \n";
     for (P const& p : equilibriumList_) std::cerr << p << '\n';
   }

@@ -8,6 +8,8 @@
 
 #include "Debug.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 char const* tf(bool b) { return b ? "true" : "false"; }
@@ -73,9 +75,8 @@ bool ExtensionConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, boo
   std::string const& signs = shockWave.viscSigns_;
   std::size_t const p = family_ == Family::Slow ? 0 : 1;
   if (signs.size() == 4 && signs[p] != '0' && signs[p + 2] != '0')
-    std::cerr << "WARNING: ExtensionConnectionVerifier<2>::defineManifold():\n"
-              << "incompatibility between family = " << family_ << " and viscSigns = " << signs << '\n'
-              << "viscSigns[" << p << "] != 0" << "and viscSigns[" << p + 2 << "] != 0\n";
+    ErrorLines::warning("ExtensionConnectionVerifier<2>::defineManifold():\nincompatibility between family = ", family_,
+                        " and viscSigns = ", signs, '\n', "viscSigns[", p, "] != 0and viscSigns[", p + 2, "] != 0\n");
   if ((signs == "0+0+" || signs == "-0-0") &&
       Scales<2>::cancel(shockWave.refState_, shockWave.oppState_, scales_.weakShockReltol_,
                         scales_.weakShockAbstol_)) {
@@ -84,11 +85,9 @@ bool ExtensionConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, boo
   }
   auto const& types = family_ == Family::Slow ? slowTypes() : fastTypes();
   if (std::find(types.begin(), types.end(), shockWave.viscSignsType_) == types.end())
-    std::cerr << "WARNING: ExtensionConnectionVerifier<2>::defineManifold(): "
-              << "incompatibility between family = " << family_ << " and viscSignsType = "
-              << shockWave.viscSignsType_ << '\n'
-              << "s: " << shockWave << '\n';
-  bool const debug = Debug::debugging("ConnectionVerifier");
+    ErrorLines::warning("ExtensionConnectionVerifier<2>::defineManifold(): incompatibility between family = ", family_,
+                        " and viscSignsType = ", shockWave.viscSignsType_, '\n', "s: ", shockWave, '\n');
+  bool const debug = Debug::debugging(OrbitsChannels::connectionVerifier);
   if (debug)
     std::cerr << "\nExtensionConnectionVerifier<2>::defineManifold():\n"
               << "viscosity signs for points " << shockWave.leftState() << " and " << shockWave.rightState()
@@ -98,9 +97,8 @@ bool ExtensionConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, boo
   for (Row const& r : rows)
     if (among(signs, r.signs)) row = &r;
   if (!row) {
-    std::cerr << "WARNING: ExtensionConnectionVerifier<2>::"
-              << "defineManifold(): viscosity signs " << signs << " are unrecognized for an extension\n"
-              << shockWave << '\n';
+    ErrorLines::warning("ExtensionConnectionVerifier<2>::defineManifold(): viscosity signs ", signs,
+                        " are unrecognized for an extension\n", shockWave, '\n');
     return false;
   }
   startFromLeft = row->startFromLeft;
@@ -125,9 +123,7 @@ void ExtensionConnectionVerifier<2>::make() {
     working() = extensionShock_;
     secondPassRan_ = false;
     if (!working().isValid_) {
-      std::cerr << "WARNING: ExtensionConnectionVerifier::make(): "
-                << "shock wave is invalid\n"
-                << working() << '\n';
+      ErrorLines::warning("ExtensionConnectionVerifier::make(): shock wave is invalid\n", working(), '\n');
       connected_ = false;
       return;
     }

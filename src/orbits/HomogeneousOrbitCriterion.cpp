@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "orbits/OrbitsChannels.h"
 
 template <std::size_t N>
 HomogeneousOrbitCriterion<N>::HomogeneousOrbitCriterion(OrbitState<N>& state, Jet<N, N> const& jet,
@@ -49,7 +50,7 @@ void HomogeneousOrbitCriterion<N>::adjust() const {
   double const t0 = writableState_.currTime();
   double const sign = writableState_.nextTime() > t0 ? 1.0 : -1.0;
   writableState_.setNextTime(t0 + sign * absStepSize);
-  if (Debug::debugging("ProfileStepSize")) {
+  if (Debug::debugging(OrbitsChannels::profileStepSize)) {
     std::ostringstream os;
     os << "currPoint = " << y0 << " flux_norm = " << fluxNorm << " targetDistance_/flux_norm = "
        << targetDistance_ / fluxNorm << " absStepSize = " << absStepSize << '\n';

@@ -9,9 +9,10 @@
 #include "Debug.h"
 #include "Polyline.h"
 #include "Scene.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "graphutil/FlexibleArrow.h"
 #include "orbits/LineCriterion.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr std::size_t COLOR = 0;
 constexpr std::size_t ARROWS = 1;
 constexpr std::size_t LINE = 4;
 
-bool manifoldDebug() { return Debug::debugging("ConnectionVerifier") || Debug::debugging("InvariantManifold"); }
+bool manifoldDebug() {
+  return Debug::debugging(OrbitsChannels::connectionVerifier) || Debug::debugging(OrbitsChannels::invariantManifold);
+}
 
 char const* directionName(ManifoldDirection d) {
   switch (d) {
@@ -232,7 +235,7 @@ void InvariantManifoldsBase<2>::make_init() {
 }
 
 void InvariantManifoldsBase<2>::make() {
-  if (Debug::debugging("SSConnection")) std::cerr << "InvariantManifoldsBase<N>::make():\n";
+  if (Debug::debugging(OrbitsChannels::ssConnection)) std::cerr << "InvariantManifoldsBase<N>::make():\n";
   if (!inProgress_) make_init();
   while (!setUps_.empty()) {
     ManifoldSetUp<2> const setUp = setUps_.front();

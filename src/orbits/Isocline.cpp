@@ -6,6 +6,7 @@
 #include "Polyline.h"
 #include "orbits/IsoclineJet.h"
 #include "riemann/contour/ContourBasic.h"
+#include "ErrorLines.h"
 
 Isocline<2>::Isocline(ProfileODEJet<2>& jet, Grid<2> const& grid, std::uint64_t const& component,
                       ParallelMode const& parallelMode)
@@ -19,8 +20,7 @@ std::string const& Isocline<2>::name() const {
 void Isocline<2>::make() {
   curves_.clear();
   if (component_ > 1) {
-    std::cerr << "WARNING: Isocline: component index " << component_
-              << " is neither 0 nor 1; no isocline is drawn" << std::endl;
+    ErrorLines::warning("Isocline: component index ", component_, " is neither 0 nor 1; no isocline is drawn\n");
     return;
   }
   jet_.init(false);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "Debug.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 template <std::size_t K>
@@ -32,7 +34,7 @@ bool LaxShockConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, bool
     connected_ = true;
     return false;
   }
-  if (Debug::debugging("ConnectionVerifier"))
+  if (Debug::debugging(OrbitsChannels::connectionVerifier))
     std::cerr << "LaxShockConnectionVerifier<2>::defineManifold():\n"
               << "viscosity signs for points " << shockWave.leftState() << " and " << shockWave.rightState()
               << " are: " << signs << '\n';
@@ -45,9 +47,8 @@ bool LaxShockConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, bool
     startFromLeft = true;
     evIndex = 1;
   } else {
-    std::cerr << "WARNING: LaxShockConnectionVerifier<2>::"
-              << "defineManifold(): unrecognized viscosity signs: " << signs << '\n'
-              << shockWave << '\n';
+    ErrorLines::warning("LaxShockConnectionVerifier<2>::defineManifold(): unrecognized viscosity signs: ", signs, '\n',
+                        shockWave, '\n');
     return false;
   }
   manifoldDirection = ManifoldDirection::Bidirectional;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include "ErrorLines.h"
 
 template <std::size_t N>
 MaxStepStoppingCriterion<N>::MaxStepStoppingCriterion(OrbitState<N> const& state, std::uint64_t const& maxIntegSteps)
@@ -11,9 +12,9 @@ template <std::size_t N>
 bool MaxStepStoppingCriterion<N>::check() const {
   if (this->state_.numberOfSteps() < maxIntegSteps_) return false;
   std::ostringstream os;
-  os << "WARNING: MaxStepStoppingCriterion<N>::check(): numberOfSteps() = " << this->state_.numberOfSteps()
+  os << "MaxStepStoppingCriterion<N>::check(): numberOfSteps() = " << this->state_.numberOfSteps()
      << " (maxIntegSteps_ = " << maxIntegSteps_ << ") currPoint() = " << this->state_.currPoint() << ")\n";
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "Debug.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 template <std::size_t N>
 ObstacleStoppingCriterion<N>::ObstacleStoppingCriterion(OrbitState<N> const& state, ODESolver<N>& solver,
@@ -41,8 +43,8 @@ typename ObstacleStoppingCriterion<N>::DVecN ObstacleStoppingCriterion<N>::bound
     ++iterations;
     if (status != ODESOLVER_STEP_DONE) {
       std::ostringstream os;
-      os << "WARNING: ObstacleStoppingCriterion<N>::bound(): odeSolver_.integrate_step() returned " << status << '\n';
-      std::cerr << os.str();
+      os << "ObstacleStoppingCriterion<N>::bound(): odeSolver_.integrate_step() returned " << status << '\n';
+      ErrorLines::warning(os.str());
       throw std::logic_error("failed to construct orbit");
     }
     double const phiM = obstacle_->value(m);
@@ -55,7 +57,7 @@ typename ObstacleStoppingCriterion<N>::DVecN ObstacleStoppingCriterion<N>::bound
     }
     tm = 0.5 * (ta + tb);
   }
-  if (Debug::debugging("StoppingCriterion")) {
+  if (Debug::debugging(OrbitsChannels::stoppingCriterion)) {
     std::ostringstream os;
     os << "number of iterations = " << iterations << '\n';
     std::cerr << os.str();

@@ -15,6 +15,8 @@
 #include "orbits/MaxStepStoppingCriterion.h"
 #include "orbits/MinNormRHSCriterion.h"
 #include "orbits/SingularityCriterion.h"
+#include "numerics/ode/ODESolverIntfc.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ void Orbit<N>::setupStoppingCriteria() {
     criteria_.push_back(
         std::make_shared<SingularityCriterion<N>>(orbitState_, config_.singularPoints, config_.singularityDistance));
   criteria_.insert(criteria_.end(), extraCriteria_.begin(), extraCriteria_.end());
-  if (Debug::debugging("StoppingCriterion")) {
+  if (Debug::debugging(OrbitsChannels::stoppingCriterion)) {
     std::ostringstream os;
     os << "Orbit<N>::setupStoppingCriteria(): stopping criterion list:\n";
     for (CriterionPtr const& c : criteria_) os << c->getName() << '\n';
@@ -101,11 +103,11 @@ template <std::size_t N>
 bool Orbit<N>::shouldStop(bool initial) {
   // At the start point no increment exists yet.
   if (initial) minNormIncrementCriterion_->setEnabled(false);
-  bool const tracing = Debug::debugging("StoppingCriterion");
+  bool const tracing = Debug::debugging(OrbitsChannels::stoppingCriterion);
   for (CriterionPtr const& criterion : criteria_) {
     if (tracing) std::cerr << "Orbit<N>::shouldStop():  trying stopping criterion " + criterion->getName() + '\n';
     if (!criterion->stop()) continue;
-    if (Debug::debugging("ODESolver")) {
+    if (Debug::debugging(ODETrace::channel)) {
       std::ostringstream os;
       os << "number of steps = " << orbitState_.numberOfSteps() << '\n';
       std::cerr << os.str();
@@ -113,9 +115,9 @@ bool Orbit<N>::shouldStop(bool initial) {
     if (tracing) std::cerr << "Orbit<N>::shouldStop():  stopping criterion " + criterion->getName() + " says to stop\n";
     if (initial) {
       std::ostringstream os;
-      os << "WARNING: Orbit<N>::shouldStop(): stopping criterion '" << criterion->getName()
+      os << "Orbit<N>::shouldStop(): stopping criterion '" << criterion->getName()
          << "' was applied to the initial point " << orbitState_.currPoint() << '\n';
-      std::cerr << os.str();
+      ErrorLines::warning(os.str());
       minNormIncrementCriterion_->setEnabled(true);
       return true;
     }
@@ -124,8 +126,8 @@ bool Orbit<N>::shouldStop(bool initial) {
       bdryPoint = criterion->bound();
     } catch (std::exception const& e) {
       std::ostringstream os;
-      os << "WARNING: " << StoppingCriterion<N>::exceptionName(e) << ": " << e.what() << '\n';
-      std::cerr << os.str();
+      os << StoppingCriterion<N>::exceptionName(e) << ": " << e.what() << '\n';
+      ErrorLines::warning(os.str());
       minNormIncrementCriterion_->setEnabled(true);
       return true;
     }
@@ -176,10 +178,10 @@ void Orbit<N>::makeOrbit() {
     int const status = odeSolver_.integrate_step(t0, y0, t1, start, next, n);
     if (status == ODESOLVER_ERROR) {
       std::ostringstream os;
-      os << "ERROR: Orbit<N>::makeOrbit(): odeSolver_.integrate_step() returned ODESOLVER_ERROR\n"
+      os << "Orbit<N>::makeOrbit(): odeSolver_.integrate_step() returned ODESOLVER_ERROR\n"
          << "current time = " << t0 << "; next time = " << t1 << '\n'
          << "current point = " << y0 << '\n';
-      ErrorLines::report(os.str());
+      ErrorLines::error(os.str());
       break;
     }
     unsigned long steps = n;

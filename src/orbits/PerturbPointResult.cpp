@@ -1,13 +1,13 @@
 #include "orbits/PerturbPointResult.h"
 
 #include <iostream>
+#include "ErrorLines.h"
 
 void PerturbPointResult::make() {
   DVec const d = B_ - A_;
   double const length = VecMat::norm(d);
   if (!(length > 0.0)) {
-    std::cerr << "WARNING: PerturbPointResult::make(): the two points coincide (" << B_
-              << "); the point is not moved\n";
+    ErrorLines::warning("PerturbPointResult::make(): the two points coincide (", B_, "); the point is not moved\n");
     return;
   }
   DVec n;

@@ -1,6 +1,6 @@
 #include "orbits/ProfileFlow.h"
 
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 ProfileFlow<2>::ProfileFlow(ProfileODEOrbit<2>::ResultFactory const& factory, ConsLaw<2> const& law,
                             Boundary<2> const& boundary, Scales<2> const& scales, Grid<2> const& grid,

@@ -8,6 +8,7 @@
 #include "Polyline.h"
 #include "Scene.h"
 #include "orbits/SegmentCriterion.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void ProfileODE<2>::setupODE() {
   // those of the first make.
   orbit_.rebuildStoppingCriteria();
   orbit_.initJet(false);
-  if (Debug::debugging("ProfileODE"))
+  if (Debug::debugging(OrbitsChannels::profileODE))
     std::cerr << "refState() = " << refState_ << '\n' << "shockSpeed() = " << speed_ << '\n';
 }
 

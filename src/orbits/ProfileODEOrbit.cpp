@@ -5,7 +5,9 @@
 
 #include "Debug.h"
 #include "orbits/SingularityCriterion.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "orbits/StandaloneEquilibria.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 ProfileODEOrbit<2>::ProfileODEOrbit(ResultFactory const& factory, ConsLaw<2> const& law, Boundary<2> const& boundary,
                                     Scales<2> const& scales, DVec const& refState, double const& shockSpeed,
@@ -51,8 +53,9 @@ void ProfileODEOrbit<2>::findEquilibria() {
     if (!equilibriaResult_) {
       // Without a registry of equilibria the reference state is the one
       // equilibrium known.
-      std::cerr << "WARNING: ProfileODEOrbit<N>::setupStoppingCriteria(): no \"Equilibria\" result; "
-                   "the orbit stops only at the reference state\n";
+      ErrorLines::warning(
+          "ProfileODEOrbit<N>::setupStoppingCriteria(): no \"Equilibria\" result; "
+          "the orbit stops only at the reference state\n");
       equilibria_.assign(1, refState_);
       return;
     }
@@ -72,7 +75,7 @@ void ProfileODEOrbit<2>::findEquilibria() {
 void ProfileODEOrbit<2>::setupStoppingCriteria() {
   ownCriteria_.clear();
   findEquilibria();
-  if (Debug::debugging("SingularityCriterion"))
+  if (Debug::debugging(OrbitsChannels::singularityCriterion))
     std::cerr << "ProfileODEOrbit<N>: found " << equilibria_.size() << " singularities\n";
   ownCriteria_.push_back(
       std::make_shared<SingularityCriterion<2>>(orbitState(), equilibria_, config_.singularityDistance));

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"

@@ -5,6 +5,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "orbits/BoundaryStoppingCriterion.h"
 #include "orbits/ObstacleStoppingCriterion.h"
+#include "ErrorLines.h"
 
 RarefactionOrbit<2>::RarefactionOrbit(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,
                                       Family const& family, Sense const& sense, OrbitConfig<2> const& config,
@@ -95,7 +96,7 @@ void RarefactionOrbit<2>::makeOrbit() {
   speeds.get(x1, ev1, family_);
   double const lambda1 = ev1.real;
   if ((sense_ == Sense::Forward && lambda1 > lambda0) || (sense_ == Sense::Backward && lambda0 > lambda1))
-    std::cerr << "WARNING: RarefactionOrbit<N>::makeOrbit(): not implemented\n";
+    ErrorLines::warning("RarefactionOrbit<N>::makeOrbit(): not implemented\n");
   else
-    std::cerr << "WARNING: RarefactionOrbit<N>::makeOrbit(): failed to construct orbit\n";
+    ErrorLines::warning("RarefactionOrbit<N>::makeOrbit(): failed to construct orbit\n");
 }

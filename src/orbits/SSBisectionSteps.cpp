@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Scene.h"
+#include "ErrorLines.h"
 
 void SSBisectionSteps<2>::make() { connection_.manifold().keepOrbits_ = true; }
 
@@ -16,7 +17,7 @@ plenar::GeomObj SSBisectionSteps<2>::geomObj(plenar::Space const& space) const {
   auto& manifolds = connection_.manifoldSteps_;
   auto& eigenvectors = connection_.eigenvectorsSteps_;
   if (manifolds.empty()) {
-    std::cerr << "WARNING: SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n";
+    ErrorLines::warning("SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n");
     return scene;
   }
   bool const arrows = connection_.curveAttributes().test(CurveAttributes::Arrows);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
-bool debugging() { return Debug::debugging("SSConnection"); }
+bool debugging() { return Debug::debugging(OrbitsChannels::ssConnection); }
 }  // namespace
 
 SSConnection<2>::SSConnection(ProfileODEOrbit<2>::ResultFactory const& factory,
@@ -29,7 +31,7 @@ void SSConnection<2>::setInitialShockWave() {
               << "refState_ = " << connRefState_ << '\n'
               << "guess_ = " << hugoniotClosestPoint_.guess() << '\n';
   if (!hugoniotClosestPoint_.found_) {
-    std::cerr << "WARNING: SSConnection<N>::setInitialShockWave(): closest point not found\n";
+    ErrorLines::warning("SSConnection<N>::setInitialShockWave(): closest point not found\n");
     return;
   }
   shockWave_.refState_ = connRefState_;

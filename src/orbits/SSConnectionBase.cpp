@@ -10,9 +10,17 @@
 #include "Point.h"
 #include "Scene.h"
 #include "settings/EnumIO.h"
+#include "ErrorLines.h"
+#include "orbits/OrbitsChannels.h"
 
 namespace {
-bool debugging() { return Debug::debugging("SSConnection"); }
+// A section direction or a gap between the manifolds' crossings shorter
+// than this has no direction.
+constexpr double ZERO_LENGTH = 1e-16;
+}  // namespace
+
+namespace {
+bool debugging() { return Debug::debugging(OrbitsChannels::ssConnection); }
 char const* tf(bool b) { return b ? "true" : "false"; }
 int signOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 }  // namespace
@@ -122,9 +130,9 @@ TransitionalStatus SSConnectionBase<2>::findOrbitIntersectionsBase(DVec const& s
   crossVector = crossesL && crossesR ? DVec(leftCrossing - rightCrossing) : VecMat::makeVector(1.0, 0.0);
   gap = VecMat::norm(crossVector);
   DVec const& d = sectionLine_.direction_;
-  if (VecMat::norm(d) > 1e-16)
+  if (VecMat::norm(d) > ZERO_LENGTH)
     crossVector = d * crossVector > 0 ? d : DVec(-1.0 * d);
-  else if (gap > 1e-16)
+  else if (gap > ZERO_LENGTH)
     crossVector = (1.0 / gap) * crossVector;
   manifold_.keepOrbits_ = true;
   if (recordSteps_) {
@@ -157,7 +165,7 @@ void SSConnectionBase<2>::makeSearchBase(std::vector<DVec> const& states, std::s
   bool const debug = debugging();
   if (debug) std::cerr << "\nSSConnectionBase<N>::makeSearchBase():\n";
   if (states.empty() || K >= states.size()) {
-    std::cerr << "WARNING: SSConnectionBase<N>::makeSearchBase():" << " not enough points to calculate orbits\n";
+    ErrorLines::warning("SSConnectionBase<N>::makeSearchBase(): not enough points to calculate orbits\n");
     status_ = TransitionalStatus::BisectionIsNotPossible;
     return;
   }
@@ -264,14 +272,15 @@ void SSConnectionBase<2>::displayMessage(TransitionalStatus status, DVec const& 
     return;
   }
   std::ostringstream os;
-  os << "ERROR: SSConnectionBase<N>: " << "connecting orbit not found for the given accuracy restriction.\n"
+  os << "SSConnectionBase<N>: "
+     << "connecting orbit not found for the given accuracy restriction.\n"
      << "status = " << status << '\n';
   if (status != TransitionalStatus::IntegrationProblem)
     os << (sense_ != Sense::Forward ? "refState" : "oppState") << " is between " << prev << " and " << next << ".\n";
   // Part of the debug trace: written in one piece, but not counted as a
   // failed line, since whether a run fails must not depend on a debug
   // channel (a search without a connection is an outcome, not a fault).
-  std::cerr << os.str();
+  ErrorLines::uncountedError(os.str());
 }
 
 plenar::GeomObj SSConnectionBase<2>::stateSpaceGeomObj(plenar::Space const& space) const {

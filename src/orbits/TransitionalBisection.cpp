@@ -4,6 +4,7 @@
 
 #include "Debug.h"
 #include "settings/EnumIO.h"
+#include "orbits/OrbitsChannels.h"
 
 TransitionalBisection<2>::TransitionalBisection(double ssGapTol, double stepSize, double minNormIncrement,
                                                 std::uint64_t maxIterations)
@@ -14,7 +15,7 @@ TransitionalBisection<2>::DVec TransitionalBisection<2>::calculateMiddlePoint(DV
 }
 
 void TransitionalBisection<2>::execute() {
-  bool const debug = Debug::debugging("SSConnection");
+  bool const debug = Debug::debugging(OrbitsChannels::ssConnection);
   if (debug) std::cerr << "\nTransitionalBisection<N>::execute():\n";
   middlePoints_ = 0;
   if (!(prevCrossVector_ * nextCrossVector_ < 0.0)) {

@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "graphutil/RenderTrace.h"
+#include "plot/PlotChannels.h"
 
 ConsultListener::ConsultListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map,
                                  InputMode const& mode, Consult& consult)
@@ -39,7 +40,7 @@ void ConsultListener::echoCommand() const {
 }
 
 void ConsultListener::process_info(double x, double y, bool keep) {
-  bool const debug = Debug::debugging("ConsultListener");
+  bool const debug = Debug::debugging(PlotChannels::consultListener);
   if (isStartingPoint_) {
     set_point(x, y, guess_);
     if (debug) std::cerr << "guess_ = " << guess_ << '\n';

@@ -13,8 +13,9 @@
 #include "Debug.h"
 #include "Publisher.h"
 #include "Subscriber.h"
+#include "plot/PlotChannels.h"
 
 inline void traceReceive(char const* className, Subscriber const& s, Publisher const& p) {
-  if (Debug::debugging("Coordinator"))
+  if (Debug::debugging(PlotChannels::coordinator))
     std::cerr << className << "::receive(): " << s.subscriberId() << " called by " << p.publisherId() << '\n';
 }

@@ -6,7 +6,7 @@
 #include "Point.h"
 #include "Scene.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 template <std::size_t N>
 void InformativePoint<N>::store(bool) {

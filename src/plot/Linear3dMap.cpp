@@ -5,10 +5,15 @@
 #include "plot/MapMatrices.h"
 
 namespace {
-// X Y^-1 through the LU decomposition of Y (pivot tolerance 1e-15).
+// The pivot below which the map's matrix counts as singular.
+constexpr double PIVOT_TOLERANCE = 1e-15;
+}  // namespace
+
+namespace {
+// X Y^-1 through the LU decomposition of Y.
 VecMat::FixedMatrix<double, 3, 3> rightDivide(VecMat::FixedMatrix<double, 3, 3> X, VecMat::FixedMatrix<double, 3, 3> Y) {
   VecMat::FixedVector<unsigned long, 3> perm;
-  VecMat::lu_decomp(Y, perm, 1e-15);
+  VecMat::lu_decomp(Y, perm, PIVOT_TOLERANCE);
   VecMat::lu_solve_transpose_after_decomp(X, Y, perm);
   return X;
 }

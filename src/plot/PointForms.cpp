@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Debug.h"
+#include "plot/PlotChannels.h"
 
 plenar::Map const* PointForms<2>::map_ptr_ = nullptr;
 
@@ -110,7 +111,7 @@ PointForms<2>::Form PointForms<2>::makeSpiral(bool inward, DVec const& c, DVec c
 template <std::size_t N>
 PointForms<2>::Arrow makeArrowHead(VecMat::FixedVector<double, N> const& begin,
                                    VecMat::FixedVector<double, N> const& end, double size, bool reversed) {
-  if (Debug::debugging("ConnectionVerifier") || Debug::debugging("InvariantManifold"))
+  if (Debug::debugging(PlotChannels::connectionVerifier) || Debug::debugging(PlotChannels::invariantManifold))
     std::cerr << "makeArrowHead():\n"
               << "begin = " << begin << "\nend = " << end << "\nsize = " << size
               << "\nreverse = " << (reversed ? "true" : "false") << '\n';

@@ -7,12 +7,13 @@
 
 #include "Debug.h"
 #include "GUI.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "commands/Parser.h"
 #include "graphutil/RenderTrace.h"
 #include "ExceptionText.h"
+#include "plot/PlotChannels.h"
 
 PointListener::PointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map, DVec2& point,
                              InputMode const& mode, Result& result)
@@ -26,7 +27,7 @@ void PointListener::button_proc(unsigned flags, double x, double y) {
   using namespace MouseFlags;
   if (!plainLeft(flags)) return;
   bool const press = flags & Press;
-  if (Debug::debugging("PointListener"))
+  if (Debug::debugging(PlotChannels::pointListener))
     std::cerr << "PointListener::button_proc():\n"
               << (press ? " plenar::BUTTON_PRESS" : " plenar::BUTTON_RELEASE") << ", isDragging_ = " << std::boolalpha
               << isDragging_ << "\n, keep_ = " << keep_ << '\n';
@@ -46,7 +47,7 @@ void PointListener::button_proc(unsigned flags, double x, double y) {
 void PointListener::drag_proc(unsigned flags, double x, double y) {
   using namespace MouseFlags;
   if (!(flags & LeftButton)) return;
-  if (Debug::debugging("PointListener"))
+  if (Debug::debugging(PlotChannels::pointListener))
     std::cerr << "PointListener::drag_proc(): isDragging_ = " << std::boolalpha << isDragging_ << '\n';
   if (isDragging_ && (flags & NoModifier)) delete_info();
   isDragging_ = true;
@@ -139,7 +140,7 @@ void idleProc(void* data) {
   auto& listener = *static_cast<PointListener*>(data);
   try {
     bool const waiting = listener.isCursorWaiting();
-    if (Debug::debugging("PointListener"))
+    if (Debug::debugging(PlotChannels::pointListener))
       std::cerr << "PointListener: in doProc() isCursorWaiting = " << std::boolalpha << waiting << '\n';
     if (!waiting) {
       listener.cursorWait();

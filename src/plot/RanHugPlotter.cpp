@@ -6,6 +6,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "plot/PLCurvePlotter.h"
 #include "results/SpaceType.h"
+#include "plot/PlotChannels.h"
 
 void RanHugPlotter<2, ClassShockPoint<2>>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const&,
                                                  plenar::Polyline&) const {}
@@ -24,7 +25,7 @@ plenar::GeomObj RanHugPlotter<2, ClassShockPoint<2>>::generalGeomObj_for_ClassSh
     plenar::Space const& space, PlotControl<2> const& control) const {
   bool isWave = false, left = false, right = false, mapped = false;
   whichPlots(space.name(), control, isWave, left, right, mapped);
-  if (Debug::debugging("RanHugPlotter")) {
+  if (Debug::debugging(PlotChannels::ranHugPlotter)) {
     auto word = [](bool b) { return b ? "true" : "false"; };
     std::cerr << "generalGeomObj() for ClassShockPoint<N>:\n"
               << "isWaveManifold = " << word(isWave) << "\nplotLeftState = " << word(left)

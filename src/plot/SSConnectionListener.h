@@ -26,7 +26,7 @@
 #include "Debug.h"
 #include "SourceScene.h"
 #include "SourceSceneRefList.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "graphutil/BufferingPause.h"
 #include "plot/CompactListener2d.h"
 #include "plot/PointListener.h"

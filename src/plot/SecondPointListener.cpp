@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "graphutil/RenderTrace.h"

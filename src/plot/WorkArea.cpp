@@ -5,6 +5,7 @@
 #include "Debug.h"
 #include "Scene.h"
 #include "settings/NumericsEnums.h"
+#include "plot/PlotChannels.h"
 
 template <std::size_t N>
 WorkArea<N>::WorkArea(Domain<N>& domain)
@@ -27,7 +28,7 @@ std::string const& WorkArea<N>::name() const {
 template <std::size_t N>
 void WorkArea<N>::update_shape() const {
   shape_ = initialDomain_.display_shape(lower_, upper_);
-  if (Debug::debugging("WorkArea")) {
+  if (Debug::debugging(PlotChannels::workArea)) {
     std::cerr << "WorkArea::update_shape():\n" << "lower_, upper_ = ";
     std::cerr << lower_ << ' ' << upper_ << "\nshape_ = " << EnumIO<Shape>::enum_names().at(static_cast<std::size_t>(shape_)) << '\n';
   }

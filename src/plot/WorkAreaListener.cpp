@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "settings/NotifierInserterControl.h"
 #include "graphutil/RenderTrace.h"
+#include "ErrorLines.h"
+#include "plot/PlotChannels.h"
 
 WorkAreaListener::WorkAreaListener(plenar::SourceScene& scene, plenar::Map const& map, InputMode const& mode,
                                    WorkAreaNotifier<2>& notifier)
@@ -68,7 +70,7 @@ bool WorkAreaListener::acceptable() const {
 }
 
 void WorkAreaListener::process_info(double x, double y, bool keep) {
-  bool const debug = Debug::debugging("WorkAreaListener");
+  bool const debug = Debug::debugging(PlotChannels::workAreaListener);
   if (isStartingPoint_) {
     set_point(x, y, domain_->lower_);
     if (debug) std::cerr << "startingPoint = " << domain_->lower_ << '\n';
@@ -90,7 +92,7 @@ void WorkAreaListener::button_proc(unsigned flags, double x, double y) {
   using namespace MouseFlags;
   if (!plainLeft(flags)) return;
   bool const press = flags & Press;
-  if (Debug::debugging("WorkAreaListener"))
+  if (Debug::debugging(PlotChannels::workAreaListener))
     std::cerr << "WorkAreaListener::button_proc():" << (press ? " plenar::BUTTON_PRESS" : " plenar::BUTTON_RELEASE")
               << ", isDragging_ = " << std::boolalpha << isDragging_ << ", isStartingPoint_ = " << isStartingPoint_
               << '\n';
@@ -107,9 +109,8 @@ void WorkAreaListener::button_proc(unsigned flags, double x, double y) {
     return;
   }
   if (!acceptable()) {
-    std::cerr << "WARNING: WorkAreaListener::button_proc(): "
-              << "the box " << domain_->lower_ << " - " << domain_->upper_
-              << " is empty or has a corner outside the domain; keeping the previous box\n";
+    ErrorLines::warning("WorkAreaListener::button_proc(): the box ", domain_->lower_, " - ", domain_->upper_,
+                        " is empty or has a corner outside the domain; keeping the previous box\n");
     *domain_ = previous_;
     delete_info();
     isStartingPoint_ = true;
@@ -131,7 +132,7 @@ void WorkAreaListener::button_proc(unsigned flags, double x, double y) {
 void WorkAreaListener::drag_proc(unsigned flags, double x, double y) {
   using namespace MouseFlags;
   if (!(flags & LeftButton)) return;
-  if (Debug::debugging("WorkAreaListener"))
+  if (Debug::debugging(PlotChannels::workAreaListener))
     std::cerr << "WorkAreaListener::drag_proc(): isDragging_ = " << std::boolalpha << isDragging_ << '\n';
   if (isDragging_ && (flags & NoModifier)) delete_info();
   isDragging_ = true;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Debug.h"
+#include "plot/PlotChannels.h"
 
 template <std::size_t N>
 WorkAreaNotifier<N>::WorkAreaCoordinator::WorkAreaCoordinator(WorkAreaNotifier& notifier) : notifier_(notifier) {
@@ -19,7 +20,7 @@ std::string WorkAreaNotifier<N>::WorkAreaCoordinator::subscriberId() const {
 
 template <std::size_t N>
 void WorkAreaNotifier<N>::WorkAreaCoordinator::receive(Publisher& publisher) {
-  if (Debug::debugging("Coordinator"))
+  if (Debug::debugging(PlotChannels::coordinator))
     std::cerr << "WorkAreaCoordinator::receive(): " << subscriberId() << " called by " << publisher.publisherId()
               << '\n';
   notifier_.workArea_.update_shape();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <typeinfo>
+#include "ErrorLines.h"
 
 void applyInverseMapping(plenar::Map const& map, double& x, double& y) {
   std::array<double, 2> const in{x, y};
@@ -12,7 +13,7 @@ void applyInverseMapping(plenar::Map const& map, double& x, double& y) {
   try {
     map.apply_inverse(in, out);
   } catch (std::exception const& e) {
-    std::cerr << "WARNING: " << describe(e) << '\n';
+    ErrorLines::warning(describe(e), '\n');
   }
   x = out[0];
   y = out[1];

@@ -6,7 +6,7 @@
 #include "Polyline.h"
 #include "Scene.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 void Consult::make() {}
 

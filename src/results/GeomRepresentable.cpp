@@ -10,6 +10,8 @@
 #include "settings/EnumIO.h"
 #include "graphutil/RenderTrace.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
+#include "results/ResultsChannels.h"
 
 namespace {
 
@@ -40,13 +42,13 @@ bool GeomRepresentable::addPicture(plenar::SourceScene& scene, bool keep, bool r
   swapList_.push_back(scene);
   if (keep) {
     elemList_.push_back(Element{obj, scene, nullptr, false});
-    if (render && Debug::debugging("Table")) {
+    if (render && Debug::debugging(ResultsChannels::table)) {
       std::cerr << "this = " << static_cast<void const*>(this) << '\n'
                 << "&elemList_ = " << static_cast<void const*>(&elemList_) << '\n'
                 << "elemList_.size() = " << elemList_.size() << '\n';
       debug_print(std::cerr);
     }
-    if (render && Debug::debugging("Blinker")) {
+    if (render && Debug::debugging(ResultsChannels::blinker)) {
       std::cerr << "GeomRepresentable::draw(): *this =\n";
       debug_print(std::cerr);
       std::cerr << "GeomRepresentable::draw():\n";
@@ -153,16 +155,17 @@ void GeomRepresentable::reveal() const {
 void GeomRepresentable::removeElement(Element const& element) const {
   try {
     deselect(element.scene.get());
-    if (Debug::debugging("Table")) {
+    if (Debug::debugging(ResultsChannels::table)) {
       std::cerr << "GeomRepresentable::removeElement(): ";
       element.geomObj.debug_print(std::cerr);
       element.scene.get().debug_print(std::cerr);
     }
     element.scene.get().del_last(element.geomObj);
   } catch (std::exception const& ex) {
-    std::cerr << "WARNING: GeomRepresentable::removeElement(): " << "geometric object ";
-    element.geomObj.debug_print(std::cerr);
-    std::cerr << " not found: " << describe(ex) << '\n';
+    std::ostringstream object = ErrorLines::composer();
+    element.geomObj.debug_print(object);
+    ErrorLines::warning("GeomRepresentable::removeElement(): geometric object ", object.str(),
+                        " not found: ", describe(ex), '\n');
   }
 }
 

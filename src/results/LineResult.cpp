@@ -4,7 +4,7 @@
 
 #include "Point.h"
 #include "Scene.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "graphutil/PointLine.h"
 #include "results/Table.h"
 

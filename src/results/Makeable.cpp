@@ -4,9 +4,10 @@
 #include <map>
 #include <typeindex>
 #include <typeinfo>
+#include "ErrorLines.h"
 
 void Makeable::insert(std::ostream&) const {
-  std::cerr << "WARNING: Saving objects of type " << name() << " is not implemented\n";
+  ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
 }
 
 void Makeable::make() {}
@@ -28,7 +29,7 @@ std::string const& Makeable::search_string() const {
 }
 
 void Makeable::extract(std::istream&) {
-  std::cerr << "WARNING: Reading objects of type " << name() << " is not implemented\n";
+  ErrorLines::warning("Reading objects of type ", name(), " is not implemented\n");
 }
 
 OutputStyle& Makeable::outputStyle() {

@@ -1,13 +1,14 @@
 #include "results/Result.h"
 
 #include <iostream>
+#include "ErrorLines.h"
 
 void Result::insert(std::ostream& os) const {
   OutputStyle const style = outputStyle();
   if (style == OutputStyle::MatlabData || style == OutputStyle::MatlabProgram)
     insertMatlab(os);
   else
-    std::cerr << "WARNING: Saving objects of type " << name() << " is not implemented\n";
+    ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
 }
 
 std::string const& Result::name() const {
@@ -16,5 +17,5 @@ std::string const& Result::name() const {
 }
 
 void Result::insertMatlab(std::ostream&) const {
-  std::cerr << "WARNING: Saving objects of type " << name() << " to Matlab is not implemented\n";
+  ErrorLines::warning("Saving objects of type ", name(), " to Matlab is not implemented\n");
 }

@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "Debug.h"
+#include "ErrorLines.h"
+#include "results/ResultsChannels.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ typename Table<T>::Iterator Table<T>::findEntry(std::string const& key) {
   List& list = tableList();
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->first == key) return it;
-  std::cerr << "WARNING: " << tableName<T>() << ": no match for key '" << key << "'\n";
+  ErrorLines::warning(tableName<T>(), ": no match for key '", key, "'\n");
   return list.end();
 }
 
@@ -60,7 +62,7 @@ typename Table<T>::Iterator Table<T>::findEntry(Pattern const& expression) {
   List& list = tableList();
   for (auto it = list.begin(); it != list.end(); ++it)
     if (expression.foundIn(it->first)) return it;
-  std::cerr << "WARNING: " << tableName<T>() << ": no match for regex\n";
+  ErrorLines::warning(tableName<T>(), ": no match for regex\n");
   return list.end();
 }
 
@@ -71,7 +73,7 @@ typename Table<T>::ConstIterator Table<T>::findcEntry(Pattern const& expression)
 
 template <class T>
 typename Table<T>::Iterator Table<T>::findClosestEntry(VecMat::FixedVector<double, 2> const&) {
-  std::cerr << "WARNING: Table::findClosestEntry()" << " is not implemented\n";
+  ErrorLines::warning("Table::findClosestEntry() is not implemented\n");
   return tableList().begin();
 }
 
@@ -92,7 +94,7 @@ void Table<T>::print(std::ostream& os) {
     return;
   }
   os << '\n';
-  bool const debug = Debug::debugging("Table");
+  bool const debug = Debug::debugging(ResultsChannels::table);
   if (debug) os << "vvvvv tableList():\n" << "-----\n";
   for (auto it = list.begin(); it != list.end(); ++it) {
     os << "'" << it->first << "' " << static_cast<void const*>(it->second.get());

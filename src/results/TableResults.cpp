@@ -5,11 +5,13 @@
 
 #include "Debug.h"
 #include "results/ResultTable.h"
+#include "ErrorLines.h"
+#include "results/ResultsChannels.h"
 
 void DisplayResultTable::make() { Table<GeomRepresentable>::print(std::cout); }
 
 void EraseResultTable::make() {
-  bool const debug = Debug::debugging("EraseResultTable");
+  bool const debug = Debug::debugging(ResultsChannels::eraseResultTable);
   if (debug) {
     std::cerr << "EraseResultTable::make(): before:\n";
     Table<GeomRepresentable>::print(std::cerr);
@@ -23,7 +25,7 @@ void EraseResultTable::make() {
 
 template <std::size_t N>
 void ReplayResultTable<N>::make() {
-  if (Debug::debugging("ReplayResultTable")) {
+  if (Debug::debugging(ResultsChannels::replayResultTable)) {
     std::cerr << "ReplayResultTable<N>::make()\n";
     Table<GeomRepresentable>::print(std::cerr);
   }
@@ -33,20 +35,21 @@ void ReplayResultTable<N>::make() {
 template <std::size_t N>
 void VaryRefStateResultTable<N>::make() {
   auto& list = Table<GeomRepresentable>::tableList();
-  char const* const who = "WARNING: VaryRefStateResultTable::make(): ";
+  char const* const who = "VaryRefStateResultTable::make(): ";
   if (list.empty()) {
-    std::cerr << who << "nothing is on the ResultTable\n";
+    ErrorLines::warning(who, "nothing is on the ResultTable\n");
     return;
   }
   if (!Table<GeomRepresentable>::hasSelection()) {
-    std::cerr << who << "nothing is selected on the ResultTable\n";
+    ErrorLines::warning(who, "nothing is selected on the ResultTable\n");
     return;
   }
   std::string& key = Table<GeomRepresentable>::selectedEntry()->first;
   std::string::size_type const colon = key.find(':');
   if (colon == std::string::npos) {
-    std::cerr << who << "the command for the selected entry on the ResultTable does not have a "
-                        "refState\n";
+    ErrorLines::warning(who,
+                        "the command for the selected entry on the ResultTable does not have a "
+                        "refState\n");
     return;
   }
   std::ostringstream os;

@@ -4,7 +4,8 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
+#include "ErrorLines.h"
 #include "commands/Parser.h"
 #include "ExceptionText.h"
 
@@ -12,9 +13,8 @@ namespace {
 
 // Reported like a command line that failed: the run goes on.
 void reportFailure(std::string const& what, std::string const& text) {
-  ++Parser::failedLines();
   std::cout.flush();
-  std::cerr << "ERROR: " << what << " (line '" << text << "')\n";
+  ErrorLines::error(what + " (line '" + text + "')\n");
 }
 
 }  // namespace

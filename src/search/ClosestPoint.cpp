@@ -1,11 +1,12 @@
 #include "search/ClosestPoint.h"
 
 #include "settings/InfoMessage.h"
+#include "ErrorLines.h"
 
 void reportNoClosestPoint(bool curveIsEmpty, std::string const& reason) {
-  std::string message = "WARNING: no closest point was found";
+  std::string message = std::string(ErrorLines::WARNING_MARKER) + "no closest point was found";
   if (curveIsEmpty) message += reason;
-  std::cerr << message << '\n';
+  ErrorLines::write(message + '\n');
   InfoMessage::display_message(message);
 }
 

@@ -42,14 +42,16 @@
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "ErrorLines.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Scales.h"
 #include "plot/MarkerSet.h"
 #include "results/Table.h"
 #include "riemann/contour/Search.h"
 #include "search/Interpolatable.h"
+#include "search/SearchChannels.h"
 
 // Writes "WARNING: no closest point was found", followed by the reason when
 // the curve is empty, on standard error (with a newline) and in the info
@@ -144,7 +146,7 @@ void ClosestPoint<P, N, R>::make() {
   if (list && !list->empty()) start = &list->front();
   else if (single && !single->empty()) start = single;
   if (!start) {
-    std::cerr << "WARNING: ClosestPoint<" << typeName() << ", " << N << ">: curve is empty\n";
+    ErrorLines::warning("ClosestPoint<", typeName(), ", ", N, ">: curve is empty\n");
     found_ = false;
     solParameter_ = 0.0;
     minDistance_ = std::numeric_limits<double>::max();
@@ -163,7 +165,7 @@ void ClosestPoint<P, N, R>::make() {
                                 : norm(guess_ - interpolatable_.state(*solBegin_));
   Base::make();
   if (solIterator == solEnd_) {
-    std::cerr << "WARNING: ClosestPoint<" << typeName() << ", " << N << ">: no solution found\n";
+    ErrorLines::warning("ClosestPoint<", typeName(), ", ", N, ">: no solution found\n");
     found_ = false;
     setSingleSolution(P{});
     return;
@@ -178,14 +180,14 @@ void ClosestPoint<P, N, R>::make() {
     DVec const X1 = interpolatable_.state(*std::next(solIterator));
     double const t = solParameter_;
     found = t == 0.0 ? X0 : t == 1.0 ? X1 : t * (X1 - X0) + X0;
-    if (Debug::debugging("ClosestPoint"))
+    if (Debug::debugging(SearchChannels::closestPoint))
       std::cerr << "ClosestPoint<P, N, R>::make(): guess_ = " << guess_ << ", X0 = " << X0 << ", X1 = " << X1
                 << '\n';
   }
   actual_solutionPoint_ = found;
   outPoint_ = found;
   setSingleSolution(interpolatable_.interpolate(solIterator, solEnd_, solParameter_));
-  if (Debug::debugging("ClosestPoint")) {
+  if (Debug::debugging(SearchChannels::closestPoint)) {
     std::cerr << "ClosestPoint<P, N, R>::make(): actual_solutionPoint_ = " << actual_solutionPoint_ << '\n'
               << "plCompWithASinglePoint.front() = " << this->solutions_.front().front() << '\n';
     if (solIterator != solEnd_) std::cerr << "*solIterator = " << *solIterator << '\n';

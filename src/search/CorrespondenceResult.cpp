@@ -7,8 +7,9 @@
 #include "Point.h"
 #include "Scene.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "results/SpaceType.h"
+#include "search/SearchChannels.h"
 
 using CorrespResult = CorrespondenceResult<Correspondence<2, ClassShockPoint<2>>, ClassShockPoint<2>>;
 
@@ -35,7 +36,7 @@ void CorrespResult::make() {
   }
   shockWave_.set(law_, scales_, it, t, sense_);
   outShock_ = shockWave_;
-  if (Debug::debugging("CorrespondenceResult"))
+  if (Debug::debugging(SearchChannels::correspondenceResult))
     std::cerr << "CorrespondenceResult::make(): shockWave_ = " << shockWave_ << '\n';
   dependent_.make();
   points_.clear();

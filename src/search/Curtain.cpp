@@ -5,6 +5,7 @@
 
 #include "StringUtilities.h"
 #include "commands/Parser.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ bool CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curve
   WalkState& s = walkState();
   if (s.walking) {
     if (!s.refused)
-      std::cerr << "WARNING: a curtain's line ran another curtain ('" << curveName
-                << "'); the curtain stops here\n";
+      ErrorLines::warning("a curtain's line ran another curtain ('", curveName, "'); the curtain stops here\n");
     s.refused = true;
     return true;
   }
@@ -63,7 +63,7 @@ void Curtain<P, N, R>::make() {
   stopped_ = false;
   states_.clear();
   if (!search_.found_)
-    std::cerr << "WARNING: Curtain<P, N>::make(): closest point not found\n";
+    ErrorLines::warning("Curtain<P, N>::make(): closest point not found\n");
   else
     for (auto it = search_.solBegin_; it != search_.solEnd_; ++it)
       states_.push_back(search_.interpolatable_.state(*it));

@@ -7,6 +7,7 @@
 #include "Text.h"
 #include "search/ClassStateClosestPoint.h"
 #include "settings/InfoMessage.h"
+#include "ErrorLines.h"
 
 void HugoniotSigns::make() {
   Hugoniot<2> const& locus = hugoniot_.selected();
@@ -15,9 +16,9 @@ void HugoniotSigns::make() {
                                    found);
   search.make();
   if (!search.found_) {
-    std::string message = "WARNING: no closest point was found";
+    std::string message = std::string(ErrorLines::WARNING_MARKER) + "no closest point was found";
     if (locus.classification().plCurve().empty()) message += "; hugoniot locus is empty";
-    std::cerr << message << '\n';
+    ErrorLines::write(message + '\n');
     InfoMessage::display_message(message);
     return;
   }

@@ -5,9 +5,10 @@
 
 #include "GUI.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "search/ConsStateClosestPoint.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void HugoniotSpeeds::make() {
   ConsStateClosestPoint<2> search("Hugoniot", locus.cCurve_, scales_, startingPoint_, found);
   search.make();
   if (!search.found_) {
-    std::cerr << "WARNING: Speeds::make(): closest point not found\n";
+    ErrorLines::warning("Speeds::make(): closest point not found\n");
     return;
   }
   startingPoint_ = found;

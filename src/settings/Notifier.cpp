@@ -2,19 +2,18 @@
 
 #include <array>
 #include <iostream>
+#include "ErrorLines.h"
 
 void NotifierSupport::reportUnreadable(std::string const& name, std::string const& what,
                                        std::string const& text) {
-  std::cerr << "WARNING: Notifier::extract(): setting \"" << name << "\": cannot read a " << what
-            << " from \"" << text << "\"\n";
+  ErrorLines::warning("Notifier::extract(): setting \"", name, "\": cannot read a ", what, " from \"", text, "\"\n");
 }
 
 void NotifierSupport::reportRefused(std::string const& name, std::size_t index,
                                     unsigned long long value, unsigned long long lower,
                                     unsigned long long upper) {
-  std::cerr << "WARNING: Notifier::extract(): setting \"" << name << "\": value " << value
-            << " at position " << index + 1 << " lies outside [" << lower << ", " << upper
-            << "]; the line is ignored\n";
+  ErrorLines::warning("Notifier::extract(): setting \"", name, "\": value ", value, " at position ", index + 1,
+                      " lies outside [", lower, ", ", upper, "]; the line is ignored\n");
 }
 
 std::string NotifierSupport::wordAt(std::istream& is, std::streampos start) {

@@ -13,6 +13,7 @@
 #include "Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierInserterControl.h"
+#include "settings/SettingsChannels.h"
 
 template <class T>
 class NotifierInserter : public Subscriber {
@@ -24,7 +25,7 @@ public:
 
   void receive(Publisher& publisher) override {
     if (!NotifierInserterControl::isActive()) return;
-    if (Debug::debugging("Notifier"))
+    if (Debug::debugging(SettingsChannels::notifier))
       std::cerr << "NotifierInserter::receive(): " << notifier_.name_ << " called by "
                 << publisher.publisherId() << '\n';
     notifier_.insert(std::cout);

@@ -22,10 +22,11 @@
 #include "StringUtilities.h"
 #include "Subscriber.h"
 #include "settings/Notifier.h"
+#include "settings/SettingsChannels.h"
 
 template <class T>
 void to_json(nlohmann::json& j, Notifier<T> const& n) {
-  if (Debug::debugging("JSON")) std::cerr << "to_json:\nv = '" << n << "'\n";
+  if (Debug::debugging(SettingsChannels::json)) std::cerr << "to_json:\nv = '" << n << "'\n";
   if (n.size_ == 1) {
     j = n.values_[0];
   } else {
@@ -34,10 +35,10 @@ void to_json(nlohmann::json& j, Notifier<T> const& n) {
     j.push_back(n.size_);
     j.push_back(std::move(values));
   }
-  if (Debug::debugging("JSON"))
+  if (Debug::debugging(SettingsChannels::json))
     std::cerr << "j = '"
               << truncate(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                          Debug::args("JSON"))
+                          Debug::args(SettingsChannels::json))
               << "'\n";
 }
 

@@ -4,7 +4,7 @@
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "commands/QuitCommand.h"
 #include "plot/PointForms.h"
 

@@ -13,7 +13,7 @@
 #include "JSONRecorder.h"
 #include "StreamCapture.h"
 #include "Subscriber.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "StreamCapture.h"
 #include "Debug.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "commands/AtTypeCommand.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "commands/NotifierExtractCommand.h"
 #include "commands/PostEraseCommandList.h"
 #include "commands/ResultCommand.h"

@@ -5,7 +5,7 @@
 
 #include "Debug.h"
 #include "Fixture.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "Fixture.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "commands/PostEraseCommandList.h"
 #include "results/ResultTable.h"
 

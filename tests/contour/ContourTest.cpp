@@ -193,57 +193,74 @@ TEST(ContourBasic, CubeIndexActsAsAMapOverContours) {
   index.release();
 }
 
-TEST(ContourBasic, SphereAndPlaneMeetInACircle) {
-  double const z0 = 0.33;
-  LambdaJet<3> jet(
-      [&](DVec<2>& y, DVec<3> const& x) {
-        y[0] = x[0] * x[0] + x[1] * x[1] + x[2] * x[2] - 1;
-        y[1] = x[2] - z0;
-      },
-      [](Jet<3, 2>::Jacobian& d, DVec<3> const& x) {
-        for (std::size_t i = 0; i < 3; ++i) d(0, i) = 2 * x[i];
-        d(1, 0) = d(1, 1) = 0;
-        d(1, 2) = 1;
-      });
-  auto const grid = box<3>(-1.2, 1.2, 25);
-  NullExclusion<3> none;
-  ContourBasic<3> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  ASSERT_EQ(contour.polylines().size(), 1u);
-  auto const& line = contour.polylines().front();
-  EXPECT_EQ(line.front().coords_, line.back().coords_);
-  double const r = std::sqrt(1 - z0 * z0);
-  for (auto const& p : line) {
-    EXPECT_NEAR(p.coords_[2], z0, 1e-9) << p;
-    EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), r, 0.1 * 0.1 / 4) << p;
-  }
-}
+// Contour assembly in every dimension: the unit sphere cut by the planes
+// x_k = c_k (k >= 2) is a circle in the first two coordinates, of radius
+// r = sqrt(1 - sum c_k^2). The cells are scanned, solved and joined into
+// polylines whose points lie on the planes up to rounding (the planes are
+// affine, so the affine solve in a simplex is exact for them) and near the
+// circle: the affine interpolant of |x|^2 - 1 on a simplex differs from it
+// by O(h^2) in the grid step h, so the distance is held to a fraction of
+// h^2 pinned per grid (h^2 / 2, and h^2 / 4 on the three-dimensional grid).
+// The grids put no node on the circle (a node where the function is zero
+// would split the curve there); the dimensions differ in their grid (finer
+// where the cells are cheaper) and in how many polylines the joining
+// leaves (the four-dimensional circle is not pinned to one).
+template <std::size_t N, unsigned long Points, std::size_t Polylines, unsigned ToleranceDivisor>
+struct CircleCase {
+  static constexpr std::size_t n = N;
+  static constexpr unsigned long points = Points;
+  static constexpr std::size_t polylines = Polylines;  // 0: not pinned
+  static constexpr double toleranceDivisor = ToleranceDivisor;  // of h^2
+};
 
-TEST(ContourBasic, FourDimensionalCircle) {
-  // The sphere |x| = 1 cut by z = 0.23 and w = -0.11: a circle in the (x, y) plane.
-  LambdaJet<4> jet(
-      [](DVec<3>& y, DVec<4> const& x) {
-        y[0] = x[0] * x[0] + x[1] * x[1] + x[2] * x[2] + x[3] * x[3] - 1;
-        y[1] = x[2] - 0.23;
-        y[2] = x[3] + 0.11;
+template <class Case>
+class CircleInEveryDimension : public ::testing::Test {};
+
+using CircleCases =
+    ::testing::Types<CircleCase<2, 50, 1, 2>, CircleCase<3, 25, 1, 4>, CircleCase<4, 13, 0, 2>>;
+TYPED_TEST_SUITE(CircleInEveryDimension, CircleCases);
+
+TYPED_TEST(CircleInEveryDimension, PointsOnTheCircleAndItsPlanes) {
+  constexpr std::size_t N = TypeParam::n;
+  constexpr std::size_t M = N - 1;
+  // The planes' offsets: 0.33 for N = 3 (a sphere and a plane), 0.23 and
+  // -0.11 for N = 4.
+  DVec<N> c(0.0);
+  if constexpr (N == 3) c[2] = 0.33;
+  if constexpr (N == 4) {
+    c[2] = 0.23;
+    c[3] = -0.11;
+  }
+  double r2 = 1;
+  for (std::size_t k = 2; k < N; ++k) r2 -= c[k] * c[k];
+  double const r = std::sqrt(r2);
+  LambdaJet<N, M> jet(
+      [&](DVec<M>& y, DVec<N> const& x) {
+        y[0] = -1;
+        for (std::size_t i = 0; i < N; ++i) y[0] += x[i] * x[i];
+        for (std::size_t k = 2; k < N; ++k) y[k - 1] = x[k] - c[k];
       },
-      [](Jet<4, 3>::Jacobian& d, DVec<4> const& x) {
-        d = Jet<4, 3>::Jacobian();
-        for (std::size_t i = 0; i < 4; ++i) d(0, i) = 2 * x[i];
-        d(1, 2) = 1;
-        d(2, 3) = 1;
+      [](typename Jet<N, M>::Jacobian& d, DVec<N> const& x) {
+        d = typename Jet<N, M>::Jacobian();
+        for (std::size_t i = 0; i < N; ++i) d(0, i) = 2 * x[i];
+        for (std::size_t k = 2; k < N; ++k) d(k - 1, k) = 1;
       });
-  auto const grid = box<4>(-1.2, 1.2, 13);
-  NullExclusion<4> none;
-  ContourBasic<4> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
-  ASSERT_FALSE(contour.polylines().empty());
-  double const r = std::sqrt(1 - 0.23 * 0.23 - 0.11 * 0.11);
+  auto const grid = box<N>(-1.2, 1.2, TypeParam::points);
+  double const h = 2.4 / static_cast<double>(TypeParam::points - 1);
+  NullExclusion<N> none;
+  ContourBasic<N> contour(jet, grid, none, CurveType::Isocline, ParallelMode::Parallel);
+  auto const& lines = contour.polylines();
+  ASSERT_FALSE(lines.empty());
+  if (TypeParam::polylines != 0) {
+    ASSERT_EQ(lines.size(), TypeParam::polylines);
+    EXPECT_EQ(lines.front().front().coords_, lines.front().back().coords_);
+  }
   std::size_t count = 0;
-  for (auto const& l : contour.polylines())
-    for (auto const& p : l) {
+  for (auto const& line : lines)
+    for (auto const& p : line) {
       ++count;
-      EXPECT_NEAR(p.coords_[2], 0.23, 1e-9);
-      EXPECT_NEAR(p.coords_[3], -0.11, 1e-9);
-      EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), r, 0.2 * 0.2 / 2);
+      for (std::size_t k = 2; k < N; ++k) EXPECT_NEAR(p.coords_[k], c[k], 1e-9) << p;
+      EXPECT_NEAR(std::hypot(p.coords_[0], p.coords_[1]), r, h * h / TypeParam::toleranceDivisor) << p;
     }
   EXPECT_GT(count, 20u);
 }

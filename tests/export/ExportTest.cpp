@@ -235,7 +235,9 @@ TEST_F(ExportView, UnwritableFilesAreReportedAndOldFilesKept) {
   EXPECT_THROW(broken.save(name), std::logic_error);
   broken.failing = false;
   EXPECT_EQ(slurp(name), "old\n");
-  EXPECT_FALSE(std::filesystem::exists(name + ".part"));
+  // No temporary is left beside it.
+  for (auto const& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().rfind(".kept.ps.", 0), std::string::npos) << entry.path();
 }
 
 // A 3-D view of the unit cube, turned to its home view, with a line

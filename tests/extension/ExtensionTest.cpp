@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ExtensionFixtures.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "extension/ExtensionJet.h"
 #include "extension/ExtensionNoPreCalc.h"
 #include "results/Makeable.h"

@@ -32,7 +32,7 @@
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "commands/Command.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "commands/Parser.h"
 #include "commands/PostEraseCommandList.h"
 #include "plot/GUILayout.h"

@@ -92,6 +92,46 @@ TEST_F(Redirection, ARelayBelowTheCopyKeepsSeeingTheRedirectedText) {
   EXPECT_EQ(out.rdbuf(), &counting);
 }
 
+// A relay installed at the bottom goes right above the buffer the stack
+// finally writes into: the copy above writes through it, a redirection
+// reaches below it, and each relay gives the stream back its buffer only
+// while the stream still writes through it.
+TEST_F(Redirection, ARelayAtTheBottomSeesEverythingAndIsGivenBackInTurn) {
+  struct Lines : IO::Relay {
+    std::streamsize pass(char const* s, std::streamsize n) override {
+      for (std::streamsize i = 0; i < n; ++i) count += s[i] == '\n';
+      return n;
+    }
+    int count = 0;
+  };
+  std::stringstream console;
+  std::ostream out(console.rdbuf());
+  std::ostringstream copy;
+  std::ostringstream file;
+  Lines lines;
+  {
+    Tee tee(out, copy);
+    {
+      IO::RelayGuard const counting(out, lines, IO::RelayGuard::Place::bottom);
+      EXPECT_EQ(lines.next(), console.rdbuf());
+      EXPECT_NE(out.rdbuf(), &lines);  // the tee stays on top
+      out << "a\n";
+      IO::redirect_ostream(out, file);
+      out << "b\n" << std::flush;
+      IO::restore_ostream(out);
+      // The tee is on top: the counter stays where it is when its guard goes.
+    }
+    EXPECT_EQ(lines.next(), console.rdbuf());
+  }
+  EXPECT_EQ(lines.count, 2);
+  EXPECT_EQ(console.str(), "a\n");
+  EXPECT_EQ(file.str(), "b\n");
+  EXPECT_EQ(copy.str(), "a\nb\n");
+  // The tee gave back what it wrote into: the counter.
+  EXPECT_EQ(out.rdbuf(), &lines);
+  out.rdbuf(console.rdbuf());
+}
+
 // The order in which a run ends: the copy goes first (it gives the stream the
 // file it writes into), then the file is restored and closed.
 TEST_F(Redirection, RestoreAfterTheCopyIsGone) {

@@ -16,7 +16,7 @@
 #include "DifferenceQuotients.h"
 #include "HugoniotFixtures.h"
 #include "ParallelLoop.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "loci/ClassifiedHugoniotService.h"
 #include "loci/GVHugoniotMapping.h"
 #include "loci/HugoniotImprovementJet.h"

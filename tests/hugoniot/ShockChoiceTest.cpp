@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "HugoniotFixtures.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/Factory.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/Factory.h"
 #include "results/CalcModeSelectorResult.h"
 #include "results/UnrecognizedResult.h"
-#include "riemann/wavecurve/ShockWaveChoice.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "search/ShockWaveChoice.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
 
 using namespace hugoniot_test;
 

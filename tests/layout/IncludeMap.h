@@ -99,22 +99,44 @@ inline std::set<std::string> folders(std::filesystem::path const& src) {
   return out;
 }
 
-inline Edges includes(std::filesystem::path const& src) {
+// The units of the check: the folders of `src`, and the subfolders that the
+// map names as units of their own ("riemann/wavecurve": the wave curves are
+// built on the loci and orbits, while the rest of `riemann` lies below them).
+inline std::set<std::string> units(std::filesystem::path const& src, Map const& map) {
+  std::set<std::string> out = folders(src);
+  for (auto const& [name, allowed] : map.mayInclude)
+    if (name.find('/') != std::string::npos && std::filesystem::is_directory(src / name)) out.insert(name);
+  return out;
+}
+
+// The unit a path below `src` belongs to: the longest unit that is a folder
+// prefix of it ("" for none).
+inline std::string unitOf(std::string const& path, std::set<std::string> const& names) {
+  std::string best;
+  for (std::string const& n : names)
+    if (path.size() > n.size() && path.compare(0, n.size(), n) == 0 && path[n.size()] == '/' &&
+        n.size() > best.size())
+      best = n;
+  return best;
+}
+
+inline Edges includes(std::filesystem::path const& src, std::set<std::string> const& names) {
   Edges edges;
-  std::set<std::string> const names = folders(src);
-  static std::regex const include(R"(^\s*#\s*include\s+"([^"/]+)/)");
-  for (std::string const& folder : names)
+  static std::regex const include(R"re(^\s*#\s*include\s+"([^"]+)")re");
+  for (std::string const& folder : folders(src))
     for (auto const& e : std::filesystem::recursive_directory_iterator(src / folder)) {
       std::string const ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      std::string const file = std::filesystem::relative(e.path(), src).generic_string();
+      std::string const from = unitOf(file, names);
       std::ifstream in(e.path());
       int n = 0;
       for (std::string line; std::getline(in, line);) {
         ++n;
         std::smatch m;
-        if (std::regex_search(line, m, include) && names.count(m[1]) && m[1] != folder)
-          edges[folder][m[1]].push_back(std::filesystem::relative(e.path(), src).string() + ":" +
-                                        std::to_string(n));
+        if (!std::regex_search(line, m, include)) continue;
+        std::string const to = unitOf(m[1], names);
+        if (!to.empty() && to != from) edges[from][to].push_back(file + ":" + std::to_string(n));
       }
     }
   return edges;
@@ -161,12 +183,12 @@ inline std::vector<std::set<std::string>> cycles(Edges const& edges, std::set<st
 // follows the map).
 inline std::vector<std::string> check(std::filesystem::path const& src, Map const& map) {
   std::vector<std::string> faults;
-  std::set<std::string> const names = folders(src);
+  std::set<std::string> const names = units(src, map);
   for (std::string const& f : names)
     if (!map.mayInclude.count(f)) faults.push_back("folder " + f + " is not in the map");
   for (auto const& [f, allowed] : map.mayInclude)
     if (!names.count(f)) faults.push_back("folder " + f + " of the map does not exist");
-  Edges const edges = includes(src);
+  Edges const edges = includes(src, names);
   for (auto const& [from, targets] : edges) {
     auto const allowed = map.mayInclude.find(from);
     for (auto const& [to, files] : targets)

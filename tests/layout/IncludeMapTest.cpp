@@ -106,3 +106,30 @@ TEST_F(IncludeMapCheck, FindsAnUnlistedCycleAndAcceptsAListedOne) {
 }
 
 }  // namespace
+
+// A subfolder the map names is a unit of its own: it may reach what its
+// parent folder may not, and its parent may include it only where allowed.
+TEST_F(IncludeMapCheck, ASubfolderOfTheMapIsAUnitOfItsOwn) {
+  std::string const withUnit = R"(# A tree
+
+## Source folders
+
+| folder | holds | may include |
+|---|---|---|
+| `low` | the bottom | — |
+| `low/upper` | built on the middle | `low`, `mid` |
+| `mid` | the middle | `low` |
+
+## Next
+)";
+  write("src/low/A.h", "#pragma once\n");
+  write("src/mid/B.h", "#pragma once\n#include \"low/A.h\"\n");
+  write("src/low/upper/U.cpp", "#include \"mid/B.h\"\n#include \"low/A.h\"\n#include \"low/upper/U.h\"\n");
+  EXPECT_EQ(check(withUnit), std::vector<std::string>{});
+
+  write("src/low/A.cpp", "#include \"low/upper/U.h\"\n");
+  write("src/mid/B.cpp", "#include \"low/upper/U.h\"\n");
+  EXPECT_EQ(check(withUnit), (std::vector<std::string>{"low/A.cpp:1: low may not include low/upper",
+                                                        "mid/B.cpp:1: mid may not include low/upper",
+                                                        "unlisted include cycle among low low/upper mid"}));
+}

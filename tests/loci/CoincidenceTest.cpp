@@ -14,7 +14,7 @@
 #include "Attribute.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "loci/BogdanovTakens.h"
 #include "loci/BogdanovTakensJet.h"
 #include "loci/Coincidence.h"

@@ -8,7 +8,7 @@
 
 #include "LociFixture.h"
 #include "LociLaws.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "loci/ConstEigenDirLevelCurves.h"
 
 namespace {

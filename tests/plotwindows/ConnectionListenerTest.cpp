@@ -18,7 +18,7 @@
 #include <string>
 
 #include "ListenerFixtures.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "plot/SSConnectionListener.h"
 #include "plot/WaveCurveTransitionListener.h"

@@ -11,7 +11,7 @@
 #include "TestWorkArea.h"
 #include "ListenerFixtures.h"
 #include "SourceScene.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "plot/ClosestPointListener.h"
 #include "plot/ConsultListener.h"
 #include "plot/InsertableListener.h"

@@ -10,7 +10,7 @@
 
 #include "ProfileFixtures.h"
 #include "TamsinConsLaw.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/Equilibria.h"
 #include "orbits/ProfileODEJet.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "results/Result.h"
 #include "results/Table.h"
 #include "search/ClassInflInterpolatable.h"

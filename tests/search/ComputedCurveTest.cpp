@@ -14,8 +14,8 @@
 
 #include "Scene.h"
 #include "Space.h"
-#include "commands/CurrentStateSpeed.h"
-#include "commands/JSONTable.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"
 #include "search/ClassInflClosestPoint.h"

@@ -9,7 +9,7 @@
 #include "Scene.h"
 #include "Space.h"
 #include "Text.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 #include "search/CorrespondenceResult.h"

@@ -21,15 +21,15 @@
 
 #include "TestLaw.h"
 #include "TestWorkArea.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
 #include "orbits/ProfileODEConfig.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
 
 namespace profiletest {
 

@@ -9,13 +9,13 @@
 #include "BestOf.h"
 
 #include "numerics/conslaw/ConsLaw.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "orbits/ProfileODEConfig.h"
 #include "plot/WorkAreaNotifier.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
 
 namespace shockrun {
 

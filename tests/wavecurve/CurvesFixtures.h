@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HugoniotFixtures.h"
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "results/UnrecognizedResult.h"
 #include "settings/Defaults.h"
 #include "riemann/wavecurve/CompositeCurve.h"
@@ -14,8 +14,8 @@
 #include "riemann/wavecurve/RarefactionCurve.h"
 #include "riemann/wavecurve/ShockCurve.h"
 #include "riemann/wavecurve/ShockWaveOnShockCurve.h"
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
 
 namespace curves_test {
 

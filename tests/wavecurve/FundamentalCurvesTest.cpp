@@ -10,7 +10,7 @@
 
 #include "CurvesFixtures.h"
 #include "ShockMatlab.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "results/Makeable.h"
 
 using namespace curves_test;

@@ -7,6 +7,7 @@
 #include "BarycentricProjection.h"
 #include "ThreePhaseJet.h"
 #include "loguru.h"
+#include "ErrorLines.h"
 TamsinConsLaw::TamsinConsLaw() : ConsLaw<2>(static_cast<TamsinConsLawInit const&>(*this)), viscEvaluators(3), capillarityForm(BrentaCapillarityForm::Sqrt), minSaturation(0.0), maxSaturation(1.0) {
   CHECK_F(TamsinConsLawInit::paramSize == params().size());
   set_defaults();
@@ -48,10 +49,10 @@ void TamsinConsLaw::check_params() const {
   else if (mug() == muw())
     equal = " mug == muw.\n";
   if (equal)
-    std::cerr << "WARNING: The chosen model has" << equal
-              << "This symmetry may cause numerical problems,\nsuch as polylines with repeated points.  Please\n"
-                 "consider changing the model parameters to break\nthe symmetry, even slightly."
-              << '\n';
+    ErrorLines::warning("The chosen model has", equal,
+                        "This symmetry may cause numerical problems,\nsuch as polylines with repeated points.  Please\n"
+                        "consider changing the model parameters to break\nthe symmetry, even slightly.",
+                        '\n');
 
   // Parameters for which no evaluation is finite (or meaningful): the
   // mobilities divide by the viscosities, the normalised saturations by
@@ -63,11 +64,10 @@ void TamsinConsLaw::check_params() const {
   };
   for (Named const v : {Named{"muw", muw()}, Named{"muo", muo()}, Named{"mug", mug()}})
     if (!(v.value > 0.0))
-      std::cerr << "WARNING: The chosen model has " << v.name << " = " << v.value << ", not positive.\n" << notDefined;
+      ErrorLines::warning("The chosen model has ", v.name, " = ", v.value, ", not positive.\n", notDefined);
   double const residual = cnw() + cno() + cng();
   if (!(residual < 1.0))
-    std::cerr << "WARNING: The chosen model has cnw + cno + cng = " << residual << ", not below 1.\n"
-              << notDefined;
+    ErrorLines::warning("The chosen model has cnw + cno + cng = ", residual, ", not below 1.\n", notDefined);
 }
 
 namespace {

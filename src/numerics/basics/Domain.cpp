@@ -8,6 +8,12 @@
 #include "numerics/basics/GeomUtilities.h"
 #include "settings/NumericsEnums.h"
 
+namespace {
+// How far outside its box a point of a rectangular domain still counts as
+// inside.
+constexpr double INSIDE_MARGIN = 1e-6;
+}  // namespace
+
 using VecMat::makeVector;
 
 namespace {
@@ -19,7 +25,7 @@ using P2 = VecMat::FixedVector<double, 2>;
 // two coordinates.
 bool inside2(P2 const& lo, P2 const& hi, Shape shape, P2 const& p) {
   if (shape == Shape::Triangular) return GeomUtilities::pointInsideTriangle(lo, hi, p);
-  return GeomUtilities::inside(lo, hi, p, 1e-6);
+  return GeomUtilities::inside(lo, hi, p, INSIDE_MARGIN);
 }
 }  // namespace
 

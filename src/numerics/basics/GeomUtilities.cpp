@@ -6,6 +6,13 @@
 #include <stdexcept>
 
 #include "numerics/basics/LinearAlgebra.h"
+#include "ErrorLines.h"
+
+namespace {
+// Two segments whose direction vectors span less than this area are
+// parallel: they have no single crossing point.
+constexpr double PARALLEL_DETERMINANT = 1e-15;
+}  // namespace
 
 using VecMat::makeVector;
 
@@ -88,7 +95,7 @@ void GeomUtilities::segmentTriangleIntersection(Point const& p, Point const& q, 
   if (segmentSegmentIntersection(p, q, A, B, out)) return;
   if (segmentSegmentIntersection(p, q, B, C, out)) return;
   if (segmentSegmentIntersection(p, q, C, A, out)) return;
-  std::cerr << "WARNING: GeomUtilities::segmentTriangleIntersection(): no intersection\n";
+  ErrorLines::warning("GeomUtilities::segmentTriangleIntersection(): no intersection\n");
 }
 
 bool GeomUtilities::pointInsideTriangle(Point const& lo, Point const& hi, Point const& p) {
@@ -179,7 +186,7 @@ bool GeomUtilities::segmentSegmentIntersection(Point const& p1, Point const& p2,
   // this test the singular solve would leave (s, t) = (0, 0) and report q1,
   // an end point that need not lie on the first segment, as the crossing.
   double const det = dp[0] * dq[1] - dq[0] * dp[1];
-  if (!(std::fabs(det) >= 1e-15)) return false;
+  if (!(std::fabs(det) >= PARALLEL_DETERMINANT)) return false;
   Point st;
   VecMat::solve(columns(dp, dq), p1 - q1, st);
   double const s = st[0];

@@ -7,6 +7,11 @@
 
 #include "ErrorLines.h"
 
+namespace {
+// The pivot below which inverse() counts a matrix as singular.
+constexpr double INVERSE_PIVOT_TOLERANCE = 1e-15;
+}  // namespace
+
 namespace VecMat {
 
 namespace {
@@ -15,8 +20,8 @@ constexpr double SINGULAR_2X2 = 1e-15;
 // One line, written at once so that lines of parallel workers do not mix.
 void warnSingular(char const* signature, Matrix2 const& A) {
   std::ostringstream os;
-  os << "WARNING: " << signature << ": matrix is singular; matrix A = " << A << '\n';
-  std::cerr << os.str();
+  os << signature << ": matrix is singular; matrix A = " << A << '\n';
+  ErrorLines::warning(os.str());
 }
 }  // namespace
 
@@ -78,8 +83,8 @@ void lu_decomp(FixedMatrix<double, N, N>& M, FixedVector<unsigned long, N>& perm
     } else {
       std::ostringstream os;
       os.copyfmt(std::cerr);
-      os << "ERROR: Matrix is singular within " << tolerance << " accuracy.\n";
-      ErrorLines::report(os.str());
+      os << "Matrix is singular within " << tolerance << " accuracy.\n";
+      ErrorLines::error(os.str());
     }
   }
 }
@@ -120,7 +125,7 @@ template <std::size_t N>
 void inverse(FixedMatrix<double, N, N> const& A, FixedMatrix<double, N, N>& invA) {
   FixedMatrix<double, N, N> lu(A);
   FixedVector<unsigned long, N> perm;
-  lu_decomp(lu, perm, 1e-15);
+  lu_decomp(lu, perm, INVERSE_PIVOT_TOLERANCE);
   invA = 0.0;
   for (std::size_t i = 0; i < N; ++i) invA(i, i) = 1.0;
   lu_solve_transpose_after_decomp(invA, lu, perm);

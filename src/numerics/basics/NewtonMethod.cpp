@@ -4,11 +4,12 @@
 
 #include "Debug.h"
 #include "numerics/basics/LinearAlgebra.h"
+#include "numerics/NumericsChannels.h"
 
 template <std::size_t N>
 bool NewtonMethod<N>::make(VecMat::FixedVector<double, N>& u) const {
-  bool const trace = Debug::debugging("NewtonMethod");
-  bool const traceIterations = Debug::debugging("NewtonMethodIteration");
+  bool const trace = Debug::debugging(NumericsChannels::newtonMethod);
+  bool const traceIterations = Debug::debugging(NumericsChannels::newtonMethodIteration);
   if (trace)
     std::cerr << "NewtonMethod<" << N << ">::make(): reltol = " << reltol_ << ", zerotol = " << zerotol_ << '\n';
   typename Jet<N, N>::DVecM f;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include "ErrorLines.h"
 
 template <std::size_t N>
 Subdivision<N>::Subdivision(Grid<N> const& grid, GPoint const& n_subdomains)
@@ -34,9 +35,8 @@ void Subdivision<N>::initialize_grids() {
     if ((n[i] - 1) % p[i] != 0) {
       n[i] = p[i] * ((n[i] - 1) / p[i]) + 1;
       std::ostringstream os;
-      os << "WARNING: Subdivision<" << N << ">::initialize_grids(): grid_.n_points()(" << i << ") reset to " << n[i]
-         << '\n';
-      std::cerr << os.str();
+      os << "Subdivision<" << N << ">::initialize_grids(): grid_.n_points()(" << i << ") reset to " << n[i] << '\n';
+      ErrorLines::warning(os.str());
     }
   }
   std::size_t count = 1;

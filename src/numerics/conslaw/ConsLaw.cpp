@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include "ErrorLines.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ ConsLaw<N>::ConsLaw(ConsLawInit<N> const& init)
 template <std::size_t N>
 void ConsLaw<N>::hugoniotCoefficients(DVec const&, double&, double&, double&, double&, double&, double&,
                                       double&) const {
-  std::cerr << "WARNING: StarShapedHugoniot::hugoniotCoefficients(): "
-            << "not implemented\n";
+  ErrorLines::warning("StarShapedHugoniot::hugoniotCoefficients(): not implemented\n");
 }
 
 template <std::size_t N>

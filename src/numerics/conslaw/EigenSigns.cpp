@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "numerics/conslaw/EigenvaluesExpression.h"
+#include "ErrorLines.h"
 
 template <std::size_t N>
 void jacobianEigenvalues(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U,
@@ -166,8 +167,7 @@ ViscSignsType viscSignsToViscSignsType(std::string const& signs, bool isRefState
       if (signs == row.signs) return static_cast<ViscSignsType>(row.type);
   for (SignsRow const& row : SHOCK_TYPES)
     if (signs == row.signs) return static_cast<ViscSignsType>(row.type);
-  std::cerr << "WARNING: viscSignsToViscSignsType(): "
-            << "unrecognized signs: '" << signs << "'\n";
+  ErrorLines::warning("viscSignsToViscSignsType(): unrecognized signs: '", signs, "'\n");
   return ViscSignsType::Unrecognized;
 }
 

@@ -6,6 +6,12 @@
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/LinearAlgebra.h"
 
+namespace {
+// Below this, l DG r counts as zero: the eigenvalue's gradient is then taken
+// from the characteristic polynomial instead of the eigenvectors.
+constexpr double NORMALISATION_FLOOR = 1e-8;
+}  // namespace
+
 void EigenvalueGradientJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, DVecN const& x, unsigned) const {
   using Mat = VecMat::FixedMatrix<double, 2, 2>;
   VecMat::FixedVector<double, 2> G, F;
@@ -24,7 +30,7 @@ void EigenvalueGradientJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, DVec
   for (std::size_t k = 0; k < 2; ++k) {
     Mat const dDF = jacobianDerivative(D2F, k);
     Mat const dDG = jacobianDerivative(D2G, k);
-    if (ep.eigenvalue.imag == 0.0 && std::fabs(b) > 1e-8) {
+    if (ep.eigenvalue.imag == 0.0 && std::fabs(b) > NORMALISATION_FLOOR) {
       value[k] = l * ((dDF + (-lambda) * dDG) * r) / b;
     } else {
       // d/dx_k tr(adj(DG) DF) = tr(adj(DG) d_k DF + adj(d_k DG) DF): the

@@ -1,5 +1,11 @@
 #include "numerics/conslaw/ShockExpression.h"
 
+namespace {
+// The jump of the accumulation is negligible (and the shock speed
+// undefined) when |dG|^2 is at most this fraction of dF . dG.
+constexpr double ACCUMULATION_JUMP_FRACTION = 1e-8;
+}  // namespace
+
 template <std::size_t N>
 bool ShockExpression<N>::get(DVec const& G0, DVec const& G1, DVec const& F0, DVec const& F1, double& num,
                              double& den) {
@@ -7,7 +13,7 @@ bool ShockExpression<N>::get(DVec const& G0, DVec const& G1, DVec const& F0, DVe
   DVec const dF = F1 - F0;
   num += dF * dG;
   den += dG * dG;
-  return den <= 1e-8 * num;
+  return den <= ACCUMULATION_JUMP_FRACTION * num;
 }
 
 template <std::size_t N>

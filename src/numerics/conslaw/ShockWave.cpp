@@ -11,6 +11,7 @@
 #include "numerics/basics/NewtonMethod.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "numerics/conslaw/ShockExpression.h"
+#include "numerics/NumericsChannels.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double NEWTON_RELTOL = 1e-5;
 constexpr double NEWTON_ZEROTOL = 1e-6;
 constexpr unsigned long NEWTON_MAX_ITERATIONS = 10;
 
-bool tracing() { return Debug::debugging("ShockWave"); }
+bool tracing() { return Debug::debugging(NumericsChannels::shockWave); }
 
 // Complex, or a NaN imaginary part.
 bool isComplex(Eigenvalue const& ev) { return !(ev.imag == 0.0); }

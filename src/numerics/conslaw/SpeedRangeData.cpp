@@ -5,6 +5,12 @@
 
 #include "numerics/basics/GeomUtilities.h"
 
+namespace {
+// How far the domain's polygon is shrunk, so that the states of the
+// constraints stay strictly inside the domain.
+constexpr double POLYGON_INSET = 1e-6;
+}  // namespace
+
 using VecMat::makeVector;
 
 ConstraintData::ConstraintData(Domain<2> const& domain) {
@@ -13,7 +19,7 @@ ConstraintData::ConstraintData(Domain<2> const& domain) {
   std::vector<ConvexPolygon::Point> vertices{lo, makeVector(hi[0], lo[1])};
   if (domain.shape() == Shape::Rectangular) vertices.push_back(hi);
   vertices.push_back(makeVector(lo[0], hi[1]));
-  GeomUtilities::shrinkConvexPolygon(vertices, 1e-6);
+  GeomUtilities::shrinkConvexPolygon(vertices, POLYGON_INSET);
   polygon_.init(vertices);
 }
 

@@ -14,6 +14,12 @@
 #include "ErrorLines.h"
 
 namespace {
+// The distance (sum of the coordinates' differences) within which the
+// detect-point trace reports the requested point.
+constexpr double DETECT_DISTANCE = 1e-6;
+}  // namespace
+
+namespace {
 
 constexpr char const* detectChannel = "DetectPoint";
 
@@ -96,8 +102,8 @@ int BoostODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, boo
     }
   } catch (std::exception const& e) {
     std::ostringstream os;
-    os << "ERROR: BoostODESolver<2>::integrate_step(): " << describe(e) << '\n';
-    ErrorLines::report(os.str());
+    os << "BoostODESolver<2>::integrate_step(): " << describe(e) << '\n';
+    ErrorLines::error(os.str());
     return ODESOLVER_ERROR;
   }
   y1 = x;
@@ -126,7 +132,7 @@ void BoostODESolver<N>::detectPoint(DVecN const& x) {
     p[0] = state.target[0];
     p[1] = state.target[1];
   }
-  if (std::fabs(x[0] - p[0]) + std::fabs(x[1] - p[1]) < 1e-6) {
+  if (std::fabs(x[0] - p[0]) + std::fabs(x[1] - p[1]) < DETECT_DISTANCE) {
     std::ostringstream os;
     os << "detected requested point: y[0] = " << x[0] << "; y[1] = " << x[1] << '\n';
     std::cerr << os.str();

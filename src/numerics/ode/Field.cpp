@@ -27,13 +27,13 @@ void traceValue(double t, VecMat::FixedVector<double, N> const& y, VecMat::Fixed
 // What a CVODE callback writes before it reports a failure to CVODE.
 void reportCallbackFailure(char const* function, std::exception const* e) {
   std::ostringstream os;
-  os << "ERROR: " << function << ": ";
+  os << function << ": ";
   if (e)
     os << describe(*e);
   else
     os << "unknown exception";
   os << '\n';
-  ErrorLines::report(os.str());
+  ErrorLines::error(os.str());
 }
 
 // CVODE's return for a callback that failed and cannot recover.

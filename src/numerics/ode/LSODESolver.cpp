@@ -92,8 +92,8 @@ int LSODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
     // The step was broken off inside LSODE: its history is unusable.
     record_ = lsode3::Common{};
     std::ostringstream os;
-    os << "ERROR: LSODESolver<2>::integrate_step(): " << describe(e) << '\n';
-    ErrorLines::report(os.str());
+    os << "LSODESolver<2>::integrate_step(): " << describe(e) << '\n';
+    ErrorLines::error(os.str());
     nSteps = 0;
     return ODESOLVER_ERROR;
   }

@@ -6,9 +6,10 @@
 #include "Debug.h"
 #include "loguru.h"
 #include "numerics/basics/EigenProblem.h"
+#include "riemann/RiemannChannels.h"
 
 template <std::size_t N>
-ConsLawGridValues<N>::ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, WorkAreaNotifier<N>& workArea)
+ConsLawGridValues<N>::ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, Publisher& workArea)
     : BaseGridValues(grid, workArea), law_(law), grid_(grid) {
   auto const params = law_.fluxParams();
   fluxParams_.assign(params.begin(), params.end());
@@ -39,7 +40,7 @@ bool ConsLawGridValues<N>::groupNeedsUpdate(GridValuesGroup g) const {
 
 template <std::size_t N>
 bool ConsLawGridValues<N>::needsUpdate(Request request) {
-  bool const debug = Debug::debugging("GridValues");
+  bool const debug = Debug::debugging(RiemannChannels::gridValues);
   LOG_SCOPE_IF(debug, "ConsLawGridValues::needsUpdate");
   bool changed = BaseGridValues::needsUpdate(request);
   LOG_IF_S(debug && changed) << "BaseGridValues::needsUpdate() returned true\n";

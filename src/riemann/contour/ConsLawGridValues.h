@@ -40,7 +40,7 @@ public:
   using DMat = VecMat::FixedMatrix<double, N, N>;
 
   // Copies the law's current flux parameters.
-  ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, WorkAreaNotifier<N>& workArea);
+  ConsLawGridValues(ConsLaw<N> const& law, Grid<N> const& grid, Publisher& workArea);
 
   void getGroupValues(DVecN const& x, DVecP& values) const override;
   bool needsUpdate(Request request) override;

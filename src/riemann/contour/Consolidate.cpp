@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "Debug.h"
+#include "ErrorLines.h"
+#include "riemann/RiemannChannels.h"
 
 template <std::size_t N>
 void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, Cube const& cube) {
   auto const points = hcube.solutions();
   auto const faces = hcube.solution_faces();
   auto const edges = hcube.solution_edges();
-  bool const trace = Debug::debugging("Consolidate");
+  bool const trace = Debug::debugging(RiemannChannels::consolidate);
   for (std::size_t e = 0; e < hcube.n_edges(); ++e) {
     Polyline polyline;
     for (std::size_t end = 0; end < 2; ++end) {
@@ -31,9 +33,10 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
     ConsPoint<N> const& b = polyline.back();
     if (trace) std::cerr << "edge:\n" << a << "\n" << b << "\n";
     if (a.coords_[0] == b.coords_[0] && a.coords_[1] == b.coords_[1]) {
-      if (Debug::debugging("short polylines")) {
+      if (Debug::debugging(RiemannChannels::shortPolylines)) {
         std::ostringstream os;
-        os << "\nWARNING: Consolidate<" << N << ">::edges_into_multiPolyline():\n"
+        os << "\n"
+           << ErrorLines::WARNING_MARKER << "Consolidate<" << N << ">::edges_into_multiPolyline():\n"
            << "Consolidate object has a zero-length polyline:\n"
            << "polyline.front() = " << a.coords_ << "; polyline.back() = " << b.coords_ << "\n"
            << "cube = " << cube << " e = " << e << " point0.soln() = " << a.soln << " point1.soln() = " << b.soln
@@ -43,7 +46,7 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
           for (std::size_t v = 0; v < HyperCube<N, N - 1>::NV; ++v) os << (v ? " " : "") << hcube.vertices()(i, v);
           os << "\n";
         }
-        std::cerr << os.str() << "\n";
+        ErrorLines::write(os.str() + "\n");
       }
       continue;
     }
@@ -196,7 +199,8 @@ bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const frontFront = adjacent(p->front(), q->front());
   if (!frontFront && !adjacent(p->front(), q->back())) return false;
-  if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
+  if (Debug::debugging(RiemannChannels::consolidate))
+    std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
   if (frontFront)
     replace(p, q, joinFrontFront<Polyline>, &index);
   else
@@ -209,7 +213,8 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const backFront = adjacent(p->back(), q->front());
   if (!backFront && !adjacent(p->back(), q->back())) return false;
-  if (Debug::debugging("Consolidate")) std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
+  if (Debug::debugging(RiemannChannels::consolidate))
+    std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
   if (backFront)
     replace(p, q, joinBackFront<Polyline>, &index);
   else
@@ -398,7 +403,7 @@ void Consolidate<N>::consolidate_in_domain_by_rescans(Grid<N> const& grid) {
   startDomain(grid, index);
   while (doConsolidationPass(index)) {
   }
-  if (Debug::debugging("Consolidate")) {
+  if (Debug::debugging(RiemannChannels::consolidate)) {
     std::ostringstream os;
     traceDomain(os, *list_, N);
     std::cerr << os.str();
@@ -475,7 +480,7 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
         }
     for (std::uint32_t o : pending.outside) pending.check(o);
   }
-  if (Debug::debugging("Consolidate")) {
+  if (Debug::debugging(RiemannChannels::consolidate)) {
     std::ostringstream os;
     traceDomain(os, *list_, N);
     std::cerr << os.str();

@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
+#include "riemann/RiemannChannels.h"
 
 namespace {
 constexpr double margin = 1.000002;
@@ -62,7 +63,7 @@ double Correspondence<N, P>::sqr_distance_to_bond(State const& x, bool side, Ite
     result = sqr_norm(v);
     middle = true;
   }
-  if (Debug::debugging("Correspondence")) {
+  if (Debug::debugging(RiemannChannels::correspondence)) {
     std::ostringstream os;
     os << t << ' ' << nearest << ' ' << v << ' ' << d << ' ' << result << (middle ? " in the middle" : "") << '\n';
     std::cerr << os.str();

@@ -10,6 +10,8 @@
 #include "numerics/basics/LinearAlgebra.h"
 #include "settings/EnumIO.h"
 #include "settings/NumericsEnums.h"
+#include "ErrorLines.h"
+#include "riemann/RiemannChannels.h"
 
 namespace {
 
@@ -44,9 +46,9 @@ void DirectionalDerivativeJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, D
   double result = 0.0;
   if (!(ep.eigenvalue.imag == 0.0)) {
     std::ostringstream os;
-    os << "WARNING: DirectionalDerivativeJet::evaluate():\n"
+    os << "DirectionalDerivativeJet::evaluate():\n"
        << "eigenvalue for state (" << U << ") is not real\n";
-    std::cerr << os.str();
+    ErrorLines::warning(os.str());
     // d/dx_i tr(adj(DG) DF) = tr(adj(d_i DG) DF) + tr(adj(DG) d_i DF): the
     // adjugate of a 2x2 matrix is linear in it. Summed along r.
     Mat adjDG;
@@ -61,7 +63,7 @@ void DirectionalDerivativeJet<2>::evaluate(DVecM& value, Jacobian&, Hessians&, D
   }
   value[0] = result;
 
-  if (Debug::debugging("DirectionalDerivativeJet")) {
+  if (Debug::debugging(RiemannChannels::directionalDerivativeJet)) {
     std::ostringstream os;
     os << "DirectionalDerivativeJet(" << U << "):\n"
        << "accumulation = " << G << '\n'

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "riemann/RiemannChannels.h"
 
 PointExclusion<2>::PointExclusion(Grid<2> const& grid, VecMat::FixedVector<double, 2> const& point)
     : grid_(grid), point_(point) {
@@ -25,7 +26,7 @@ void PointExclusion<2>::reset() {
   valid_ = true;
   for (std::size_t i = 0; i < 2; ++i)
     valid_ = cell_index(point_[i], grid_.lower_[i], grid_.upper_[i], grid_.n_points()[i], cell_[i]) && valid_;
-  if (Debug::debugging("Exclusion")) {
+  if (Debug::debugging(RiemannChannels::exclusion)) {
     std::ostringstream os;
     os << "PointExclusion::PointExclusion():\n";
     for (std::size_t i = 0; i < 2; ++i) {

@@ -6,6 +6,7 @@
 
 #include "Debug.h"
 #include "ParallelLoop.h"
+#include "riemann/RiemannChannels.h"
 
 template <std::size_t N>
 SignChangesBasic<N>::SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& exclusion)
@@ -29,7 +30,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   auto const n = grid_.n_points();
   bool const tri = N < 4 && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
-  bool const trace = N < 4 && Debug::debugging("SignChangesBasic");
+  bool const trace = N < 4 && Debug::debugging(RiemannChannels::signChangesBasic);
   // Each row keeps its own cells, joined in row order after the loop: the
   // list (and so every contour built from it) is the same for any number of
   // threads. A cell test costs some five nanoseconds.

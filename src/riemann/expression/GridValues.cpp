@@ -5,9 +5,10 @@
 #include "ParallelLoop.h"
 
 #include <mutex>
+#include "riemann/RiemannChannels.h"
 
 template <std::size_t N, std::size_t P>
-GridValues<N, P>::GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea)
+GridValues<N, P>::GridValues(Grid<N> const& grid, Publisher& workArea)
     : grid_(grid), workArea_(workArea), slots_{Slot{0, P}}, arrays_(1) {
   subscribe(workArea_);
 }
@@ -55,7 +56,7 @@ void GridValues<N, P>::receive(Publisher&) {
 
 template <std::size_t N, std::size_t P>
 bool GridValues<N, P>::needsUpdate(Request) {
-  bool const debug = Debug::debugging("GridValues");
+  bool const debug = Debug::debugging(RiemannChannels::gridValues);
   LOG_SCOPE_IF(debug, "GridValues::needsUpdate");
   if (currGridPtr_ && *currGridPtr_ == grid_) return false;
   LOG_IF_S(debug) << "updating grid because ";
@@ -82,7 +83,7 @@ auto GridValues<N, P>::local_value(UVec const& point) const -> DVecP {
 template <std::size_t N, std::size_t P>
 void GridValues<N, P>::update_internal(Request const& request) {
   std::unique_lock<std::shared_mutex> const lock(mutex_);
-  LOG_SCOPE_IF(Debug::debugging("GridValues"), "GridValues::update_internal");
+  LOG_SCOPE_IF(Debug::debugging(RiemannChannels::gridValues), "GridValues::update_internal");
   if (!needsUpdate(request)) return;
   auto const n = grid_.n_points();
   std::size_t inner = 1;  // nodes per value of the first index

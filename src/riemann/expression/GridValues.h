@@ -12,8 +12,9 @@
 // are refreshed in one parallel pass when `needsUpdate` answers true. A
 // slot never made reads as zeros.
 //
-// The values subscribe to the setting of their work area: every change of
-// the work area's box re-checks the grid (with the request `All`), which resizes
+// The values subscribe to the setting of their work area (the publisher of
+// the box, a work-area notifier of the plots): every change of the box
+// re-checks the grid (with the request `All`), which resizes
 // the cache and marks it out of date when the grid changed, but computes
 // nothing until a contour asks for values.
 //
@@ -27,10 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "Publisher.h"
 #include "Subscriber.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
-#include "plot/WorkAreaNotifier.h"
 #include "riemann/expression/FilledGridMap.h"
 #include "settings/NumericsEnums.h"
 
@@ -43,7 +44,7 @@ public:
   using Request = std::list<GridValuesGroup>;
 
   // Keeps both references and subscribes to the work-area setting.
-  GridValues(Grid<N> const& grid, WorkAreaNotifier<N>& workArea);
+  GridValues(Grid<N> const& grid, Publisher& workArea);
   GridValues(GridValues const&) = delete;
   GridValues& operator=(GridValues const&) = delete;
 
@@ -64,7 +65,7 @@ public:
   void update_internal(Request const& request);
 
   Grid<N> const& grid() const { return grid_; }
-  WorkAreaNotifier<N>& workArea() const { return workArea_; }
+  Publisher& workArea() const { return workArea_; }
   // The node vector; a point outside the grid stops the program.
   DVecP local_value(UVec const& point) const;
   // The same without the check.
@@ -105,7 +106,7 @@ protected:
   void scatter(std::size_t node, DVecP const& v, std::vector<std::size_t> const& slots);
 
   Grid<N> const& grid_;
-  WorkAreaNotifier<N>& workArea_;
+  Publisher& workArea_;
   std::unique_ptr<Grid<N>> currGridPtr_;
 
 private:

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "riemann/wavecurve/ShockCurve.h"
 
 CompositeCurve<2>::CompositeCurve(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Attribute.h"
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
 #include "loci/SignFamilies.h"
 #include "numerics/conslaw/ShockWave.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 
 IntegralCurve<2>::IntegralCurve(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,
                                 OrbitConfig<2> const& config, Interval const& interval, DVec const& state,

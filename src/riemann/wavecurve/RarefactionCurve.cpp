@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "expect.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "settings/Enums.h"
 
 RarefactionCurve<2>::RarefactionCurve(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,

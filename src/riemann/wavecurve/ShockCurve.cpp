@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "loci/Classification.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 

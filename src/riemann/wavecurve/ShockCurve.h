@@ -20,13 +20,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/wavecurve/FundamentalCurve.h"
 #include "riemann/wavecurve/ShockSelector.h"
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
 
 template <std::size_t N>
 class ShockCurve;

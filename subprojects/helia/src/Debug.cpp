@@ -9,6 +9,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
+#include "ErrorLines.h"
 
 namespace {
 
@@ -148,8 +149,9 @@ void Debug::readAllDebugNames(std::istream& is) {
   is.clear();
   std::istream::pos_type const start = is.tellg();
   if (start == std::istream::pos_type(-1)) {
-    std::cerr << "WARNING: Debug::readAllDebugNames: the input cannot be repositioned; "
-                 "no debug names were read\n";
+    ErrorLines::warning(
+        "Debug::readAllDebugNames: the input cannot be repositioned; "
+        "no debug names were read\n");
     is.clear();
     return;
   }

@@ -7,7 +7,18 @@ std::atomic<std::size_t>& ErrorLines::count() {
   return n;
 }
 
+void ErrorLines::write(std::string const& text) { std::cerr << text; }
+
 void ErrorLines::report(std::string const& text) {
   ++count();
-  std::cerr << text;
+  write(text);
+}
+
+std::ostringstream ErrorLines::composer() {
+  std::ostringstream os;
+  os.copyfmt(std::cerr);
+  // Standard error is tied to standard output; the text being composed is
+  // not, so that composing it (on any thread) flushes nothing.
+  os.tie(nullptr);
+  return os;
 }

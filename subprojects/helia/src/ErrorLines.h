@@ -1,15 +1,26 @@
 #pragma once
-// The failures of a run, counted where they are reported.
+// The error and warning lines of a run, and the failures they count.
 //
-// Every "ERROR: " line written on standard error marks a failure, and a batch
-// run that wrote one ends with status 1. The command layer counts the lines
-// it reports itself (a command that threw, a file that cannot be opened);
-// code below it that writes an error line of its own and goes on (a singular
-// pivot, a failed integration step, an exception caught in a solver's
-// callback or on a worker thread) writes it through report(), which counts it
-// in the same place. The count is shared by all threads.
+// Every line on standard error that begins "ERROR: " or "WARNING: " is
+// written here, in one piece, so that the lines of several threads do not
+// mix and the markers are spelled in one place. The parts handed in follow
+// the marker; they are written as standard error would write them (its
+// format flags and precision) and carry their own line ends (a message may
+// span several lines).
+//
+// Every "ERROR: " line marks a failure, and a batch run that wrote one ends
+// with status 1. The command layer counts the lines it reports itself (a
+// command that threw, a file that cannot be opened, a line it refuses with a
+// warning); code below it that writes an error line of its own and goes on
+// (a singular pivot, a failed integration step, an exception caught in a
+// solver's callback or on a worker thread) counts it in the same place
+// through error(). The few error lines that are no failure of the run (the
+// last word of a program that ends anyway, a debug trace) are written by
+// uncountedError(). A plain warning is no failure. The count is shared by all
+// threads.
 #include <atomic>
 #include <cstddef>
+#include <sstream>
 #include <string>
 
 namespace ErrorLines {
@@ -17,9 +28,50 @@ namespace ErrorLines {
 // The number of failures reported since the program started.
 std::atomic<std::size_t>& count();
 
-// Writes the text (whole lines, the first beginning "ERROR: ") on standard
-// error in one piece, so that lines of several threads do not mix, and
-// counts one failure.
+// A text that carries its marker itself ("ERROR: ..." or "WARNING: ...",
+// or a warning that follows the name of its writer), written in one piece
+// and counted as one failure.
 void report(std::string const& text);
+// The same, counted as no failure.
+void write(std::string const& text);
+
+// A stream formatted as standard error is, for composing a text.
+std::ostringstream composer();
+
+// The parts written one after another, as standard error would write them.
+template <class... Parts>
+std::string text(Parts const&... parts) {
+  std::ostringstream os = composer();
+  (os << ... << parts);
+  return os.str();
+}
+
+inline constexpr char const* ERROR_MARKER = "ERROR: ";
+inline constexpr char const* WARNING_MARKER = "WARNING: ";
+
+// "ERROR: " and the parts; counts one failure.
+template <class... Parts>
+void error(Parts const&... parts) {
+  report(text(ERROR_MARKER, parts...));
+}
+
+// "ERROR: " and the parts, counted as no failure.
+template <class... Parts>
+void uncountedError(Parts const&... parts) {
+  write(text(ERROR_MARKER, parts...));
+}
+
+// "WARNING: " and the parts; no failure.
+template <class... Parts>
+void warning(Parts const&... parts) {
+  write(text(WARNING_MARKER, parts...));
+}
+
+// "WARNING: " and the parts, for a line the command layer refuses: counts
+// one failure.
+template <class... Parts>
+void failingWarning(Parts const&... parts) {
+  report(text(WARNING_MARKER, parts...));
+}
 
 }  // namespace ErrorLines

@@ -45,6 +45,61 @@ struct LoadTimeInit {
 
 }  // namespace
 
+std::streambuf* Relay::primary() const {
+  if (auto const* relay = dynamic_cast<RelayBuf const*>(next_)) return relay->primary();
+  return next_;
+}
+
+void Relay::primary(std::streambuf* buf) {
+  if (auto* relay = dynamic_cast<RelayBuf*>(next_))
+    relay->primary(buf);
+  else
+    next_ = buf;
+}
+
+Relay::int_type Relay::overflow(int_type c) {
+  using traits = traits_type;
+  // Writing the end-of-file marker does nothing and succeeds.
+  if (traits::eq_int_type(c, traits::eof())) return traits::not_eof(c);
+  char const ch = traits::to_char_type(c);
+  // Both are always tried.
+  bool const below = next_ && !traits::eq_int_type(next_->sputc(ch), traits::eof());
+  bool const own = pass(&ch, 1) == 1;
+  // The character's unsigned value: never end-of-file, even for byte 255.
+  return below && own ? traits::to_int_type(ch) : traits::eof();
+}
+
+std::streamsize Relay::xsputn(char const* s, std::streamsize n) {
+  std::streamsize const below = next_ ? next_->sputn(s, n) : 0;
+  std::streamsize const own = pass(s, n);
+  return below < own ? below : own;
+}
+
+int Relay::sync() {
+  int const below = next_ ? next_->pubsync() : 0;
+  int const own = flush();
+  return below == 0 && own == 0 ? 0 : -1;
+}
+
+RelayGuard::RelayGuard(std::ostream& stream, Relay& relay, Place place) : stream_(stream), relay_(relay) {
+  stream_.flush();
+  if (place == Place::bottom) {
+    if (auto* above = dynamic_cast<RelayBuf*>(stream_.rdbuf())) {
+      relay_.next(above->primary());
+      above->primary(&relay_);
+      return;
+    }
+  }
+  relay_.next(stream_.rdbuf());
+  stream_.rdbuf(&relay_);
+}
+
+RelayGuard::~RelayGuard() {
+  if (stream_.rdbuf() != &relay_) return;
+  stream_.flush();
+  stream_.rdbuf(relay_.next());
+}
+
 void init() {
   State& s = state();
   if (s.initialised) return;

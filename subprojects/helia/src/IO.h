@@ -20,6 +20,60 @@ public:
   virtual void primary(std::streambuf* buf) = 0;
 };
 
+// The relay every relay of the program derives from: it passes each
+// character on to the buffer below it (`next`) once, and hands the same text
+// to pass(), where a derived relay does its own work (copy it, count its
+// lines, collect them). A write succeeds when both succeed.
+//
+// A relay below this one keeps its own primary buffer: the primary buffer of
+// a stack of relays is the buffer at its bottom, so that a redirection
+// reaches the bottom and every relay of the stack goes on seeing the text.
+class Relay : public RelayBuf {
+public:
+  explicit Relay(std::streambuf* next = nullptr) : next_(next) {}
+
+  std::streambuf* primary() const override;
+  void primary(std::streambuf* buf) override;
+
+  // The buffer right below the relay.
+  std::streambuf* next() const { return next_; }
+  void next(std::streambuf* buf) { next_ = buf; }
+
+protected:
+  // The relay's own work on text that went below; returns how many of the
+  // n characters it took.
+  virtual std::streamsize pass(char const*, std::streamsize n) { return n; }
+  // The relay's own flush; 0 on success.
+  virtual int flush() { return 0; }
+
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(char const* s, std::streamsize n) override;
+  int sync() override;
+
+private:
+  std::streambuf* next_;
+};
+
+// A relay on an output stream for the guard's lifetime. Installing flushes
+// the stream and puts the relay over the buffer the stream writes into (on
+// top), or right above the buffer at the bottom of the relays already on the
+// stream (at the bottom: the relays above then write through it, and none of
+// them is left writing into a relay that has gone). Leaving gives the stream
+// back the buffer below the relay, and only if the stream still writes
+// through the relay: a stream given another buffer since keeps it.
+class RelayGuard {
+public:
+  enum class Place { top, bottom };
+  RelayGuard(std::ostream& stream, Relay& relay, Place place = Place::top);
+  ~RelayGuard();
+  RelayGuard(RelayGuard const&) = delete;
+  RelayGuard& operator=(RelayGuard const&) = delete;
+
+private:
+  std::ostream& stream_;
+  Relay& relay_;
+};
+
 // Records the standard streams' original buffers. Called when the library is
 // loaded; calling it again does nothing.
 void init();

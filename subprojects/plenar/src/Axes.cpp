@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include "PlenarChannels.h"
 
 namespace plenar {
 
@@ -58,7 +59,7 @@ ActualAxes::ActualAxes(const Space& space, std::istream& is) : ActualAxes(space)
   nScaleNumbers = static_cast<std::uint64_t>(n);
   axes_ = std::move(axes);
   update();
-  if (Debug::debugging("Plenar_Read")) {
+  if (Debug::debugging(PlenarChannels::plenarRead)) {
     std::cerr << "ActualAxes ctor(const Space&, std::istream&):\n";
     print(std::cerr);
   }

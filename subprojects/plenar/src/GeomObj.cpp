@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include "ErrorLines.h"
 
 namespace plenar {
 
@@ -66,13 +67,13 @@ void GeomObj::find_nearest(const std::vector<double>& point, const Map& map, Nea
 
 const Space& GeomObj::space() const {
   if (actual_) return actual_->space();
-  std::cerr << "WARNING: GeomObj::space(): actual_ == nullptr\n";
+  ErrorLines::warning("GeomObj::space(): actual_ == nullptr\n");
   return Space::null();
 }
 
 void GeomObj::draw(Prims& prims) const {
   if (!actual_) {
-    std::cerr << "WARNING: GeomObj::draw(): actual_ == nullptr\n";
+    ErrorLines::warning("GeomObj::draw(): actual_ == nullptr\n");
     return;
   }
   prims.line_style(Graphics::default_linestyle());
@@ -83,7 +84,7 @@ void GeomObj::draw(Prims& prims) const {
 
 void GeomObj::obscure() {
   if (!actual_) {
-    std::cerr << "WARNING: GeomObj::obscure(): actual_ == nullptr\n";
+    ErrorLines::warning("GeomObj::obscure(): actual_ == nullptr\n");
     return;
   }
   actual_->obscure();
@@ -91,7 +92,7 @@ void GeomObj::obscure() {
 
 void GeomObj::reveal() {
   if (!actual_) {
-    std::cerr << "WARNING: GeomObj::reveal(): actual_ == nullptr\n";
+    ErrorLines::warning("GeomObj::reveal(): actual_ == nullptr\n");
     return;
   }
   actual_->reveal();
@@ -116,7 +117,7 @@ void GeomObj::debug_print(std::ostream& os) const {
 
 std::vector<Attribute>& GeomObj::attributes() {
   if (actual_) return actual_->attributes();
-  std::cerr << "WARNING: GeomObj::attributes(): actual_ == nullptr\n";
+  ErrorLines::warning("GeomObj::attributes(): actual_ == nullptr\n");
   // What a caller adds to this list is lost: it is emptied at every such call.
   static std::vector<Attribute> scratch;
   scratch.clear();

@@ -12,6 +12,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include "PlenarChannels.h"
 
 namespace plenar {
 
@@ -31,7 +32,7 @@ ActualMultiPoint::ActualMultiPoint(const Space& space, std::size_t n)
 ActualMultiPoint::ActualMultiPoint(const Space& space, std::istream& is) : ActualGeomObj(space) { read(is); }
 
 void ActualMultiPoint::read(std::istream& is) {
-  const bool trace = Debug::debugging("Plenar_Read");
+  const bool trace = Debug::debugging(PlenarChannels::plenarRead);
   if (trace) std::cerr << "ActualMultiPoint ctor(const Space&, std::istream&):\n";
   std::string line;
   std::getline(is, line);

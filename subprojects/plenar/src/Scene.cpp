@@ -24,6 +24,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include "PlenarChannels.h"
 
 namespace plenar {
 
@@ -74,7 +75,7 @@ const std::map<std::string, Reader>& nestingReaders() {
 ActualScene::ActualScene(const Space& space) : ActualGeomObj(space) {}
 
 ActualScene::ActualScene(const Space& space, std::istream& is) : ActualGeomObj(space) {
-  const bool trace = Debug::debugging("Plenar_Read");
+  const bool trace = Debug::debugging(PlenarChannels::plenarRead);
   if (trace) std::cerr << "ActualScene ctor(const Space&, std::istream&):\n";
   if (readDepth >= MAX_SCENE_DEPTH()) {
     is.setstate(std::ios::badbit);

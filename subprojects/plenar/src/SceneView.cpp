@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "SaveFile.h"
+
 namespace plenar {
 
 namespace {
@@ -125,15 +127,16 @@ void SceneView<Win, Bounds>::save(const std::string& filename) {
 
 template <class Win, class Bounds>
 void SceneView<Win, Bounds>::saveAsPlenar(const std::string& filename) const {
-  std::ofstream file(filename, std::ios::trunc);
-  if (!file) return;
+  SaveFile file(filename);
+  if (!file.is_open()) return;
   Scene inner(space());
   for (const GeomObj& obj : fixed_.list()) inner.add(obj);
   for (const GeomObj& obj : list()) inner.add(obj);
   Scene outer(space());
   outer.add(inner);
-  file << space() << bounds();
-  outer.print(file);
+  file.stream() << space() << bounds();
+  outer.print(file.stream());
+  file.commit();
 }
 
 template <class Win, class Bounds>

@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+namespace {
+// An eigenvalue beta is infinite when |beta| is at most this fraction of the
+// sum of |alpha|; an imaginary part of alpha below the same bound is zero.
+constexpr double INFINITE_FRACTION = 1e-10;
+constexpr double REAL_EIGENVALUE_BOUND = 1e-10;
+}  // namespace
+
 extern "C" void dggev_(const char* jobvl, const char* jobvr, const int* n, double* a, const int* lda, double* b,
                        const int* ldb, double* alphar, double* alphai, double* beta, double* vl, const int* ldvl,
                        double* vr, const int* ldvr, double* work, const int* lwork, int* info, std::size_t,
@@ -67,13 +74,13 @@ int Eigenproblem::solve(const std::vector<double>& A, const std::vector<double>&
 
   double tol = 0.0;
   for (int i = 0; i < n; ++i) tol += std::fabs(alphaR[i]) + std::fabs(alphaI[i]);
-  tol *= 1e-10;
+  tol *= INFINITE_FRACTION;
   if (std::none_of(beta.begin(), beta.end(), [&](double bi) { return std::fabs(bi) > tol; })) return -123;
 
   int k = 0;
   for (int i = 0; i < n; ++i) {
     if (std::fabs(beta[i]) <= tol) continue;  // an infinite eigenvalue
-    if (std::fabs(alphaI[i]) < 1e-10 || i + 1 >= n) {
+    if (std::fabs(alphaI[i]) < REAL_EIGENVALUE_BOUND || i + 1 >= n) {
       re[k] = alphaR[i] / beta[i];
       im[k] = alphaI[i] / beta[i];
       normaliseColumns(leftVectors, n, i, -1);

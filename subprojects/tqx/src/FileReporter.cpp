@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <iostream>
 
+#include "SaveFile.h"
+
 FileReporter::FileReporter(std::string fileName_, unsigned long period_)
     : fileName(std::move(fileName_)), period(period_) {
   if (period == 0) {
@@ -66,11 +68,13 @@ void FileReporter::start() {
   counter = 0;
   nReports = 0;
   {
-    std::ofstream script("plotsol.m", std::ios::trunc);
-    if (script)
-      writeScript(script, fileName);
-    else
+    SaveFile script("plotsol.m");
+    if (script.is_open()) {
+      writeScript(script.stream(), fileName);
+      script.commit();
+    } else {
       std::cerr << "FileReporter: cannot open the file \"plotsol.m\" for writing.\n";
+    }
   }
   std::ofstream data(fileName, std::ios::trunc);
   dataFileOpen = static_cast<bool>(data);
@@ -115,10 +119,11 @@ void FileReporter::make(const std::vector<std::vector<double>>& solution, const 
 }
 
 void FileReporter::finish() {
-  std::ofstream cfg("cfgsol.out", std::ios::trunc);
-  if (!cfg) {
+  SaveFile cfg("cfgsol.out");
+  if (!cfg.is_open()) {
     std::cerr << "FileReporter: cannot open the file \"cfgsol.out\" for writing.\n";
     return;
   }
-  cfg << nSolutions << '\n' << nReports << '\n' << nPoints << '\n';
+  cfg.stream() << nSolutions << '\n' << nReports << '\n' << nPoints << '\n';
+  cfg.commit();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include "ErrorLines.h"
 
 KeyMatch::KeyMatch(std::string defaultInput_, std::string defaultOutput_)
     : defaultInput(std::move(defaultInput_)), defaultOutput(std::move(defaultOutput_)), inputName(defaultInput),
@@ -205,7 +206,7 @@ void KeyMatch::match(char* t) {
       case 3: result = readUnsLong(r.ul + k); break;
       default: break;
     }
-    if (result == 2) std::cerr << "WARNING: Please verify the syntax of key " << key << ".\n";
+    if (result == 2) ErrorLines::warning("Please verify the syntax of key ", key, ".\n");
   }
 }
 

@@ -5,6 +5,14 @@
 #include <iomanip>
 #include <iostream>
 
+namespace {
+// Entries of two solutions closer than this are equal: the difference
+// quotient then steps around the entry instead.
+constexpr double EQUAL_ENTRIES = 1e-12;
+// An error below this has no order: the ratio of errors is then shown as 4.
+constexpr double ERROR_FLOOR = 1e-12;
+}  // namespace
+
 void smoothJumpSolution(double* u, double* x, unsigned long nCells, double xJump, double width,
                         const unsigned long& nEq, const unsigned long& nCst, const std::vector<double>& uLeft,
                         const std::vector<double>& uRight, std::string fileName) {
@@ -101,7 +109,7 @@ std::vector<PhysicsDataHolder> derivtest(PhysicsTQX& physics, const std::vector<
   for (std::size_t c = 0; c < a.size(); ++c) {
     h[c] = b[c] - a[c];
     // Equal entries: a step of 1 % of the entry around it.
-    if (std::fabs(h[c]) < 1e-12) {
+    if (std::fabs(h[c]) < EQUAL_ENTRIES) {
       h[c] = 0.01 * a[c];
       a[c] -= h[c] / 2;
       b[c] += h[c] / 2;
@@ -135,7 +143,7 @@ std::vector<PhysicsDataHolder> derivtest(PhysicsTQX& physics, const std::vector<
     auto combine = [&](PhysicsDataHolder::Array PhysicsDataHolder::*matrix, unsigned long size) {
       for (unsigned long k = 0; k < size; ++k) {
         const double e1 = (first.*matrix)[k], e2 = (second.*matrix)[k];
-        (result.*matrix)[k] = !order ? e1 : std::fabs(e2) > 1e-12 ? e1 / e2 : 4.0;
+        (result.*matrix)[k] = !order ? e1 : std::fabs(e2) > ERROR_FLOOR ? e1 / e2 : 4.0;
       }
     };
     combine(&PhysicsDataHolder::DG, nEq * n);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 #include <typeinfo>
+#include "ErrorLines.h"
 
 namespace plenar {
 
@@ -53,9 +54,8 @@ void Panel::cursor(int& x, int& y) const {
     y = last->y();
   } else {
     std::string const type = typeName(typeid(*last));
-    std::cerr << "WARNING: Panel::cursor(): inappropriate layout\n"
-              << "layout = " << marker << '\n'
-              << "*last_widget has type " << type << '\n';
+    ErrorLines::warning("Panel::cursor(): inappropriate layout\nlayout = ", marker, '\n', "*last_widget has type ",
+                        type, '\n');
   }
 }
 

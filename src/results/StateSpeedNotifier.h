@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/StateSpeed.h"
+#include "results/StateSpeed.h"
 #include "settings/Notifier.h"
 
 template <std::size_t N>

@@ -1,4 +1,4 @@
-#include "riemann/wavecurve/StandaloneEquilibria.h"
+#include "orbits/StandaloneEquilibria.h"
 
 void StandaloneEquilibria<2>::make() {
   selector.setRefState(StandaloneEquilibria_pbase<2>::refState);

@@ -1,8 +1,8 @@
-#include "riemann/wavecurve/ShockWaveChoice.h"
+#include "search/ShockWaveChoice.h"
 
 #include <stdexcept>
 
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "loci/ShockWaveResult.h"
 #include "search/ClassStateClosestPoint.h"
 #include "search/ConsStateClosestPoint.h"

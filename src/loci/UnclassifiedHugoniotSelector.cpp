@@ -1,4 +1,4 @@
-#include "riemann/wavecurve/UnclassifiedHugoniotSelector.h"
+#include "loci/UnclassifiedHugoniotSelector.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "riemann/wavecurve/StandaloneHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "commands/JSONTable.h"
+#include "results/JSONTable.h"
 
 #include <iostream>
 #include <memory>
 
 #include "Debug.h"
 #include "StringUtilities.h"
+#include "results/ResultsChannels.h"
 
 JSONTable::Entries& JSONTable::table() {
   static auto const entries = std::make_unique<Entries>();
@@ -33,7 +34,7 @@ std::ostream& operator<<(std::ostream& os, JSONTable::Value const& v) {
 
 void JSONTable::store(std::string label, nlohmann::json value) {
   table().emplace_back(std::move(label), Value(std::move(value)));
-  if (Debug::debugging("JSONTable")) print(std::cerr);
+  if (Debug::debugging(ResultsChannels::jsonTable)) print(std::cerr);
 }
 
 std::string JSONTable::compactText(nlohmann::json const& value) {
@@ -50,7 +51,7 @@ std::string JSONTable::compactText(nlohmann::json const& value) {
 
 void JSONTable::storeText(std::string label, std::string compactText) {
   table().emplace_back(std::move(label), Value::compactText(std::move(compactText)));
-  if (Debug::debugging("JSONTable")) print(std::cerr);
+  if (Debug::debugging(ResultsChannels::jsonTable)) print(std::cerr);
 }
 
 bool JSONTable::empty() { return table().empty(); }
@@ -71,9 +72,9 @@ void JSONTable::print(std::ostream& os) {
     return;
   }
   os << '\n';
-  bool const tracing = Debug::debugging("JSONTable");
+  bool const tracing = Debug::debugging(ResultsChannels::jsonTable);
   if (tracing) os << "vvvvv table():\n-----\n";
-  std::string const args = Debug::args("JSONTable");
+  std::string const args = Debug::args(ResultsChannels::jsonTable);
   for (Entry const& e : table()) {
     // A listing must not fail on a text that is not valid UTF-8: such bytes
     // are shown replaced.

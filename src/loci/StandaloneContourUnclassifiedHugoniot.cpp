@@ -1,7 +1,8 @@
-#include "riemann/wavecurve/StandaloneContourUnclassifiedHugoniot.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
 
 #include "Debug.h"
 #include "Scene.h"
+#include "loci/LociChannels.h"
 
 void StandaloneContourUnclassifiedHugoniot<2>::make() {
   UnclassifiedHugoniot<2>::make();
@@ -10,7 +11,7 @@ void StandaloneContourUnclassifiedHugoniot<2>::make() {
 
 plenar::GeomObj StandaloneContourUnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& space) const {
   plenar::GeomObj locus = UnclassifiedHugoniot<2>::stateSpaceGeomObj(space);
-  if (!Debug::debugging("HugoniotGrid")) return locus;
+  if (!Debug::debugging(LociChannels::hugoniotGrid)) return locus;
   plenar::Scene scene(space);
   scene.add(locus);
   scene.add(impl.stateSpaceGeomObj(space));

@@ -1,4 +1,4 @@
-#include "commands/StateSpeedNotifier.h"
+#include "results/StateSpeedNotifier.h"
 
 #include <span>
 

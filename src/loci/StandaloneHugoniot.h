@@ -9,7 +9,7 @@
 #include <cstddef>
 
 #include "loci/Hugoniot.h"
-#include "riemann/wavecurve/UnclassifiedHugoniotSelector.h"
+#include "loci/UnclassifiedHugoniotSelector.h"
 
 template <std::size_t N>
 struct StandaloneHugoniotBase;

@@ -17,6 +17,8 @@
 
 #include "Debug.h"
 #include "ExceptionText.h"
+#include "ErrorLines.h"
+#include "results/ResultsChannels.h"
 
 namespace factory_detail {
 
@@ -33,14 +35,13 @@ public:
   template <class C, class... Args>
   void enroll(std::string const& name, Args&... args) {
     if (enrolled(name)) {
-      std::cerr << "WARNING: " << word_ << "<" << typeName(typeid(P)) << ">: "
-                << "duplicate product '" << name << "'\n";
+      ErrorLines::warning(word_, "<", typeName(typeid(P)), ">: duplicate product '", name, "'\n");
       return;
     }
     creatorMap_[name] = [refs = std::tuple<Args&...>(args...)]() -> Product {
       return std::apply([](Args&... a) { return make<C>(a...); }, refs);
     };
-    if (Debug::debugging("Factory"))
+    if (Debug::debugging(ResultsChannels::factory))
       std::cerr << word_ << "<P, D>::enroll(): name = '" << name
                 << "', creatorMap_[name].target_type().name() = "
                 << typeName(creatorMap_[name].target_type()) << '\n';
@@ -51,15 +52,14 @@ public:
   Product create(std::string const& name) const {
     auto const iter = creatorMap_.find(name);
     if (iter == creatorMap_.end()) {
-      std::cerr << "WARNING: " << word_ << "<" << typeName(typeid(P)) << ">: "
-                << "unrecognized product '" << name << "'\n";
-      if (Debug::debugging("Factory")) {
+      ErrorLines::warning(word_, "<", typeName(typeid(P)), ">: unrecognized product '", name, "'\n");
+      if (Debug::debugging(ResultsChannels::factory)) {
         std::cerr << word_ << ": list of enrolled names:\n";
         print(std::cerr);
       }
       return make<D>();
     }
-    if (Debug::debugging("Factory"))
+    if (Debug::debugging(ResultsChannels::factory))
       std::cerr << word_ << "<P, D>::create(): name = '" << name
                 << "', iter->second.target_type().name() = "
                 << typeName(iter->second.target_type()) << '\n';

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/StateSpeed.h"
-#include "commands/StateSpeedNotifier.h"
+#include "results/StateSpeed.h"
+#include "results/StateSpeedNotifier.h"
 #include "numerics/basics/FixedVector.h"
 
 template <std::size_t N>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "orbits/Equilibria.h"
-#include "riemann/wavecurve/UnclassifiedHugoniotSelector.h"
+#include "loci/UnclassifiedHugoniotSelector.h"
 
 template <std::size_t N>
 struct StandaloneEquilibria_pbase;

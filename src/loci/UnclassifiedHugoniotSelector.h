@@ -8,7 +8,7 @@
 #include <list>
 #include <memory>
 
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "loci/StandaloneUnclassifiedHugoniot.h"
 #include "results/CalcModeSelector.h"
 #include "results/CalcModeSelectorResult.h"
