@@ -188,8 +188,8 @@ TEST(Views, AHiddenViewIsNotRedrawnWhenAnObjectLeavesAndShowsWhatIsLeft) {
 
 namespace {
 
-// A window keeps the pictures of unchanged objects as display lists: a
-// redraw from them, also after a change of the window's range, gives the
+// A window keeps the pictures of unchanged objects as display lists (from
+// their second drawing on): a redraw from them, also after a change of the window's range, gives the
 // pixels of a drawing without them, and an object that changed in place is
 // drawn anew.
 TEST(Views, CachedPicturesRedrawTheSameAndAChangedObjectIsDrawnAnew) {
@@ -243,7 +243,10 @@ TEST(Views, CachedPicturesRedrawTheSameAndAChangedObjectIsDrawnAnew) {
 
   // (Turned off and on, the cache starts empty.)
   const std::vector<unsigned char> plain = uncached();
-  v.render();  // compiles the four objects that can be kept (not the text)
+  v.render();  // seen once: drawn as they are
+  EXPECT_EQ(DrawCache::compiles(prims), 0U);
+  EXPECT_EQ(v.pixels, plain);
+  v.render();  // seen again: the four objects that can be kept (not the text)
   EXPECT_EQ(DrawCache::compiles(prims), 4U);
   EXPECT_EQ(v.pixels, plain);
   v.render();
@@ -266,9 +269,11 @@ TEST(Views, CachedPicturesRedrawTheSameAndAChangedObjectIsDrawnAnew) {
   // point moved, the colour of a collection's member): drawn anew, and
   // only those.
   v.render();
+  v.render();
   EXPECT_EQ(DrawCache::compiles(prims), 4U);
   dynamic_cast<ActualMultiPoint&>(*square.actual()).fill_color() = Color::BLUE;
   dynamic_cast<ActualMultiPoint&>(*dashed.actual()).coords()[3] = 0.5;
+  v.render();
   v.render();
   EXPECT_EQ(DrawCache::compiles(prims), 6U);
   EXPECT_EQ(v.rgb(0.35, 0.35), (std::array<int, 3>{0, 0, 255}));
@@ -276,7 +281,9 @@ TEST(Views, CachedPicturesRedrawTheSameAndAChangedObjectIsDrawnAnew) {
   EXPECT_NE(changed, wider);
   EXPECT_EQ(changed, uncached());
   v.render();
+  v.render();
   dynamic_cast<ActualMultiPoint&>(*pair.members().front().actual()).colors().color = Color::MAGENTA;
+  v.render();
   v.render();
   EXPECT_EQ(DrawCache::compiles(prims), 5U);
   const std::vector<unsigned char> magenta = v.pixels;

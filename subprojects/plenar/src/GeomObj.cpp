@@ -161,7 +161,7 @@ void GeomObj::draw(Prims& prims) const {
       hash.add(a.line_style());
       hash.add(a.line_width());
     }
-    DrawCache::draw(prims, actual_.get(), hash.value(), drawBody);
+    DrawCache::draw(prims, hash.value(), drawBody);
     return;
   }
   drawBody();

@@ -61,14 +61,13 @@ void restore(Prims& p, const State& s) {
 
 struct Entry {
   GLuint list = 0;
-  std::uint64_t content = 0;
   Before before{};
   State after{};
   std::uint64_t picture = 0;
 };
 
 struct Cache {
-  std::unordered_map<const void*, Entry> entries;
+  std::unordered_map<std::uint64_t, Entry> entries;
   std::uint64_t picture = 0;
   const void* context = nullptr;
   std::size_t compiles = 0;
@@ -88,7 +87,8 @@ Cache* cacheOf(const Prims& prims) {
 // Deletes the lists when their context is current, and forgets them.
 void drop(Prims& prims, Cache& c, bool contextCurrent) {
   if (contextCurrent)
-    for (const auto& [key, e] : c.entries) glDeleteLists(e.list, 1);
+    for (const auto& [content, e] : c.entries)
+      if (e.list != 0) glDeleteLists(e.list, 1);
   c.entries.clear();
   c.context = prims.canvas().context();
 }
@@ -117,7 +117,7 @@ void DrawCache::use(Prims& prims, bool on) {
 
 bool DrawCache::on(const Prims& prims) { return cacheOf(prims) != nullptr; }
 
-void DrawCache::draw(Prims& prims, const void* key, std::uint64_t content, const std::function<void()>& draw) {
+void DrawCache::draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw) {
   Cache* c = cacheOf(prims);
   if (!c || !prims.canvas().make_current()) {
     draw();
@@ -125,9 +125,17 @@ void DrawCache::draw(Prims& prims, const void* key, std::uint64_t content, const
   }
   checkContext(prims, *c);
   const Before before = beforeOf();
-  Entry& e = c->entries[key];
+  auto [it, first] = c->entries.try_emplace(content);
+  Entry& e = it->second;
   e.picture = c->picture;
-  if (e.list != 0 && e.content == content && e.before == before && glIsList(e.list)) {
+  if (first) {
+    // Drawn as it is the first time: a content seen once (a picture that
+    // changes with every redraw) is not worth a list.
+    e.before = before;
+    draw();
+    return;
+  }
+  if (e.list != 0 && e.before == before && glIsList(e.list)) {
     glCallList(e.list);
     restore(prims, e.after);
     ++c->replays;
@@ -135,7 +143,7 @@ void DrawCache::draw(Prims& prims, const void* key, std::uint64_t content, const
   }
   if (e.list == 0 || !glIsList(e.list)) e.list = glGenLists(1);
   if (e.list == 0) {  // no list to be had: drawn as it is
-    c->entries.erase(key);
+    c->entries.erase(content);
     draw();
     return;
   }
@@ -144,7 +152,6 @@ void DrawCache::draw(Prims& prims, const void* key, std::uint64_t content, const
   glNewList(e.list, GL_COMPILE_AND_EXECUTE);
   draw();
   glEndList();
-  e.content = content;
   e.before = before;
   e.after = stateOf(prims);
   ++c->compiles;
@@ -157,7 +164,7 @@ void DrawCache::next_picture(Prims& prims) {
   ++c->picture;
   for (auto it = c->entries.begin(); it != c->entries.end();) {
     if (it->second.picture + 1 < c->picture) {
-      glDeleteLists(it->second.list, 1);
+      if (it->second.list != 0) glDeleteLists(it->second.list, 1);
       it = c->entries.erase(it);
     } else {
       ++it;

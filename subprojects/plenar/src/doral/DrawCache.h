@@ -4,7 +4,9 @@
 // exporters and any other target draw every time.
 //
 // The GL commands that an object's drawing issues are compiled into a
-// display list the first time and replayed afterwards, as long as the
+// display list the second time its content is drawn (a content drawn once,
+// as a picture that changes at every redraw, is not worth a list) and
+// replayed afterwards, as long as the
 // object's content (a hash of everything its drawing reads) and what else
 // it reads (the default line style and width, the stipple factor, the draw
 // buffer) stay the same; what the drawing leaves in the target (its
@@ -27,9 +29,11 @@ public:
   // Turns the cache of a target on or off (off deletes its lists).
   static void use(Prims& prims, bool on);
   static bool on(const Prims& prims);
-  // Draws what `draw` draws for the object `key` of the given content.
+  // Draws what `draw` draws for an object of the given content. Lists are
+  // kept by content, so that an object made anew with the same content (a
+  // picture mapped again into a window) reuses the list of the one before.
   // Without the cache, or without a context, `draw` simply runs.
-  static void draw(Prims& prims, const void* key, std::uint64_t content, const std::function<void()>& draw);
+  static void draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw);
   // A new picture of the target begins (its canvas is current): the lists
   // of objects that the last picture did not draw are deleted.
   static void next_picture(Prims& prims);
