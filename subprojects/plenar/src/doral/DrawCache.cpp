@@ -59,6 +59,10 @@ void restore(Prims& p, const State& s) {
   glLineWidth(s.glWidth);
 }
 
+// How many pictures a list outlives its last use: a window may begin more
+// than one picture for one redraw (a removal redraws, so may the toolkit).
+constexpr std::uint64_t PICTURES_KEPT = 4;
+
 struct Entry {
   GLuint list = 0;
   Before before{};
@@ -163,7 +167,7 @@ void DrawCache::next_picture(Prims& prims) {
   checkContext(prims, *c);
   ++c->picture;
   for (auto it = c->entries.begin(); it != c->entries.end();) {
-    if (it->second.picture + 1 < c->picture) {
+    if (it->second.picture + PICTURES_KEPT < c->picture) {
       if (it->second.list != 0) glDeleteLists(it->second.list, 1);
       it = c->entries.erase(it);
     } else {

@@ -35,7 +35,7 @@ public:
   // Without the cache, or without a context, `draw` simply runs.
   static void draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw);
   // A new picture of the target begins (its canvas is current): the lists
-  // of objects that the last picture did not draw are deleted.
+  // of contents that the last four pictures did not draw are deleted.
   static void next_picture(Prims& prims);
 
   // The lists a target holds, and how many were compiled and replayed.
