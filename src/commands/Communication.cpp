@@ -36,12 +36,15 @@ void Communication::send(std::string const& target, nlohmann::json const& value)
     std::cerr << value.dump() << '\n';
     return;
   }
+  // Written out first: a value that cannot be written (text that is not
+  // UTF-8 throws) leaves the file that is there as it was.
+  std::string const text = value.dump();
   SaveFile file(name);
   if (!file.is_open()) {
     Parser::reportError("ERROR: cannot open '" + name + "'");
     return;
   }
-  file.stream() << value.dump() << '\n';
+  file.stream() << text << '\n';
   if (!file.commit()) Parser::reportError("ERROR: failed to send to '" + name + "'");
 }
 

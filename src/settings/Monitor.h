@@ -58,6 +58,8 @@ public:
   InfoMessageNotifier<T> info_;
 };
 
+#if ZUL_SETTING_INSTANCES_IN_LIBRARY
 #define ZUL_MONITOR_EXTERN(T) extern template class Monitor<T>;
 ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_MONITOR_EXTERN)
 #undef ZUL_MONITOR_EXTERN
+#endif

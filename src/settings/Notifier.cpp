@@ -30,5 +30,7 @@ std::string NotifierSupport::wordAt(std::istream& is, std::streampos start) {
   return word;
 }
 
+#if ZUL_SETTING_INSTANCES_IN_LIBRARY
 #define ZUL_NOTIFIER_INSTANCE(T) template class Notifier<T>;
 ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_NOTIFIER_INSTANCE)
+#endif

@@ -228,6 +228,8 @@ bool Notifier<T>::replay(std::istream& is) {
   return true;
 }
 
+#if ZUL_SETTING_INSTANCES_IN_LIBRARY
 #define ZUL_NOTIFIER_EXTERN(T) extern template class Notifier<T>;
 ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_NOTIFIER_EXTERN)
 #undef ZUL_NOTIFIER_EXTERN
+#endif

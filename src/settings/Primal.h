@@ -57,6 +57,8 @@ public:
   InfoMessageNotifier<T> info_;
 };
 
+#if ZUL_SETTING_INSTANCES_IN_LIBRARY
 #define ZUL_PRIMAL_EXTERN(T) extern template class Primal<T>;
 ZUL_FOR_EACH_SETTING_VALUE_TYPE(ZUL_PRIMAL_EXTERN)
 #undef ZUL_PRIMAL_EXTERN
+#endif

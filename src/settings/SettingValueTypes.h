@@ -29,3 +29,16 @@ using SettingVector3 = VecMat::FixedVector<double, 3>;
   X(AxesLabelsToggles) X(CurveAttributes) X(SpeedDisplayChoices) X(AdmissCriteriaEnabled) \
   X(SettingVector2) X(SettingVector3)                                                     \
   ZUL_FOR_EACH_SETTING_ENUM(X)
+
+// Whether Notifier, Primal and Monitor are instantiated once in libZUL for
+// the types above. Clang before 15 instantiates, in an explicit
+// instantiation, the constructors whose constraints the type fails (and
+// stops with errors); with such a compiler every unit instantiates what it
+// uses instead.
+#ifndef ZUL_SETTING_INSTANCES_IN_LIBRARY
+#if defined(__clang__) && !defined(__apple_build_version__) && __clang_major__ < 15
+#define ZUL_SETTING_INSTANCES_IN_LIBRARY 0
+#else
+#define ZUL_SETTING_INSTANCES_IN_LIBRARY 1
+#endif
+#endif

@@ -128,6 +128,17 @@ TEST_F(CommunicationTest, FileFailuresAreReported) {
   EXPECT_EQ(err.str(), "ERROR: cannot open '" + absent + "'\n");
 }
 
+// A value that cannot be written as JSON (text that is not UTF-8, as a
+// locus read from a text file may hold in its label) is refused before the
+// target is opened: the file that was there is kept.
+TEST_F(CommunicationTest, AValueThatCannotBeWrittenLeavesTheFileAsItWas) {
+  std::string const name = file("kept.json");
+  { std::ofstream(name) << "{\"kept\": 1}\n"; }
+  nlohmann::json const bad = {{"refStateLabel_", "U\xff"}};
+  EXPECT_THROW(Communication::send(name, bad), nlohmann::json::type_error);
+  EXPECT_EQ(contents(name), "{\"kept\": 1}\n");
+}
+
 TEST_F(CommunicationTest, MalformedTextThrowsAndKeepsValue) {
   std::string const name = file("bad.json");
   { std::ofstream(name) << "{\"a\": "; }

@@ -6,8 +6,14 @@
 #include <Frame.h>
 #include <GUI.h>
 #include <Map.h>
+#include <MultiPolyline.h>
 #include <Plenar.h>
 #include <Point.h>
+#include <Polygon.h>
+#include <Polyline.h>
+#include <DrawCache.h>
+#include <Prims.h>
+#include <Text.h>
 #include <SourceScene.h>
 #include <View2d.h>
 
@@ -176,6 +182,118 @@ TEST(Views, AHiddenViewIsNotRedrawnWhenAnObjectLeavesAndShowsWhatIsLeft) {
   v.render();
   EXPECT_EQ(v.rgb(0.25, 0.25), (std::array<int, 3>{0, 255, 0}));
   EXPECT_EQ(v.rgb(0.75, 0.75), (std::array<int, 3>{0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A window keeps the pictures of unchanged objects as display lists (from
+// their second drawing on): a redraw from them, also after a change of the window's range, gives the
+// pixels of a drawing without them, and an object that changed in place is
+// drawn anew.
+TEST(Views, CachedPicturesRedrawTheSameAndAChangedObjectIsDrawnAnew) {
+  GUI::windowBehavior(GUI::Movable);
+  const Space picture("picture", 2);
+  Shown v(picture, 740);
+  v.show();
+  settle();
+
+  Polyline dashed(picture, 3);
+  for (std::size_t i = 0; i < 3; ++i) {
+    dashed[i][0] = 0.1 + 0.35 * double(i);
+    dashed[i][1] = i == 1 ? 0.8 : 0.2;
+  }
+  dashed.color() = Color::RED;
+  dashed.attributes().push_back(Attribute(Graphics::Dashed));
+  dashed.attributes().push_back(Attribute(Graphics::Thick));
+  Polygon square(picture, 4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    square[i][0] = i == 1 || i == 2 ? 0.4 : 0.3;
+    square[i][1] = i >= 2 ? 0.4 : 0.3;
+  }
+  square.color() = Color::BLUE;
+  MultiPolyline pair(picture);
+  for (double y : {0.6, 0.7}) {
+    Polyline l(picture, 2);
+    l[0][0] = 0.1;
+    l[1][0] = 0.9;
+    l[0][1] = l[1][1] = y;
+    l.color() = y < 0.65 ? Color::YELLOW : Color::CYAN;
+    pair.add(l);
+  }
+  Point p(picture);
+  p[0] = 0.8;
+  p[1] = 0.4;
+  p.color() = Color::LIME;
+  Text label(picture, "U-", 12, Graphics::Right);
+  label.origin(0) = 0.2;
+  label.origin(1) = 0.9;
+  for (const GeomObj& g : std::initializer_list<GeomObj>{dashed, square, pair, p, label}) v.add(g);
+
+  Prims& prims = v.prims();
+  ASSERT_TRUE(DrawCache::on(prims));
+  // The picture of the same scene drawn without the cache.
+  const auto uncached = [&] {
+    DrawCache::use(prims, false);
+    v.render();
+    DrawCache::use(prims, true);
+    return v.pixels;
+  };
+
+  // (Turned off and on, the cache starts empty.)
+  const std::vector<unsigned char> plain = uncached();
+  v.render();  // seen once: drawn as they are
+  EXPECT_EQ(DrawCache::compiles(prims), 0U);
+  EXPECT_EQ(v.pixels, plain);
+  v.render();  // seen again: the four objects that can be kept (not the text)
+  EXPECT_EQ(DrawCache::compiles(prims), 4U);
+  EXPECT_EQ(v.pixels, plain);
+  v.render();
+  v.render();
+  EXPECT_EQ(DrawCache::compiles(prims), 4U);
+  EXPECT_EQ(DrawCache::replays(prims), 8U);
+  EXPECT_EQ(v.pixels, plain);
+  EXPECT_EQ(v.rgb(0.35, 0.35), (std::array<int, 3>{255, 255, 255}));  // the fill
+
+  // Another range: replayed, the same pixels as drawn afresh.
+  v.bounds({-0.25, -0.5, 1.5, 1.25});
+  v.render();
+  EXPECT_EQ(DrawCache::compiles(prims), 4U);
+  EXPECT_GE(DrawCache::replays(prims), 12U);
+  const std::vector<unsigned char> wider = v.pixels;
+  EXPECT_NE(wider, plain);
+  EXPECT_EQ(wider, uncached());
+
+  // Changed in place, in the bodies that the view shares (a fill colour, a
+  // point moved, the colour of a collection's member): drawn anew, and
+  // only those.
+  v.render();
+  v.render();
+  EXPECT_EQ(DrawCache::compiles(prims), 4U);
+  dynamic_cast<ActualMultiPoint&>(*square.actual()).fill_color() = Color::BLUE;
+  dynamic_cast<ActualMultiPoint&>(*dashed.actual()).coords()[3] = 0.5;
+  v.render();
+  v.render();
+  EXPECT_EQ(DrawCache::compiles(prims), 6U);
+  EXPECT_EQ(v.rgb(0.35, 0.35), (std::array<int, 3>{0, 0, 255}));
+  const std::vector<unsigned char> changed = v.pixels;
+  EXPECT_NE(changed, wider);
+  EXPECT_EQ(changed, uncached());
+  v.render();
+  v.render();
+  dynamic_cast<ActualMultiPoint&>(*pair.members().front().actual()).colors().color = Color::MAGENTA;
+  v.render();
+  v.render();
+  EXPECT_EQ(DrawCache::compiles(prims), 5U);
+  const std::vector<unsigned char> magenta = v.pixels;
+  EXPECT_NE(magenta, changed);
+  EXPECT_EQ(magenta, uncached());
+
+  // Objects no longer shown lose their lists after a few pictures.
+  v.clear();
+  for (int i = 0; i < 6; ++i) v.render();
+  EXPECT_EQ(DrawCache::size(prims), 0U);
 }
 
 }  // namespace

@@ -1,13 +1,22 @@
 #include "GeomObj.h"
 
 #include "Map.h"
+#include "MultiPoint.h"
+#include "MultiPolygon.h"
+#include "MultiPolyline.h"
 #include "Nearest.h"
+#include "Point.h"
 #include "ReadLimits.h"
 
+#include <DrawCache.h>
 #include <Prims.h>
 
+#include <cstdint>
 #include <iostream>
+#include <span>
 #include <stdexcept>
+#include <typeinfo>
+
 #include "ErrorLines.h"
 
 namespace plenar {
@@ -71,15 +80,93 @@ const Space& GeomObj::space() const {
   return Space::null();
 }
 
+namespace {
+
+// A 64-bit hash (FNV-1a) of what a drawing reads.
+class ContentHash {
+public:
+  void add(const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) value_ = (value_ ^ p[i]) * 0x100000001b3ULL;
+  }
+  template <class T>
+  void add(const T& v) {
+    add(&v, sizeof v);
+  }
+  void add(std::span<const double> values) {
+    add(values.size());
+    add(values.data(), values.size_bytes());
+  }
+  std::uint64_t value() const { return value_; }
+
+private:
+  std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+void addPoints(ContentHash& hash, const ActualMultiPoint& body) {
+  hash.add(body.space().dim());
+  hash.add(std::span<const double>(body.coords()));
+  hash.add(body.colors().color);
+}
+
+// Adds everything the drawing of the body reads, for the kinds whose
+// drawing is known to read only that (point sets, polylines, polygons and
+// their collections: their members and colours); false for any other kind
+// (a text reads the matrices while it draws, a kind derived elsewhere may
+// draw more).
+bool addContent(ContentHash& hash, const ActualGeomObj& body) {
+  const std::type_info& kind = typeid(body);
+  hash.add(kind.hash_code());
+  if (kind == typeid(ActualMultiPoint) || kind == typeid(ActualPolyline) || kind == typeid(ActualPolygon)) {
+    const auto& points = static_cast<const ActualMultiPoint&>(body);
+    addPoints(hash, points);
+    hash.add(points.fill_color());
+    return true;
+  }
+  if (kind == typeid(ActualPoint)) {
+    const auto& point = static_cast<const ActualPoint&>(body);
+    hash.add(point.space().dim());
+    hash.add(std::span<const double>(point.coords()));
+    hash.add(point.colors().color);
+    return true;
+  }
+  const auto addMembers = [&](const auto& members) {
+    hash.add(members.size());
+    for (const auto& m : members) {
+      if (!m.actual_multi_point()) return false;
+      addPoints(hash, *m.actual_multi_point());
+    }
+    return true;
+  };
+  if (kind == typeid(ActualMultiPolyline)) return addMembers(static_cast<const ActualMultiPolyline&>(body).members());
+  if (kind == typeid(ActualMultiPolygon)) return addMembers(static_cast<const ActualMultiPolygon&>(body).members());
+  return false;
+}
+
+}  // namespace
+
 void GeomObj::draw(Prims& prims) const {
   if (!actual_) {
     ErrorLines::warning("GeomObj::draw(): actual_ == nullptr\n");
     return;
   }
-  prims.line_style(Graphics::default_linestyle());
-  prims.line_width(Graphics::default_linewidth());
-  for (const Attribute& a : actual_->attributes()) a.apply(*this, prims);
-  actual_->draw(prims);
+  const auto drawBody = [&] {
+    prims.line_style(Graphics::default_linestyle());
+    prims.line_width(Graphics::default_linewidth());
+    for (const Attribute& a : actual_->attributes()) a.apply(*this, prims);
+    actual_->draw(prims);
+  };
+  ContentHash hash;
+  if (DrawCache::on(prims) && addContent(hash, *actual_)) {
+    for (const Attribute& a : actual_->attributes()) {
+      hash.add(a.kind());
+      hash.add(a.line_style());
+      hash.add(a.line_width());
+    }
+    DrawCache::draw(prims, hash.value(), drawBody);
+    return;
+  }
+  drawBody();
 }
 
 void GeomObj::obscure() {

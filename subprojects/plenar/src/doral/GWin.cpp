@@ -1,5 +1,6 @@
 #include "GWin.h"
 
+#include "DrawCache.h"
 #include "FileDialog.h"
 #include "PrimsPS.h"
 #include "PrimsSVG.h"
@@ -25,9 +26,14 @@ GWin::GWin(Frame& parent, std::string label, unsigned panel_height, unsigned x, 
       raster_(canvas()) {
   if (hasPanel()) saveButton_ = std::make_shared<SaveButton>(panel(), *this);
   canvas().double_buffering(Canvas::On);
+  // The pictures of unchanged objects are replayed from display lists.
+  DrawCache::use(*prims_, true);
 }
 
-GWin::~GWin() { fileDialog_.reset(); }
+GWin::~GWin() {
+  DrawCache::use(*prims_, false);
+  fileDialog_.reset();
+}
 
 void GWin::debug_print(std::ostream& os) const {
   os << "GWin: this = " << static_cast<const void*>(this) << '\n' << "GWin::";

@@ -1,5 +1,7 @@
 #include "Prims.h"
 
+#include "DrawCache.h"
+
 #include <Canvas.h>
 
 #include <FL/gl.h>
@@ -79,6 +81,7 @@ bool Prims::current() const { return canvas_.make_current(); }
 void Prims::clear() {
   if (!current()) return;
   glClear(GL_COLOR_BUFFER_BIT);
+  DrawCache::next_picture(*this);
 }
 
 void Prims::drawPattern(const CoordsArray& points, const unsigned char* bitmap) const {
