@@ -20,11 +20,14 @@ WaveCurveSegment<2>::WaveCurveSegment(ConsLaw<2> const& law, WaveCurveType type,
       control_{actual_family_, actual_sense_, attributes, projection, actual_refState_} {}
 
 WaveCurveSegment<2>::WaveCurveSegment(WaveCurveSegment const& other)
+    : WaveCurveSegment(other, other.currentComponent_) {}
+
+WaveCurveSegment<2>::WaveCurveSegment(WaveCurveSegment const& other, ComponentPtr const& currentComponent)
     : MultiSpaceResult(other),
       SearchableContainer<WaveCurveComponent<2>>(other),
       RanHugPlotter<2, ClassShockPoint<2>>(other),
       law_(other.law_),
-      currentComponent_(other.currentComponent_),
+      currentComponent_(currentComponent),
       refState_(other.refState_),
       family_(other.family_),
       sense_(other.sense_),

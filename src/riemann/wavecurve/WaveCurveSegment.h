@@ -77,6 +77,9 @@ public:
   PlotControl<2> const& plotControl() const { return control_; }
 
 protected:
+  // A copy that continues the component named by another slot (a kind that
+  // owns its slot gives its own).
+  WaveCurveSegment(WaveCurveSegment const& other, ComponentPtr const& currentComponent);
   // Both lists together.
   void clearComponents();
   void appendComponent(ComponentPtr const& component);
