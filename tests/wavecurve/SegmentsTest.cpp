@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "CurvesFixtures.h"
+#include "TamsinConsLaw.h"
+#include "numerics/conslaw/EigenvaluesExpression.h"
+#include "riemann/wavecurve/CompositeSegment.h"
 #include "riemann/wavecurve/RarefactionSegment.h"
 #include "riemann/wavecurve/RefStateSegment.h"
 #include "riemann/wavecurve/ShockSegment.h"
@@ -32,14 +35,17 @@ double q(V2 const& U) { return U[0] + U[1]; }
 
 // The segments of one run, continuing the shared current component.
 struct SegmentRun : CurveRun {
-  SegmentRun(ConsLaw<2> const& law, unsigned long n)
-      : CurveRun(law, square, n),
+  SegmentRun(ConsLaw<2> const& law, unsigned long n, Domain<2> const& domain = square)
+      : CurveRun(law, domain, n),
         refStateSegment(law, setup.scales, boundary, setup.interval, refState, family, sense, setup.attributes,
                         setup.projection),
         rarefactionSegment(law, setup.scales, boundary, setup.interval, config, current, refState, family, sense,
                            setup.attributes, setup.projection, displayChoice, discard, {}),
         shockSegment(factory, law, setup.scales, current, refState, family, sense, setup.attributes,
-                     setup.projection, swapStates, displayChoice, setup.interval, discard, {}) {
+                     setup.projection, swapStates, displayChoice, setup.interval, discard, {}),
+        compositeSegment(law, setup.scales, setup.grid, speedGrid, setup.interval, current, refState, baseCurve,
+                         family, sense, setup.attributes, setup.projection, signsChoice, swapStates,
+                         setup.parallelMode, exclusionFactor, displayChoice, discard, {}) {
     factory.enroll<ShockCurve<2>>("Shock Curve", factory, law, setup.scales, refState, family, sense,
                                   setup.attributes, setup.projection, setup.interval);
   }
@@ -50,6 +56,8 @@ struct SegmentRun : CurveRun {
   RefStateSegment<2> refStateSegment;
   RarefactionSegment<2> rarefactionSegment;
   ShockSegment<2> shockSegment;
+  ::Curve<2> baseCurve;
+  CompositeSegment<2> compositeSegment;
 };
 
 }  // namespace
@@ -173,4 +181,73 @@ TEST(ShockSegment, ComponentsLieOnTheHugoniotLinesAtTheirSpeedsAndStartAtTheRefe
     EXPECT_EQ(components.front()->startType(), E::RefState);
     EXPECT_EQ(run.shockSegment.rhCurve().size(), components.size());
   }
+}
+
+namespace {
+
+Domain<2> const triangle(vec(0, 0), vec(1, 1), Shape::Triangular);
+
+struct ThreePhase : TamsinConsLaw {
+  ThreePhase() { hugoniot_test::plainThreePhase(*this); }
+};
+
+double characteristicSpeed(ConsLaw<2> const& law, V2 const& U, Family family) {
+  EigenvaluesExpression<2> e(law);
+  e.setUp(law.viscosityMatrixType());
+  Eigenvalue s;
+  e.get(U, s, family);
+  return s.real;
+}
+
+}  // namespace
+
+TEST(CompositeSegment, ContinuesARarefactionWithShocksAtTheCharacteristicSpeedOfTheirRarefactionState) {
+  ThreePhase law;
+  std::size_t total = 0;
+  for (Family family : {Family::Slow, Family::Fast})
+    for (Sense sense : {Sense::Forward, Sense::Backward})
+      for (V2 start : {vec(0.2, 0.3), vec(0.1, 0.1), vec(0.6, 0.2), vec(0.2, 0.6)}) {
+        SegmentRun run(law, 65, triangle);
+        run.refState = start;
+        run.family = family;
+        run.sense = sense;
+        run.refStateSegment.make();
+        run.current = run.refStateSegment.waveCurveComponentPtrList().front();
+        run.rarefactionSegment.make();
+        if (run.rarefactionSegment.componentPtrList().empty()) continue;
+        auto const rarefaction = run.rarefactionSegment.componentPtrList().front();
+        run.baseCurve.vCurve_ = rarefaction->curvePtr()->points();
+        run.current = rarefaction;
+        run.compositeSegment.make();
+        auto const& components = run.compositeSegment.compositeComponents();
+        EXPECT_EQ(run.compositeSegment.waveCurveComponentPtrList().size(), components.size());
+        for (auto const& c : components) {
+          EXPECT_EQ(c->parent(), rarefaction);
+          EXPECT_EQ(c->admissibility(), WaveCurveComponentAdmissibility::Undetermined);
+          if (c == components.front()) {
+            switch (rarefaction->endType()) {
+              case E::Inflection:
+                EXPECT_TRUE(c->startType() == E::Inflection || c->startType() == E::Hysteresis);
+                break;
+              case E::Boundary: EXPECT_EQ(c->startType(), E::BoundaryExtension); break;
+              case E::Coincidence: EXPECT_EQ(c->startType(), E::CoincidenceExtension); break;
+              default: break;
+            }
+          }
+          auto const& curve = *c->compositeInterpCurvePtr();
+          for (std::size_t i = 0; i < curve.size(); ++i) {
+            V2 const U = curve.state(i);
+            V2 const R = curve.rarefactionState(i);
+            double const sigma = curve.speed(i);
+            EXPECT_NEAR(characteristicSpeed(law, R, family), sigma, 1e-2) << U;
+            if (norm(U - R) > 1e-2) {
+              double s = 0;
+              EXPECT_LT(rhResidual(law, R, U, &s), 1e-3) << U;
+              EXPECT_NEAR(s, sigma, 1e-3) << U;
+            }
+            ++total;
+          }
+        }
+      }
+  EXPECT_GT(total, 10U);
 }
