@@ -54,8 +54,8 @@ std::shared_ptr<RarefactionComponent<2>> rarefaction(Sense sense, std::string co
     parent = refState;
   }
   auto c = std::make_shared<RarefactionComponent<2>>(Family::Slow, sense, parent);
-  c->make_from({v2(0.2, 0.3), v2(0.25, 0.25), v2(0.3, 0.2)}, {Eigenvalue{0.4, 0}, Eigenvalue{0.5, 0}, Eigenvalue{0.6, 0}},
-               reason);
+  c->make_from({v2(0.2, 0.3), v2(0.25, 0.25), v2(0.3, 0.2)},
+               {Eigenvalue{0.4, 0}, Eigenvalue{0.5, 0}, Eigenvalue{0.6, 0}}, reason);
   return c;
 }
 

@@ -3,11 +3,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "Attribute.h"
 #include "Debug.h"
 #include "loci/Classification.h"
-#include "results/Table.h"
-#include "riemann/wavecurve/FundamentalCurve.h"
 #include "settings/EnumIO.h"
 
 CompositeSegment<2>::CompositeSegment(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
@@ -106,20 +103,14 @@ void CompositeSegment<2>::make() {
 
 void CompositeSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(true);
-  if (!keep) return;
-  std::ostringstream key;
-  key << "Composite Segment at point: " << actual_refState_;
-  Table<GeomRepresentable>::store(key.str(), std::make_shared<CompositeSegment<2>>(*this));
+  if (keep) storeCopy("Composite Segment at point: ", std::make_shared<CompositeSegment<2>>(*this));
 }
 
 plenar::GeomObj CompositeSegment<2>::generalGeomObj(plenar::Space const& space) const {
-  return generalGeomObj_for_ClassShockPoint(space, control_);
+  return curvesGeomObj(space);
 }
 
 void CompositeSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                                 plenar::Polyline& polyline) const {
-  if (attributes.test(CurveAttributes::Color)) polyline.color() = FundamentalCurve<2>::familyToColor(actual_family_);
-  polyline.attributes().push_back(plenar::Attribute(attributes.test(CurveAttributes::Line)
-                                                        ? plenar::Graphics::DotDashed
-                                                        : plenar::Graphics::SquareDots));
+  dressWith(plenar::Graphics::DotDashed, attributes, polyline);
 }

@@ -3,9 +3,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "Attribute.h"
-#include "results/Table.h"
-#include "riemann/wavecurve/FundamentalCurve.h"
 #include "settings/EnumIO.h"
 
 RarefactionSegment<2>::RarefactionSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,
@@ -101,20 +98,14 @@ void RarefactionSegment<2>::make() {
 
 void RarefactionSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (!keep) return;
-  std::ostringstream key;
-  key << "Rarefaction Segment at point: " << actual_refState_;
-  Table<GeomRepresentable>::store(key.str(), std::make_shared<RarefactionSegment<2>>(*this));
+  if (keep) storeCopy("Rarefaction Segment at point: ", std::make_shared<RarefactionSegment<2>>(*this));
 }
 
 plenar::GeomObj RarefactionSegment<2>::generalGeomObj(plenar::Space const& space) const {
-  return generalGeomObj_for_ClassShockPoint(space, control_);
+  return curvesGeomObj(space);
 }
 
 void RarefactionSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                                   plenar::Polyline& polyline) const {
-  if (attributes.test(CurveAttributes::Color)) polyline.color() = FundamentalCurve<2>::familyToColor(actual_family_);
-  polyline.attributes().push_back(plenar::Attribute(attributes.test(CurveAttributes::Line)
-                                                        ? plenar::Graphics::Solid
-                                                        : plenar::Graphics::SquareDots));
+  dressWith(plenar::Graphics::Solid, attributes, polyline);
 }

@@ -1,8 +1,5 @@
 #include "riemann/wavecurve/RefStateSegment.h"
 
-#include <sstream>
-
-#include "results/Table.h"
 
 RefStateSegment<2>::RefStateSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,
                                     Interval const& interval, DVec const& refState, Family const& family,
@@ -42,8 +39,5 @@ void RefStateSegment<2>::make() {
 
 void RefStateSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (!keep) return;
-  std::ostringstream key;
-  key << "RefState Segment at point: " << actual_refState_;
-  Table<GeomRepresentable>::store(key.str(), std::make_shared<RefStateSegment<2>>(*this));
+  if (keep) storeCopy("RefState Segment at point: ", std::make_shared<RefStateSegment<2>>(*this));
 }

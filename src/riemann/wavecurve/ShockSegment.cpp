@@ -3,10 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Attribute.h"
 #include "Debug.h"
-#include "results/Table.h"
-#include "riemann/wavecurve/FundamentalCurve.h"
 #include "settings/EnumIO.h"
 
 ShockSegment<2>::ShockSegment(FactoryShared<Result, UnrecognizedResult> const& factory, ConsLaw<2> const& law,
@@ -73,20 +70,14 @@ void ShockSegment<2>::make() {
 
 void ShockSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (!keep) return;
-  std::ostringstream key;
-  key << "Shock Segment at point: " << actual_refState_;
-  Table<GeomRepresentable>::store(key.str(), std::make_shared<ShockSegment<2>>(*this));
+  if (keep) storeCopy("Shock Segment at point: ", std::make_shared<ShockSegment<2>>(*this));
 }
 
 plenar::GeomObj ShockSegment<2>::generalGeomObj(plenar::Space const& space) const {
-  return generalGeomObj_for_ClassShockPoint(space, control_);
+  return curvesGeomObj(space);
 }
 
 void ShockSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                             plenar::Polyline& polyline) const {
-  if (attributes.test(CurveAttributes::Color)) polyline.color() = FundamentalCurve<2>::familyToColor(actual_family_);
-  polyline.attributes().push_back(plenar::Attribute(attributes.test(CurveAttributes::Line)
-                                                        ? plenar::Graphics::Dashed
-                                                        : plenar::Graphics::SquareDots));
+  dressWith(plenar::Graphics::Dashed, attributes, polyline);
 }

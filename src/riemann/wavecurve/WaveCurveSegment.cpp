@@ -1,6 +1,11 @@
 #include "riemann/wavecurve/WaveCurveSegment.h"
 
+#include <sstream>
 #include <utility>
+
+#include "Attribute.h"
+#include "results/Table.h"
+#include "riemann/wavecurve/FundamentalCurve.h"
 
 #include "commands/CurrentStateSpeed.h"
 #include "loci/SignFamilies.h"
@@ -101,4 +106,21 @@ void WaveCurveSegment<2>::clearComponents() {
 void WaveCurveSegment<2>::appendComponent(ComponentPtr const& component) {
   components_.push_back(component);
   waveCurveComponentPtrList_.push_back(component);
+}
+
+void WaveCurveSegment<2>::storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const {
+  std::ostringstream key;
+  key << label << actual_refState_;
+  Table<GeomRepresentable>::store(key.str(), std::move(copy));
+}
+
+plenar::GeomObj WaveCurveSegment<2>::curvesGeomObj(plenar::Space const& space) const {
+  return generalGeomObj_for_ClassShockPoint(space, control_);
+}
+
+void WaveCurveSegment<2>::dressWith(plenar::Graphics::LineStyle style, CurveAttributes const& attributes,
+                                    plenar::Polyline& polyline) const {
+  if (attributes.test(CurveAttributes::Color)) polyline.color() = FundamentalCurve<2>::familyToColor(actual_family_);
+  polyline.attributes().push_back(
+      plenar::Attribute(attributes.test(CurveAttributes::Line) ? style : plenar::Graphics::SquareDots));
 }

@@ -80,6 +80,14 @@ protected:
   // A copy that continues the component named by another slot (a kind that
   // owns its slot gives its own).
   WaveCurveSegment(WaveCurveSegment const& other, ComponentPtr const& currentComponent);
+  // A shared copy of the segment stored under label + the reference state.
+  void storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const;
+  // The plotter's picture of the segment's Rankine-Hugoniot polylines.
+  plenar::GeomObj curvesGeomObj(plenar::Space const& space) const;
+  // The family's colour under the Color switch, then the kind's line style
+  // under the Line switch (square dots without it).
+  void dressWith(plenar::Graphics::LineStyle style, CurveAttributes const& attributes,
+                 plenar::Polyline& polyline) const;
   // Both lists together.
   void clearComponents();
   void appendComponent(ComponentPtr const& component);
