@@ -87,6 +87,11 @@ void RarefactionOrbit<2>::makeOrbit() {
     orbitState().setUp(x0, x0, x0, 0.0, config_.stepSize, 0);
     eigenvalues_.push_back(ep.eigenvalue);
     Orbit<2>::makeOrbit();
+    // A stop at an edge or an obstacle keeps the bound found by its
+    // criterion in place of the step's end, whose eigenvalue was taken
+    // already: the last speed must belong to the state kept.
+    if (!points_.empty() && eigenvalues_.size() == points_.size())
+      speeds.get(points_.back(), eigenvalues_.back(), family_);
     return;
   }
   // The start lies on the inflection locus: which way the speed grows is

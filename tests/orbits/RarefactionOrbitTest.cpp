@@ -383,3 +383,26 @@ TEST(RarefactionOrbit, ACopyIsIndependentOfItsSource) {
   EXPECT_EQ(copy.points(), points);
   EXPECT_EQ(reason(copy), "Inflection");
 }
+
+TEST(RarefactionOrbit, TheLastSpeedBelongsToTheClippedStateAtTheEdge) {
+  // The test law (Burgers in p = u, q = u + v): the slow rarefaction keeps q
+  // and has speed 2p. Backward from (0.2, 0.5) it runs along u + v = 0.7
+  // to the edge u = 0, where the last state is clipped.
+  TestLaw const law;
+  Domain<2> const box(v2(0, 0), v2(1, 1), Shape::Rectangular);
+  Boundary<2> const boundary(box);
+  Grid<2> const grid(box, u2(128, 128), u2(0, 0));
+  Scales<2> const scales(grid);
+  std::vector<V2> const singular;
+  OrbitConfig<2> const config(singular, box, boundary);
+  for (V2 const& start : {v2(0.2, 0.5), v2(0.33, 0.4)}) {
+    Rarefaction r(law, box, boundary, scales, config, Family::Slow, Sense::Backward, true);
+    EXPECT_EQ(r.run(start), "");
+    EXPECT_EQ(reason(r.orbit), "Cube") << start;
+    std::vector<V2> const& points = r.orbit.points();
+    ASSERT_EQ(r.orbit.eigenvalues().size(), points.size());
+    EXPECT_NEAR(points.back()[0], 0.0, 1e-5) << start;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      EXPECT_NEAR(r.orbit.eigenvalues()[i].real, 2 * points[i][0], 1e-9) << start << " at " << i;
+  }
+}

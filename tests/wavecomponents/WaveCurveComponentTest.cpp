@@ -252,14 +252,10 @@ TEST(RarefactionComponent, FilledFromARarefactionOrbitOfTheTestLawKeepsTheOtherI
     EXPECT_EQ(c.startType(), WaveCurveEndType::RefState);
     EXPECT_EQ(c.start(), orbit.points().front());
     EXPECT_EQ(c.end(), orbit.points().back());
-    // (The orbit's last point is moved onto the edge of the box after its
-    // eigenvalue was taken, so the speed is checked before it.)
     for (std::size_t i = 0; i < curve.size(); ++i) {
       V2 const U = curve.state(i);
       EXPECT_NEAR(U[0] + U[1], 0.5, 1e-6) << i;
-      if (i + 1 < curve.size()) {
-        EXPECT_NEAR(curve.speed(i), 2 * U[0], 1e-9) << i;
-      }
+      EXPECT_NEAR(curve.speed(i), 2 * U[0], 1e-9) << i;
       if (i > 0) {
         EXPECT_TRUE(sense == Sense::Forward ? curve.speed(i) > curve.speed(i - 1)
                                             : curve.speed(i) < curve.speed(i - 1))

@@ -1,0 +1,116 @@
+#include "riemann/wavecurve/CompositeSegment.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "Debug.h"
+#include "loci/Classification.h"
+#include "settings/EnumIO.h"
+
+CompositeSegment<2>::CompositeSegment(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
+                                      Grid<1> const& speedGrid, Interval const& interval,
+                                      ComponentPtr const& initialComponent, DVec const& refState,
+                                      ::Curve<2> const& baseCurve, Family const& family, Sense const& sense,
+                                      CurveAttributes const& attributes, Projection const& projection,
+                                      SignsChoice const& signsChoice, SwapStates const& swapStates,
+                                      ParallelMode const& parallelMode, double const& exclusionFactor,
+                                      WaveCurveDisplayChoice const& displayChoice, bool const& discard,
+                                      PointwiseCriteria criteria)
+    : Base(law, WaveCurveType::Composite, initialComponent, refState, family, sense, attributes, projection, discard,
+           std::move(criteria), 25),
+      scales_(scales),
+      interval_(interval),
+      baseCurve_(baseCurve),
+      signsChoice_(signsChoice),
+      swapStates_(swapStates),
+      displayChoice_(displayChoice),
+      selector_(family, sense),
+      extension_(law, scales, stateGrid, speedGrid, interval, baseCurve, family, sense, attributes, projection,
+                 side_, signsChoice, parallelMode, exclusionFactor, true) {}
+
+CompositeSegment<2>::CompositeSegment(CompositeSegment const& other)
+    : composite_segment_detail::Side(other),
+      Base(other),
+      scales_(other.scales_),
+      interval_(other.interval_),
+      baseCurve_(other.baseCurve_),
+      signsChoice_(other.signsChoice_),
+      swapStates_(other.swapStates_),
+      displayChoice_(other.displayChoice_),
+      compositeComponents_(other.compositeComponents_),
+      selector_(other.selector_),
+      extension_(other.extension_) {}
+
+std::string const& CompositeSegment<2>::name() const {
+  static std::string const name = "Composite Segment";
+  return name;
+}
+
+std::shared_ptr<CompositeComponent<2>> CompositeSegment<2>::make_component() {
+  return std::make_shared<CompositeComponent<2>>(actual_family_, actual_sense_, actualParent_);
+}
+
+void CompositeSegment<2>::make() {
+  if (!isRefStateHyperbolic()) {
+    std::ostringstream os;
+    os << "WARNING: CompositeSegment<N>::make(): refState " << actual_refState_ << " is not hyperbolic\n"
+       << "No composite segment starts there\n";
+    std::cerr << os.str();
+    return;
+  }
+  WaveCurveSegment<2>::make();
+  extension_.plCurve().clear();
+  clearComponents();
+  compositeComponents_.clear();
+  rhCurve_.clear();
+  forgetPictures();
+  extension_.make();
+  if (actualParent_ && actualParent_->endType() == WaveCurveEndType::Inflection)
+    extension_.addInflectionPoint(actualParent_->end());
+
+  std::list<Line>& lines = extension_.plCurve();
+  selector_.filter(lines);
+  if (lines.empty()) return;
+  ViscSignsType signsType = lines.front().empty() ? ViscSignsType::Unrecognized : lines.front().front().viscSignsType();
+  for (Line const& line : lines) {
+    bool const backIsPoppingPoint = extension_.classification().backTable().isPoppingPoint(line);
+    Fill const fill = [signsType, backIsPoppingPoint](CompositeComponent<2>& component, Line const& points) {
+      component.make_from(points, signsType, backIsPoppingPoint);
+    };
+    for (auto const& component : split_from(line, fill)) {
+      compositeComponents_.push_back(component);
+      appendComponent(component);
+    }
+    signsType = Classification<2, 4, ClassShockPoint<2>>::viscSignsType(line);
+  }
+  for (auto const& c : compositeComponents_) rhCurve_.push_back(c->shockPoints());
+  forgetPictures();
+
+  if (Debug::debugging("CompositeSegment")) {
+    std::ostringstream os;
+    os << "CompositeSegment<N>::make():\n";
+    for (auto const& c : compositeComponents_) {
+      auto const& curve = *c->compositeInterpCurvePtr();
+      if (curve.size() == 0) continue;
+      os << c->family() << ' ' << c->sense() << ' ' << curve.viscSignsType() << ' ' << c->waveCurveType() << '\n'
+         << "start: " << curve.state(0) << ' ' << c->start() << ' ' << curve.speed(0) << ' ' << c->startType() << '\n'
+         << "end: " << curve.state(curve.size() - 1) << ' ' << c->end() << ' ' << curve.speed(curve.size() - 1) << ' '
+         << c->endType() << '\n';
+    }
+    std::cerr << os.str();
+  }
+}
+
+void CompositeSegment<2>::store(bool keep) {
+  WaveCurveSegment<2>::store(true);
+  if (keep) storeCopy("Composite Segment at point: ", std::make_shared<CompositeSegment<2>>(*this));
+}
+
+plenar::GeomObj CompositeSegment<2>::generalGeomObj(plenar::Space const& space) const {
+  return curvesGeomObj(space);
+}
+
+void CompositeSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
+                                plenar::Polyline& polyline) const {
+  dressWith(plenar::Graphics::DotDashed, attributes, polyline);
+}

@@ -1,0 +1,111 @@
+#include "riemann/wavecurve/RarefactionSegment.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "settings/EnumIO.h"
+
+RarefactionSegment<2>::RarefactionSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,
+                                          Interval const& interval, OrbitConfig<2> const& config,
+                                          ComponentPtr const& currentComponent, DVec const& refState,
+                                          Family const& family, Sense const& sense, CurveAttributes const& attributes,
+                                          Projection const& projection, WaveCurveDisplayChoice const& displayChoice,
+                                          bool const& discard, Criteria criteria)
+    : WaveCurveSegment<2>(law, WaveCurveType::Rarefaction, currentComponent, refState, family, sense, attributes,
+                          projection, std::move(criteria)),
+      scales_(scales),
+      boundary_(boundary),
+      interval_(interval),
+      config_(config),
+      displayChoice_(displayChoice),
+      discard_(discard),
+      orbit_(law, boundary, scales, actual_family_, actual_sense_, config, extraCriteria_, inflection_) {}
+
+RarefactionSegment<2>::RarefactionSegment(RarefactionSegment const& other)
+    : WaveCurveSegment<2>(other),
+      scales_(other.scales_),
+      boundary_(other.boundary_),
+      interval_(other.interval_),
+      config_(other.config_),
+      displayChoice_(other.displayChoice_),
+      discard_(other.discard_),
+      componentPtrList_(other.componentPtrList_),
+      orbit_(law_, boundary_, scales_, actual_family_, actual_sense_, config_, extraCriteria_, inflection_) {}
+
+std::string const& RarefactionSegment<2>::name() const {
+  static std::string const name = "Rarefaction Segment";
+  return name;
+}
+
+std::shared_ptr<RarefactionComponent<2>> RarefactionSegment<2>::make_component() const {
+  return std::make_shared<RarefactionComponent<2>>(actual_family_, actual_sense_, actualParent_);
+}
+
+std::list<std::shared_ptr<RarefactionComponent<2>>> RarefactionSegment<2>::make_from(
+    std::vector<DVec> const& points, std::vector<Eigenvalue> const& eigenvalues, std::string const& stopName) const {
+  std::shared_ptr<RarefactionComponent<2>> const component = make_component();
+  component->make_from(points, eigenvalues, stopName);
+  return {component};
+}
+
+void RarefactionSegment<2>::make() {
+  if (!isRefStateHyperbolic()) {
+    std::ostringstream os;
+    os << "WARNING: RarefactionSegment<N>::make(): starting point " << actual_refState_ << " is not hyperbolic\n"
+       << "No rarefaction segment starts there\n";
+    std::cerr << os.str();
+    return;
+  }
+  WaveCurveSegment<2>::make();
+  componentPtrList_.clear();
+  clearComponents();
+  rhCurve_.clear();
+  forgetPictures();
+  if (!boundary_.inside(actual_refState_)) return;
+
+  orbit_.orbitState().setUp(actual_refState_, actual_refState_, actual_refState_, 0.0, config_.stepSize, 0);
+  orbit_.backward = actual_sense_ == Sense::Backward;
+  orbit_.makeOrbit();
+  if (orbit_.points().empty()) return;
+  std::string const stopName = orbit_.stoppingReason() ? orbit_.stoppingReason()->getName() : std::string();
+  std::shared_ptr<RarefactionComponent<2>> const component =
+      make_from(orbit_.points(), orbit_.eigenvalues(), stopName).front();
+
+  // A rarefaction that leaves the reference state is admissible; one that
+  // continues a sonic shock end is as admissible as that shock. The
+  // reference-state parent is told by its kind: a shock from the reference
+  // state starts with type RefState as well.
+  using A = WaveCurveComponentAdmissibility;
+  if (actualParent_ && actualParent_->waveCurveType() == WaveCurveType::RefState) {
+    component->setAdmissibility(A::Admissible);
+  } else if (actualParent_ && actualParent_->endType() == WaveCurveEndType::Sonic) {
+    component->setAdmissibility(actualParent_->admissibility());
+  } else {
+    std::ostringstream os;
+    os << "ERROR: RarefactionSegment<N>::make(): unrecognized rarefaction component start type: "
+       << (actualParent_ ? actualParent_->startType() : WaveCurveEndType::Unrecognized) << '\n'
+       << "WARNING: Could not determine admissibility\n";
+    std::cerr << os.str();
+    component->setAdmissibility(A::Undetermined);
+  }
+  if (!(component->admissibility() == A::Inadmissible && discard_)) {
+    componentPtrList_.push_back(component);
+    appendComponent(component);
+  }
+  for (auto const& c : componentPtrList_) rhCurve_.push_back(c->shockPoints());
+  forgetPictures();
+}
+
+void RarefactionSegment<2>::store(bool keep) {
+  WaveCurveSegment<2>::store(keep);
+  if (keep) storeCopy("Rarefaction Segment at point: ", std::make_shared<RarefactionSegment<2>>(*this));
+}
+
+plenar::GeomObj RarefactionSegment<2>::generalGeomObj(plenar::Space const& space) const {
+  return curvesGeomObj(space);
+}
+
+void RarefactionSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
+                                  plenar::Polyline& polyline) const {
+  dressWith(plenar::Graphics::Solid, attributes, polyline);
+}
