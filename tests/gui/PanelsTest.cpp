@@ -1062,6 +1062,12 @@ TEST_F(Panels, FundamentalCurvesControlsFollowTheirSettings) {
       {"resolution above its bound", [&] { enter(tab.settings.rarefactionFlowResolution, 0, "1000"); },
        "Rarefaction Flow Resol.: 2 256 64",
        [&] { return s.rarefactionFlowResolution.control(0).value() == 256; }},
+      {"resolution stepped down", [&] { s.rarefactionFlowResolution.control(0).downButton()->do_callback(); },
+       "Rarefaction Flow Resol.: 2 255 64",
+       [&] { return tab.settings.rarefactionFlowResolution.control(0).value() == 255; }},
+      {"resolution stepped up", [&] { tab.settings.rarefactionFlowResolution.control(1).upButton()->do_callback(); },
+       "Rarefaction Flow Resol.: 2 255 65",
+       [&] { return s.rarefactionFlowResolution.control(1).value() == 65; }},
       {"composite attributes", [&] { toggle(tab.settings.compositeAttributes, 0, true); },
        "Composite Curve Attributes: 11111",
        [&] { return s.compositeAttributes.control(0).value() == 0b11111u; }},
@@ -1197,6 +1203,9 @@ TEST(AppLifetime, TheApplicationGoesWithItsPanelsOpen) {
     Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
     Parser::parse_line("Command Modifiers...", false, false);
     Parser::parse_line("Hugoniot Settings...", false, false);
+    Parser::parse_line("Fundamental Curves...", false, false);
+    Parser::parse_line("Fundamental Curves Settings...", false, false);
+    ASSERT_NE(shownWindow("Fundamental Curves Settings"), nullptr);
     ASSERT_NE(shownWindow("Command Modifiers"), nullptr);
     Fl_Window* const settings = shownWindow("Hugoniot Settings");
     ASSERT_NE(settings, nullptr);
