@@ -20,6 +20,8 @@
 #include "gui/CommandModifiersPanel.h"
 #include "gui/ExtensionsPanel.h"
 #include "gui/ExtensionsSettingsPanel.h"
+#include "gui/FundamentalCurvesPanel.h"
+#include "gui/FundamentalCurvesSettingsPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -203,6 +205,18 @@ void ZUL::setupPanelCreators() {
                                                exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
                                                                        falseFlag());
+  // The fundamental curves.
+  static std::string const fundamentalCurves = "Fundamental Curves";
+  static std::string const fundamentalCurvesSettings = "Fundamental Curves Settings";
+  panelFactory.enroll<FundamentalCurvesPanel>("Fundamental Curves...", fundamentalCurves, quiet);
+  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesPanel>>("Fundamental Curves...", panelFactory,
+                                                                      falseFlag());
+  panelFactory.enroll<FundamentalCurvesSettingsPanel>(
+      "Fundamental Curves Settings...", fundamentalCurvesSettings, family.notifier_, sense.notifier_,
+      signsChoice.notifier_, stepwiseVerifyConnection.notifier_, rarefactionFlowResolution.notifier_,
+      rarefactionCurveAttributes.notifier_, shockCurveAttributes.notifier_, compositeCurveAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesSettingsPanel>>("Fundamental Curves Settings...",
+                                                                              panelFactory, falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);

@@ -243,7 +243,9 @@ private:
 template <class T, class Input, int I>
 void NotifierNumberEntryWidget<T, Input, I>::init(WidgetGroup& group) {
   for (std::size_t i = 0; i < this->count_; ++i) {
-    this->controls_[i] = std::make_unique<NotifierNumberEntryAux<T, Input>>(group, *this);
+    // The entries of one setting stand on one row.
+    WidgetGroup& place = i == 0 ? group : group.no_newline();
+    this->controls_[i] = std::make_unique<NotifierNumberEntryAux<T, Input>>(place, *this);
     std::string const element =
         i < this->notifier_.elementNames_.size() ? this->notifier_.elementNames_[i] : this->notifier_.name_;
     this->controls_[i]->display_label(element);

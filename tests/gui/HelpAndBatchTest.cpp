@@ -88,14 +88,16 @@ class BatchPanels : public runfiles::TestFolder {};
 // unknown one warns.
 TEST_F(BatchPanels, PanelLinesRunWithoutADisplay) {
   runfiles::writeFile(dir_ / "script",
-                      "Hugoniot Loci...\nCommand Modifiers...\nSave Hugoniot...\nNo Such Panel...\n");
+                      "Hugoniot Loci...\nCommand Modifiers...\nFundamental Curves...\n"
+                      "Fundamental Curves Settings...\nSave Hugoniot...\nNo Such Panel...\n");
   std::string const command = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
                               "/bin/zul' -p batch -i script -o run.out < /dev/null > stdout.txt 2> stderr.txt";
   int const raw = std::system(command.c_str());
   std::string const err = runfiles::readFile(dir_ / "stderr.txt");
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
   std::string const out = runfiles::readFile(dir_ / "run.out");
-  for (char const* line : {"Hugoniot Loci...", "Command Modifiers...", "Save Hugoniot...", "No Such Panel..."})
+  for (char const* line : {"Hugoniot Loci...", "Command Modifiers...", "Fundamental Curves...",
+                           "Fundamental Curves Settings...", "Save Hugoniot...", "No Such Panel..."})
     EXPECT_NE(out.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << out;
   EXPECT_EQ(countLines(err, "WARNING: Factory<7Command>: unrecognized product 'No Such Panel...'"), 1) << err;
   EXPECT_EQ(countLines(err, "ERROR"), 0) << err;

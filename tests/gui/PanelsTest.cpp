@@ -51,6 +51,9 @@
 #include "gui/ExtensionsPanel.h"
 #include "gui/ExtensionsSettingsPanel.h"
 #include "gui/ExtensionsTab.h"
+#include "gui/FundamentalCurvesPanel.h"
+#include "gui/FundamentalCurvesSettingsPanel.h"
+#include "gui/FundamentalCurvesTab.h"
 #include "gui/HugoniotCommandWidgets.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
@@ -920,15 +923,252 @@ TEST_F(Panels, ExtensionSettingsFollowTheirSettingsAndShareThemWithTheBifurcatio
   panel.hide();
 }
 
-TEST_F(Panels, ExtensionPanelLinesToggleThePanels) {
+TEST_F(Panels, ExtensionAndFundamentalCurvesPanelLinesToggleThePanels) {
   Output out;
-  for (char const* title : {"Extensions", "Extension Settings"}) {
+  for (char const* title : {"Extensions", "Extension Settings", "Fundamental Curves", "Fundamental Curves Settings"}) {
     std::string const line = std::string(title) + "...";
     run(line);
     EXPECT_NE(shownWindow(title), nullptr) << title;
     run(line);
     EXPECT_EQ(shownWindow(title), nullptr) << title;
   }
+}
+
+// ---- fundamental curves -----------------------------------------------------
+
+std::unique_ptr<FundamentalCurvesSettingsPanel> fundamentalCurvesSettingsPanel(ZUL& z) {
+  return std::make_unique<FundamentalCurvesSettingsPanel>(
+      "Fundamental Curves Settings", z.family.notifier_, z.sense.notifier_, z.signsChoice.notifier_,
+      z.stepwiseVerifyConnection.notifier_, z.rarefactionFlowResolution.notifier_,
+      z.rarefactionCurveAttributes.notifier_, z.shockCurveAttributes.notifier_, z.compositeCurveAttributes.notifier_);
+}
+
+std::unique_ptr<FundamentalCurvesTab> fundamentalCurvesTab(plenar::Tabs& tabs, ZUL& z) {
+  return std::make_unique<FundamentalCurvesTab>(
+      tabs, z.family.notifier_, z.sense.notifier_, z.signsChoice.notifier_, z.stepwiseVerifyConnection.notifier_,
+      z.rarefactionFlowResolution.notifier_, z.rarefactionCurveAttributes.notifier_, z.shockCurveAttributes.notifier_,
+      z.compositeCurveAttributes.notifier_);
+}
+
+// Each setting, given a distinct value by its line, shows in its own control
+// of the panel and the tab and in no other; the rows stand as the headings
+// say; a change in a control writes one line and shows in every window
+// bound to the setting, "Signs Choice" in the extension settings too.
+TEST_F(Panels, FundamentalCurvesControlsFollowTheirSettings) {
+  auto& z = zul();
+  auto panel = fundamentalCurvesSettingsPanel(z);
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  auto const page = fundamentalCurvesTab(window.tabs(), z);
+  auto& tab = *page;
+  window.show();
+  ExtensionsSettingsPanel extensions("Extension Settings", z.family.notifier_, z.characteristicSide.notifier_,
+                                     z.extensionProjection.notifier_, z.signsChoice.notifier_,
+                                     z.correspondenceMode.notifier_, z.exclusionFactor3D.notifier_,
+                                     z.extensionCurveAttributes.notifier_);
+  settle();
+  EXPECT_EQ(tab.display_label(), "Fund. Curves");
+  using G = FundamentalCurvesSettingsWidgets;
+  auto& s = panel->settings;
+  // Rows: the resolution on the heading's row, then rarefaction, shock and
+  // composite rows in turn.
+  ASSERT_EQ(s.rarefactionFlowResolution.count(), 2u);
+  EXPECT_EQ(s.rarefactionFlowResolution.control(1).y(), s.rarefactionFlowResolution.control(0).y());
+  int const rarefactionRow = s.family.control(0).y();
+  EXPECT_GT(rarefactionRow, s.rarefactionFlowResolution.control(0).y());
+  EXPECT_EQ(s.sense.control(0).y(), rarefactionRow);
+  int const shockRow = s.signsChoice.control(0).y();
+  EXPECT_GT(shockRow, rarefactionRow);
+  EXPECT_EQ(s.stepwiseVerifyConnection.control(0).y(), shockRow);
+  EXPECT_GT(s.compositeAttributes.control(0).y(), shockRow);
+  EXPECT_EQ(s.rarefactionFlowResolution.control(0).input().maximum(), 256.0);
+  EXPECT_EQ(s.rarefactionFlowResolution.control(0).input().minimum(), 2.0);
+
+  unsigned long const resolution[2] = {s.rarefactionFlowResolution.control(0).value(),
+                                       s.rarefactionFlowResolution.control(1).value()};
+  // What each control shows, as an integer.
+  struct Control {
+    std::string name;
+    std::function<long(G&)> shown;
+  };
+  std::vector<Control> const controls{
+      {"resolution 0", [](G& g) { return long(g.rarefactionFlowResolution.control(0).value()); }},
+      {"resolution 1", [](G& g) { return long(g.rarefactionFlowResolution.control(1).value()); }},
+      {"family", [](G& g) { return long(g.family.control(0).value()); }},
+      {"sense", [](G& g) { return long(g.sense.control(0).value()); }},
+      {"rarefaction attributes", [](G& g) { return long(g.rarefactionAttributes.control(0).value()); }},
+      {"signs", [](G& g) { return long(g.signsChoice.control(0).value()); }},
+      {"stepwise", [](G& g) { return long(g.stepwiseVerifyConnection.control(0).value()); }},
+      {"shock attributes", [](G& g) { return long(g.shockAttributes.control(0).value()); }},
+      {"composite attributes", [](G& g) { return long(g.compositeAttributes.control(0).value()); }},
+  };
+  // A base of values, then each case changes one setting to a value that no
+  // other control shows.
+  std::vector<std::string> const base{"Rarefaction Flow Resol.: 2 30 40",
+                                      "Family: Slow",
+                                      "Sense: " + EnumIO<Sense>::enum_names().at(0),
+                                      "Rarefaction Curve Attributes: 00000",
+                                      "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(0),
+                                      "Stepwise Verify Connection: 0",
+                                      "Shock Curve Attributes: 00000",
+                                      "Composite Curve Attributes: 00000"};
+  std::vector<long> const baseShown{30, 40, int(Family::Slow), 0, 0, 0, 0, 0, 0};
+  struct Case {
+    std::string line;
+    std::size_t control;
+    long expected;
+  };
+  std::vector<Case> const cases{
+      {"Rarefaction Flow Resol.: 2 77 40", 0, 77},
+      {"Rarefaction Flow Resol.: 2 30 99", 1, 99},
+      {"Family: Fast", 2, int(Family::Fast)},
+      {"Sense: " + EnumIO<Sense>::enum_names().at(1), 3, 1},
+      {"Rarefaction Curve Attributes: 10101", 4, 0b10101},
+      {"Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(1), 5, 1},
+      {"Stepwise Verify Connection: 1", 6, 1},
+      {"Shock Curve Attributes: 01101", 7, 0b01101},
+      {"Composite Curve Attributes: 11011", 8, 0b11011},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (auto const& line : base) run(line);
+    run(c.line);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      long const expected = i == c.control ? c.expected : baseShown[i];
+      EXPECT_EQ(controls[i].shown(panel->settings), expected) << "panel: " << controls[i].name;
+      EXPECT_EQ(controls[i].shown(tab.settings), expected) << "tab: " << controls[i].name;
+    }
+  }
+
+  // Changes in the controls: one line each, shown in the other windows.
+  struct Change {
+    std::string what;
+    std::function<void()> change;
+    std::string line;
+    std::function<bool()> shownElsewhere;
+  };
+  std::vector<Change> const changes{
+      {"signs in the tab", [&] { pick(tab.settings.signsChoice, 0, 0); },
+       "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(0),
+       [&] { return s.signsChoice.control(0).value() == 0 && extensions.settings.signsChoice.control(0).value() == 0; }},
+      {"signs in the extensions", [&] { pick(extensions.settings.signsChoice, 0, 1); },
+       "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(1),
+       [&] { return s.signsChoice.control(0).value() == 1 && tab.settings.signsChoice.control(0).value() == 1; }},
+      {"stepwise", [&] { toggle(s.stepwiseVerifyConnection, 0, false); }, "Stepwise Verify Connection: 0",
+       [&] { return tab.settings.stepwiseVerifyConnection.control(0).value() == 0; }},
+      {"family", [&] { pick(tab.settings.family, 0, int(Family::Slow)); }, "Family: Slow",
+       [&] { return s.family.control(0).value() == int(Family::Slow); }},
+      {"resolution typed", [&] { enter(s.rarefactionFlowResolution, 1, "64"); }, "Rarefaction Flow Resol.: 2 30 64",
+       [&] { return tab.settings.rarefactionFlowResolution.control(1).value() == 64; }},
+      {"resolution above its bound", [&] { enter(tab.settings.rarefactionFlowResolution, 0, "1000"); },
+       "Rarefaction Flow Resol.: 2 256 64",
+       [&] { return s.rarefactionFlowResolution.control(0).value() == 256; }},
+      {"resolution stepped down", [&] { s.rarefactionFlowResolution.control(0).downButton()->do_callback(); },
+       "Rarefaction Flow Resol.: 2 255 64",
+       [&] { return tab.settings.rarefactionFlowResolution.control(0).value() == 255; }},
+      {"resolution stepped up", [&] { tab.settings.rarefactionFlowResolution.control(1).upButton()->do_callback(); },
+       "Rarefaction Flow Resol.: 2 255 65",
+       [&] { return s.rarefactionFlowResolution.control(1).value() == 65; }},
+      {"composite attributes", [&] { toggle(tab.settings.compositeAttributes, 0, true); },
+       "Composite Curve Attributes: 11111",
+       [&] { return s.compositeAttributes.control(0).value() == 0b11111u; }},
+  };
+  run("Rarefaction Flow Resol.: 2 30 40");
+  run("Composite Curve Attributes: 11110");
+  for (auto const& c : changes) {
+    SCOPED_TRACE(c.what);
+    Output out;
+    c.change();
+    EXPECT_EQ(runfiles::lines(out.take()), std::vector<std::string>{c.line});
+    EXPECT_TRUE(c.shownElsewhere());
+  }
+  for (auto const& line : base) run(line);
+  run("Rarefaction Flow Resol.: 2 " + std::to_string(resolution[0]) + " " + std::to_string(resolution[1]));
+  extensions.hide();
+  window.hide();
+  panel->hide();
+}
+
+// The plain lines of the eight buttons; "Unclassified ->" puts its word in
+// front of the next press only; in help mode the commands run, while the
+// tab's modifiers show their page.
+TEST_F(Panels, FundamentalCurvesButtonsSendTheirLines) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  auto const page = fundamentalCurvesTab(window.tabs(), z);
+  auto& tab = *page;
+  window.show();
+  auto& c = tab.commands;
+  std::vector<CommandButtonWidget*> const buttons{&c.integralCurve,   &c.rarefactionCurve,
+                                                  &c.rarefactionFlow, &c.shockCurve,
+                                                  &c.shockConnectionVerifier, &c.rarefactionCurveExtension,
+                                                  &c.compositeCurve,  &c.compositeConnectionVerifier};
+  std::vector<std::string> const names{"Integral Curve",           "Rarefaction Curve",
+                                       "Rarefaction Flow",         "Shock Curve",
+                                       "Shock Connection Verifier", "Rarefaction Curve Extension",
+                                       "Composite Curve",          "Composite Connection Verifier"};
+  StreamCapture err(std::cerr);
+  run("Erase");
+  for (std::string const mode : {"Default", "WhatIs"}) {
+    SCOPED_TRACE(mode);
+    run("Command Button State: " + mode);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      EXPECT_EQ(buttons[i]->name(), names[i]);
+      Output out;
+      buttons[i]->proc();
+      std::vector<std::string> const lines = runfiles::lines(out.take());
+      ASSERT_FALSE(lines.empty()) << names[i];
+      EXPECT_EQ(lines.front(), names[i]);
+    }
+  }
+  run("Command Button State: WhatIs");
+  tab.unclassified.proc();
+  EXPECT_EQ(Command::currentState(), 0) << "a modifier shows its page in help mode";
+  if (tab.unclassified.help().textWindow()) tab.unclassified.help().textWindow()->hide();
+  run("Command Button State: Default");
+  {
+    Output out;
+    tab.unclassified.proc();
+    c.shockCurve.proc();
+    c.shockCurve.proc();
+    std::vector<std::string> const lines = runfiles::lines(out.take());
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Unclassified Shock Curve"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Shock Curve"), 1);
+  }
+  run("Erase");
+  window.hide();
+}
+
+// The panel's two panel buttons keep quiet while "Omit Output Panels" is on,
+// its command buttons never do.
+TEST_F(Panels, FundamentalCurvesPanelButtonsKeepQuietWhenPanelsAreOmitted) {
+  Output out;
+  FundamentalCurvesPanel panel("Fundamental Curves", io().omitOutputPanels.value_);
+  EXPECT_EQ(panel.settings.name(), "Fundamental Curves Settings...");
+  EXPECT_EQ(panel.rarefactionOrbitConfig.name(), "Rarefaction Orbit Config...");
+  StreamCapture err(std::cerr);
+  run("Omit Output Panels: 1");
+  out.take();
+  panel.settings.proc();
+  EXPECT_EQ(out.take(), "");
+  EXPECT_NE(shownWindow("Fundamental Curves Settings"), nullptr);
+  panel.settings.proc();
+  EXPECT_EQ(shownWindow("Fundamental Curves Settings"), nullptr);
+  panel.rarefactionOrbitConfig.proc();
+  EXPECT_EQ(out.take(), "");
+  run("Erase");
+  out.take();
+  panel.commands.integralCurve.proc();
+  EXPECT_EQ(runfiles::lines(out.take()).at(0), "Integral Curve");
+  run("Omit Output Panels: 0");
+  out.take();
+  panel.settings.proc();
+  EXPECT_EQ(out.take(), "Fundamental Curves Settings...\n");
+  panel.settings.proc();
+  out.take();
+  panel.rarefactionOrbitConfig.proc();
+  EXPECT_EQ(runfiles::lines(out.take()).at(0), "Rarefaction Orbit Config...");
+  run("Erase");
+  panel.hide();
 }
 
 // ---- message panels ---------------------------------------------------------
@@ -963,6 +1203,9 @@ TEST(AppLifetime, TheApplicationGoesWithItsPanelsOpen) {
     Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
     Parser::parse_line("Command Modifiers...", false, false);
     Parser::parse_line("Hugoniot Settings...", false, false);
+    Parser::parse_line("Fundamental Curves...", false, false);
+    Parser::parse_line("Fundamental Curves Settings...", false, false);
+    ASSERT_NE(shownWindow("Fundamental Curves Settings"), nullptr);
     ASSERT_NE(shownWindow("Command Modifiers"), nullptr);
     Fl_Window* const settings = shownWindow("Hugoniot Settings");
     ASSERT_NE(settings, nullptr);
