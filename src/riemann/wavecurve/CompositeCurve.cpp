@@ -1,4 +1,5 @@
 #include "riemann/wavecurve/CompositeCurve.h"
+#include "ErrorLines.h"
 
 #include <iostream>
 
@@ -74,7 +75,7 @@ void CompositeCurve<2>::insert(std::ostream& os) const {
 void CompositeCurve<2>::insertMatlab(std::ostream& os) const {
   RarefactionCurve<2>::insertMatlabRows(os, actualRefState_, actualFamily_, actualSense_, curve_.vCurve_, speeds_,
                                         outputStyle() == OutputStyle::MatlabProgram);
-  std::cerr << "WARNING: Saving objects of type " << extension_.name() << " to Matlab is not implemented\n";
+  ErrorLines::warning("Saving objects of type ", extension_.name(), " to Matlab is not implemented\n");
 }
 
 void CompositeCurve<2>::extract(std::istream& is) {

@@ -1,4 +1,5 @@
 #include "riemann/wavecurve/FundamentalCurve.h"
+#include "ErrorLines.h"
 
 #include <iostream>
 #include <sstream>
@@ -52,8 +53,7 @@ bool FundamentalCurve<2>::isRefStateHyperbolic() const { return isHyperbolic(law
 
 bool FundamentalCurve<2>::refusedAsNotHyperbolic(char const* className, char const* consequence) const {
   if (isRefStateHyperbolic()) return false;
-  std::cerr << "WARNING: " << className << "::make(): " << "refState " << refState_ << " is not hyperbolic\n"
-            << consequence << '\n';
+  ErrorLines::warning(className, "::make(): ", "refState ", refState_, " is not hyperbolic\n", consequence, '\n');
   return true;
 }
 

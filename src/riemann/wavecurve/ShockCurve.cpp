@@ -1,4 +1,5 @@
 #include "riemann/wavecurve/ShockCurve.h"
+#include "ErrorLines.h"
 
 #include <iostream>
 
@@ -37,8 +38,8 @@ void ShockCurve<2>::make() {
 
   hugoniot_ = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(factory_.create("Hugoniot"));
   if (!hugoniot_) {
-    std::cerr << "WARNING: ShockCurve<N>::make(): the result \"Hugoniot\" is not a standalone Hugoniot locus; "
-                 "the shock curve stays empty\n";
+    ErrorLines::warning("ShockCurve<N>::make(): the result \"Hugoniot\" is not a standalone Hugoniot locus; "
+                        "the shock curve stays empty\n");
     return;
   }
   hugoniot_->setRefState(actualRefState_);

@@ -1,4 +1,5 @@
 #include "riemann/wavecurve/ShockSegment.h"
+#include "ErrorLines.h"
 
 #include <iostream>
 #include <sstream>
@@ -38,8 +39,8 @@ void ShockSegment<2>::make() {
 
   shockCurve_ = std::dynamic_pointer_cast<ShockCurve<2>>(factory_.create("Shock Curve"));
   if (!shockCurve_) {
-    std::cerr << "WARNING: ShockSegment<N>::make(): the result \"Shock Curve\" is not a shock curve; "
-                 "the segment stays empty\n";
+    ErrorLines::warning("ShockSegment<N>::make(): the result \"Shock Curve\" is not a shock curve; "
+                        "the segment stays empty\n");
     return;
   }
   shockCurve_->make();

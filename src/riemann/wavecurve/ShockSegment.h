@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/Factory.h"
+#include "results/Factory.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
 #include "results/UnrecognizedResult.h"

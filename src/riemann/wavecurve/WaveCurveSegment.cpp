@@ -7,7 +7,7 @@
 #include "results/Table.h"
 #include "riemann/wavecurve/FundamentalCurve.h"
 
-#include "commands/CurrentStateSpeed.h"
+#include "results/CurrentStateSpeed.h"
 #include "loci/SignFamilies.h"
 
 WaveCurveSegment<2>::WaveCurveSegment(ConsLaw<2> const& law, WaveCurveType type, ComponentPtr const& currentComponent,
