@@ -14,7 +14,10 @@
 //             an analytic function, and PDE runs at 1000 and 10000 cells;
 //             and on the idle machine four threads against one; the columns
 //             marked * size the teams as on an idle machine whatever the
-//             load (ParallelLoop::IgnoreLoad), the others as a user's run;
+//             load (ParallelLoop::IgnoreLoad), the others as a user's run.
+//             The PDE solver reads its thread count once, when its library
+//             is loaded: each PDE figure is taken by a child run of this
+//             program with that count in OMP_NUM_THREADS;
 //   team      the time an empty team of each size costs;
 //   memory    the resident memory that 200 stored classified loci at 127^2
 //             add, per locus, against the compact JSON text of one.
@@ -22,7 +25,8 @@
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold1024,
-// stored for a profiler.
+// stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
+// on an idle machine unless "loaded" is given).
 #include <omp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -240,6 +244,26 @@ double pdeRun(unsigned long cells, unsigned long steps = 40) {
       std::max(2, reps / 2));
 }
 
+// The least time of PDE runs of `cells` cells in a child run of this
+// program with `threads` threads (OMP_NUM_THREADS), its teams sized as on
+// an idle machine or by the load.
+double pdeChild(unsigned long cells, int threads, bool idle) {
+  char self[4096];
+  ssize_t const length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0) return std::nan("");
+  self[length] = '\0';
+  std::string const command = "OMP_NUM_THREADS=" + std::to_string(threads) + " '" + self + "' pde " +
+                              std::to_string(cells) + (idle ? "" : " loaded");
+  FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return std::nan("");
+  double ms = std::nan("");
+  char line[512];
+  while (std::fgets(line, sizeof line, child) != nullptr)
+    if (char const* at = std::strstr(line, "threads: ")) std::sscanf(at, "threads: %lf ms", &ms);
+  pclose(child);
+  return 1e-3 * ms;
+}
+
 double teamCost(int threads) {
   ParallelLoop::ThreadCount const count(threads);
   return best(
@@ -288,17 +312,21 @@ int main(int argc, char** argv) {
     return sections.empty() || std::find(sections.begin(), sections.end(), section) != sections.end();
   };
   if (argc > 1 && std::strcmp(argv[1], "pde") == 0) {
-    // Only PDE runs at 10000 cells, for a profiler: teams as on an idle
-    // machine.
-    // The processor time against the wall time tells how many processors
-    // the team had on average.
+    // Only PDE runs (10000 cells unless told), for a profiler and for the
+    // PDE figures of the threads sections: teams as on an idle machine
+    // unless "loaded". The processor time against the wall time tells how
+    // many processors the team had on average.
     reps = 1;
-    ParallelLoop::IgnoreLoad const idle;
+    unsigned long const cells = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 10000ul;
+    bool const loaded = argc > 3 && std::strcmp(argv[3], "loaded") == 0;
+    std::unique_ptr<ParallelLoop::IgnoreLoad> idle;
+    if (!loaded) idle = std::make_unique<ParallelLoop::IgnoreLoad>();
+    int const runs = std::max(2, reps / 2);
     double const cpu0 = processorSeconds();
-    double const wall = pdeRun(10000);
-    std::printf("PDE run 10000 cells, %u threads: %.2f ms, processor time %.2f ms: %.2f processors busy\n",
-                ParallelLoop::teamSize(), 1e3 * wall, 1e3 * (processorSeconds() - cpu0),
-                (processorSeconds() - cpu0) / wall);
+    double const wall = pdeRun(cells);
+    double const cpu = (processorSeconds() - cpu0) / runs;
+    std::printf("PDE run %lu cells, %u threads: %.3f ms, processor time %.2f ms: %.2f processors busy\n", cells,
+                ParallelLoop::teamSize(), 1e3 * wall, 1e3 * cpu, cpu / wall);
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
@@ -404,8 +432,13 @@ int main(int argc, char** argv) {
   }
   for (unsigned long n : {400ul, 1024ul})
     cases.push_back({"contour waves " + std::to_string(n), [n] { return wavesContour(n); }});
+  // The count and load rule that the guards around a case set, handed to
+  // the child (load sensing is off where every processor counts as free).
   for (unsigned long cells : {1000ul, 10000ul})
-    cases.push_back({"PDE run " + std::to_string(cells) + " cells", [cells] { return pdeRun(cells); }});
+    cases.push_back({"PDE run " + std::to_string(cells) + " cells", [cells] {
+                       return pdeChild(cells, static_cast<int>(ParallelLoop::teamSize()),
+                                       ParallelLoop::freeProcessors() == ParallelLoop::processors());
+                     }});
 
   if (wants("threads")) {
     std::printf("\nteam cost (idle): ");

@@ -1,6 +1,7 @@
 #include "app/Model.h"
 
 #include "app/ZUL.h"
+#include "gui/BifurcationLociSettingsPanel.h"
 
 Model::~Model() = default;
 
@@ -18,10 +19,26 @@ Inflection& ModelResults::modelInflection() { return zul_.inflection; }
 
 ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
 
+ModelBifurcationLociWidgetsCreator const& ModelWidgetsCreatorsBase::modelBifurcationLociWidgetsCreator() const {
+  return bifurcationLoci_;
+}
+
 ModelExtra::~ModelExtra() = default;
 
 void ModelExtra::setupResultFactory() {}
-void ModelExtra::setupPanelCreators() {}
+// The settings panels that take the model's widgets (their panel commands
+// are the application's).
+void ModelExtra::setupPanelCreators() {
+  static std::string const bifurcationLociSettings = "Bifurcation Loci Settings";
+  ZUL& z = zul_;
+  z.panelFactory.enroll<BifurcationLociSettingsPanel>(
+      "Bifurcation Loci Settings...", z.boundary.boundaryExtensions(), bifurcationLociSettings, z.family.notifier_,
+      z.inflectionAttributes.notifier_, z.leftFamily.notifier_, z.rightFamily.notifier_,
+      z.doubleSonicProjection.notifier_, z.doubleSonicAttributes.notifier_, z.secondaryBifurcationProjection.notifier_,
+      z.secondaryBifurcationAttributes.notifier_, z.boundarySide.notifier_, z.characteristicSide.notifier_,
+      z.extensionProjection.notifier_, z.signsChoice.notifier_, z.exclusionFactor4D.notifier_,
+      z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+}
 void ModelExtra::setupConfigurationCommands() {}
 void ModelExtra::setupResultCommands() {}
 void ModelExtra::setupTableCommands() {}

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+#include "gui/ModelBifurcationLociWidgetsCreator.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/Interval.h"
@@ -94,14 +95,21 @@ public:
   IOControl const& io_;
 };
 
-// The bundle of the model's settings-widget creators. The creators join it
-// as the settings widgets come into being.
+// The bundle of the model's settings-widget creators: it owns a default
+// creator of each kind and hands it out; a model overrides the accessors of
+// the kinds it builds widgets for. The creators join it as the settings
+// widgets come into being.
 class ModelWidgetsCreatorsBase {
 public:
   ModelWidgetsCreatorsBase() = default;
   ModelWidgetsCreatorsBase(ModelWidgetsCreatorsBase const&) = delete;
   ModelWidgetsCreatorsBase& operator=(ModelWidgetsCreatorsBase const&) = delete;
   virtual ~ModelWidgetsCreatorsBase();
+
+  virtual ModelBifurcationLociWidgetsCreator const& modelBifurcationLociWidgetsCreator() const;
+
+private:
+  ModelBifurcationLociWidgetsCreator bifurcationLoci_;
 };
 
 class Model {

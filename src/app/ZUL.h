@@ -107,6 +107,17 @@
 #include "extension/BoundaryExtensionClassified.h"
 #include "extension/ClosestCurveExtension.h"
 #include "extension/WorkAreaExtension.h"
+// The fundamental curves, their closest points and extensions.
+#include "extension/RarefactionExtension.h"
+#include "extension/RarefactionExtensionClassified.h"
+#include "riemann/wavecurve/CompositeCurve.h"
+#include "riemann/wavecurve/IntegralCurve.h"
+#include "riemann/wavecurve/RarefactionCurve.h"
+#include "riemann/wavecurve/ShockCurve.h"
+#include "riemann/wavecurve/ShockWaveOnShockCurve.h"
+#include "search/ClassShockClosestPoint.h"
+#include "search/RarefCurveClosestPoint.h"
+#include "search/ShockCurveClosestPoint.h"
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
@@ -555,6 +566,42 @@ public:
   LaxShockConnectionVerifier<2> connectionVerifier;
   ExtensionConnectionVerifier<2> extensionConnectionVerifier;
 
+  // The fundamental curves of "RefState": integral, rarefaction and shock
+  // curves, the shock of the shock curve nearest to clickPoint (it becomes
+  // `refShockWave`), the unclassified and classified extensions of the
+  // rarefaction curve and the composite curve (each made after the
+  // rarefaction curve, whose last make they extend), the closest points and
+  // curtains of these curves, and the classified extensions of the shock
+  // and composite curves through their closest points and in the extension
+  // work area, each followed by the package of its commands.
+  IntegralCurve<2> integralCurve;
+  RarefactionCurve<2> rarefactionCurve;
+  ShockCurve<2> shockCurve;
+  ShockWaveOnShockCurve<2> shockWaveOnShockCurve;
+  RarefactionExtension<2> rarefactionExtension;
+  RarefactionExtensionClassified<2> rarefactionExtensionClassified;
+  CompoundResult rarefactionExtensionGroup;
+  CompositeCurve<2> compositeCurve;
+  CompoundResult compositeCurveGroup;
+  RarefCurveClosestPoint<2> integralCurveClosestPoint;
+  Curtain<DVec2, 2, MultiSpaceResult> integralCurveCurtain;
+  RarefCurveClosestPoint<2> rarefactionCurveClosestPoint;
+  Curtain<DVec2, 2, MultiSpaceResult> rarefactionCurveCurtain;
+  ShockCurveClosestPoint<2> shockCurveClosestPoint;
+  Curtain<ClassPoint<2>, 2, MultiSpaceResult> shockCurveCurtain;
+  ClassShockClosestPoint<ExtensionClassification> rarefactionExtensionClosestPoint;
+  Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> rarefactionExtensionCurtain;
+  ClassShockClosestPoint<ExtensionClassification> compositeCurveClosestPoint;
+  Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> compositeCurveCurtain;
+  ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult> shockCurveExtension;
+  ExtensionClassifiedPackage shockCurveExtensionPackage;
+  ClosestCurveExtension<ClassShockPoint<2>, MultiSpaceResult> compositeCurveExtension;
+  ExtensionClassifiedPackage compositeCurveExtensionPackage;
+  WorkAreaExtension<ClassPoint<2>, MultiSpaceResult> shockCurveWorkAreaExtension;
+  CurvesExtensionPackage shockCurveWorkAreaExtensionPackage;
+  WorkAreaExtension<ClassShockPoint<2>, MultiSpaceResult> compositeCurveWorkAreaExtension;
+  CurvesExtensionPackage compositeCurveWorkAreaExtensionPackage;
+
   // Curve extensions: of the curve through the closest point on the
   // Hugoniot loci, of a side of the boundary, and of the Hugoniot loci's
   // curves inside the extension work area, each classified one followed by
@@ -695,6 +742,24 @@ public:
   PointListener coincidenceCurtainListener;
   ClosestPointListener<ClassStateClosestPoint<2>> bogdanovTakensClosestPointListener;
   PointListener bogdanovTakensCurtainListener;
+  // The fundamental curves of "RefState", their extensions, closest points
+  // and curtains.
+  PointListener integralCurveListener;
+  PointListener rarefactionCurveListener;
+  PointListener shockCurveListener;
+  PointListener unclassifiedRarefactionCurveExtensionListener;
+  PointListener rarefactionCurveExtensionListener;
+  PointListener compositeCurveListener;
+  ClosestPointListener<RarefCurveClosestPoint<2>> integralCurveClosestPointListener;
+  PointListener integralCurveCurtainListener;
+  ClosestPointListener<RarefCurveClosestPoint<2>> rarefactionCurveClosestPointListener;
+  PointListener rarefactionCurveCurtainListener;
+  ClosestPointListener<ClassStateClosestPoint<2>> shockCurveClosestPointListener;
+  PointListener shockCurveCurtainListener;
+  ClosestPointListener<ClassShockClosestPoint<ExtensionClassification>> rarefactionCurveExtensionClosestPointListener;
+  PointListener rarefactionCurveExtensionCurtainListener;
+  ClosestPointListener<ClassShockClosestPoint<ExtensionClassification>> compositeCurveClosestPointListener;
+  PointListener compositeCurveCurtainListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

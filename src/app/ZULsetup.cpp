@@ -15,7 +15,11 @@
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "gui/BifurcationLociPanel.h"
+#include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
+#include "gui/ExtensionsPanel.h"
+#include "gui/ExtensionsSettingsPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -124,12 +128,29 @@ void ZUL::setupResultFactory() {
   resultFactory.enroll<StandaloneHugoniot<2>>("Hugoniot", resultFactory, calcMode.value_, consLaw, scales, grid,
                                               hugoniotAttributes.value_, hugoniotProjection.value_, speedInterval);
   resultFactory.enroll<StandaloneEquilibria<2>>("Equilibria", resultFactory, calcMode.value_, consLaw, scales);
+  // The fundamental curves on the run's settings; the composite curve
+  // continues the run's rarefaction curve.
+  resultFactory.enroll<IntegralCurve<2>>("Integral Curve", consLaw, boundary, scales, rarefactionOrbitConfig,
+                                         speedInterval, refState.value_, family.value_,
+                                         rarefactionCurveAttributes.value_, waveCurveProjection.value_);
+  resultFactory.enroll<RarefactionCurve<2>>("Rarefaction Curve", consLaw, boundary, scales, rarefactionOrbitConfig,
+                                            speedInterval, refState.value_, family.value_, sense.value_,
+                                            rarefactionCurveAttributes.value_, waveCurveProjection.value_,
+                                            extraStoppingCriteria, rarefactionStopFlag);
+  resultFactory.enroll<ShockCurve<2>>("Shock Curve", resultFactory, consLaw, scales, refState.value_, family.value_,
+                                      sense.value_, shockCurveAttributes.value_, waveCurveProjection.value_,
+                                      speedInterval);
+  resultFactory.enroll<CompositeCurve<2>>("Composite Curve", consLaw, scales, grid, parameterGrid, speedInterval,
+                                          rarefactionCurve, waveCurveProjection.value_, signsChoice.value_,
+                                          compositeCurveAttributes.value_, parallelMode.value_,
+                                          exclusionFactor3D.value_);
 }
 
 void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.inputFilename);
   commandSetup.notifierWidget(io.outputFilename);
   commandSetup.notifierWidget(io.errorFilename);
+  commandSetup.notifierWidget(io.fileType);
   commandSetup.notifierWidget(io.inputMode);
   commandSetup.notifierWidget(io.ignoreInputPanels);
   commandSetup.notifierWidget(io.omitOutputPanels);
@@ -163,6 +184,25 @@ void ZUL::setupPanelCreators() {
                                              speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
                                                                      falseFlag());
+  // The bifurcation loci; their settings panel, which takes the model's
+  // widgets, is enrolled by the model's hook.
+  static std::string const bifurcationLoci = "Bifurcation Loci";
+  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                            quiet);
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
+                                                                            panelFactory, falseFlag());
+  // The curve extensions.
+  static std::string const extensions = "Extensions";
+  static std::string const extensionSettings = "Extension Settings";
+  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                               characteristicSide.notifier_, extensionProjection.notifier_,
+                                               signsChoice.notifier_, correspondenceMode.notifier_,
+                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
+                                                                       falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);
@@ -174,6 +214,12 @@ void ZUL::setupSaveAndReadCommands() {
   // The file commands of the savable results (their panels join with the
   // file panels).
   commandSetup.group("Hugoniot", hugoniotService, io.outputStream);
+  // The fundamental curves with a text form; the composite curve's file
+  // commands act on the curve itself (the compound that makes it after the
+  // rarefaction curve has no text form).
+  commandSetup.group("Rarefaction Curve", rarefactionCurve, io.outputStream);
+  commandSetup.group("Shock Curve", shockCurve, io.outputStream);
+  commandSetup.group("Composite Curve", compositeCurve, io.outputStream);
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
   // The loci of the mode in which they were last made.
@@ -367,6 +413,51 @@ void ZUL::setupResultCommands() {
                          hugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Hugoniot Curtain", state, hugoniotCurtainListener, resultSceneList, hugoniotCurtain,
                          clickPoint);
+  // The fundamental curves of "RefState" (the composite curve and the
+  // classified rarefaction extension after the rarefaction curve), their
+  // closest points and curtains from the Guess point, and the extension
+  // packages of the shock and composite curves.
+  enrollOnePointCommands("Integral Curve", state, integralCurveListener, resultSceneList, integralCurve,
+                         refState.value_);
+  enrollOnePointCommands("Rarefaction Curve", state, rarefactionCurveListener, resultSceneList, rarefactionCurve,
+                         refState.value_);
+  enrollOnePointCommands("Shock Curve", state, shockCurveListener, resultSceneList, shockCurve, refState.value_);
+  enrollOnePointCommands("Unclassified Rarefaction Curve Extension", state,
+                         unclassifiedRarefactionCurveExtensionListener, stateSceneList, rarefactionExtension,
+                         refState.value_);
+  enrollOnePointCommands("Rarefaction Curve Extension", state, rarefactionCurveExtensionListener, resultSceneList,
+                         rarefactionExtensionGroup, refState.value_);
+  enrollOnePointCommands("Composite Curve", state, compositeCurveListener, resultSceneList, compositeCurveGroup,
+                         refState.value_);
+  enrollOnePointCommands("Integral Curve Closest Point", state, integralCurveClosestPointListener, resultSceneList,
+                         integralCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Integral Curve Curtain", state, integralCurveCurtainListener, stateSceneList,
+                         integralCurveCurtain, clickPoint);
+  enrollOnePointCommands("Rarefaction Curve Closest Point", state, rarefactionCurveClosestPointListener,
+                         resultSceneList, rarefactionCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Rarefaction Curve Curtain", state, rarefactionCurveCurtainListener, stateSceneList,
+                         rarefactionCurveCurtain, clickPoint);
+  enrollOnePointCommands("Shock Curve Closest Point", state, shockCurveClosestPointListener, resultSceneList,
+                         shockCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Shock Curve Curtain", state, shockCurveCurtainListener, stateSceneList, shockCurveCurtain,
+                         clickPoint);
+  enrollOnePointCommands("Rarefaction Curve Extension Closest Point", state,
+                         rarefactionCurveExtensionClosestPointListener, resultSceneList,
+                         rarefactionExtensionClosestPoint, clickPoint);
+  enrollOnePointCommands("Rarefaction Curve Extension Curtain", state, rarefactionCurveExtensionCurtainListener,
+                         stateSceneList, rarefactionExtensionCurtain, clickPoint);
+  enrollOnePointCommands("Composite Curve Closest Point", state, compositeCurveClosestPointListener,
+                         resultSceneList, compositeCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Composite Curve Curtain", state, compositeCurveCurtainListener, stateSceneList,
+                         compositeCurveCurtain, clickPoint);
+  shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
+                                                io.outputStream);
+  compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,
+                                                    clickPoint, io.outputStream);
+  shockCurveWorkAreaExtensionPackage.commandsGroupSetup("Shock Curve WorkArea", state, stateScene, resultSceneList,
+                                                        clickPoint, io.outputStream);
+  compositeCurveWorkAreaExtensionPackage.commandsGroupSetup("Composite Curve WorkArea", state, stateScene,
+                                                            resultSceneList, clickPoint, io.outputStream);
   // The loci of the whole state space, their closest points (which start
   // from the Guess point) and curtains.
   enrollWholeSpaceCommands("Unclassified Inflection", stateSceneList, unclassifiedInflectionSelector);

@@ -172,7 +172,12 @@ bool Parser::parse_one_line(std::string line, bool echo, bool inform) {
   std::string const echoText = args.empty() ? name + "\n" : name + ": " + args + "\n";
   if (echo && lower != "read" && lower != "read ignoring pauses") {
     std::cout << echoText;
-    if (inform) InfoMessage::display_message(echoText);
+    // A line the user made (a press, a typed or sent line) reaches the
+    // output file at once.
+    if (inform) {
+      InfoMessage::display_message(echoText);
+      std::cout.flush();
+    }
   }
   if (args.empty()) args = name;
 

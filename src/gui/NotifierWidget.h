@@ -28,6 +28,7 @@
 
 #include <bitset>
 #include <cstddef>
+#include <iostream>
 #include <memory>
 #include <span>
 #include <string>
@@ -87,10 +88,12 @@ public:
   std::string subscriberId() const override { return notifier_.name_ + " Widget"; }
   void receive(Publisher&) override { copyNotifierToWidgets(); }
 
-  // Every value from its control, then one publication.
+  // Every value from its control, then one publication. The journal line
+  // of a change the user made reaches the output file at once.
   virtual void copyWidgetsToNotifier() {
     for (std::size_t i = 0; i < count_; ++i) values_[i] = widgetValue(i);
     notifier_.notify();
+    std::cout.flush();
   }
   // Every control shows its value; publishes nothing.
   virtual void copyNotifierToWidgets() {

@@ -89,6 +89,8 @@ public:
   // The followed reference state (a stored copy's own).
   DVec const& refState() const override { return unclassifiedHugoniot_->refState(); }
   CurveAttributes const& attributes() const override { return attributes_; }
+  // The grid the locus is contoured on.
+  Grid<2> const& grid() const { return grid_; }
   // The plotter's rule, but never the right states.
   void whichPlots(std::string spaceName, bool& isWaveManifold, bool& plotLeftState, bool& plotRightState,
                   bool& plotShockPoint) const override;

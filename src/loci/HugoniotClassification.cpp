@@ -158,7 +158,9 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
     if (debug) listPoint(std::cerr, "first point in PLComp", cur.front(), actualSense_);
     for (++it; it != comp.end(); ++it) {
       ClassPoint<2> p = makePoint(it->coords_);
-      ClassPoint<2> const q = cur.back();
+      // cur's last point: its node stays with the line when the line
+      // moves to plCurve_ below.
+      ClassPoint<2> const& q = cur.back();
       if (p.viscSignsType_ == q.viscSignsType_) {
         cur.push_back(std::move(p));
         continue;

@@ -207,12 +207,13 @@ TEST_F(Application, SettingsCarryTheirNames) {
 TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
   EXPECT_EQ(registrationErrors_, "");
   for (char const* name :
-       {"Quit", "Erase", "CatchFPE", "PostErase Add", "Input Filename", "Label Text", "Read", "Read Ignoring Pauses",
+       {"Quit", "Erase", "CatchFPE", "PostErase Add", "Input Filename", "File Type", "Label Text", "Read",
+        "Read Ignoring Pauses",
         "Send RefState", "Receive Sense", "Flux Params", "Flux Params at parameters", "Viscosity Params",
         "State", "State at parameters", "Speed", "Speed Interval at parameters", "Start", "RefState", "Guess",
         "OppState", "Display Table", "Deselect Table", "Copy OppState to RefState", "Buffering On", "Time Interval"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
-  for (char const* name : {"Sense at parameters", "Speed at parameters", "File Type"})
+  for (char const* name : {"Sense at parameters", "Speed at parameters"})
     EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
   Capture err(std::cerr);
   zul().commandSetup.notifierWidget(zul().family);

@@ -1,8 +1,9 @@
 // The program in the rpc protocol on the display of the test run: panel
 // lines sent by a client open the feature panels, which are found on the
-// screen by their titles; a screenshot of the screen is kept with the test
-// output. The run's output file, read by a batch run, echoes the same lines
-// and sends the same locus.
+// screen by their titles; their buttons are pressed with real mouse clicks
+// (xdotool), a path is typed into a save panel, and a screenshot of the
+// screen is kept with the test output. The run's output file, read by a
+// batch run, echoes the same lines and sends the same locus.
 #include <gtest/gtest.h>
 
 #include <grpcpp/create_channel.h>
@@ -11,16 +12,24 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 
 #include <sys/wait.h>
 
 #include "../app/RunFiles.h"
-#include "WindowTree.h"
+#include "PanelControls.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
+#include "gui/CommandModifiersPanel.h"
+#include "gui/HugoniotPanel.h"
+#include "gui/HugoniotSettingsPanel.h"
+#include "gui/ReadSaveFileDialog.h"
+#include "settings/Defaults.h"
+#include "settings/Primal.h"
+#include "WindowTree.h"
 
 namespace {
 
@@ -37,7 +46,77 @@ std::string lastJSON(std::string const& text) {
   return json;
 }
 
-TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsAndTheRunReplays) {
+// The places of the controls that the test presses, taken from panels of
+// the same classes built in this process (bound to settings of their own
+// with the program's element names), then closed.
+struct ControlPlaces {
+  Offset redrawModifier, hugoniot, arrows, saveEntry;
+  int saveW = 0, saveH = 0;
+};
+
+ControlPlaces controlPlaces() {
+  startToolkit();
+  ControlPlaces p;
+  {
+    static bool const quiet = true;
+    HugoniotPanel panel("Hugoniot Loci", quiet);
+    p.hugoniot = labelOffset(panel, "Hugoniot");
+    panel.hide();
+  }
+  {
+    Primal<ContourAlgorithm> contour(ContourAlgorithm::GridValues, "");
+    Primal<Sense> sense(Sense::Forward, "");
+    Primal<Projection> projection(Projection::Right, "Hugoniot ");
+    Primal<SwapStates> swap(SwapStates::IfBackward, "");
+    Primal<SpeedDisplayChoices> speeds("Speed Display Choices", SpeedDisplayChoices(),
+                                       {"Shock Speed", "Slow Char. Speed", "Fast Char. Speed"});
+    Primal<CurveAttributes> attributes("Hugoniot Attributes", CurveAttributes(),
+                                       {"Color", "Arrows", "Markers", "Text", "Line"});
+    HugoniotSettingsPanel panel("Hugoniot Settings", contour.notifier_, sense.notifier_, projection.notifier_,
+                                swap.notifier_, speeds.notifier_, attributes.notifier_);
+    p.arrows = labelOffset(panel, "Arrows");
+    panel.hide();
+  }
+  {
+    Primal<bool> saveCurtain("Save Curtain", false, false, true);
+    Primal<bool> automatic("Listener Automatic Saving", false, false, true);
+    Primal<OutputStyle> style(OutputStyle::Internal, "");
+    Primal<unsigned long> frequency("Point Frequency", DEFAULT_FREQUENCY(), MIN_FREQUENCY(), MAX_FREQUENCY());
+    CommandModifiersPanel panel("Command Modifiers", saveCurtain.notifier_, automatic.notifier_, style.notifier_,
+                                frequency.notifier_);
+    p.redrawModifier = labelOffset(panel, "Redraw ->");
+    panel.hide();
+  }
+  {
+    SaveToFilePanel panel("Hugoniot");
+    panel.show();
+    p.saveEntry = inputOffset(panel);
+    p.saveW = panel.w();
+    p.saveH = panel.h();
+    panel.hide();
+  }
+  for (int i = 0; i < 10; ++i) Fl::wait(0.02);
+  return p;
+}
+
+// A left click at a place of the screen.
+std::string clickAt(int x, int y) {
+  return shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1 2>&1");
+}
+
+// A window of the running program brought to the top left corner of the
+// screen and raised, so that its controls are on the screen whatever its
+// size; then a click on the control.
+std::string pressIn(Placed const& window, Offset const& control) {
+  std::string const moved = shell("xdotool windowmove --sync " + window.id + " 0 0 windowraise " + window.id + " 2>&1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  return moved + clickAt(control.centreX(), control.centreY());
+}
+
+TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
+  ControlPlaces const places = controlPlaces();
+  ASSERT_TRUE(places.redrawModifier.found && places.hugoniot.found && places.arrows.found &&
+              places.saveEntry.found);
   std::string const address = "127.0.0.1:50183";
   std::string out;
   std::string sent;
@@ -54,7 +133,44 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsAndTheRunReplays) {
       all = findWindow(tree, "Hugoniot Loci").found && findWindow(tree, "Hugoniot Settings").found &&
             findWindow(tree, "Command Modifiers").found;
     }
-    EXPECT_TRUE(all) << tree;
+    ASSERT_TRUE(all) << tree;
+    Placed const loci = findWindow(tree, "Hugoniot Loci");
+    Placed const settings = findWindow(tree, "Hugoniot Settings");
+    Placed const modifiers = findWindow(tree, "Command Modifiers");
+    // The run's output file, where the echoed lines go.
+    auto written = [&](std::string const& text) {
+      return run.waitForFile("run.out", text, std::chrono::seconds(30));
+    };
+    send(*stub, "Hugoniot at point: 0.2 0.2");
+
+    // The modifier composes the next press, which the parser echoes.
+    std::string pressed = pressIn(modifiers, places.redrawModifier);
+    pressed += pressIn(loci, places.hugoniot);
+    EXPECT_TRUE(written("\nRedraw Hugoniot\n")) << pressed << runfiles::readFile(dir_ / "run.out");
+    // Unchecking "Arrows" writes the attributes without it.
+    pressed = pressIn(settings, places.arrows);
+    EXPECT_TRUE(written("\nHugoniot Attributes: 11101\n")) << pressed << runfiles::readFile(dir_ / "run.out");
+    // A plain press arms the state-space window, and a click there makes
+    // the locus at the clicked state.
+    pressed = pressIn(loci, places.hugoniot);
+    EXPECT_TRUE(written("\nHugoniot\n")) << pressed << runfiles::readFile(dir_ / "run.out");
+    tree = shell("xwininfo -root -tree");
+    Placed const state = findWindow(tree, "state space: (sw, so)-space");
+    ASSERT_TRUE(state.found) << tree;
+    int x = 0, y = 0;
+    bool free = false;
+    for (double const fy : {0.8, 0.7, 0.9}) {
+      for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
+        x = state.x + int(fx * state.w);
+        y = state.y + int(fy * state.h);
+        if ((free = !covered(tree, "state space: (sw, so)-space", x, y))) break;
+      }
+      if (free) break;
+    }
+    EXPECT_TRUE(free) << tree;
+    pressed = clickAt(x, y);
+    EXPECT_TRUE(written("\n-at point: ")) << pressed << runfiles::readFile(dir_ / "run.out");
+
     // The screen with the three panels beside the plot windows.
     std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(shots);
@@ -62,26 +178,63 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsAndTheRunReplays) {
     int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
     EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    send(*stub, "Hugoniot at point: 0.2 0.2");
+
+    // A path typed into the save panel (a window without a title: the new
+    // window of its size) saves the locus; the saved file reads back.
+    std::set<std::string> before;
+    for (auto const& [name, placed] : listedWindows(shell("xwininfo -root -children"))) before.insert(placed.id);
+    send(*stub, "Save Hugoniot...");
+    Placed save;
+    for (int i = 0; i < 100 && !save.found; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (auto const& [name, placed] : listedWindows(shell("xwininfo -root -children")))
+        if (name.empty() && before.count(placed.id) == 0 && placed.w == places.saveW && placed.h == places.saveH)
+          save = placed;
+    }
+    ASSERT_TRUE(save.found) << shell("xwininfo -root -children");
+    pressed = pressIn(save, places.saveEntry);
+    pressed += shell("xdotool type --delay 20 typed 2>&1");
+    pressed += shell("xdotool key Return 2>&1");
+    EXPECT_TRUE(written("\nSave Hugoniot to file: typed\n")) << pressed << runfiles::readFile(dir_ / "run.out");
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "typed.zul"));
+    send(*stub, "Read Hugoniot from file: typed.zul");
     send(*stub, "Send Hugoniot: -");
     send(*stub, "Quit");
     EXPECT_EQ(run.waitForExit(), 0) << run.err();
+    EXPECT_EQ(run.err().find("ERROR"), std::string::npos) << run.err();
     sent = lastJSON(run.err());
     out = runfiles::readFile(dir_ / "run.out");
   }
-  for (char const* line : {"Hugoniot Loci...", "Hugoniot Settings...", "Command Modifiers..."})
+  for (char const* line : {"Hugoniot Loci...", "Hugoniot Settings...", "Command Modifiers...", "Redraw Hugoniot",
+                           "Hugoniot Attributes: 11101", "Hugoniot", "Save Hugoniot...",
+                           "Save Hugoniot to file: typed", "Read Hugoniot from file: typed.zul"})
     EXPECT_NE(out.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << out;
   ASSERT_FALSE(sent.empty());
 
+  // The replay echoes the same lines, saves the next numbered file and
+  // sends the same locus.
   std::string const batch = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
                             "/bin/zul' -p batch -i run.out -o replay.out < /dev/null > stdout.txt 2> replay.err";
   int const raw = std::system(batch.c_str());
   std::string const err = runfiles::readFile(dir_ / "replay.err");
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
   std::string const replayed = runfiles::readFile(dir_ / "replay.out");
-  for (char const* line : {"Hugoniot Loci...", "Hugoniot Settings...", "Command Modifiers...",
-                           "Hugoniot at point: 0.2 0.2", "Send Hugoniot: -"})
-    EXPECT_NE(replayed.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << replayed;
+  // The lines of a run file without its comments, a continuation line
+  // ("-" first) joined to the line before, as a reading of the file runs it.
+  auto body = [](std::string const& text) {
+    std::vector<std::string> kept;
+    for (auto const& l : runfiles::lines(text)) {
+      if (l.empty() || l[0] == '#') continue;
+      if (l[0] == '-' && !kept.empty())
+        kept.back() += " " + l.substr(1);
+      else
+        kept.push_back(l);
+    }
+    return kept;
+  };
+  for (auto const& line : body(out))
+    EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "typed1.zul"));
   EXPECT_EQ(lastJSON(err), sent);
 }
 

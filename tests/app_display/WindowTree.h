@@ -26,23 +26,36 @@ inline std::string shell(std::string const& command) {
   return text;
 }
 
-// A window of the display's tree with its place on the screen.
+// A window of the display's tree with its place on the screen and its X
+// identifier.
 struct Placed {
   bool found = false;
   int x = 0, y = 0, w = 0, h = 0;
+  std::string id;
   bool contains(int px, int py) const { return found && px >= x && py >= y && px < x + w && py < y + h; }
 };
 
-// The named windows as xwininfo lists them:
+// The windows as xwininfo lists them, named or not:
 //   0x... "title": ("class" "class")  WxH+x+y  +X+Y
-inline std::vector<std::pair<std::string, Placed>> namedWindows(std::string const& tree) {
-  static std::regex const entry(R"re("([^"]*)":.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
+//   0x... (has no name): ()  WxH+x+y  +X+Y
+// Unnamed windows come with an empty name.
+inline std::vector<std::pair<std::string, Placed>> listedWindows(std::string const& tree) {
+  static std::regex const entry(
+      R"re((0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)):.*\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+))re");
   std::vector<std::pair<std::string, Placed>> windows;
   for (auto const& line : runfiles::lines(tree)) {
     std::smatch m;
     if (std::regex_search(line, m, entry))
-      windows.push_back({m[1].str(), {true, std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[2]), std::stoi(m[3])}});
+      windows.push_back({m[2].str(), {true, std::stoi(m[5]), std::stoi(m[6]), std::stoi(m[3]), std::stoi(m[4]),
+                                      m[1].str()}});
   }
+  return windows;
+}
+
+// The named windows only.
+inline std::vector<std::pair<std::string, Placed>> namedWindows(std::string const& tree) {
+  std::vector<std::pair<std::string, Placed>> windows = listedWindows(tree);
+  std::erase_if(windows, [](auto const& w) { return w.first.empty(); });
   return windows;
 }
 

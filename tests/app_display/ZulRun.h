@@ -42,6 +42,12 @@ public:
   bool waitForOutput(std::string const& text, std::chrono::seconds limit = std::chrono::seconds(60)) {
     return waitIn("stdout.txt", text, limit);
   }
+  // Whether the text appears in a file of the run's folder (the output
+  // file a run writes with -o) within the limit, while the program runs.
+  bool waitForFile(std::string const& file, std::string const& text,
+                   std::chrono::seconds limit = std::chrono::seconds(60)) {
+    return waitIn(file.c_str(), text, limit);
+  }
   bool hasExited() {
     if (exited_) return true;
     int raw = 0;

@@ -78,6 +78,9 @@ CommandFixture::CommandFixture() {
 CommandFixture::~CommandFixture() {
   // The table is process-wide: its pictures go while the scenes still exist.
   ResultTable::eraseAll();
+  // So is the scene list that the erase filled with this fixture's scenes:
+  // the next test's table commands must not draw into scenes that are gone.
+  ResultTable::sourceSceneRefList() = plenar::SourceSceneRefList();
   PostEraseCommandList::clear();
   inputMode.value_ = InputMode::Mouse;
 }

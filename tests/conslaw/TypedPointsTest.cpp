@@ -60,6 +60,24 @@ TEST(TypedPoints, SinglePointsAndHeaders) {
   EXPECT_EQ(p.signs_, "++-+");
   EXPECT_EQ(p.spectrum_[2].real, -0.3);
   EXPECT_EQ(p.spectrum_[1].imag, 7.0);
+
+  // An empty sign string (an inflection point's) reads back empty, and the
+  // eigenvalues after it stay in their places.
+  ClassPoint<2> inflection;
+  inflection.viscSignsType_ = ViscSignsType::Slow_Inflection;
+  inflection.signs_.clear();
+  inflection.spectrum_[1].real = 0.25;
+  inflection.spectrum_[3].real = -1.5;
+  std::istringstream back(text(inflection) + "\n" + text(inflection));
+  for (int i = 0; i < 2; ++i) {
+    ClassPoint<2> q;
+    back >> q;
+    ASSERT_FALSE(back.fail());
+    EXPECT_EQ(q.signs_, "");
+    EXPECT_EQ(q.viscSignsType_, ViscSignsType::Slow_Inflection);
+    EXPECT_EQ(q.spectrum_[1].real, 0.25);
+    EXPECT_EQ(q.spectrum_[3].real, -1.5);
+  }
 }
 
 TEST(TypedPoints, ListsOfListsReadBackWhatTheWriterWrote) {

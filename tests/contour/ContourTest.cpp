@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 #include <vector>
 
@@ -133,6 +135,62 @@ TEST(ContourBasic, JoiningAcrossCubesEqualsTheRescanningRule) {
     EXPECT_GT(pieces.size(), 2 * reference.size()) << c.name;
     EXPECT_EQ(joined(false), reference) << c.name;
   }
+}
+
+// The cube index of the joining pass against a plain map: entries by cube
+// over several contours (a reset forgets every entry), on grids small
+// (entries by place) and large (hashed), with more cubes than the reset
+// was told of (the table grows), and cubes that collide in the table.
+TEST(ContourBasic, CubeIndexActsAsAMapOverContours) {
+  using Index = Consolidate<2>::Index;
+  Consolidate<2>::Polylines lines(40);
+  std::vector<Consolidate<2>::Position> positions;
+  for (auto p = lines.begin(); p != lines.end(); ++p) positions.push_back(p);
+  Index index;
+  unsigned state = 12345;
+  auto next = [&] { return state = state * 1103515245u + 12345u; };
+  struct Case {
+    std::size_t size, hint, writes, stride;
+  } const cases[] = {{1000, 500, 300, 1},
+                     {4000000, 8, 3000, 4096},
+                     {50, 1, 200, 1},
+                     {1 << 22, 64, 64, 1 << 16},
+                     {1 << 20, 64, 64, 1 << 14}};
+  for (Case const& c : cases) {
+    index.reset(c.size, c.hint, lines.end());
+    std::map<std::size_t, std::tuple<std::size_t, std::uint32_t, std::uint32_t>> reference;
+    for (std::size_t w = 0; w < c.writes; ++w) {
+      std::size_t const s = (next() % (c.size / c.stride)) * c.stride;
+      auto& r = reference.try_emplace(s, positions.size(), 0, Index::none).first->second;
+      if (next() % 3 == 0) {
+        auto const e = next() % 1000;
+        index.setFirstEnd(s, e);
+        std::get<2>(r) = e;
+      } else {
+        auto const p = next() % positions.size();
+        auto const number = next() % 1000;
+        index.set(s, positions[p], number);
+        std::get<0>(r) = p;
+        std::get<1>(r) = number;
+      }
+    }
+    EXPECT_EQ(index.size(), c.size);
+    for (std::size_t s = 0; s < c.size; s += c.stride) {
+      auto const r = reference.find(s);
+      if (r == reference.end()) {
+        ASSERT_EQ(index[s], lines.end()) << s;
+        ASSERT_EQ(index.firstEnd(s), Index::none) << s;
+        continue;
+      }
+      auto const [p, number, first] = r->second;
+      ASSERT_EQ(index[s], p < positions.size() ? positions[p] : lines.end()) << s;
+      if (p < positions.size()) {
+        ASSERT_EQ(index.number(s), number) << s;
+      }
+      ASSERT_EQ(index.firstEnd(s), first) << s;
+    }
+  }
+  index.release();
 }
 
 TEST(ContourBasic, SphereAndPlaneMeetInACircle) {

@@ -178,7 +178,9 @@ TEST(ProductScan, TriangularFactorsAreFilledWhereverTheScanReads) {
   } const cases[] = {{"left triangle", Shape::Triangular, Shape::Rectangular},
                      {"right triangle", Shape::Rectangular, Shape::Triangular},
                      {"both triangles", Shape::Triangular, Shape::Triangular},
-                     {"left tetragonal", Shape::Tetragonal, Shape::Rectangular}};
+                     {"left tetragonal", Shape::Tetragonal, Shape::Rectangular},
+                     // Over the storage of the filled maps before it.
+                     {"left triangle again", Shape::Triangular, Shape::Rectangular}};
   Coordinates<2, 5> c25;
   Coordinates<1, 4> c14;
   for (auto const& c : cases) {
@@ -194,6 +196,9 @@ TEST(ProductScan, TriangularFactorsAreFilledWhereverTheScanReads) {
     // right grid itself is triangular.
     double const v = scan.gridMap().value(VecMat::makeVector(0ul, 0ul, 6ul, 6ul))[2];
     EXPECT_EQ(v == 0.0, c.right == Shape::Triangular);
+    // So is a node above the left factor's anti-diagonal.
+    double const w = scan.gridMap().value(VecMat::makeVector(8ul, 8ul, 0ul, 0ul))[2];
+    EXPECT_EQ(w == 0.0, c.left == Shape::Triangular);
 
     auto const speeds = box<1>(0.0, 1.0, 6);
     auto const product3 = product_grid(left, speeds);
@@ -202,6 +207,8 @@ TEST(ProductScan, TriangularFactorsAreFilledWhereverTheScanReads) {
     SignChanges<3, 1, 5, 4> scan3(product3, left, speeds, c25, c14, positive3, none3);
     scan3.make();
     EXPECT_TRUE(scan3.cubes_.empty());
+    double const w3 = scan3.gridMap().value(VecMat::makeVector(8ul, 8ul, 0ul))[1];
+    EXPECT_EQ(w3 == 0.0, c.left == Shape::Triangular);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,11 +40,17 @@
 #include "plot/WaveManifoldPlotWindow.h"
 #include "settings/InfoMessage.h"
 // The window layer and the dialog answers include X11 last.
+#include "gui/BifurcationLociPanel.h"
+#include "gui/BifurcationLociSettingsPanel.h"
+#include "gui/BifurcationLociTab.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/CommandExecutorWidget.h"
 #include "gui/CommandModifiersPanel.h"
 #include "gui/CommandModifiersTab.h"
 #include "gui/CommandModifiersWidgets.h"
+#include "gui/ExtensionsPanel.h"
+#include "gui/ExtensionsSettingsPanel.h"
+#include "gui/ExtensionsTab.h"
 #include "gui/HugoniotCommandWidgets.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
@@ -441,11 +448,18 @@ TEST_F(Panels, HelpModeShowsThePageAndKeepsTheModifier) {
 TEST_F(Panels, TheCommandEntryRunsEachLineEchoed) {
   TestPanel panel;
   CommandExecutorWidget entry(panel.group(), 30, 3);
+  // A stored locus whose picture was erased is still selected and
+  // deselected without a fault.
+  run("Hugoniot at point: 0.2 0.2");
+  run("Erase");
   Output out;
+  StreamCapture err(std::cerr);
   enter(entry, "Select First in Table; Deselect Table");
   EXPECT_EQ(runfiles::lines(out.take()),
             (std::vector<std::string>{"Select First in Table", "Deselect Table"}));
   EXPECT_EQ(entry.value(), "");
+  settle();
+  EXPECT_EQ(err.str().find("ERROR"), std::string::npos) << err.str();
 }
 
 // ---- panels -----------------------------------------------------------------
@@ -567,9 +581,12 @@ TEST_F(Panels, ChooseFollowsTheFileTypeOfTheRunAndACancelEmptiesTheName) {
   NotifierChooserButton choose(panel.group(), io().inputFilename.notifier_, io().outputFilename.notifier_,
                                io().errorFilename.notifier_, io().fileType.value_);
   panel.show();
-  io().fileType.value_ = FileType::Error;
-  io().errorFilename.value_ = "unchanged";
   Output out;
+  // The run's file type is set by its line, which the journal records.
+  Parser::parse_line("File Type: Error", false, false);
+  EXPECT_EQ(io().fileType.value_, FileType::Error);
+  EXPECT_EQ(out.take(), "File Type: Error\n");
+  io().errorFilename.value_ = "unchanged";
   {
     ChooserAnswer cancel("");
     choose.proc();
@@ -588,7 +605,7 @@ TEST_F(Panels, ChooseFollowsTheFileTypeOfTheRunAndACancelEmptiesTheName) {
   }
   EXPECT_EQ(io().errorFilename.value_, "");
   EXPECT_EQ(out.take(), "");
-  io().fileType.value_ = FileType::Input;
+  run("File Type: Input");
 }
 
 TEST_F(Panels, TheReadPanelReadsRedrawsAndHides) {
@@ -656,6 +673,262 @@ TEST_F(Panels, TheSettingsPagesBeginWithTheirHeadRow) {
   EXPECT_EQ(out.take(), "Save Curtain: 1\n");
   run("Save Curtain: 0");
   window.hide();
+}
+
+// ---- bifurcation loci -------------------------------------------------------
+
+// The settings panel of the bifurcation loci over the run's settings.
+std::unique_ptr<BifurcationLociSettingsPanel> bifurcationSettingsPanel(ZUL& z, bool boundaryExtensions) {
+  return std::make_unique<BifurcationLociSettingsPanel>(
+      boundaryExtensions, "Bifurcation Loci Settings", z.family.notifier_, z.inflectionAttributes.notifier_,
+      z.leftFamily.notifier_, z.rightFamily.notifier_, z.doubleSonicProjection.notifier_,
+      z.doubleSonicAttributes.notifier_, z.secondaryBifurcationProjection.notifier_,
+      z.secondaryBifurcationAttributes.notifier_, z.boundarySide.notifier_, z.characteristicSide.notifier_,
+      z.extensionProjection.notifier_, z.signsChoice.notifier_, z.exclusionFactor4D.notifier_,
+      z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+}
+
+// The bifurcation-loci tab over the run's settings.
+std::unique_ptr<BifurcationLociTab> bifurcationTab(plenar::Tabs& tabs, ZUL& z, bool boundaryExtensions) {
+  return std::make_unique<BifurcationLociTab>(
+      tabs, z.family.notifier_, z.inflectionAttributes.notifier_, z.leftFamily.notifier_, z.rightFamily.notifier_,
+      boundaryExtensions, z.boundarySide.notifier_, z.characteristicSide.notifier_, z.extensionProjection.notifier_,
+      z.signsChoice.notifier_, z.exclusionFactor4D.notifier_, z.doubleSonicProjection.notifier_,
+      z.doubleSonicAttributes.notifier_, z.secondaryBifurcationProjection.notifier_,
+      z.secondaryBifurcationAttributes.notifier_, z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+}
+
+// Without the boundary flag the commands end with "Secondary Bifurcation"
+// and the double-sonic row follows the inflection row; with it "Boundary
+// Extension" follows, and the boundary-extension row lies between.
+TEST_F(Panels, TheBoundaryFlagAddsTheBoundaryExtensionButtonAndRow) {
+  for (bool const flag : {false, true}) {
+    SCOPED_TRACE(flag);
+    BifurcationLociPanel panel(flag, "Bifurcation Loci", io().omitOutputPanels.value_);
+    auto settings = bifurcationSettingsPanel(zul(), flag);
+    settle();
+    auto const& c = panel.commands;
+    std::vector<std::string> names{c.inflection.name(), c.coincidence.name(), c.bogdanovTakens.name(),
+                                   c.doubleSonic.name(), c.secondaryBifurcation.name()};
+    if (c.boundaryExtension) names.push_back(c.boundaryExtension->name());
+    std::vector<std::string> expected{"Inflection", "Coincidence", "BogdanovTakens", "Double Sonic",
+                                      "Secondary Bifurcation"};
+    if (flag) expected.push_back("Boundary Extension");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(panel.settings.name(), "Bifurcation Loci Settings...");
+    auto const& g = settings->settings;
+    EXPECT_EQ(g.boundaryExtension != nullptr, flag);
+    // Rows by their choices: the double-sonic choices stand on one row
+    // below the inflection row, the secondary-bifurcation row below them.
+    int const inflectionRow = g.family.control(0).y();
+    int const doubleSonicRow = g.leftFamily.control(0).y();
+    EXPECT_EQ(g.rightFamily.control(0).y(), doubleSonicRow);
+    EXPECT_EQ(g.doubleSonicProjection.control(0).y(), doubleSonicRow);
+    EXPECT_GT(doubleSonicRow, inflectionRow);
+    EXPECT_GT(g.secondaryBifurcationProjection.control(0).y(), doubleSonicRow);
+    if (flag) {
+      auto const& b = *g.boundaryExtension;
+      int const boundaryRow = b.boundarySide.control(0).y();
+      EXPECT_GT(boundaryRow, inflectionRow);
+      EXPECT_LT(boundaryRow, doubleSonicRow);
+      EXPECT_EQ(b.signsChoice.control(0).y(), boundaryRow);
+    }
+    EXPECT_EQ(g.modelWidgets, nullptr) << "the default creator builds nothing";
+    panel.hide();
+    settings->hide();
+  }
+}
+
+// Each setting, given a value by its line, shows in the control bound to
+// it, and a change in a control writes the setting's line once, in the
+// panel and the tab alike.
+TEST_F(Panels, BifurcationLociControlsFollowTheirSettings) {
+  auto& z = zul();
+  auto panel = bifurcationSettingsPanel(zul(), true);
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  auto const page = bifurcationTab(window.tabs(), z, true);
+  auto& tab = *page;
+  window.show();
+  EXPECT_EQ(tab.display_label(), "Bifurcation Loci");
+  struct Case {
+    std::string line;
+    std::function<int(BifurcationLociSettingsWidgets&)> shown;
+    int expected;
+  };
+  auto choice = [](auto member) {
+    return [member](BifurcationLociSettingsWidgets& g) { return (g.*member).control(0).value(); };
+  };
+  using G = BifurcationLociSettingsWidgets;
+  std::vector<Case> const cases{
+      {"Family: Fast", choice(&G::family), int(Family::Fast)},
+      {"Left Family: Fast", choice(&G::leftFamily), int(Family::Fast)},
+      {"Right Family: Fast", choice(&G::rightFamily), int(Family::Fast)},
+      {"Double Sonic Projection: Left", choice(&G::doubleSonicProjection), int(Projection::Left)},
+      {"Secondary Bifurcation Projection: Both", choice(&G::secondaryBifurcationProjection), int(Projection::Both)},
+      {"Boundary Side: " + EnumIO<BoundarySide>::enum_names().at(1),
+       [](G& g) { return g.boundaryExtension->boundarySide.control(0).value(); }, 1},
+      {"Characteristic Side: " + EnumIO<CharacteristicSide>::enum_names().at(1),
+       [](G& g) { return g.boundaryExtension->characteristicSide.control(0).value(); }, 1},
+      {"Extension Projection: Both", [](G& g) { return g.boundaryExtension->extensionProjection.control(0).value(); },
+       int(Projection::Both)},
+      {"Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(1),
+       [](G& g) { return g.boundaryExtension->signsChoice.control(0).value(); }, 1},
+      {"Inflection Attributes: 10101", [](G& g) { return int(g.inflectionAttributes.control(0).value()); }, 0b10101},
+      {"Double Sonic Attributes: 01110", [](G& g) { return int(g.doubleSonicAttributes.control(0).value()); },
+       0b01110},
+      {"Secondary Bifurcation Attributes: 11000",
+       [](G& g) { return int(g.secondaryBifurcationAttributes.control(0).value()); }, 0b11000},
+  };
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.line);
+    run(c.line);
+    EXPECT_EQ(c.shown(panel->settings), c.expected);
+    EXPECT_EQ(c.shown(tab.settings), c.expected);
+  }
+  run("Exclusion Factor 4D: 2.5");
+  EXPECT_EQ(panel->settings.exclusionFactor4D.control(0).value(), 2.5);
+  // A change in the tab writes one line and shows in the panel.
+  Output out;
+  pick(tab.settings.boundaryExtension->signsChoice, 0, 0);
+  EXPECT_EQ(out.take(), "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(0) + "\n");
+  EXPECT_EQ(panel->settings.boundaryExtension->signsChoice.control(0).value(), 0);
+  toggle(panel->settings.doubleSonicAttributes, 1, false);
+  EXPECT_EQ(countLines(out.take(), "Double Sonic Attributes: "), 1);
+  EXPECT_EQ(tab.settings.doubleSonicAttributes.control(0).value(), 0b01100u);
+  window.hide();
+  panel->hide();
+}
+
+// The plain lines of the buttons, a modifier that composes one press, and
+// the help mode, in which only "Secondary Bifurcation" shows its page.
+TEST_F(Panels, BifurcationLociButtonsSendTheirLines) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  auto const page = bifurcationTab(window.tabs(), z, false);
+  auto& tab = *page;
+  window.show();
+  EXPECT_EQ(tab.commands.boundaryExtension, nullptr);
+  runfiles::writeFile(home_ / "help" / "Secondary_Bifurcation.whatis", "What the secondary bifurcation is.\n");
+  Output out;
+  StreamCapture err(std::cerr);
+  tab.closestPoint.proc();
+  tab.commands.doubleSonic.proc();
+  tab.commands.doubleSonic.proc();
+  EXPECT_EQ(runfiles::lines(out.take()), (std::vector<std::string>{"Double Sonic Closest Point", "Double Sonic"}));
+  run("Command Button State: WhatIs");
+  out.take();
+  tab.redraw.proc();
+  EXPECT_EQ(Command::currentState(), 0) << "a help-enabled modifier shows its page in help mode";
+  Command::currentState() = int(CommandState::Redraw);
+  tab.commands.secondaryBifurcation.proc();
+  EXPECT_EQ(out.take(), "");
+  EXPECT_EQ(Command::currentState(), int(CommandState::Redraw));
+  ASSERT_NE(tab.commands.secondaryBifurcation.help().textWindow(), nullptr);
+  EXPECT_EQ(tab.commands.secondaryBifurcation.help().textWindow()->text(), "What the secondary bifurcation is.\n");
+  tab.commands.secondaryBifurcation.help().textWindow()->hide();
+  if (tab.redraw.help().textWindow()) tab.redraw.help().textWindow()->hide();
+  tab.commands.inflection.proc();
+  EXPECT_EQ(runfiles::lines(out.take()).at(0), "Redraw Inflection");
+  run("Command Button State: Default");
+  window.hide();
+}
+
+// The panel lines: open, close and destroy, open anew; the settings button
+// opens the settings panel enrolled by the model's hook.
+TEST_F(Panels, BifurcationLociPanelLinesToggleThePanels) {
+  Output out;
+  run("Bifurcation Loci...");
+  Fl_Window* const first = shownWindow("Bifurcation Loci");
+  ASSERT_NE(first, nullptr);
+  run("Bifurcation Loci...");
+  EXPECT_EQ(shownWindow("Bifurcation Loci"), nullptr);
+  run("Bifurcation Loci...");
+  ASSERT_NE(shownWindow("Bifurcation Loci"), nullptr);
+  run("Bifurcation Loci Settings...");
+  EXPECT_NE(shownWindow("Bifurcation Loci Settings"), nullptr);
+  run("Bifurcation Loci Settings...");
+  run("Bifurcation Loci...");
+  EXPECT_EQ(shownWindow("Bifurcation Loci Settings"), nullptr);
+  EXPECT_EQ(shownWindow("Bifurcation Loci"), nullptr);
+}
+
+// ---- extensions -------------------------------------------------------------
+
+// The modifiers of the extensions compose the next press; "Boundary" stands
+// only with the boundary flag, and a plain press sends its name.
+TEST_F(Panels, ExtensionModifiersComposeTheBoundaryButtonsLine) {
+  auto& z = zul();
+  plenar::TabsWin window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 400, 300);
+  ExtensionsTab tab(window.tabs(), false, z.family.notifier_, z.characteristicSide.notifier_,
+                    z.extensionProjection.notifier_, z.signsChoice.notifier_, z.correspondenceMode.notifier_,
+                    z.exclusionFactor3D.notifier_, z.extensionCurveAttributes.notifier_);
+  window.show();
+  EXPECT_EQ(tab.display_label(), "Extensions");
+  EXPECT_EQ(tab.commands.boundary, nullptr);
+  ExtensionsPanel panel(true, "Extensions", io().omitOutputPanels.value_);
+  ASSERT_NE(panel.commands.boundary, nullptr);
+  EXPECT_EQ(panel.commands.boundary->name(), "Boundary");
+  EXPECT_EQ(panel.settings.name(), "Extension Settings...");
+  auto& c = panel.commands;
+  std::vector<std::pair<CommandStateButton*, std::string>> const cases{
+      {&c.extension, "Boundary Extension"},
+      {&c.extensionCorrespondence, "Boundary Extension Correspondence"},
+      {&c.extensionFlowCorrespondence, "Boundary Extension Flow Correspondence"},
+      {&c.extensionInvariantManifoldsCorrespondence, "Boundary Extension Invariant Manifolds Correspondence"},
+      {&c.doubleExtension, "Boundary Double Extension"},
+      {&c.doubleExtensionCorrespondence, "Boundary Double Extension Correspondence"},
+      {&c.workAreaExtension, "Boundary WorkArea Extension"},
+      {&tab.closestPoint, "Boundary Closest Point"},
+  };
+  StreamCapture err(std::cerr);
+  for (auto const& [modifier, line] : cases) {
+    Output out;
+    modifier->proc();
+    c.boundary->proc();
+    c.boundary->proc();
+    EXPECT_EQ(runfiles::lines(out.take()), (std::vector<std::string>{line, "Boundary"}));
+  }
+  panel.hide();
+  window.hide();
+}
+
+// The extension settings follow their lines, and "Signs Choice" changed
+// there shows in the bifurcation-loci settings too.
+TEST_F(Panels, ExtensionSettingsFollowTheirSettingsAndShareThemWithTheBifurcationLoci) {
+  auto& z = zul();
+  ExtensionsSettingsPanel panel("Extension Settings", z.family.notifier_, z.characteristicSide.notifier_,
+                                z.extensionProjection.notifier_, z.signsChoice.notifier_,
+                                z.correspondenceMode.notifier_, z.exclusionFactor3D.notifier_,
+                                z.extensionCurveAttributes.notifier_);
+  auto bifurcation = bifurcationSettingsPanel(z, true);
+  settle();
+  auto& s = panel.settings;
+  EXPECT_GT(s.correspondenceMode.control(0).y(), s.family.control(0).y()) << "the second row";
+  run("Correspondence Mode: " + EnumIO<CorrespondenceMode>::enum_names().at(1));
+  EXPECT_EQ(s.correspondenceMode.control(0).value(), 1);
+  run("Exclusion Factor 3D: 1.5");
+  EXPECT_EQ(s.exclusionFactor3D.control(0).value(), 1.5);
+  run("Extension Curve Attributes: 00111");
+  EXPECT_EQ(s.attributes.control(0).value(), 0b00111u);
+  Output out;
+  pick(s.signsChoice, 0, 1);
+  EXPECT_EQ(out.take(), "Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(1) + "\n");
+  EXPECT_EQ(bifurcation->settings.boundaryExtension->signsChoice.control(0).value(), 1);
+  run("Signs Choice: " + EnumIO<SignsChoice>::enum_names().at(0));
+  EXPECT_EQ(s.signsChoice.control(0).value(), 0);
+  bifurcation->hide();
+  panel.hide();
+}
+
+TEST_F(Panels, ExtensionPanelLinesToggleThePanels) {
+  Output out;
+  for (char const* title : {"Extensions", "Extension Settings"}) {
+    std::string const line = std::string(title) + "...";
+    run(line);
+    EXPECT_NE(shownWindow(title), nullptr) << title;
+    run(line);
+    EXPECT_EQ(shownWindow(title), nullptr) << title;
+  }
 }
 
 // ---- message panels ---------------------------------------------------------

@@ -1,8 +1,8 @@
 // The parallel-loop helper: every iteration runs exactly once whatever the
-// team; the team never exceeds the processors; small loops, loops started on
-// a worker thread and full-team regions that cannot get their team run on
-// the calling thread; the first exception leaves the region unchanged; the
-// thread-count guard gives the count back.
+// team; the team never exceeds the processors; small loops and loops started
+// on a worker thread run on the calling thread; slot regions run on the team
+// that can be had, slot j on thread j mod k; the first exception leaves the
+// region unchanged; the thread-count guard gives the count back.
 #include <gtest/gtest.h>
 #include <omp.h>
 
@@ -149,38 +149,94 @@ TEST_F(ParallelLoopTest, FirstExceptionLeavesTheRegionUnchanged) {
     }
 }
 
-TEST_F(ParallelLoopTest, FullTeamRunsEverySlotOnceOrAllSerially) {
-  unsigned long const procs = ParallelLoop::processors();
+// Slots run on the team that can be had, slot j on thread j mod k: k is the
+// smaller of the slots and the threads asked for (processors permitting),
+// or the fewest threads that need as few rounds of slots; 1 (in order, on
+// the calling thread) for little work.
+TEST_F(ParallelLoopTest, SlotsRunOnceEachOnTheTeamThatCanBeHad) {
+  unsigned const procs = ParallelLoop::processors();
   struct Case {
     int threads;
     unsigned long slots;
     double work;
-    bool parallel;
+    unsigned team;
   };
-  std::vector<Case> cases{{1, 3, heavy, false}, {4, 3, 1.0, false}};
-  if (procs >= 2) cases.push_back({2, 2, heavy, true});
-  if (procs >= 3) cases.push_back({2, 3, heavy, false});  // more slots than threads asked for
+  std::vector<Case> cases{{1, 3, heavy, 1}, {4, 3, 1.0, 1}, {4, 1, heavy, 1}};
+  if (procs >= 2) {
+    cases.push_back({2, 2, heavy, 2});
+    cases.push_back({2, 3, heavy, 2});  // more slots than threads: slots 0 and 2 share thread 0
+  }
+  if (procs >= 3) cases.push_back({3, 7, heavy, 3});
+  if (procs >= 5) cases.push_back({5, 8, heavy, 4});  // two rounds either way
+  if (procs >= 8) cases.push_back({8, 8, heavy, 8});
   for (Case const& c : cases) {
     ParallelLoop::ThreadCount const count(c.threads);
-    std::vector<int> first(c.slots, 0), last(c.slots, 0);
+    std::vector<int> first(c.slots, 0), last(c.slots, 0), firstOn(c.slots, -1), lastOn(c.slots, -1);
     std::atomic<int> middles{0};
     std::atomic<bool> orderKept{true};
-    bool const ran = ParallelLoop::phasesOnFullTeam(
-        c.slots, c.work, [&](unsigned long j) { ++first[j]; },
+    unsigned const team = ParallelLoop::phasesOnFullTeam(
+        c.slots, c.work,
+        [&](unsigned long j) {
+          ++first[j];
+          firstOn[j] = omp_get_thread_num();
+        },
         [&] {
           for (int f : first)
             if (f != 1) orderKept = false;
+          for (int l : last)
+            if (l != 0) orderKept = false;
           middles.fetch_add(1);
         },
-        [&](unsigned long j) { ++last[j]; });
-    EXPECT_EQ(ran, c.parallel) << c.threads << ' ' << c.slots;
+        [&](unsigned long j) {
+          ++last[j];
+          lastOn[j] = omp_get_thread_num();
+        });
+    EXPECT_EQ(team, c.team) << c.threads << ' ' << c.slots;
     EXPECT_EQ(middles.load(), 1);
     EXPECT_TRUE(orderKept.load());
-    for (unsigned long j = 0; j < c.slots; ++j) EXPECT_EQ(first[j] + last[j], 2) << j;
+    for (unsigned long j = 0; j < c.slots; ++j) {
+      EXPECT_EQ(first[j] + last[j], 2) << j;
+      EXPECT_EQ(firstOn[j], static_cast<int>(j % team)) << j;
+      EXPECT_EQ(lastOn[j], static_cast<int>(j % team)) << j;
+    }
 
-    std::vector<int> hits(c.slots, 0);
-    EXPECT_EQ(ParallelLoop::onFullTeam(c.slots, c.work, [&](unsigned long j) { ++hits[j]; }), c.parallel);
-    for (int h : hits) EXPECT_EQ(h, 1);
+    std::vector<int> hits(c.slots, 0), on(c.slots, -1);
+    EXPECT_EQ(ParallelLoop::onFullTeam(c.slots, c.work,
+                                       [&](unsigned long j) {
+                                         ++hits[j];
+                                         on[j] = omp_get_thread_num();
+                                       }),
+              c.team);
+    for (unsigned long j = 0; j < c.slots; ++j) {
+      EXPECT_EQ(hits[j], 1);
+      EXPECT_EQ(on[j], static_cast<int>(j % c.team)) << j;
+    }
+  }
+}
+
+// Slots started on a worker thread run on it, in order.
+TEST_F(ParallelLoopTest, SlotsStartedOnAWorkerRunOnIt) {
+  ParallelLoop::ThreadCount const two(2);
+  ParallelLoop::WorkerScope const worker;
+  std::vector<int> on(3, -1);
+  EXPECT_EQ(ParallelLoop::onFullTeam(3, heavy, [&](unsigned long j) { on[j] = omp_get_thread_num(); }), 1u);
+  EXPECT_EQ(on, (std::vector<int>{0, 0, 0}));
+}
+
+// An exception in the first phase of one slot skips the middle phase and
+// leaves the region unchanged, whatever the team.
+TEST_F(ParallelLoopTest, ExceptionInAFirstPhaseSkipsTheMiddle) {
+  for (int threads : {1, 2}) {
+    ParallelLoop::ThreadCount const count(threads);
+    std::atomic<int> middles{0};
+    EXPECT_THROW(ParallelLoop::phasesOnFullTeam(
+                     3, heavy,
+                     [](unsigned long j) {
+                       if (j == 2) throw Thrown(static_cast<long>(j));
+                     },
+                     [&] { middles.fetch_add(1); }, [](unsigned long) {}),
+                 Thrown);
+    EXPECT_EQ(middles.load(), 0) << threads;
   }
 }
 
@@ -203,7 +259,7 @@ TEST(ParallelLoop, ProcessorsHeldByOtherThreadsGetNoTeam) {
     EXPECT_EQ(ParallelLoop::freeProcessors(), procs);
   }
   // Every processor kept busy: no processor is free, loops stay on the
-  // calling thread and full-team regions run serially.
+  // calling thread and slot regions run on it too.
   std::atomic<bool> stop{false};
   std::vector<std::thread> busy;
   for (unsigned k = 0; k < procs; ++k)
@@ -215,7 +271,7 @@ TEST(ParallelLoop, ProcessorsHeldByOtherThreadsGetNoTeam) {
   EXPECT_EQ(ParallelLoop::freeProcessors(), 1u);
   EXPECT_EQ(ParallelLoop::teamFor(1000000, heavy), 1u);
   EXPECT_TRUE(allOnCaller([](auto body) { ParallelLoop::run(0, 1000, heavy, body); }));
-  EXPECT_FALSE(ParallelLoop::onFullTeam(2, heavy, [](unsigned long) {}));
+  EXPECT_EQ(ParallelLoop::onFullTeam(2, heavy, [](unsigned long) {}), 1u);
   stop = true;
   for (auto& t : busy) t.join();
 }

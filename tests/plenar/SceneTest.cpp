@@ -171,6 +171,14 @@ TEST_F(Linked, ChangesReachEveryWindowThroughItsMap) {
   EXPECT_EQ(static_cast<const ActualPoint&>(*right[1].actual()).colors().color, Color::BACKGROUND);
   source.reveal(q);
   EXPECT_EQ(static_cast<const ActualPoint&>(*left[1].actual()).colors().color, Color::FOREGROUND);
+  // An object removed from the scene (a picture erased while its result is
+  // still selectable) has no images left: blinking it touches no window.
+  Point gone = point(plane, 5, 0);
+  source.add(gone);
+  source.del_last(gone);
+  EXPECT_NO_THROW(source.obscure(gone));
+  EXPECT_NO_THROW(source.reveal(gone));
+  EXPECT_THAT(xs_of(left), ::testing::ElementsAre(2, 6));
 
   // A scene of another space changes nothing.
   EXPECT_THROW(source.add(Point(Space("solid", 3))), std::domain_error);

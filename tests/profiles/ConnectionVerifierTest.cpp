@@ -17,46 +17,6 @@ using namespace profiletest;
 
 namespace {
 
-// F = (f(u), v^2/2 + 20 v) with f(u) = u^2/2, u^3 or -u^3.
-enum class First { Burgers, Cubic, MinusCubic };
-
-class DecoupledLaw : public TestLawInit, public ConsLaw<2> {
-public:
-  explicit DecoupledLaw(First first) : ConsLaw<2>(static_cast<TestLawInit const&>(*this)), first_(first) {}
-
-  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
-                unsigned order) const override {
-    double const u = U[0];
-    double const v = U[1];
-    double f = 0.5 * u * u, df = u, d2f = 1.0;
-    if (first_ != First::Burgers) {
-      double const sign = first_ == First::Cubic ? 1.0 : -1.0;
-      f = sign * u * u * u;
-      df = sign * 3 * u * u;
-      d2f = sign * 6 * u;
-    }
-    G = U;
-    F = v2(f, 0.5 * v * v + 20 * v);
-    if (order >= 1) {
-      DG = m2(1, 0, 0, 1);
-      DF = m2(df, 0, 0, v + 20);
-    }
-    if (order >= 2) {
-      D2G[0] = m2(0, 0, 0, 0);
-      D2G[1] = m2(0, 0, 0, 0);
-      D2F[0] = m2(d2f, 0, 0, 0);
-      D2F[1] = m2(0, 0, 0, 1);
-    }
-  }
-  void evaluate(DMat& B, Hessians& DB, DVec const& /*U*/, unsigned order) const override {
-    B = m2(1, 0, 0, 1);
-    if (order >= 1) DB = Hessians();
-  }
-
-private:
-  First first_;
-};
-
 // A complete shock from left to right with the given speed.
 ShockWave<2> shock(ConsLaw<2> const& law, Scales<2> const& scales, V2 left, V2 right, double speed, Sense sense) {
   ShockWave<2> s;

@@ -69,7 +69,7 @@ public:
 
 private:
   template <class T>
-  void store(std::vector<double>& value, std::vector<double>* derivative, unsigned long i, const T& x) {
+  void store(PhysicsDataHolder::Array& value, PhysicsDataHolder::Array* derivative, unsigned long i, const T& x) {
     const unsigned long n = nEq + nCst;
     value[i] = x.v;
     if (derivative)

@@ -11,13 +11,16 @@
 #include "NUBCS.h"
 #include "NUBTS.h"
 #include "NUSBTS.h"
+#include "ParallelLoop.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -265,6 +268,47 @@ TEST(Partitioned, CDMNUBTSGivesTheSerialAnswer) {
     EXPECT_EQ(solver.Solve(), 1);
     EXPECT_LT(relativeDifference(sys.b, serial.b), accuracy)
         << "n " << c.n << " m " << c.m << " N " << c.N << " P " << c.P;
+  }
+}
+
+// The partitions run on whatever team is free, from one thread to one per
+// partition: the answer must not depend on it, to the last bit. The systems
+// are large enough that the solvers ask for a team.
+TEST(Partitioned, SameAnswerBitForBitOnEveryTeamSize) {
+  const ParallelLoop::IgnoreLoad idle;
+  const unsigned long P = 8, N = 12000;
+  const unsigned maxTeam = std::min<unsigned>(static_cast<unsigned>(P), ParallelLoop::processors());
+  struct Case {
+    unsigned long n, m;
+  };
+  for (const Case c : {Case{3, 3}, Case{3, 2}, Case{4, 1}}) {
+    const BlockSystem sys(c.n, c.m, N, Corners::none, 300 + static_cast<unsigned>(c.n * 10 + c.m));
+    std::vector<double> first;
+    for (unsigned team = 1; team <= maxTeam; ++team) {
+      const ParallelLoop::ThreadCount threads(static_cast<int>(team));
+      BlockSystem s = sys;
+      if (c.n == c.m) {
+        CDMBTS solver(s.D.data(), s.L.data(), s.U.data(), s.b.data(), N, c.n, P, P);
+        ASSERT_TRUE(solver.partitioned);
+        ASSERT_EQ(solver.Solve(), 1);
+      } else {
+        CDMNUBTS solver(s.D.data(), s.L.data(), s.U.data(), s.b.data(), c.n, c.m, N, P, P);
+        ASSERT_TRUE(solver.partitioned);
+        ASSERT_EQ(solver.Solve(), 1);
+      }
+      if (team == 1) {
+        // The one-thread answer solves the system.
+        BlockSystem serial = sys;
+        LUMNUBTS lu(c.n, c.m, N, 1000.0);
+        ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
+        EXPECT_LT(relativeDifference(s.b, serial.b), accuracy) << c.n << ' ' << c.m;
+        first = s.b;
+        continue;
+      }
+      ASSERT_EQ(s.b.size(), first.size());
+      EXPECT_EQ(std::memcmp(s.b.data(), first.data(), first.size() * sizeof(double)), 0)
+          << "n " << c.n << " m " << c.m << ": " << team << " threads differ from one";
+    }
   }
 }
 

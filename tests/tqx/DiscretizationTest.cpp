@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -303,6 +309,30 @@ TEST(Newton, IterationLimitAndNonFiniteValuesFail) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("not finite"), std::string::npos);
 }
 
+// The norm that decides convergence: the largest absolute value at any
+// place of the vector (every length modulo the unrolling), and NaN for a
+// NaN anywhere, not only at the end: a norm that let a NaN pass would call
+// a failed step converged.
+TEST(Newton, InfiniteNormSeesEveryEntry) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Newton::InfiniteNorm(nullptr, 0), 0.0);
+  for (unsigned long m = 1; m <= 11; ++m)
+    for (unsigned long at = 0; at < m; ++at) {
+      std::vector<double> a(m);
+      for (unsigned long i = 0; i < m; ++i) a[i] = (i % 2 ? -0.25 : 0.5) * static_cast<double>(i % 3);
+      a[at] = -3.0;
+      EXPECT_EQ(Newton::InfiniteNorm(a.data(), m), 3.0) << m << " " << at;
+      a[at] = inf;
+      EXPECT_EQ(Newton::InfiniteNorm(a.data(), m), inf) << m << " " << at;
+      a[at] = nan;
+      EXPECT_TRUE(std::isnan(Newton::InfiniteNorm(a.data(), m))) << m << " " << at;
+      a.back() = 7.0;
+      if (at + 1 < m) {
+        EXPECT_TRUE(std::isnan(Newton::InfiniteNorm(a.data(), m))) << m << " " << at;
+      }
+    }
+}
+
 TEST(Newton, FirstOrderRobinKeepsTheBoundaryCell) {
   // theta = 1, A = I, B = 0: the boundary cell keeps its value.
   TestPhysics physics(1, 0, 0.05);
@@ -322,6 +352,25 @@ TEST(Newton, FirstOrderRobinKeepsTheBoundaryCell) {
   EXPECT_DOUBLE_EQ(d.linearSolver().D[0], 1.0 / dx);
   EXPECT_EQ(d.linearSolver().U[0], 0.0);
   EXPECT_EQ(d.lhs[0], 0.0);
+}
+
+// The holders of the parallel assembly are written by one thread each at
+// every cell: no array of one holder may share a cache line with an array
+// of another (nor with another array of its own).
+TEST(PhysicsDataHolder, ArraysOfTwoHoldersShareNoCacheLine) {
+  std::vector<PhysicsDataHolder> holders(3);
+  for (PhysicsDataHolder& h : holders) h.allocate(2, 1);
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> lines;  // first and last line of each array
+  for (PhysicsDataHolder& h : holders)
+    for (PhysicsDataHolder::Array* a : {&h.G, &h.B, &h.F, &h.R, &h.H, &h.DG, &h.DB, &h.DF, &h.DR, &h.DH,
+                                        &h.BTimesFirst, &h.BTimesSecond, &h.DBTimesFirst, &h.DBTimesSecond}) {
+      if (a->empty()) continue;
+      auto const first = reinterpret_cast<std::uintptr_t>(a->data());
+      lines.emplace_back(first / 64, (first + a->size() * sizeof(double) - 1) / 64);
+    }
+  std::sort(lines.begin(), lines.end());
+  ASSERT_GT(lines.size(), 20u);
+  for (std::size_t k = 1; k < lines.size(); ++k) EXPECT_LT(lines[k - 1].second, lines[k].first) << k;
 }
 
 // ------------------------------------------------ serial against parallel

@@ -77,7 +77,19 @@ std::ostream& operator<<(std::ostream& os, ClassPoint<N> const& p) {
 
 template <std::size_t N>
 std::istream& operator>>(std::istream& is, ClassPoint<N>& p) {
-  is >> p.coords_ >> p.shockSpeed_ >> p.viscSignsType_ >> p.signs_;
+  is >> p.coords_ >> p.shockSpeed_ >> p.viscSignsType_;
+  // An empty sign string (that of an inflection point) is written as the
+  // tab alone, right before the blank of the first eigenvalue.
+  if (is && is.peek() == '\t') {
+    is.get();
+    int const next = is.peek();
+    if (next == ' ' || next == '\n')
+      p.signs_.clear();
+    else
+      is >> p.signs_;
+  } else {
+    is >> p.signs_;
+  }
   for (Eigenvalue& ev : p.spectrum_) is >> ev.real;
   return is;
 }

@@ -1,6 +1,8 @@
 #include "numerics/conslaw/EigenSigns.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <iostream>
 #include <string_view>
 #include <utility>
@@ -46,30 +48,39 @@ char singleSign(double x) {
   return '-';
 }
 
+namespace {
+// The two characters of one side into `out`.
+template <std::size_t N>
+char* putSide(std::array<Eigenvalue, N> const& evs, char* out) {
+  *out++ = singleSign(evs[0].real);
+  // A NaN imaginary part counts as complex.
+  *out++ = !(evs[0].imag == 0.0) ? '.' : singleSign(evs[1].real);
+  return out;
+}
+}  // namespace
+
 template <std::size_t N>
 std::string signsOnSide(std::array<Eigenvalue, N> const& evs) {
-  std::string s;
-  // A NaN imaginary part counts as complex.
-  if (!(evs[0].imag == 0.0)) {
-    s += singleSign(evs[0].real);
-    s += '.';
-    return s;
-  }
-  s += singleSign(evs[0].real);
-  s += singleSign(evs[1].real);
-  return s;
+  char side[2];
+  putSide(evs, side);
+  return std::string(side, 2);
 }
 
 template <std::size_t N>
 std::string eigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB,
                        Sense const& sense) {
-  if (sense == Sense::Forward) return signsOnSide(evsA) + signsOnSide(evsB);
-  return signsOnSide(evsB) + signsOnSide(evsA);
+  // Written in place: a classification makes one string per point.
+  char signs[4];
+  bool const forward = sense == Sense::Forward;
+  putSide(forward ? evsB : evsA, putSide(forward ? evsA : evsB, signs));
+  return std::string(signs, 4);
 }
 
 template <std::size_t N>
 std::string eigenSigns(std::array<Eigenvalue, N> const& evsL, std::array<Eigenvalue, N> const& evsR) {
-  return signsOnSide(evsL) + signsOnSide(evsR);
+  char signs[4];
+  putSide(evsR, putSide(evsL, signs));
+  return std::string(signs, 4);
 }
 
 template <std::size_t N>
@@ -112,7 +123,43 @@ constexpr SignsRow REF_STATE_TYPES[] = {
 
 }  // namespace
 
+namespace {
+
+// The types by the code of their four signs (two bits a sign, '+', '-', '0',
+// '.'), the first row of each table first; -1 where no row has the signs.
+// The reference-state rows come first in the reference-state table.
+struct SignsIndex {
+  std::array<int, 256> shock, refState;
+  static int code(std::string_view signs) {
+    if (signs.size() != 4) return -1;
+    int c = 0;
+    for (char ch : signs) {
+      int const d = ch == '+' ? 0 : ch == '-' ? 1 : ch == '0' ? 2 : ch == '.' ? 3 : -1;
+      if (d < 0) return -1;
+      c = 4 * c + d;
+    }
+    return c;
+  }
+  SignsIndex() {
+    shock.fill(-1);
+    for (SignsRow const& row : SHOCK_TYPES)
+      if (int const c = code(row.signs); shock[static_cast<std::size_t>(c)] < 0)
+        shock[static_cast<std::size_t>(c)] = row.type;
+    refState = shock;
+    for (auto r = std::size(REF_STATE_TYPES); r-- > 0;)
+      refState[static_cast<std::size_t>(code(REF_STATE_TYPES[r].signs))] = REF_STATE_TYPES[r].type;
+  }
+};
+
+}  // namespace
+
 ViscSignsType viscSignsToViscSignsType(std::string const& signs, bool isRefState) {
+  // The common case, four known signs, by table; the rest as below.
+  static SignsIndex const index;
+  if (int const c = SignsIndex::code(signs); c >= 0) {
+    int const type = (isRefState ? index.refState : index.shock)[static_cast<std::size_t>(c)];
+    if (type >= 0) return static_cast<ViscSignsType>(type);
+  }
   if (signs == "????") return ViscSignsType::Not_Set;
   if (isRefState)
     for (SignsRow const& row : REF_STATE_TYPES)

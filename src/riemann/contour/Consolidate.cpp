@@ -278,14 +278,76 @@ bool Consolidate<N>::doConsolidationPass(Index& index) {
 }
 
 template <std::size_t N>
-void Consolidate<N>::Index::reset(std::size_t size, Position empty) {
-  if (entries_.size() < size) entries_.resize(size);
+void Consolidate<N>::Index::makeRoom(std::size_t cubes) {
+  std::size_t capacity = 16;
+  unsigned bits = 4;
+  while (capacity < 2 * cubes) {
+    capacity *= 2;
+    ++bits;
+  }
+  if (entries_.size() < capacity) entries_.resize(capacity);
   if (++use_ == 0) {  // the count wrapped: every old entry must go
     for (Entry& e : entries_) e.use = 0;
     use_ = 1;
   }
+  mask_ = capacity - 1;
+  shift_ = 64 - bits;
+  count_ = 0;
+}
+
+template <std::size_t N>
+void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position empty) {
+  direct_ = size <= keptEntries;
+  if (direct_) {
+    if (entries_.size() < size) entries_.resize(size);
+    if (++use_ == 0) {  // the count wrapped: every old entry must go
+      for (Entry& e : entries_) e.use = 0;
+      use_ = 1;
+    }
+  } else {
+    makeRoom(cubes);
+  }
   size_ = size;
   empty_ = empty;
+}
+
+template <std::size_t N>
+typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::fresh(std::size_t s) {
+  if (direct_) {
+    Entry& e = entries_[s];
+    if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
+    return e;
+  }
+  for (;;) {
+    std::size_t h = home(s);
+    for (;; h = (h + 1) & mask_) {
+      Entry& e = entries_[h];
+      if (e.use != use_) break;
+      if (e.cube == s) return e;
+    }
+    if (2 * (count_ + 1) <= mask_ + 1) {
+      ++count_;
+      return entries_[h] = Entry{use_, s, empty_, 0, none};
+    }
+    grow();
+  }
+}
+
+template <std::size_t N>
+void Consolidate<N>::Index::grow() {
+  // Only when more cubes are entered than the reset was told of: the
+  // entries move to a table twice the size.
+  std::vector<Entry> live;
+  live.reserve(count_);
+  for (std::size_t h = 0; h <= mask_; ++h)
+    if (entries_[h].use == use_) live.push_back(entries_[h]);
+  makeRoom(mask_ + 1);
+  for (Entry const& old : live) {
+    Entry& e = fresh(old.cube);
+    e.position = old.position;
+    e.number = old.number;
+    e.firstEnd = old.firstEnd;
+  }
 }
 
 template <std::size_t N>
@@ -307,7 +369,11 @@ void Consolidate<N>::startDomain(Grid<N> const& grid, Index& index) {
   }
   total_ = total;
   checks_ = 0;
-  index.reset(total, list_->end());
+  // Every entry is made for the cube of a point of the list as it is now:
+  // joins drop points, never add them.
+  std::size_t points = 0;
+  for (auto const& polyline : *list_) points += polyline.size();
+  index.reset(total, points, list_->end());
   std::uint32_t number = 0;
   for (auto p = list_->begin(); p != list_->end(); ++p) validate(p, index, number++);
 }

@@ -33,29 +33,44 @@ public:
   using Polylines = std::list<Polyline>;
   using Position = typename Polylines::iterator;
   using Cube = VecMat::FixedVector<unsigned long, N>;
-  // The cube index of the domain phase: one entry per grid node, naming the
-  // last polyline validated with a point in that cube, or the empty mark.
-  // Its storage is kept by the thread and reused by the next contour: an
-  // entry counts only when it was set since the last reset, so a reset
-  // clears nothing and costs nothing, whatever the size of the grid.
+  // The cube index of the domain phase: per cube that holds a point of the
+  // contour, the last polyline validated with a point in that cube, or the
+  // empty mark. Cubes are named by their place in the grid (0 .. size-1).
+  // On a grid of up to `keptEntries` nodes the entry of a cube is at its
+  // place (neighbouring cubes, neighbouring entries); on a larger grid (an
+  // extension's product grid has many millions of nodes) only the cubes
+  // with points get an entry, in an open-addressing hash table sized to the
+  // points of the contour, so that the contour costs what its points cost.
+  // The storage is kept by the thread and reused by the next contour: an
+  // entry counts only when it was made since the last reset, so a reset
+  // clears nothing.
   class Index {
   public:
-    // size entries, all empty.
-    void reset(std::size_t size, Position empty);
-    // Gives large storage back (a grid of more than `keptEntries` nodes).
+    // A grid of size nodes, room for at least `cubes` cubes, all empty.
+    void reset(std::size_t size, std::size_t cubes, Position empty);
+    // Gives large storage back (a table of more than `keptEntries` entries).
     void release();
     std::size_t size() const { return size_; }
-    Position operator[](std::size_t s) const { return entries_[s].use == use_ ? entries_[s].position : empty_; }
+    Position operator[](std::size_t s) const {
+      Entry const* e = find(s);
+      return e ? e->position : empty_;
+    }
     void set(std::size_t s, Position p, std::uint32_t number = 0) {
       Entry& e = fresh(s);
       e.position = p;
       e.number = number;
     }
     // The number given with the position (see Pending).
-    std::uint32_t number(std::size_t s) const { return entries_[s].number; }
+    std::uint32_t number(std::size_t s) const {
+      Entry const* e = find(s);
+      return e ? e->number : 0;
+    }
     // The head of the chain of polyline ends in the cube (see Pending).
     static constexpr std::uint32_t none = ~std::uint32_t(0);
-    std::uint32_t firstEnd(std::size_t s) const { return entries_[s].use == use_ ? entries_[s].firstEnd : none; }
+    std::uint32_t firstEnd(std::size_t s) const {
+      Entry const* e = find(s);
+      return e ? e->firstEnd : none;
+    }
     void setFirstEnd(std::size_t s, std::uint32_t e) { fresh(s).firstEnd = e; }
 
     static constexpr std::size_t keptEntries = std::size_t(1) << 21;
@@ -63,18 +78,35 @@ public:
   private:
     struct Entry {
       std::uint64_t use = 0;
+      std::size_t cube = 0;
       Position position{};
       std::uint32_t number = 0;
       std::uint32_t firstEnd = none;
     };
-    Entry& fresh(std::size_t s) {
-      Entry& e = entries_[s];
-      if (e.use != use_) e = Entry{use_, empty_, 0, none};
-      return e;
+    // Fibonacci hashing: the top bits of the product spread neighbouring
+    // cubes over the table.
+    std::size_t home(std::size_t s) const {
+      return static_cast<std::size_t>((static_cast<std::uint64_t>(s) * 0x9E3779B97F4A7C15ull) >> shift_);
     }
+    Entry const* find(std::size_t s) const {
+      if (direct_) return entries_[s].use == use_ ? &entries_[s] : nullptr;
+      for (std::size_t h = home(s);; h = (h + 1) & mask_) {
+        Entry const& e = entries_[h];
+        if (e.use != use_) return nullptr;
+        if (e.cube == s) return &e;
+      }
+    }
+    Entry& fresh(std::size_t s);
+    // A table of at least 2 * cubes entries (at most half full).
+    void makeRoom(std::size_t cubes);
+    void grow();
     std::vector<Entry> entries_;
     std::uint64_t use_ = 0;
     std::size_t size_ = 0;
+    std::size_t mask_ = 0;
+    unsigned shift_ = 64;
+    std::size_t count_ = 0;
+    bool direct_ = true;  // entries by place, not hashed
     Position empty_{};
   };
 

@@ -18,14 +18,14 @@ SignChanges<N, M, K, L>::SignChanges(Grid<N> const& productGrid, Grid<N - M> con
       rightMap_(rightMap),
       expression_(expression),
       exclusion_(exclusion),
-      gridMap_(productGrid) {}
+      gridMap_(productGrid, typename GridMap<N, M, K, L, N - 1>::FilledLater{}) {}
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
 void SignChanges<N, M, K, L>::make() {
   {
-    FilledGridMap<N - M, K> left(leftGrid_);
+    FilledGridMap<N - M, K> left(leftGrid_, typename FilledGridMap<N - M, K>::FilledLater{});
     left.fill(leftMap_);
-    FilledGridMap<M, L> right(rightGrid_);
+    FilledGridMap<M, L> right(rightGrid_, typename FilledGridMap<M, L>::FilledLater{});
     right.fill(rightMap_);
     gridMap_.fill(left, right, expression_);
   }

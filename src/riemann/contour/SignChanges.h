@@ -28,7 +28,7 @@ public:
               Expression<K, L, N - 1> const& expression, Exclusion<N> const& exclusion);
 
   // Fills the two factor maps and the product map, frees the factor maps,
-  // then scans.
+  // then scans. The product map holds its values from here on.
   void make();
   void search_for_sign_changes();
 

@@ -4,7 +4,11 @@
 // a node vector of each factor grid. The factor quantities are computed once
 // per node of their own grid; only the cheap combination runs per product
 // node. Storage as FilledGridMap: row-major, last axis fastest, all zero
-// until filled.
+// until filled. A product grid has many nodes (a 255 x 255 state plane
+// times 127 speeds: 8 million), so the storage of a map goes back to its
+// thread when the map goes, for the next product map there: a contour that
+// is made again does not wait for the system to hand out and clear the
+// pages anew.
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +22,14 @@ public:
   using DVec = VecMat::FixedVector<double, E>;
 
   explicit GridMap(Grid<N> const& productGrid);
+  // A map that is filled before anything reads it (the map of a scan): it
+  // takes the thread's spare storage as it is, and the fill writes zero
+  // only into the nodes it skips, instead of clearing every node first.
+  struct FilledLater {};
+  GridMap(Grid<N> const& productGrid, FilledLater);
+  ~GridMap();
+  GridMap(GridMap const&) = delete;
+  GridMap& operator=(GridMap const&) = delete;
 
   // Evaluates the expression at every product node whose two factor nodes
   // lie in the fill ranges of their own grids (a Triangular factor plane
@@ -39,6 +51,7 @@ private:
   Grid<N> const& grid_;
   UVec n_;
   std::vector<DVec> values_;
+  bool dirty_ = false;  // storage from a former map, not yet cleared
 };
 
 extern template class GridMap<3, 1, 5, 4, 2>;

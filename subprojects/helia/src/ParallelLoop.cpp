@@ -94,8 +94,12 @@ unsigned ParallelLoop::teamFor(long iterations, double costNs) {
   return std::max(1u, std::min({teamSize(), cap, freeProcessors()}));
 }
 
-bool ParallelLoop::wantsTeam(unsigned long T, double workNs) {
-  return T > 1 && workNs >= serialBelowNs && T <= teamSize() && !onWorkerThread() && T <= freeProcessors();
+unsigned ParallelLoop::teamForSlots(unsigned long T, double workNs) {
+  if (T < 2 || workNs < serialBelowNs || onWorkerThread()) return 1;
+  unsigned long const k = std::min<unsigned long>({T, teamSize(), freeProcessors()});
+  if (k < 2) return 1;
+  unsigned long const rounds = (T + k - 1) / k;
+  return static_cast<unsigned>((T + rounds - 1) / rounds);
 }
 
 int ParallelLoop::chunkFor(long iterations, double costNs, unsigned team) {

@@ -31,10 +31,13 @@
 //
 // `onFullTeam` and `phasesOnFullTeam` serve loops whose work is partitioned
 // by thread index over a fixed number of slots T (per-thread holders,
-// partitioned solvers): they run one slot per thread of a team of exactly T,
-// or all slots serially on the calling thread when that team cannot be had
-// (smaller team, worker thread, little work). The result does not depend on
-// which of the two happened.
+// partitioned solvers). They run the slots on the team that can be had now,
+// of k <= T threads: slot j on thread j mod k, the slots of one thread one
+// after another, and all of them on the calling thread when k is 1 (worker
+// thread, little work, no processor free). A slot touches only its own data,
+// so the result is the same, bit for bit, for every k; and a partitioned
+// solver gains from whatever part of its team is free instead of running
+// all its partitions on one thread as soon as one processor is missing.
 #include <atomic>
 #include <cstddef>
 #include <exception>
@@ -176,70 +179,67 @@ public:
     errors.rethrow();
   }
 
-  // work(j) for the slots j = 0 .. T - 1: one per thread of a team of T, or
-  // serially. `workNs` estimates the work of all slots together. Returns
-  // true when it ran in parallel.
+  // work(j) for the slots j = 0 .. T - 1 on a team of k <= T threads, slot
+  // j on thread j mod k. `workNs` estimates the work of all slots together.
+  // Returns the team size k (1: all slots ran on the calling thread, in
+  // order).
   template <class Work>
-  static bool onFullTeam(unsigned long T, double workNs, Work&& work) {
-    if (!wantsTeam(T, workNs)) {
+  static unsigned onFullTeam(unsigned long T, double workNs, Work&& work) {
+    unsigned const k = teamForSlots(T, workNs);
+    if (k <= 1) {
       for (unsigned long j = 0; j < T; ++j) work(j);
-      return false;
+      return 1;
     }
-    std::atomic<bool> complete{true};
+    std::atomic<unsigned> got{1};
     Errors errors;
-#pragma omp parallel num_threads(static_cast<int>(T))
+#pragma omp parallel num_threads(static_cast<int>(k))
     {
       Inside const inside;
-      if (static_cast<unsigned long>(omp_get_num_threads()) == T)
-        errors.run([&] { work(static_cast<unsigned long>(omp_get_thread_num())); });
-      else
-        complete.store(false, std::memory_order_relaxed);
+      unsigned long const team = static_cast<unsigned long>(omp_get_num_threads());
+      if (omp_get_thread_num() == 0) got.store(static_cast<unsigned>(team), std::memory_order_relaxed);
+      for (unsigned long j = static_cast<unsigned long>(omp_get_thread_num()); j < T; j += team)
+        errors.run([&] { work(j); });
     }
     errors.rethrow();
-    if (!complete.load()) {
-      for (unsigned long j = 0; j < T; ++j) work(j);
-      return false;
-    }
-    return true;
+    return got.load();
   }
 
   // One region in three phases: first(j) per slot, a barrier, middle() on
-  // one thread, a barrier, last(j) per slot; serially in the same order when
-  // no full team of T runs it.
+  // one thread, a barrier, last(j) per slot; slots dealt as by onFullTeam.
+  // On one thread: every first(j) in order, middle(), every last(j).
   template <class First, class Middle, class Last>
-  static bool phasesOnFullTeam(unsigned long T, double workNs, First&& first, Middle&& middle, Last&& last) {
-    auto serial = [&] {
+  static unsigned phasesOnFullTeam(unsigned long T, double workNs, First&& first, Middle&& middle, Last&& last) {
+    unsigned const k = teamForSlots(T, workNs);
+    if (k <= 1) {
       for (unsigned long j = 0; j < T; ++j) first(j);
       middle();
       for (unsigned long j = 0; j < T; ++j) last(j);
-    };
-    if (!wantsTeam(T, workNs)) {
-      serial();
-      return false;
+      return 1;
     }
-    std::atomic<bool> complete{true};
+    std::atomic<unsigned> got{1};
     Errors errors;
-#pragma omp parallel num_threads(static_cast<int>(T))
+#pragma omp parallel num_threads(static_cast<int>(k))
     {
       Inside const inside;
-      if (static_cast<unsigned long>(omp_get_num_threads()) == T) {
-        unsigned long const j = static_cast<unsigned long>(omp_get_thread_num());
-        errors.run([&] { first(j); });
+      unsigned long const team = static_cast<unsigned long>(omp_get_num_threads());
+      unsigned long const t = static_cast<unsigned long>(omp_get_thread_num());
+      if (t == 0) got.store(static_cast<unsigned>(team), std::memory_order_relaxed);
+      for (unsigned long j = t; j < T; j += team) errors.run([&] { first(j); });
 #pragma omp barrier
 #pragma omp single
-        errors.run([&] { middle(); });
-        errors.run([&] { last(j); });
-      } else {
-        complete.store(false, std::memory_order_relaxed);
-      }
+      errors.run([&] { middle(); });
+      for (unsigned long j = t; j < T; j += team) errors.run([&] { last(j); });
     }
     errors.rethrow();
-    if (!complete.load()) {
-      serial();
-      return false;
-    }
-    return true;
+    return got.load();
   }
+
+  // The team that runs T slots of `workNs` together now: 1 on a worker
+  // thread, for little work or when no other processor is free; otherwise
+  // the fewest threads that finish in as few rounds of slots as the free
+  // processors allow (8 slots on 5 free processors take two rounds; 4
+  // threads do that as well).
+  static unsigned teamForSlots(unsigned long T, double workNs);
 
 private:
   // Marks the threads of a region as workers while they run its body.
@@ -251,6 +251,5 @@ private:
   private:
     bool previous_;
   };
-  static bool wantsTeam(unsigned long T, double workNs);
   static int chunkFor(long iterations, double costNs, unsigned team);
 };

@@ -14,6 +14,12 @@ GeomObj Pairing::image(const GeomObj& source) const {
   throw std::logic_error("preimage not found");
 }
 
+std::optional<GeomObj> Pairing::find(const GeomObj& source) const {
+  for (const auto& [s, i] : pairs_)
+    if (s.same_body(source)) return i;
+  return std::nullopt;
+}
+
 GeomObj Pairing::preimage(const GeomObj& image) const {
   for (const auto& [s, i] : pairs_)
     if (i.same_body(image)) return s;

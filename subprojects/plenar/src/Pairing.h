@@ -5,6 +5,7 @@
 #include "GeomObj.h"
 
 #include <list>
+#include <optional>
 #include <utility>
 
 namespace plenar {
@@ -17,6 +18,8 @@ public:
   // The image of the first pair whose source has source's body;
   // std::logic_error "preimage not found" when there is none.
   GeomObj image(const GeomObj& source) const;
+  // The image of the first pair whose source has source's body, or nothing.
+  std::optional<GeomObj> find(const GeomObj& source) const;
   // The source of the first pair whose image has image's body;
   // std::logic_error "image not found" when there is none.
   GeomObj preimage(const GeomObj& image) const;

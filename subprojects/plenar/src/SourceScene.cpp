@@ -4,6 +4,7 @@
 
 #include <GWin.h>
 
+#include <optional>
 #include <ostream>
 
 namespace plenar {
@@ -31,19 +32,18 @@ void SourceScene::clear() {
   Scene::clear();
 }
 
+// Hiding and showing reach the images that the links hold. An object that
+// is no longer in the scene (erased while its result stays selectable) has
+// no image left: there is nothing to hide or show in the windows then.
 void SourceScene::obscure(GeomObj& obj) {
   obj.obscure();
-  for (const auto& link : sceneLinkPtrList_) {
-    GeomObj image = link->pairing().image(obj);
-    image.obscure();
-  }
+  for (const auto& link : sceneLinkPtrList_)
+    if (std::optional<GeomObj> image = link->pairing().find(obj)) image->obscure();
 }
 
 void SourceScene::reveal(GeomObj& obj) {
-  for (const auto& link : sceneLinkPtrList_) {
-    GeomObj image = link->pairing().image(obj);
-    image.reveal();
-  }
+  for (const auto& link : sceneLinkPtrList_)
+    if (std::optional<GeomObj> image = link->pairing().find(obj)) image->reveal();
   obj.reveal();
 }
 

@@ -25,7 +25,8 @@ public:
 
   using GeomObj::obscure;
   using GeomObj::reveal;
-  // Hides or shows obj and its image in every window (no redraw).
+  // Hides or shows obj and its image in every window that holds one (no
+  // redraw); an object that the scene no longer holds changes no window.
   void obscure(GeomObj& obj);
   void reveal(GeomObj& obj);
 

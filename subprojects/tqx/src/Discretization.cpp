@@ -177,12 +177,14 @@ int Discretization::Solve_PDE() { return solver->Solve(); }
 // --------------------------------------------------------------- assembly
 
 void Discretization::CalculatedV() {
+  // dV_k = u_k - u_{k-1} for the faces k = 0 .. N of the periodic mesh:
+  // the two end faces both take u_0 - u_{N-1}.
   const unsigned long N = nCells;
-  for (unsigned long k = 0; k <= N; ++k) {
-    const double* here = u.data() + (k % N) * n;
-    const double* before = u.data() + ((k + N - 1) % N) * n;
-    for (unsigned long c = 0; c < n; ++c) dV[k * n + c] = here[c] - before[c];
-  }
+  if (N == 0) return;
+  const double* w = u.data();
+  const unsigned long last = (N - 1) * n;
+  for (unsigned long c = 0; c < n; ++c) dV[c] = dV[N * n + c] = w[c] - w[last + c];
+  for (unsigned long i = n; i < N * n; ++i) dV[i] = w[i] - w[i - n];
 }
 
 void Discretization::rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t) {

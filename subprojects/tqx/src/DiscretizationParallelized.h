@@ -8,8 +8,10 @@
 //
 // The thread and partition counts are read once, when the library is loaded.
 // With fewer than four cells per thread the assembly runs serially (the
-// border writes of neighbouring threads would meet), and a region whose team
-// is incomplete runs its work serially.
+// border writes of neighbouring threads would meet). The ranges are slots: a
+// region runs them on the threads that are free, slot j on thread j mod k,
+// and on the calling thread alone when none is; each slot has its own
+// holder and cells, so the result does not depend on the team.
 
 #include "CDMBTS.h"
 #include "CDMNUBTS.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <type_traits>
 #include <utility>
 
 LU::LU(const unsigned long& n) : n(n), work(n) {}
@@ -36,7 +37,19 @@ int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, doubl
   return result;
 }
 
-void LU::PermutationProduct(double* B, unsigned long c, unsigned long* perm) {
+namespace {
+
+// The block sizes of the PDE systems are small: the kernels below are
+// written once for a size known at run time (unsigned long) and instantiated
+// for the common ones as compile-time constants, so that the compiler unrolls
+// the short loops. The operations and their order are the same in every
+// instantiation, and so are the results, bit for bit.
+template <unsigned long K>
+using Fixed = std::integral_constant<unsigned long, K>;
+
+// Row i of the n x c block B becomes the former row perm[i].
+template <class Rows, class Cols>
+void permuteRows(Rows n, double* B, Cols c, const unsigned long* perm, unsigned long* work) {
   if (n == 0) return;
   for (unsigned long i = 0; i < n; ++i) work[i] = perm[i];
   // work[i] is the current position of the row that belongs at position i.
@@ -51,6 +64,45 @@ void LU::PermutationProduct(double* B, unsigned long c, unsigned long* perm) {
         break;
       }
   }
+}
+
+// B (n x c) becomes A^-1 B, A factored.
+template <class Rows, class Cols>
+void solveFactored(Rows n, const double* A, double* B, Cols c, const unsigned long* perm, unsigned long* work) {
+  permuteRows(n, B, c, perm, work);
+  // Forward substitution with the unit lower factor.
+  for (unsigned long i = 1; i < n; ++i)
+    for (unsigned long j = 0; j < i; ++j) {
+      const double f = A[i * n + j];
+      for (unsigned long l = 0; l < c; ++l) B[i * c + l] -= f * B[j * c + l];
+    }
+  // Backward substitution with the upper factor.
+  for (unsigned long i = n; i-- > 0;) {
+    for (unsigned long j = n - 1; j > i; --j) {
+      const double f = A[i * n + j];
+      for (unsigned long l = 0; l < c; ++l) B[i * c + l] -= f * B[j * c + l];
+    }
+    const double inv = 1.0 / A[i * n + i];
+    for (unsigned long l = 0; l < c; ++l) B[i * c + l] = inv * B[i * c + l];
+  }
+}
+
+// solveFactored for a vector or a square block of a small size.
+template <unsigned long K>
+bool solveFixed(const double* A, double* B, unsigned long c, const unsigned long* perm, unsigned long* work) {
+  if (c == 1)
+    solveFactored(Fixed<K>{}, A, B, Fixed<1>{}, perm, work);
+  else if (c == K)
+    solveFactored(Fixed<K>{}, A, B, Fixed<K>{}, perm, work);
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+void LU::PermutationProduct(double* B, unsigned long c, unsigned long* perm) {
+  permuteRows(n, B, c, perm, work.data());
 }
 
 void LU::PermutationProduct_TransposeSystem(double* B, unsigned long r, unsigned long* perm) {
@@ -69,22 +121,21 @@ void LU::PermutationProduct_TransposeSystem(double* B, unsigned long r, unsigned
 }
 
 void LU::LUSolver(double* A, double* B, unsigned long c, unsigned long* perm) {
-  PermutationProduct(B, c, perm);
-  // Forward substitution with the unit lower factor.
-  for (unsigned long i = 1; i < n; ++i)
-    for (unsigned long j = 0; j < i; ++j) {
-      const double f = A[i * n + j];
-      for (unsigned long l = 0; l < c; ++l) B[i * c + l] -= f * B[j * c + l];
-    }
-  // Backward substitution with the upper factor.
-  for (unsigned long i = n; i-- > 0;) {
-    for (unsigned long j = n - 1; j > i; --j) {
-      const double f = A[i * n + j];
-      for (unsigned long l = 0; l < c; ++l) B[i * c + l] -= f * B[j * c + l];
-    }
-    const double inv = 1.0 / A[i * n + i];
-    for (unsigned long l = 0; l < c; ++l) B[i * c + l] = inv * B[i * c + l];
+  unsigned long* w = work.data();
+  switch (n) {
+    case 2:
+      if (solveFixed<2>(A, B, c, perm, w)) return;
+      break;
+    case 3:
+      if (solveFixed<3>(A, B, c, perm, w)) return;
+      break;
+    case 4:
+      if (solveFixed<4>(A, B, c, perm, w)) return;
+      break;
+    default:
+      break;
   }
+  solveFactored(n, A, B, c, perm, w);
 }
 
 void LU::LUSolver_TransposeSystem(double* A, double* B, unsigned long r, unsigned long* perm) {

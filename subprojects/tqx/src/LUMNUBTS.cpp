@@ -2,19 +2,53 @@
 
 #include <cmath>
 #include <iostream>
+#include <type_traits>
 
 LUMNUBTS::LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound)
     : lu(n), bound(bound), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), nnCst(n * (n - m)), nnN(N * n * n),
       nmN1(N > 0 ? m * n * (N - 1) : 0), nN(N * n), N(N), N1(N > 0 ? N - 1 : 0), pivots(N * n) {}
 
-void LUMNUBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, double s) {
+namespace {
+
+// The block products for a block size known at run time (unsigned long) or,
+// for the common small sizes, at compile time, so that the compiler unrolls
+// the rows of length n. Every instantiation does the same operations in the
+// same order: the results are the same bit for bit.
+template <unsigned long K>
+using Fixed = std::integral_constant<unsigned long, K>;
+
+// Last m rows of the n x n block C += s A B: A m x n, of which the columns
+// `from` .. n - 1 are used, against rows 0 .. n - from - 1 of B (n columns).
+template <class Size>
+void addProduct(Size n, unsigned long m, unsigned long from, double* C, const double* A, const double* B, double s) {
+  const unsigned long nCst = n - m;
   for (unsigned long i = 0; i < m; ++i) {
-    double* c = C + nnCst + i * n;
-    for (unsigned long k = 0; k < m; ++k) {
-      const double a = s * A[i * n + nCst + k];
+    double* c = C + nCst * n + i * n;
+    for (unsigned long k = 0; k < n - from; ++k) {
+      const double a = s * A[i * n + from + k];
       for (unsigned long j = 0; j < n; ++j) c[j] += a * B[k * n + j];
     }
   }
+}
+
+void addProductOfSize(unsigned long n, unsigned long m, unsigned long from, double* C, const double* A,
+                      const double* B, double s) {
+  switch (n) {
+    case 2:
+      return addProduct(Fixed<2>{}, m, from, C, A, B, s);
+    case 3:
+      return addProduct(Fixed<3>{}, m, from, C, A, B, s);
+    case 4:
+      return addProduct(Fixed<4>{}, m, from, C, A, B, s);
+    default:
+      return addProduct(n, m, from, C, A, B, s);
+  }
+}
+
+}  // namespace
+
+void LUMNUBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, double s) {
+  addProductOfSize(n, m, nCst, C, A, B, s);
 }
 
 void LUMNUBTS::AddMatrixVectorProduct(double* y, double* A, double* v, double s) {
@@ -26,13 +60,7 @@ void LUMNUBTS::AddMatrixVectorProduct(double* y, double* A, double* v, double s)
 }
 
 void LUMNUBTS::AddMatrixMatrixProductSubs(double* C, double* A, double* B, double s) {
-  for (unsigned long i = 0; i < m; ++i) {
-    double* c = C + nnCst + i * n;
-    for (unsigned long k = 0; k < n; ++k) {
-      const double a = s * A[i * n + k];
-      for (unsigned long j = 0; j < n; ++j) c[j] += a * B[k * n + j];
-    }
-  }
+  addProductOfSize(n, m, 0, C, A, B, s);
 }
 
 void LUMNUBTS::product(unsigned long which, double* C, double* A, double* B, double s) {

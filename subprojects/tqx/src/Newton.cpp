@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 std::vector<double> Newton::step_percent_default_{1.0};
 
@@ -12,13 +13,26 @@ Newton::Newton(Discretization& d, int maxIterations)
       stepPercent(&step_percent_default_) {}
 
 double Newton::InfiniteNorm(const double* a, unsigned long m) {
-  if (m == 0) return 0.0;
-  double norm = std::fabs(a[0]);
-  for (unsigned long i = 1; i < m; ++i) {
+  // Four running maxima: independent chains that the processor overlaps
+  // (the norms run serially between the parallel phases of a step). A
+  // NaN fails every comparison, so it is looked for apart; it makes the
+  // norm NaN wherever it stands.
+  double lane[4] = {0.0, 0.0, 0.0, 0.0};
+  bool nan = false;
+  unsigned long i = 0;
+  for (; i + 4 <= m; i += 4)
+    for (unsigned long k = 0; k < 4; ++k) {
+      const double v = std::fabs(a[i + k]);
+      nan |= v != v;
+      lane[k] = v > lane[k] ? v : lane[k];
+    }
+  for (; i < m; ++i) {
     const double v = std::fabs(a[i]);
-    if (!(v <= norm)) norm = v;  // a NaN stays
+    nan |= v != v;
+    lane[0] = v > lane[0] ? v : lane[0];
   }
-  return norm;
+  if (nan) return std::numeric_limits<double>::quiet_NaN();
+  return std::max(std::max(lane[0], lane[1]), std::max(lane[2], lane[3]));
 }
 
 int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2) {

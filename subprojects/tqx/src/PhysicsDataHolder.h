@@ -4,10 +4,36 @@
 // at one state, filled by a `PhysicsTQX`. Matrices are row-major: row =
 // equation (or constraint), column = unknown; DB((r*n + c)*n + k) = dB_rc/du_k.
 
+#include <cstddef>
+#include <new>
 #include <vector>
+
+// Storage on cache lines of its own: each array starts on a line and fills
+// its last one. The parallel assembly gives every thread a holder that it
+// writes at every cell; arrays of two threads on one line would move that
+// line between their cores at every write.
+template <class T>
+struct CacheLineAllocator {
+  using value_type = T;
+  static constexpr std::size_t line = 64;
+  CacheLineAllocator() = default;
+  template <class U>
+  CacheLineAllocator(CacheLineAllocator<U> const&) {}
+  T* allocate(std::size_t count) {
+    return static_cast<T*>(::operator new(bytes(count), std::align_val_t(line)));
+  }
+  void deallocate(T* p, std::size_t count) { ::operator delete(p, bytes(count), std::align_val_t(line)); }
+  static std::size_t bytes(std::size_t count) { return (count * sizeof(T) + line - 1) / line * line; }
+  template <class U>
+  bool operator==(CacheLineAllocator<U> const&) const {
+    return true;
+  }
+};
 
 class PhysicsDataHolder {
 public:
+  using Array = std::vector<double, CacheLineAllocator<double>>;
+
   // Sets the sizes and allocates every array, all entries zero. A second call
   // reports on the error stream and changes nothing.
   void allocate(const unsigned long& nEq, const unsigned long& nCst);
@@ -19,11 +45,11 @@ public:
   void TensorProduct(double* a, double* b);
 
   bool allocated = false;
-  std::vector<double> G, B, F, R, H;
-  std::vector<double> DG, DB, DF, DR, DH;
+  Array G, B, F, R, H;
+  Array DG, DB, DF, DR, DH;
   double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
-  std::vector<double> BTimesFirst, BTimesSecond;
-  std::vector<double> DBTimesFirst, DBTimesSecond;
+  Array BTimesFirst, BTimesSecond;
+  Array DBTimesFirst, DBTimesSecond;
   unsigned long n = 1;
   unsigned long nEq = 0;
   unsigned long nCst = 0;

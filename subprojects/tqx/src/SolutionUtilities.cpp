@@ -79,10 +79,10 @@ void subtractQuotients(PhysicsTQX& physics, PhysicsDataHolder& h, std::vector<do
 }
 
 void printMatrix(const char* name, const std::vector<PhysicsDataHolder>& levels,
-                 std::vector<double> PhysicsDataHolder::*matrix, unsigned long size) {
+                 PhysicsDataHolder::Array PhysicsDataHolder::*matrix, unsigned long size) {
   std::cerr << name << "_err=[";
   for (const PhysicsDataHolder& level : levels) {
-    const std::vector<double>& m = level.*matrix;
+    const PhysicsDataHolder::Array& m = level.*matrix;
     for (unsigned long k = 0; k < size; ++k) std::cerr << m[k] << ' ';
     std::cerr << '\n';
   }
@@ -132,7 +132,7 @@ std::vector<PhysicsDataHolder> derivtest(PhysicsTQX& physics, const std::vector<
       subtractQuotients(physics, first, u0, c, h[c] / scale, p, v, nEq, nCst);
       if (order) subtractQuotients(physics, second, u0, c, h[c] / (2 * scale), p, v, nEq, nCst);
     }
-    auto combine = [&](std::vector<double> PhysicsDataHolder::*matrix, unsigned long size) {
+    auto combine = [&](PhysicsDataHolder::Array PhysicsDataHolder::*matrix, unsigned long size) {
       for (unsigned long k = 0; k < size; ++k) {
         const double e1 = (first.*matrix)[k], e2 = (second.*matrix)[k];
         (result.*matrix)[k] = !order ? e1 : std::fabs(e2) > 1e-12 ? e1 / e2 : 4.0;
