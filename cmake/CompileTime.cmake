@@ -67,14 +67,26 @@ zul_pch_host(zul_pch_libraries HEADERS ${ZUL_PCH_STD} LINK OpenMP::OpenMP_CXX)
 # (anonymous namespaces, static functions, macros) distinct from those of
 # the other sources of the target.
 #
-# Off by default for now: not every target has been compiled this way yet
-# (the sources whose names clash are marked NO_UNITY or
-# SKIP_UNITY_BUILD_INCLUSION as far as they are known).
-option(ZUL_UNITY "Compile the sources of each library and test program in batches" OFF)
+# libZUL, about three quarters of the build's compile time, is compiled in
+# batches by default (ZUL_UNITY, src/CMakeLists.txt), which cuts its compile
+# time several-fold. The other libraries and the test programs only with
+# ZUL_UNITY_ALL: not all of them have been compiled this way yet (the
+# sources whose names clash are marked NO_UNITY or SKIP_UNITY_BUILD_INCLUSION
+# as far as they are known).
+option(ZUL_UNITY "Compile the sources of libZUL in batches" ON)
+option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" OFF)
 set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
 
+# zul_unity_batches(TARGET): TARGET's sources are compiled in batches, in
+# the order of its source list.
+function(zul_unity_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE})
+endfunction()
+
+# zul_unity(TARGET): batches for a library or test program other than libZUL.
 function(zul_unity target)
-  if(ZUL_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE})
+  if(ZUL_UNITY_ALL)
+    zul_unity_batches(${target})
   endif()
 endfunction()
