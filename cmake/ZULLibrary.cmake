@@ -4,13 +4,16 @@
 # the start.
 set(ZUL_LIBRARIES helia kestra doral plenar tqx ZUL brenta tamsin)
 
-# zul_library(NAME DIR <dir> [EXCLUDE <subdir>...] [LINK <targets>...] [INCLUDE <dirs>...])
+# zul_library(NAME DIR <dir> [EXCLUDE <subdir>...] [LINK <targets>...] [INCLUDE <dirs>...]
+#             [PCH <host>] [NO_UNITY])
 #
 # One shared library per deliverable. Its sources are every .cpp below DIR,
 # less the excluded sub-folders (which hold other deliverables). A library
-# whose code has not been written yet is simply not created.
+# whose code has not been written yet is simply not created. PCH names the
+# host whose precompiled header its units reuse (cmake/CompileTime.cmake);
+# NO_UNITY compiles every source as a unit of its own.
 function(zul_library name)
-  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;LINK;INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "DIR;PCH" "EXCLUDE;LINK;INCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.cc")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
@@ -21,6 +24,12 @@ function(zul_library name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${ARG_DIR} ${ARG_INCLUDE})
   zul_link(${name} PUBLIC ${ARG_LINK})
+  if(ARG_PCH)
+    zul_pch_reuse(${name} ${ARG_PCH})
+  endif()
+  if(NOT ARG_NO_UNITY)
+    zul_unity(${name})
+  endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib)
 endfunction()
 
@@ -63,12 +72,14 @@ function(zul_link_application target)
   zul_link(${target} PRIVATE brenta tamsin ZUL)
 endfunction()
 
-# zul_test(NAME SOURCES <files> LINK <libs> [DISPLAY] [APPLICATION])
+# zul_test(NAME SOURCES <files> LINK <libs> [DISPLAY] [APPLICATION] [NO_UNITY])
 # A GoogleTest program whose tests run through ctest. Tests without DISPLAY
 # run with no X display at all; DISPLAY tests run under the Xvfb that the
-# test command starts. APPLICATION links libZUL with the model.
+# test command starts. APPLICATION links libZUL with the model. NO_UNITY
+# compiles each source as a unit of its own (for sources whose file-scope
+# helpers share names).
 function(zul_test name)
-  cmake_parse_arguments(ARG "DISPLAY;APPLICATION" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "DISPLAY;APPLICATION;NO_UNITY" "" "SOURCES;LINK" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -87,6 +98,16 @@ function(zul_test name)
     target_link_options(${name} PRIVATE "LINKER:--allow-shlib-undefined")
   endif()
   zul_link(${name} PRIVATE ${ARG_LINK} zul_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The tests of the application (Boost's definitions, -pthread) and those of
+  # the lower libraries each reuse the precompiled header of their flag set.
+  if(ARG_APPLICATION OR "ZUL" IN_LIST ARG_LINK OR "tamsin" IN_LIST ARG_LINK OR "brenta" IN_LIST ARG_LINK)
+    zul_pch_reuse(${name} zul_pch_tests_app)
+  else()
+    zul_pch_reuse(${name} zul_pch_tests)
+  endif()
+  if(NOT ARG_NO_UNITY)
+    zul_unity(${name})
+  endif()
   target_compile_definitions(${name} PRIVATE
     ZUL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")

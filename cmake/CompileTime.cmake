@@ -1,0 +1,92 @@
+# Precompiled headers. Most units of the build parse the same standard
+# headers, and most units of libZUL and of the tests also nlohmann's json
+# (the most expensive header of the build to parse) and GoogleTest: each
+# group of targets compiles these once into a precompiled header and every
+# unit of the group starts from it.
+#
+# GCC uses a precompiled header only in a unit compiled with the same
+# code-generation options and the same predefined macros that the header
+# depends on (-fPIC or -fPIE, -fopenmp, -pthread, Boost's and GoogleTest's
+# definitions); otherwise it warns (-Winvalid-pch) and parses the headers
+# again. So every flag set has its own host: an object library compiled from
+# one empty unit, whose precompiled header the targets of that set reuse.
+# Only outside headers are precompiled, never the project's own, so that an
+# edit of a project header rebuilds only the units that include it.
+#
+# Off by default for now: GCC 12 then gives a false -Warray-bounds warning in
+# the standard library's char_traits (src/app/Version.cpp), which the build
+# without it does not give.
+option(ZUL_PCH "Precompile the common standard and outside headers" OFF)
+
+set(ZUL_PCH_STD
+  <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <iostream> <istream> <list> <map>
+  <memory> <ostream> <span> <sstream> <stdexcept> <string> <utility> <vector>)
+set(ZUL_PCH_JSON <nlohmann/json.hpp>)
+set(ZUL_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+
+set(ZUL_PCH_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/pch/empty.cpp)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+file(CONFIGURE OUTPUT ${ZUL_PCH_EMPTY_SOURCE}
+  CONTENT "// The unit that carries a precompiled header of the build.\n")
+
+# zul_pch_host(NAME [PIE] HEADERS <headers>... LINK <targets>...): the host
+# of one flag set, which takes its options from the targets it links (as
+# the users do) and is compiled position independent for shared libraries
+# (-fPIC) or for executables (PIE).
+function(zul_pch_host name)
+  cmake_parse_arguments(ARG "PIE" "" "HEADERS;LINK" ${ARGN})
+  if(NOT ZUL_PCH OR TARGET ${name})
+    return()
+  endif()
+  add_library(${name} OBJECT ${ZUL_PCH_EMPTY_SOURCE})
+  zul_link(${name} PRIVATE ${ARG_LINK})
+  if(ARG_PIE)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${name} PRIVATE -fPIE)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# zul_pch_reuse(TARGET HOST): TARGET's units start from HOST's precompiled
+# header.
+function(zul_pch_reuse target host)
+  if(ZUL_PCH AND TARGET ${host})
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  endif()
+endfunction()
+
+# The libraries below libZUL: their own options, OpenMP, position
+# independent code for a shared library.
+zul_pch_host(zul_pch_libraries HEADERS ${ZUL_PCH_STD} LINK OpenMP::OpenMP_CXX)
+
+# Unity builds: the units of a library or a test program are compiled in
+# batches, each batch one unit that includes its sources one after the other,
+# so that the headers they share are parsed, and the templates and inline
+# functions they share are compiled, once per batch instead of once per
+# source. The sources of a target therefore keep their file-scope names
+# (anonymous namespaces, static functions, macros) distinct from those of
+# the other sources of the target.
+#
+# libZUL, about three quarters of the build's compile time, is compiled in
+# batches by default (ZUL_UNITY, src/CMakeLists.txt), which cuts its compile
+# time several-fold. The other libraries and the test programs only with
+# ZUL_UNITY_ALL: not all of them have been compiled this way yet (the
+# sources whose names clash are marked NO_UNITY or SKIP_UNITY_BUILD_INCLUSION
+# as far as they are known).
+option(ZUL_UNITY "Compile the sources of libZUL in batches" ON)
+option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" OFF)
+set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
+
+# zul_unity_batches(TARGET): TARGET's sources are compiled in batches, in
+# the order of its source list.
+function(zul_unity_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE})
+endfunction()
+
+# zul_unity(TARGET): batches for a library or test program other than libZUL.
+function(zul_unity target)
+  if(ZUL_UNITY_ALL)
+    zul_unity_batches(${target})
+  endif()
+endfunction()
