@@ -8,7 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "../settings/Capture.h"
+#include "StreamCapture.h"
+#include "InProcessRun.h"
 #include "TamsinModel.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
@@ -18,21 +19,12 @@
 
 namespace {
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 class ProfileJetCommands : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    run_ = new RunObjects;
-    run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
-    run_->zul.setupCommands();
-    Parser::setup(run_->zul.commandStore, run_->zul.inputMode, run_->io.ignoreInputPanels.value_);
+    run_ = inprocess::start().release();
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -42,10 +34,7 @@ protected:
   // Runs command lines without echo; gives what they wrote on standard
   // error.
   static std::string run(std::string const& lines) {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    Parser::parse_line(lines, false, true);
-    return err.str();
+    return inprocess::run(lines);
   }
   static RunObjects* run_;
 };

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "TestFiles.h"
+#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/GUILoop.h"
@@ -30,11 +31,7 @@ namespace {
 using V = VecMat::FixedVector<double, 2>;
 V vec(double a, double b) { return VecMat::makeVector(a, b); }
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 // Distance of x to the nearest segment of polylines of points with coords_,
 // with the first point of that segment.
@@ -66,12 +63,7 @@ std::string text(V const& x) {
 class SearchCommands : public runfiles::TestFolder {
 protected:
   static void SetUpTestSuite() {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    run_ = new RunObjects;
-    run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
-    run_->zul.setupCommands();
-    Parser::setup(run_->zul.commandStore, run_->zul.inputMode, run_->io.ignoreInputPanels.value_);
+    run_ = inprocess::start().release();
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -90,20 +82,11 @@ protected:
   // Runs command lines as the command loop does, without echo; gives what
   // they wrote on standard error.
   std::string run(std::string const& lines) {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    Parser::parse_line(lines, false, true);
-    return err.str();
+    return inprocess::run(lines);
   }
   // The keys the table gained while f ran.
   std::vector<std::string> addedKeys(std::function<void()> const& f) {
-    std::size_t const before = Table<GeomRepresentable>::tableList().size();
-    f();
-    std::vector<std::string> keys;
-    auto it = Table<GeomRepresentable>::tableList().begin();
-    std::advance(it, before);
-    for (; it != Table<GeomRepresentable>::tableList().end(); ++it) keys.push_back(it->first);
-    return keys;
+    return inprocess::addedKeys(f);
   }
   // |(G(U) - G(U0)) x (F(U) - F(U0))|: zero on the Hugoniot locus of U0.
   double rhResidual(V const& U0, V const& U) {

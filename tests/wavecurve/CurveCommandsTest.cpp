@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/GUILoop.h"
@@ -28,11 +29,7 @@ namespace {
 using V = VecMat::FixedVector<double, 2>;
 V vec(double a, double b) { return VecMat::makeVector(a, b); }
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 // Distance of x to the nearest segment of polylines of states.
 template <class Polylines, class State>
@@ -52,12 +49,7 @@ double nearest(V const& x, Polylines const& lines, State state) {
 class CurveCommands : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    run_ = new RunObjects;
-    run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
-    run_->zul.setupCommands();
-    Parser::setup(run_->zul.commandStore, run_->zul.inputMode, run_->io.ignoreInputPanels.value_);
+    run_ = inprocess::start().release();
   }
   static void TearDownTestSuite() {
     delete run_;
@@ -65,19 +57,10 @@ protected:
   }
   ZUL& zul() { return run_->zul; }
   std::string run(std::string const& lines) {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    Parser::parse_line(lines, false, true);
-    return err.str();
+    return inprocess::run(lines);
   }
   std::vector<std::string> addedKeys(std::function<void()> const& f) {
-    std::size_t const before = Table<GeomRepresentable>::tableList().size();
-    f();
-    std::vector<std::string> keys;
-    auto it = Table<GeomRepresentable>::tableList().begin();
-    std::advance(it, before);
-    for (; it != Table<GeomRepresentable>::tableList().end(); ++it) keys.push_back(it->first);
-    return keys;
+    return inprocess::addedKeys(f);
   }
 
   static RunObjects* run_;

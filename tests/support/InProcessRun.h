@@ -1,0 +1,60 @@
+#pragma once
+// One application object for a suite of tests that run command lines in
+// process: the three-phase model, every command enrolled and the parser set
+// up on it, as the program does before its first line.
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StreamCapture.h"
+#include "TamsinModel.h"
+#include "app/GUILoop.h"
+#include "app/IOControl.h"
+#include "app/ZUL.h"
+#include "commands/Parser.h"
+#include "commands/QuitCommand.h"
+#include "results/Table.h"
+
+namespace inprocess {
+
+struct RunObjects {
+  RunObjects() : zul(setupModel(), io) {}
+  IOControl io;
+  ZUL zul;
+};
+
+// The run of a suite; what setting up writes is captured.
+inline std::unique_ptr<RunObjects> start() {
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  auto run = std::make_unique<RunObjects>();
+  run->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
+  run->zul.setupCommands();
+  Parser::setup(run->zul.commandStore, run->zul.inputMode, run->io.ignoreInputPanels.value_);
+  return run;
+}
+
+// Runs command lines as the command loop does, without echo; gives what
+// they wrote on standard error.
+inline std::string run(std::string const& lines) {
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  Parser::parse_line(lines, false, true);
+  return err.str();
+}
+
+// The keys the result table gained while f ran.
+inline std::vector<std::string> addedKeys(std::function<void()> const& f) {
+  std::size_t const before = Table<GeomRepresentable>::tableList().size();
+  f();
+  std::vector<std::string> keys;
+  auto it = Table<GeomRepresentable>::tableList().begin();
+  std::advance(it, before);
+  for (; it != Table<GeomRepresentable>::tableList().end(); ++it) keys.push_back(it->first);
+  return keys;
+}
+
+}  // namespace inprocess
