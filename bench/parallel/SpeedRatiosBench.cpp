@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
     ParallelLoop::ThreadCount const one(1);
     LocusSetup s(law, n);
     reps = std::max(10, static_cast<int>(10 * 1024 * 1024 / (n * n)) / 10);
-    coldLocus(s);
+    std::printf("cold locus at %lu^2: %.3f ms\n", n, 1e3 * coldLocus(s));
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {
