@@ -422,7 +422,14 @@ TEST_F(Panels, OrbitsButtonsSendTheirLines) {
   // In help mode a help-enabled button keeps the pending modifier.
   run("Command Button State: WhatIs");
   Command::currentState() = int(CommandState::ClosestPoint);
-  EXPECT_TRUE(press(c.allEigenvectors).empty());
+  {
+    Output shown;
+    c.allEigenvectors.proc();
+    EXPECT_EQ(shown.take(), "");
+  }
+  ASSERT_NE(c.allEigenvectors.help().textWindow(), nullptr);
+  EXPECT_EQ(c.allEigenvectors.help().textWindow()->text(), "About All_Eigenvectors.\n");
+  c.allEigenvectors.help().textWindow()->hide();
   EXPECT_EQ(Command::currentState(), int(CommandState::ClosestPoint));
   run("Command Button State: Default");
   Command::currentState() = 0;
@@ -653,19 +660,41 @@ TEST_F(Panels, OrbitConfigControlsFollowTheirSettings) {
   panel->hide();
 }
 
-// The head row's "Quit" and "Read" write nothing on a plain press; in help
-// mode "Quit" shows its page instead of quitting.
-TEST_F(Panels, TheConfigurationTabsQuitAndReadWriteNothing) {
-  ProfileSettings const p(zul());
+// The head row's "Quit" and "Read" write nothing on a plain press, in the
+// configuration and the transitional tabs; in help mode "Quit" shows its
+// page instead of quitting.
+TEST_F(Panels, TheSettingsTabsQuitAndReadWriteNothing) {
+  auto& z = zul();
+  ProfileSettings const p(z);
+  Primal<bool> ssn("Show SSN Bisection Steps", false, false, true);
+  Primal<bool> gridCalculation("Transitional Grid Calculation", false, false, true);
+  TestWorkArea grid(Domain<2>(), "Transitional Grid");
+  std::vector<unsigned long> resolutionValues{20, 30};
+  Monitor<unsigned long> resolution("Transitional Grid Resol.", std::span<unsigned long>(resolutionValues),
+                                    {"u", "v"}, 2UL, 256UL);
   TestTabs tabs;
-  auto const tab = p.rarefactionTab(tabs.tabs());
+  auto const configuration = p.rarefactionTab(tabs.tabs());
+  TransitionalSettingsTab settings(tabs.tabs(), z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_,
+                                   ssn.notifier_, gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
+                                   z.transitionalAttributes.notifier_,
+                                   z.modelWidgetsCreators.modelTransWidgetsCreator());
+  TransitionalGridTab gridTab(tabs.tabs(), grid.notifier, resolution.notifier_);
   tabs.window.show();
   runfiles::writeFile(home_ / "help" / "Quit.whatis", "Ends the run.\n");
   StreamCapture err(std::cerr);
-  EXPECT_TRUE(press(tab->head.read).empty());
-  run("Command Button State: WhatIs");
-  EXPECT_TRUE(press(tab->head.quit).empty());
-  run("Command Button State: Default");
+  for (SettingsTabHeadWidgets* head : {&configuration->head, &settings.head, &gridTab.head}) {
+    EXPECT_TRUE(press(head->read).empty());
+    run("Command Button State: WhatIs");
+    {
+      Output shown;
+      head->quit.proc();
+      EXPECT_EQ(shown.take(), "");
+    }
+    ASSERT_NE(head->quit.help().textWindow(), nullptr);
+    EXPECT_EQ(head->quit.help().textWindow()->text(), "Ends the run.\n");
+    head->quit.help().textWindow()->hide();
+    run("Command Button State: Default");
+  }
 }
 
 // ---- transitional -----------------------------------------------------------
