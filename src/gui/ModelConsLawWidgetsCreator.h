@@ -1,20 +1,9 @@
 #pragma once
-// What a model adds to the settings of the conservation law: its own widgets,
-// built after "Select Flux Params". A window keeps what the creator built for
-// its own lifetime. The default builds ModelConsLawWidgets.
-#include <memory>
+// What a model adds to the settings of the conservation law, after "Select
+// Flux Params". The default builds ModelConsLawWidgets.
+#include "gui/DefaultWidgetsCreator.h"
 
-namespace plenar {
-class WidgetGroup;
-}
+struct ModelConsLawWidgets;
+extern template class DefaultWidgetsCreator<ModelConsLawWidgets>;
 
-class ModelConsLawWidgetsCreator {
-public:
-  ModelConsLawWidgetsCreator() = default;
-  ModelConsLawWidgetsCreator(ModelConsLawWidgetsCreator const&) = delete;
-  ModelConsLawWidgetsCreator& operator=(ModelConsLawWidgetsCreator const&) = delete;
-  virtual ~ModelConsLawWidgetsCreator();
-
-  // Builds the widgets into the group; the result owns them.
-  virtual std::shared_ptr<void> create(plenar::WidgetGroup& group) const;
-};
+class ModelConsLawWidgetsCreator : public DefaultWidgetsCreator<ModelConsLawWidgets> {};

@@ -1,20 +1,9 @@
 #pragma once
-// What a model adds as a transitional panel of its own: widgets that the
-// application itself never asks for. A window keeps what the creator built for
-// its own lifetime. The default builds MinimalModelTransitionalPanel.
-#include <memory>
+// A transitional panel of the model's own, which the application itself never
+// asks for. The default builds MinimalModelTransitionalPanel.
+#include "gui/DefaultWidgetsCreator.h"
 
-namespace plenar {
-class WidgetGroup;
-}
+struct MinimalModelTransitionalPanel;
+extern template class DefaultWidgetsCreator<MinimalModelTransitionalPanel>;
 
-class ModelTransitionalPanelCreator {
-public:
-  ModelTransitionalPanelCreator() = default;
-  ModelTransitionalPanelCreator(ModelTransitionalPanelCreator const&) = delete;
-  ModelTransitionalPanelCreator& operator=(ModelTransitionalPanelCreator const&) = delete;
-  virtual ~ModelTransitionalPanelCreator();
-
-  // Builds the widgets into the group; the result owns them.
-  virtual std::shared_ptr<void> create(plenar::WidgetGroup& group) const;
-};
+class ModelTransitionalPanelCreator : public DefaultWidgetsCreator<MinimalModelTransitionalPanel> {};

@@ -1,21 +1,9 @@
 #pragma once
-// What a model adds to the wave-curve commands: its own widgets, built on a
-// new row after the wave-curve command buttons. A window keeps what the
-// creator built for its own lifetime. The default builds
-// MinimalModelWaveCurvesWidgets.
-#include <memory>
+// What a model adds to the wave-curve commands, on a new row after their
+// buttons. The default builds MinimalModelWaveCurvesWidgets.
+#include "gui/DefaultWidgetsCreator.h"
 
-namespace plenar {
-class WidgetGroup;
-}
+struct MinimalModelWaveCurvesWidgets;
+extern template class DefaultWidgetsCreator<MinimalModelWaveCurvesWidgets>;
 
-class ModelWaveCurvesWidgetsCreator {
-public:
-  ModelWaveCurvesWidgetsCreator() = default;
-  ModelWaveCurvesWidgetsCreator(ModelWaveCurvesWidgetsCreator const&) = delete;
-  ModelWaveCurvesWidgetsCreator& operator=(ModelWaveCurvesWidgetsCreator const&) = delete;
-  virtual ~ModelWaveCurvesWidgetsCreator();
-
-  // Builds the widgets into the group; the result owns them.
-  virtual std::shared_ptr<void> create(plenar::WidgetGroup& group) const;
-};
+class ModelWaveCurvesWidgetsCreator : public DefaultWidgetsCreator<MinimalModelWaveCurvesWidgets> {};

@@ -23,6 +23,7 @@
 
 #include "../app/RunFiles.h"
 #include "PanelControls.h"
+#include "ScreenPresses.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
@@ -78,18 +79,6 @@ Places places() {
   return p;
 }
 
-std::string clickAt(int x, int y) {
-  return shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1 2>&1");
-}
-
-// A window of the program moved to the top left corner and raised, then a
-// click on the control.
-std::string pressIn(Placed const& window, Offset const& control) {
-  std::string const moved = shell("xdotool windowmove --sync " + window.id + " 0 0 windowraise " + window.id + " 2>&1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  return moved + clickAt(control.centreX(), control.centreY());
-}
-
 // The window titled exactly so (titles such as "Orbits" are parts of
 // others).
 Placed titled(std::string const& tree, std::string const& title) {
@@ -109,20 +98,6 @@ std::string waitForWindows(std::vector<std::string> const& titles) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return tree;
-}
-
-// The lines of a run file as a reading of it runs them: no comments, a
-// continuation line ("-" first) joined to the line before.
-std::vector<std::string> body(std::string const& text) {
-  std::vector<std::string> kept;
-  for (auto const& l : runfiles::lines(text)) {
-    if (l.empty() || l[0] == '#') continue;
-    if (l[0] == '-' && !kept.empty())
-      kept.back() += " " + l.substr(1);
-    else
-      kept.push_back(l);
-  }
-  return kept;
 }
 
 TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndReplay) {
@@ -219,7 +194,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   std::string const replayed = runfiles::readFile(dir_ / "replay.out");
-  for (auto const& line : body(out))
+  for (auto const& line : runFileLines(out))
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
 }
 

@@ -156,6 +156,32 @@ Shown shown(std::string what, W& w, std::size_t i = 0) {
   return {std::move(what), [&w, i] { return double(w.control(i).value()); }};
 }
 
+// The transitional settings: the application's and two of the test's; the
+// transitional grid and its resolution, the test's.
+struct TransitionalSettings {
+  explicit TransitionalSettings(ZUL& z)
+      : z(z), ssn("Show SSN Bisection Steps", false, false, true),
+        gridCalculation("Transitional Grid Calculation", false, false, true), grid(Domain<2>(), "Transitional Grid"),
+        resolution("Transitional Grid Resol.", std::span<unsigned long>(resolutionValues), {"u", "v"}, 2UL, 256UL) {}
+  std::unique_ptr<TransitionalSettingsTab> tab(plenar::Tabs& tabs, ModelTransWidgetsCreator const& creator) {
+    return std::make_unique<TransitionalSettingsTab>(tabs, z.ssConnCalcMode.notifier_,
+                                                     z.showSSBisectionSteps.notifier_, ssn.notifier_,
+                                                     gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
+                                                     z.transitionalAttributes.notifier_, creator);
+  }
+  std::unique_ptr<TransitionalSettingsPanel> panel() {
+    return std::make_unique<TransitionalSettingsPanel>(
+        "Transitional Settings", z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_, ssn.notifier_,
+        gridCalculation.notifier_, z.transCorrespViewMode.notifier_, z.transitionalAttributes.notifier_);
+  }
+  ZUL& z;
+  Primal<bool> ssn;
+  Primal<bool> gridCalculation;
+  TestWorkArea grid;
+  std::vector<unsigned long> resolutionValues{20, 30};
+  Monitor<unsigned long> resolution;
+};
+
 // ---- model widget creators --------------------------------------------------
 
 // A model's transitional widgets: a button of its own; the test sees when
@@ -221,9 +247,7 @@ TEST_F(Panels, AModelsTransitionalWidgetsStandInTheirWindowsAndGoWithThem) {
   TestCreators creators;
   ModelWidgetsCreatorsBase const& bundle = creators;
   auto const& creator = bundle.modelTransWidgetsCreator();
-  Primal<bool> ssn("Show SSN Bisection Steps", false, false, true);
-  Primal<bool> gridCalculation("Transitional Grid Calculation", false, false, true);
-  auto& z = zul();
+  TransitionalSettings s(zul());
   {
     TransitionalPanel panel("Transitional", creator, io().omitOutputPanels.value_);
     TeachingTransitionalPanel teaching("Teaching Transitional", creator, io().omitOutputPanels.value_);
@@ -231,9 +255,8 @@ TEST_F(Panels, AModelsTransitionalWidgetsStandInTheirWindowsAndGoWithThem) {
     TestTabs tabs, teachingTabs, settingsTabs;
     TransitionalTab tab(tabs.tabs(), creator);
     TeachingTransitionalTab teachingTab(teachingTabs.tabs(), creator);
-    TransitionalSettingsTab settingsTab(settingsTabs.tabs(), z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_,
-                                        ssn.notifier_, gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
-                                        z.transitionalAttributes.notifier_, creator);
+    auto const settingsTabPage = s.tab(settingsTabs.tabs(), creator);
+    auto& settingsTab = *settingsTabPage;
     for (auto* t : {&tabs, &teachingTabs, &settingsTabs}) t->window.show();
     settle();
     ASSERT_EQ(creators.trans.built.size(), 5u);
@@ -666,19 +689,12 @@ TEST_F(Panels, OrbitConfigControlsFollowTheirSettings) {
 TEST_F(Panels, TheSettingsTabsQuitAndReadWriteNothing) {
   auto& z = zul();
   ProfileSettings const p(z);
-  Primal<bool> ssn("Show SSN Bisection Steps", false, false, true);
-  Primal<bool> gridCalculation("Transitional Grid Calculation", false, false, true);
-  TestWorkArea grid(Domain<2>(), "Transitional Grid");
-  std::vector<unsigned long> resolutionValues{20, 30};
-  Monitor<unsigned long> resolution("Transitional Grid Resol.", std::span<unsigned long>(resolutionValues),
-                                    {"u", "v"}, 2UL, 256UL);
+  TransitionalSettings s(z);
   TestTabs tabs;
   auto const configuration = p.rarefactionTab(tabs.tabs());
-  TransitionalSettingsTab settings(tabs.tabs(), z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_,
-                                   ssn.notifier_, gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
-                                   z.transitionalAttributes.notifier_,
-                                   z.modelWidgetsCreators.modelTransWidgetsCreator());
-  TransitionalGridTab gridTab(tabs.tabs(), grid.notifier, resolution.notifier_);
+  auto const settingsPage = s.tab(tabs.tabs(), z.modelWidgetsCreators.modelTransWidgetsCreator());
+  auto& settings = *settingsPage;
+  TransitionalGridTab gridTab(tabs.tabs(), s.grid.notifier, s.resolution.notifier_);
   tabs.window.show();
   runfiles::writeFile(home_ / "help" / "Quit.whatis", "Ends the run.\n");
   StreamCapture err(std::cerr);
@@ -699,15 +715,6 @@ TEST_F(Panels, TheSettingsTabsQuitAndReadWriteNothing) {
 
 // ---- transitional -----------------------------------------------------------
 
-// The transitional settings: the application's and two of the test's.
-struct TransitionalSettings {
-  explicit TransitionalSettings(ZUL& z)
-      : z(z), ssn("Show SSN Bisection Steps", false, false, true),
-        gridCalculation("Transitional Grid Calculation", false, false, true) {}
-  ZUL& z;
-  Primal<bool> ssn;
-  Primal<bool> gridCalculation;
-};
 
 // The commands of the panel and the tab, the six settings in their rows,
 // and the grid's corners and resolution.
@@ -716,21 +723,16 @@ TEST_F(Panels, TheTransitionalWindowsHoldTheirWidgetsInRows) {
   TransitionalSettings s(z);
   auto const& creator = z.modelWidgetsCreators.modelTransWidgetsCreator();
   TransitionalPanel panel("Transitional", creator, io().omitOutputPanels.value_);
-  TransitionalSettingsPanel settings("Transitional Settings", z.ssConnCalcMode.notifier_,
-                                     z.showSSBisectionSteps.notifier_, s.ssn.notifier_, s.gridCalculation.notifier_,
-                                     z.transCorrespViewMode.notifier_, z.transitionalAttributes.notifier_);
+  auto const settingsPanel = s.panel();
+  auto& settings = *settingsPanel;
   // A tab window each, so that each tab is laid out.
   TestTabs tabs, settingsTabs, gridTabs;
   TransitionalTab tab(tabs.tabs(), creator);
-  TransitionalSettingsTab settingsTab(settingsTabs.tabs(), z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_,
-                                      s.ssn.notifier_, s.gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
-                                      z.transitionalAttributes.notifier_, creator);
-  TestWorkArea grid(Domain<2>(), "Transitional Grid");
-  std::vector<unsigned long> resolutionValues{20, 30};
-  Monitor<unsigned long> resolution("Transitional Grid Resol.", std::span<unsigned long>(resolutionValues),
-                                    {"u", "v"}, 2UL, 256UL);
-  TransitionalGridPanel gridPanel("Transitional Grid", grid.notifier, resolution.notifier_);
-  TransitionalGridTab gridTab(gridTabs.tabs(), grid.notifier, resolution.notifier_);
+  auto const settingsTabPage = s.tab(settingsTabs.tabs(), creator);
+  auto& settingsTab = *settingsTabPage;
+  auto& grid = s.grid;
+  TransitionalGridPanel gridPanel("Transitional Grid", grid.notifier, s.resolution.notifier_);
+  TransitionalGridTab gridTab(gridTabs.tabs(), grid.notifier, s.resolution.notifier_);
   for (auto* t : {&tabs, &settingsTabs, &gridTabs}) t->window.show();
   settle();
   EXPECT_EQ(tab.display_label(), "Transitional");
@@ -817,13 +819,11 @@ TEST_F(Panels, TransitionalSettingsFollowTheirSettings) {
   RestoredLines const restore({lineOf(z.ssConnCalcMode.notifier_), lineOf(z.showSSBisectionSteps.notifier_),
                                lineOf(z.transCorrespViewMode.notifier_), lineOf(z.transitionalAttributes.notifier_)});
   TransitionalSettings s(z);
-  TransitionalSettingsPanel panel("Transitional Settings", z.ssConnCalcMode.notifier_,
-                                  z.showSSBisectionSteps.notifier_, s.ssn.notifier_, s.gridCalculation.notifier_,
-                                  z.transCorrespViewMode.notifier_, z.transitionalAttributes.notifier_);
+  auto const settingsPanel = s.panel();
+  auto& panel = *settingsPanel;
   TestTabs tabs;
-  TransitionalSettingsTab tab(tabs.tabs(), z.ssConnCalcMode.notifier_, z.showSSBisectionSteps.notifier_,
-                              s.ssn.notifier_, s.gridCalculation.notifier_, z.transCorrespViewMode.notifier_,
-                              z.transitionalAttributes.notifier_, z.modelWidgetsCreators.modelTransWidgetsCreator());
+  auto const page = s.tab(tabs.tabs(), z.modelWidgetsCreators.modelTransWidgetsCreator());
+  auto& tab = *page;
   tabs.window.show();
   run("Saddle to Saddle Conn. Calc. Mode: Calculation");
   run("Show SS Bisection Steps: 1");
@@ -1127,33 +1127,15 @@ TEST_F(Panels, TheFeaturePanelLinesOpenAndCloseTheirPanels) {
 
 namespace {
 
-// The application object goes with this panels open and one closed
+// The application object goes with the feature panels open and one closed
 // by its frame: every control unsubscribes from its setting before the
 // setting goes.
 TEST(FeatureLifetime, TheApplicationGoesWithTheFeaturePanelsOpen) {
-  static bool const layout = GUILayout::init();
-  (void)layout;
-  std::multiset<std::string> const before = shownTitles();
-  bool const ignorePanels = false;
-  {
-    Output out;
-    auto run = std::make_unique<RunObjects>();
-    run->zul.setupCommands();
-    Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
-    for (char const* line : {"Orbits...", "Orbits Settings...", "Rarefaction Orbit Config...",
-                             "Profile Orbit Config...", "Transitional...", "Teaching Orbits...",
-                             "Teaching Transitional..."})
-      Parser::parse_line(line, false, false);
-    ASSERT_NE(shownWindow("Profile Orbits"), nullptr);
-    Fl_Window* const closed = shownWindow("Orbits Settings");
-    ASSERT_NE(closed, nullptr);
-    closed->do_callback();
-    settle();
-    EXPECT_EQ(shownWindow("Orbits Settings"), nullptr);
-    run.reset();
-  }
-  settle();
-  EXPECT_EQ(shownTitles(), before);
+  destroyWithPanelsOpen({"Orbits...", "Orbits Settings...", "Rarefaction Orbit Config...", "Profile Orbit Config...",
+                         "Transitional...", "Teaching Orbits...", "Teaching Transitional..."},
+                        {"Orbits", "Rarefaction Orbits", "Profile Orbits", "Transitional", "Teaching Orbits",
+                         "Teaching Transitional"},
+                        "Orbits Settings");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -165,5 +166,33 @@ protected:
   static inline fs::path previous_;
   std::multiset<std::string> before_;
 };
+
+// An application object of its own opens the panels by their lines, the
+// panel titled `closed` is closed by its frame, then the application object
+// goes with the others open: every control unsubscribes from its setting
+// before the setting goes, and no window stays on the screen.
+inline void destroyWithPanelsOpen(std::vector<std::string> const& lines, std::vector<std::string> const& titles,
+                                  std::string const& closed) {
+  static bool const layout = GUILayout::init();
+  (void)layout;
+  std::multiset<std::string> const before = shownTitles();
+  bool const ignorePanels = false;
+  {
+    Output out;
+    auto run = std::make_unique<RunObjects>();
+    run->zul.setupCommands();
+    Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
+    for (auto const& line : lines) Parser::parse_line(line, false, false);
+    for (auto const& title : titles) ASSERT_NE(shownWindow(title), nullptr) << title;
+    Fl_Window* const frame = shownWindow(closed);
+    ASSERT_NE(frame, nullptr);
+    frame->do_callback();
+    settle();
+    EXPECT_EQ(shownWindow(closed), nullptr);
+    run.reset();
+  }
+  settle();
+  EXPECT_EQ(shownTitles(), before);
+}
 
 }  // namespace

@@ -1065,29 +1065,9 @@ namespace {
 // The application object goes with panels open and closed: every control
 // unsubscribes from its setting before the setting goes.
 TEST(AppLifetime, TheApplicationGoesWithItsPanelsOpen) {
-  static bool const layout = GUILayout::init();
-  (void)layout;
-  std::multiset<std::string> const before = shownTitles();
-  bool const ignorePanels = false;
-  {
-    Output out;
-    auto run = std::make_unique<RunObjects>();
-    run->zul.setupCommands();
-    Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
-    Parser::parse_line("Command Modifiers...", false, false);
-    Parser::parse_line("Hugoniot Settings...", false, false);
-    Parser::parse_line("Fundamental Curves...", false, false);
-    Parser::parse_line("Fundamental Curves Settings...", false, false);
-    ASSERT_NE(shownWindow("Fundamental Curves Settings"), nullptr);
-    ASSERT_NE(shownWindow("Command Modifiers"), nullptr);
-    Fl_Window* const settings = shownWindow("Hugoniot Settings");
-    ASSERT_NE(settings, nullptr);
-    settings->do_callback();
-    settle();
-    run.reset();
-  }
-  settle();
-  EXPECT_EQ(shownTitles(), before);
+  destroyWithPanelsOpen({"Command Modifiers...", "Hugoniot Settings...", "Fundamental Curves...",
+                         "Fundamental Curves Settings..."},
+                        {"Fundamental Curves Settings", "Command Modifiers"}, "Hugoniot Settings");
 }
 
 }  // namespace
