@@ -13,7 +13,8 @@ class OrbitConfigPanel : public plenar::WaterfallPanelWin {
 public:
   OrbitConfigPanel(std::string const& titleWord, Notifier<ODEIntegrator>& odeIntegrator,
                    Notifier<double>& relativeTolerance, Notifier<double>& absoluteTolerance,
-                   Notifier<ODESteppingMode>& steppingMode, Notifier<double>& stepSize, Notifier<double>& targetDistance,
+                   Notifier<ODESteppingMode>& steppingMode, Notifier<double>& stepSize,
+                   Notifier<double>& targetDistance,
                    Notifier<double>& minNormIncrement, Notifier<double>& singularityDistance,
                    Notifier<double>& minNormRHS, Notifier<unsigned long>& maxIntegrationSteps,
                    Notifier<double>& arrowSize, Notifier<double>& arrowSpacing, Notifier<double>& transBdryStepSize,

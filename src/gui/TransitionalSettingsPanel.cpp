@@ -3,7 +3,8 @@
 #include "Frame.h"
 #include "GUI.h"
 
-TransitionalSettingsPanel::TransitionalSettingsPanel(std::string const& title, Notifier<ConnCalcMode>& ssConnCalcModeSetting,
+TransitionalSettingsPanel::TransitionalSettingsPanel(std::string const& title,
+                                                     Notifier<ConnCalcMode>& ssConnCalcModeSetting,
                                                      Notifier<bool>& showSSBisectionStepsSetting,
                                                      Notifier<bool>& showSSNBisectionStepsSetting,
                                                      Notifier<bool>& transitionalGridCalculationSetting,
