@@ -30,6 +30,9 @@
 #include "loci/SecBifRightMapping.h"
 #include "loci/UnclassifiedDoubleSonic.h"
 #include "loci/UnclassifiedSecBif.h"
+#include "loci/DoubleSonic.h"
+#include "search/CorrespondenceResult.h"
+#include "app/Model.h"
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/expression/EquationSpeed.h"
 
@@ -340,6 +343,50 @@ TEST(PairLoci, DoubleSonicExpressionFromNodeValues) {
   double const cL = speed(L, Family::Fast), cR = speed(R, Family::Slow);
   for (std::size_t k = 0; k < 2; ++k) EXPECT_NEAR(y[k], (L.F[k] - R.F[k]) - cL * (L.G[k] - R.G[k]), 1e-14);
   EXPECT_NEAR(y[2], cL - cR, 1e-14);
+}
+
+}  // namespace
+
+namespace {
+
+// The correspondence of the classified double sonic locus publishes a
+// shock that is sonic at both states: the left family's speed at U_L and
+// the right family's at U_R equal the shock speed.
+class CountingResult : public Result {
+public:
+  void make() override { ++makes; }
+  int makes = 0;
+};
+
+TEST(PairLoci, DoubleSonicCorrespondencePublishesADoubleSonicShock) {
+  GradientQuadraticLaw law;
+  Settings s(quadraticPairGrid(33));
+  Scales<2> const scales(s.grid);
+  CurveAttributes attributes;
+  UnclassifiedDoubleSonic raw(law, s.grid, s.grid, s.leftFamily, s.rightFamily, s.sense, s.projection, s.mode,
+                              s.noPrecalculation, s.factor);
+  DoubleSonic locus(raw, law, scales, s.leftFamily, s.rightFamily, s.sense, s.projection, attributes);
+  locus.make();
+  ASSERT_TRUE(locus.correspondence().isValid());
+  V2 guess = makeVector(0.5, -0.5);
+  ShockWave<2> published;
+  CountingResult dependent;
+  Projection const projection = Projection::Left;
+  ShockPairCorrespondenceResult result(law, scales, locus.correspondence(), s.sense, projection, attributes, guess,
+                                       published, dependent);
+  double const h = cellSize(s.grid);
+  for (V2 const g : {makeVector(0.5, -0.5), makeVector(-0.6, 0.4), makeVector(0.2, 0.8)}) {
+    guess = g;
+    result.make();
+    ASSERT_TRUE(published.isValid_);
+    Eval const L = evalAt(law, published.leftState()), R = evalAt(law, published.rightState());
+    double const r = std::min(std::hypot(L.G[0], L.G[1]), std::hypot(R.G[0], R.G[1]));
+    EXPECT_NEAR(speed(L, s.leftFamily), published.shockSpeed_, 8 * h * h / r) << g;
+    EXPECT_NEAR(speed(R, s.rightFamily), published.shockSpeed_, 8 * h * h / r) << g;
+    for (std::size_t k = 0; k < 2; ++k)
+      EXPECT_NEAR(R.F[k] - L.F[k], published.shockSpeed_ * (R.G[k] - L.G[k]), 4 * h * h) << g;
+  }
+  EXPECT_EQ(dependent.makes, 3);
 }
 
 }  // namespace
