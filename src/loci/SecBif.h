@@ -32,8 +32,8 @@ public:
   std::string const& name() const override;
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
   // Classifies the pairs, then rebuilds the change-point table and the
-  // change-point markers.
-  virtual void makeClassification(std::list<std::list<ConsPoint<4>>> const& polylines);
+  // change-point markers (the model classifies its own pairs with it).
+  void makeClassification(std::list<std::list<ConsPoint<4>>> const& polylines);
 
   Curve const& plCurve() const override { return classif_.plCurve(); }
   Curve& plCurve() override { return classif_.plCurve(); }
