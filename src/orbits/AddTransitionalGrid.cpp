@@ -11,6 +11,8 @@
 #include "results/Table.h"
 
 void AddTransitionalGrid<2>::make() {
+  // The pictures drawn so far belong to the copies stored before.
+  forgetPictures();
   GPoint const& m = grid_.n_points();
   for (unsigned long i0 = 0; i0 < m[0]; ++i0) {
     for (unsigned long k = 0; k < m[1]; ++k) {

@@ -17,6 +17,8 @@ plenar::GeomObj transitionalPointPicture(plenar::Space const& space, VecMat::Fix
 }
 
 void AddTransitionalPoint<2>::make() {
+  // The pictures drawn so far belong to the copies stored before.
+  forgetPictures();
   TransMapPoint<2> point;
   point.refState_ = point_;
   point.sense_ = sense_;

@@ -57,6 +57,8 @@ bool TransitionalBoundary<2>::hasSSNConnection(TransMapPoint<2>& target, TransMa
 }
 
 void TransitionalBoundary<2>::make() {
+  // The pictures drawn so far belong to the copies stored before.
+  forgetPictures();
   if (!calculationIsPossible(previous_, next_)) {
     if (debugging())
       std::cerr << "\nTransitionalBoundary<N>: Error: Please provide a point with a saddle to sadle connection and a "

@@ -17,6 +17,8 @@ bool TransitionalInterior<2>::hasSSConnection(Factory const& factory, TransMapPo
 }
 
 void TransitionalInterior<2>::make() {
+  // The pictures drawn so far belong to the copies stored before.
+  forgetPictures();
   bool const debug = Debug::debugging(OrbitsChannels::transitionalInterior);
   if (debug) std::cerr << "\nTransitionalInterior::make():\n";
   DVec g = guess_;
