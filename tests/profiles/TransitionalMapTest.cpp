@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConnectedLaw.h"
 #include "ProfileFixtures.h"
 #include "loci/StandaloneHugoniot.h"
 #include "numerics/basics/Interval.h"
@@ -536,4 +537,99 @@ TEST(SSNConnectionGuess, ChoosesTheNearestSample) {
   std::string const err = captureStderr([&] { nothing.make(); });
   EXPECT_EQ(err, "SSNConnection::make(): ERROR: there are no transitional map points\n");
   EXPECT_TRUE(near(next.refState_, v2(0.2, 0.2), 0.0));
+}
+
+// Samples of a law whose connection from (1, 0) is known in closed form,
+// searched by the stand-alone connections on their own contoured loci:
+// every sample found connected is a "-+-+" shock that satisfies
+// Rankine-Hugoniot and whose unstable branch reaches its right state, as
+// an integration of the profile field independent of the search shows.
+TEST(TransitionalMap, ConnectedSamplesPassAnIndependentCheck) {
+  ConnectedLaw law(0.0, -0.5);
+  double const uStar = -1.5;
+  ProfileSetup s(law, -3.5, 7.5, 90);
+  auto& f = s.registry.factory;
+  CurveAttributes attributes;
+  Projection projection = Projection::Both;
+  Interval interval;
+  interval.bounds_ = {-10.0, 10.0};
+  Line<2> line;
+  line.first_ = v2(0, -3);
+  line.second_ = v2(0, 7);
+  line.make();
+  ShockWave<2> shock;
+  f.enroll<StandaloneHugoniot<2>>("Hugoniot", f, s.registry.calcMode, law, s.scales, s.grid, attributes, projection,
+                                  interval);
+  f.enroll<StandaloneSSConnection<2>>("SSConnection", f, law, s.scales, s.boundary, s.config, attributes, line,
+                                      shock);
+  std::list<TransMapPoint<2>> points{sample(v2(1, 0)), sample(v2(1.01, 0.0)), sample(v2(0.99, 0.01))};
+  for (auto& p : points) p.sense_ = Sense::Forward;
+  V2 guess = law.branch(uStar + 0.33);
+  TransitionalInterior<2> interior(f, points, guess);
+  interior.continueAfterFailure = true;
+  captureStderr([&] { interior.make(); });
+  int connected = 0;
+  for (TransMapPoint<2> const& p : points) {
+    ASSERT_TRUE(p.hasConnection());
+    if (p.kind_ != TransClassification::SaddleSaddle) continue;
+    ++connected;
+    V2 const left = p.refState_, right = p.oppState_;
+    double const speed = p.shockSpeed_;
+    EXPECT_LT(VecMat::norm(law.flux(right) - law.flux(left) - speed * (right - left)), 1e-5) << left;
+    EXPECT_EQ(signsOf(law, left, right, speed), "-+-+") << left;
+    EXPECT_LT(nearestApproach(law, left, right, speed), 0.03) << left;
+  }
+  // The sample of the closed form at least, at its known opposite state.
+  EXPECT_GE(connected, 1);
+  EXPECT_EQ(points.front().kind_, TransClassification::SaddleSaddle);
+  EXPECT_NEAR(points.front().oppState_[0], uStar, 5e-3);
+}
+
+// Saddle to saddle-node samples between the connected sample (1, 0) and
+// samples without connection of the same law: each limit lies on the
+// segment between the two and is a shock that satisfies Rankine-Hugoniot.
+TEST(TransitionalMap, SaddleToSaddleNodeSamplesSatisfyRankineHugoniot) {
+  ConnectedLaw law(0.0, -0.5);
+  ProfileSetup s(law, -3.5, 7.5, 90);
+  auto& f = s.registry.factory;
+  CurveAttributes attributes;
+  Projection projection = Projection::Both;
+  Interval interval;
+  interval.bounds_ = {-10.0, 10.0};
+  Line<2> line;
+  line.first_ = v2(0, -3);
+  line.second_ = v2(0, 7);
+  line.make();
+  ShockWave<2> shock;
+  f.enroll<StandaloneHugoniot<2>>("Hugoniot", f, s.registry.calcMode, law, s.scales, s.grid, attributes, projection,
+                                  interval);
+  f.enroll<StandaloneSSConnection<2>>("SSConnection", f, law, s.scales, s.boundary, s.config, attributes, line,
+                                      shock);
+  f.enroll<StandaloneSSNConnection<2>>("SSNConnection", f, law, s.scales, s.config, shock);
+  V2 guess = law.branch(-1.5 + 0.33);
+  TransitionalBoundary<2>::Curves curves;
+  TransMapPoint<2> a, b;
+  TransitionalBoundary<2> boundary(f, curves, a, b, guess, s.config, projection);
+  for (V2 const other : {v2(1, -1)}) {
+    std::list<TransMapPoint<2>> points{sample(v2(1, 0)), sample(other)};
+    TransitionalInterior<2> interior(f, points, guess);
+    interior.continueAfterFailure = true;
+    captureStderr([&] { interior.make(); });
+    ASSERT_EQ(points.front().kind_, TransClassification::SaddleSaddle);
+    ASSERT_EQ(points.back().kind_, TransClassification::NoConnection) << other;
+    TransMapPoint<2> limit;
+    bool found = false;
+    // Limits to a ten-thousandth of the segment keep the test short.
+    s.config.minNormIncrement = 1e-4;
+    captureStderr([&] { found = boundary.hasSSNConnection(limit, points.front(), points.back()); });
+    s.config.minNormIncrement = 1e-8;
+    ASSERT_TRUE(found) << other;
+    EXPECT_EQ(limit.kind_, TransClassification::SaddleSaddleNode);
+    V2 const left = limit.refState_, right = limit.oppState_;
+    V2 const d = other - v2(1, 0);
+    EXPECT_NEAR(d[0] * left[1] - d[1] * (left[0] - 1), 0.0, 1e-12) << left;
+    double const scale = 1 + VecMat::norm(law.flux(right)) + VecMat::norm(law.flux(left));
+    EXPECT_LT(VecMat::norm(law.flux(right) - law.flux(left) - limit.shockSpeed_ * (right - left)) / scale, 1e-6)
+        << left << " " << right;
+  }
 }
