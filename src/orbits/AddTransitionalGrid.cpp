@@ -13,6 +13,9 @@
 void AddTransitionalGrid<2>::make() {
   // The pictures drawn so far belong to the copies stored before.
   forgetPictures();
+  // The grid's corners follow its work area; the box is the grid's.
+  boundary_.lower_ = grid_.lower_;
+  boundary_.upper_ = grid_.upper_;
   GPoint const& m = grid_.n_points();
   for (unsigned long i0 = 0; i0 < m[0]; ++i0) {
     for (unsigned long k = 0; k < m[1]; ++k) {

@@ -35,6 +35,7 @@ public:
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
 
   Boundary<2>& boundary() { return boundary_; }
+  // The grid's corners are those of the work area built on it.
   Grid<2>& grid() { return grid_; }
 
 private:
