@@ -207,6 +207,22 @@ TEST(SSNConnection, SSNMethodConvergesToTheLimitLine) {
   }
 }
 
+// A failing SSN method is reported and followed by the SS method, which
+// finds the limit through the factory's searches.
+TEST(SSNConnection, MakeFallsBackOnTheSSMethod) {
+  KnownSetup k;
+  Sense sense = Sense::Forward;
+  V2 prev = v2(0.1, 0.2), next = v2(0.6, 0.9), guess = v2(0, 0);
+  SideSSN ssn(k.factory(), k.law, k.setup.scales, sense, prev, next, guess, k.setup.config, k.shock);
+  ssn.failAt = 0.1;
+  std::string const err = captureStderr([&] { ssn.make(); });
+  EXPECT_EQ(err, "ERROR: SSNConnection<N>::bisectionUsingSSNMethod(): this->status() = InvalidLeftEquilibrium\n");
+  EXPECT_EQ(ssn.trials, 1);
+  ASSERT_EQ(ssn.status_, TransitionalStatus::TransitionalOrbitFound);
+  EXPECT_NEAR(k.shock.refState_[0], 0.3, 1e-7);
+  EXPECT_GT(k.ssMakes, 2);
+}
+
 // The SS method converges to the border of the region where the trial
 // searches find a bracket, and takes the shock of the final search that
 // found the connection.
