@@ -29,6 +29,7 @@
 #include "orbits/TransitionalBoundary.h"
 #include "orbits/TransitionalCorrespondence.h"
 #include "orbits/TransitionalInterior.h"
+#include "results/Table.h"
 
 using namespace profiletest;
 
@@ -410,6 +411,30 @@ TEST(TransitionalBoundary, EqualKindsMakeNothing) {
     EXPECT_TRUE(curves.empty());
     EXPECT_EQ(k.ssMakes, 0);
   }
+}
+
+// The stored boundary is keyed by the two samples' whole shocks, so two
+// boundaries from the same states but other shocks are told apart.
+TEST(TransitionalBoundary, KeyHoldsTheSamplesShocks) {
+  KnownSetup k;
+  TransitionalBoundary<2>::Curves curves;
+  V2 guess(0.0);
+  TransMapPoint<2> a = sample(v2(0.5, 0.1), TransClassification::SaddleSaddle), b = sample(v2(0.1, 0.1));
+  a.shockSpeed_ = 0.75;
+  TransitionalBoundary<2> boundary(k.factory(), curves, a, b, guess, k.setup.config, k.projection);
+  boundary.store(true);
+  std::ostringstream key;
+  key << "Transitional Boundary at points: left state = 0.5 0.1, right state = 0.75 0.225, shock speed = 0.75";
+  auto const& table = Table<GeomRepresentable>::tableList();
+  ASSERT_FALSE(table.empty());
+  std::string const& stored = table.back().first;
+  EXPECT_EQ(stored.rfind(key.str(), 0), 0u) << stored;
+  std::ostringstream whole;
+  whole << "Transitional Boundary at points: " << static_cast<ShockWave<2> const&>(a) << ' '
+        << static_cast<ShockWave<2> const&>(b);
+  EXPECT_EQ(stored, whole.str());
+  EXPECT_NE(stored.find("viscSignsType"), stored.rfind("viscSignsType"));
+  Table<GeomRepresentable>::tableList().pop_back();
 }
 
 // A line search: a change at the first candidate (h on the + side), at the
