@@ -16,20 +16,14 @@
 #include <vector>
 
 #include "BestOf.h"
-#include "TamsinConsLaw.h"
-#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "ThreePhaseSetup.h"
 #include "loci/StandaloneHugoniot.h"
 #include "numerics/basics/Interval.h"
 #include "orbits/SSNConnection.h"
-#include "orbits/StandaloneEquilibria.h"
 #include "orbits/StandaloneSSConnection.h"
 #include "orbits/StandaloneSSNConnection.h"
 #include "orbits/TransMapPoint.h"
 #include "orbits/TransitionalInterior.h"
-#include "plot/WorkAreaNotifier.h"
-#include "results/Factory.h"
-#include "results/UnrecognizedResult.h"
-#include "riemann/contour/ConsLawGridValues.h"
 #include "settings/EnumIO.h"
 
 namespace {
@@ -41,20 +35,11 @@ char const* statusName(TransitionalStatus s) {
 }  // namespace
 
 int main() {
-  TamsinConsLaw law;
-  Domain<2> domain(v2(0, 0), v2(1, 1), Shape::Triangular);
-  Boundary<2> boundary(domain);
-  unsigned long const n = 127;
-  Grid<2> grid(domain, VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul));
-  Scales<2> scales(grid);
-  Domain<2> workDomain(domain);
-  WorkArea<2> area(workDomain);
-  WorkAreaNotifier<2> notifier("WorkArea", area, {"sw", "so"});
-  ConsLawGridValues<2> values(law, grid, notifier);
-  FactoryShared<Result, UnrecognizedResult> factory;
-  ParallelMode parallelMode = ParallelMode::Serial;
-  ContourAlgorithm algorithm = ContourAlgorithm::GridValues;
-  CalcMode calcMode = CalcMode::General;
+  ThreePhaseSetup setup;
+  TamsinConsLaw const& law = setup.law;
+  Boundary<2> const& boundary = setup.boundary;
+  Scales<2> const& scales = setup.scales;
+  FactoryShared<Result, UnrecognizedResult>& factory = setup.factory;
   CurveAttributes attributes;
   Projection projection = Projection::Left;
   Interval speeds;
@@ -64,18 +49,15 @@ int main() {
   bool viaShockSpeed = false;
   ViscosityMatrixType viscosityType = ViscosityMatrixType::Identity;
   AdjugateChoice adjugate = AdjugateChoice::UseInverse;
-  ProfileODEConfig<2> config(singular, domain, boundary, viaShockSpeed, viscosityType, adjugate);
+  ProfileODEConfig<2> config(singular, setup.domain, boundary, viaShockSpeed, viscosityType, adjugate);
   config.odeIntegrator = ODEIntegrator::CVODEJacobian;
   Line<2> section;
   section.first_ = v2(0, 0.4);
   section.second_ = v2(0.6, 0.4);
   section.make();
   ShockWave<2> shock;
-  factory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", law, values, parallelMode,
-                                                           algorithm);
-  factory.enroll<StandaloneHugoniot<2>>("Hugoniot", factory, calcMode, law, scales, grid, attributes, projection,
-                                        speeds);
-  factory.enroll<StandaloneEquilibria<2>>("Equilibria", factory, calcMode, law, scales);
+  factory.enroll<StandaloneHugoniot<2>>("Hugoniot", factory, setup.calcMode, setup.law, setup.scales, setup.grid,
+                                        attributes, projection, speeds);
   factory.enroll<StandaloneSSConnection<2>>("SSConnection", factory, law, scales, boundary, config, attributes,
                                             section, shock);
   factory.enroll<StandaloneSSNConnection<2>>("SSNConnection", factory, law, scales, config, shock);
