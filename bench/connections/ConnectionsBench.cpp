@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "BestOf.h"
-#include "ThreePhaseSetup.h"
+#include "TamsinConsLaw.h"
 #include "results/Factory.h"
 #include "loci/Hugoniot.h"
 #include "ParallelLoop.h"
@@ -121,17 +121,24 @@ public:
 }  // namespace
 
 int main() {
-  ThreePhaseSetup setup;
-  TamsinConsLaw const& law = setup.law;
-  Domain<2> const& domain = setup.domain;
-  Boundary<2> const& boundary = setup.boundary;
-  Grid<2> const& grid = setup.grid;
-  Scales<2> const& scales = setup.scales;
-  ConsLawGridValues<2>& values = setup.values;
-  FactoryShared<Result, UnrecognizedResult>& factory = setup.factory;
-  ParallelMode& parallelMode = setup.parallelMode;
-  ContourAlgorithm& algorithm = setup.algorithm;
+  TamsinConsLaw law;
   V2 const ref = v2(0.2, 0.3);
+  Domain<2> domain(v2(0, 0), v2(1, 1), Shape::Triangular);
+  Boundary<2> boundary(domain);
+  unsigned long const n = 127;
+  Grid<2> grid(domain, VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul));
+  Scales<2> scales(grid);
+  Domain<2> workDomain(domain);
+  WorkArea<2> area(workDomain);
+  WorkAreaNotifier<2> notifier("WorkArea", area, {"sw", "so"});
+  ConsLawGridValues<2> values(law, grid, notifier);
+  FactoryShared<Result, UnrecognizedResult> factory;
+  ParallelMode parallelMode = ParallelMode::Serial;
+  ContourAlgorithm algorithm = ContourAlgorithm::GridValues;
+  CalcMode calcMode = CalcMode::General;
+  factory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", law, values, parallelMode,
+                                                           algorithm);
+  factory.enroll<StandaloneEquilibria<2>>("Equilibria", factory, calcMode, law, scales);
 
   // The classified locus of the reference state and its nearest point.
   StandaloneContourUnclassifiedHugoniot<2> locus(law, values, parallelMode, algorithm);

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "BestOf.h"
-#include "ThreePhaseSetup.h"
+#include "ShockRun.h"
+#include "TamsinConsLaw.h"
 #include "loci/StandaloneHugoniot.h"
 #include "numerics/basics/Interval.h"
 #include "orbits/SSNConnection.h"
@@ -27,36 +27,33 @@
 #include "settings/EnumIO.h"
 
 namespace {
-using V2 = VecMat::FixedVector<double, 2>;
-V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
+using shockrun::bestOf;
+using shockrun::V2;
+using shockrun::v2;
 char const* statusName(TransitionalStatus s) {
   return EnumIO<TransitionalStatus>::enum_names().at(static_cast<std::size_t>(s)).c_str();
 }
 }  // namespace
 
 int main() {
-  ThreePhaseSetup setup;
-  TamsinConsLaw const& law = setup.law;
+  TamsinConsLaw law;
+  shockrun::Run setup(law, 127);
   Boundary<2> const& boundary = setup.boundary;
   Scales<2> const& scales = setup.scales;
   FactoryShared<Result, UnrecognizedResult>& factory = setup.factory;
+  ProfileODEConfig<2>& config = setup.config;
+  config.odeIntegrator = ODEIntegrator::CVODEJacobian;
   CurveAttributes attributes;
   Projection projection = Projection::Left;
   Interval speeds;
   speeds.lower() = -10;
   speeds.upper() = 10;
-  std::vector<V2> singular;
-  bool viaShockSpeed = false;
-  ViscosityMatrixType viscosityType = ViscosityMatrixType::Identity;
-  AdjugateChoice adjugate = AdjugateChoice::UseInverse;
-  ProfileODEConfig<2> config(singular, setup.domain, boundary, viaShockSpeed, viscosityType, adjugate);
-  config.odeIntegrator = ODEIntegrator::CVODEJacobian;
   Line<2> section;
   section.first_ = v2(0, 0.4);
   section.second_ = v2(0.6, 0.4);
   section.make();
   ShockWave<2> shock;
-  factory.enroll<StandaloneHugoniot<2>>("Hugoniot", factory, setup.calcMode, setup.law, setup.scales, setup.grid,
+  factory.enroll<StandaloneHugoniot<2>>("Hugoniot", factory, setup.calcMode, law, setup.scales, setup.grid,
                                         attributes, projection, speeds);
   factory.enroll<StandaloneSSConnection<2>>("SSConnection", factory, law, scales, boundary, config, attributes,
                                             section, shock);

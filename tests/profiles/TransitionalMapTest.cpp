@@ -580,29 +580,41 @@ TEST(SSNConnectionGuess, ChoosesTheNearestSample) {
   EXPECT_TRUE(near(next.refState_, v2(0.2, 0.2), 0.0));
 }
 
+// The law with the connection known in closed form on [-3.5, 7.5]^2, with
+// the stand-alone locus and connections of the application (section line
+// u = 0).
+struct ConnectedMap {
+  ConnectedMap() {
+    interval.bounds_ = {-10.0, 10.0};
+    line.first_ = v2(0, -3);
+    line.second_ = v2(0, 7);
+    line.make();
+    auto& f = s.registry.factory;
+    f.enroll<StandaloneHugoniot<2>>("Hugoniot", f, s.registry.calcMode, law, s.scales, s.grid, attributes,
+                                    projection, interval);
+    f.enroll<StandaloneSSConnection<2>>("SSConnection", f, law, s.scales, s.boundary, s.config, attributes, line,
+                                        shock);
+    f.enroll<StandaloneSSNConnection<2>>("SSNConnection", f, law, s.scales, s.config, shock);
+  }
+  ConnectedLaw law{0.0, -0.5};
+  ProfileSetup s{law, -3.5, 7.5, 90};
+  CurveAttributes attributes;
+  Projection projection = Projection::Both;
+  Interval interval;
+  Line<2> line;
+  ShockWave<2> shock;
+};
+
 // Samples of a law whose connection from (1, 0) is known in closed form,
 // searched by the stand-alone connections on their own contoured loci:
 // every sample found connected is a "-+-+" shock that satisfies
 // Rankine-Hugoniot and whose unstable branch reaches its right state, as
 // an integration of the profile field independent of the search shows.
 TEST(TransitionalMap, ConnectedSamplesPassAnIndependentCheck) {
-  ConnectedLaw law(0.0, -0.5);
+  ConnectedMap m;
+  ConnectedLaw const& law = m.law;
   double const uStar = -1.5;
-  ProfileSetup s(law, -3.5, 7.5, 90);
-  auto& f = s.registry.factory;
-  CurveAttributes attributes;
-  Projection projection = Projection::Both;
-  Interval interval;
-  interval.bounds_ = {-10.0, 10.0};
-  Line<2> line;
-  line.first_ = v2(0, -3);
-  line.second_ = v2(0, 7);
-  line.make();
-  ShockWave<2> shock;
-  f.enroll<StandaloneHugoniot<2>>("Hugoniot", f, s.registry.calcMode, law, s.scales, s.grid, attributes, projection,
-                                  interval);
-  f.enroll<StandaloneSSConnection<2>>("SSConnection", f, law, s.scales, s.boundary, s.config, attributes, line,
-                                      shock);
+  auto& f = m.s.registry.factory;
   std::list<TransMapPoint<2>> points{sample(v2(1, 0)), sample(v2(1.01, 0.0)), sample(v2(0.99, 0.01))};
   for (auto& p : points) p.sense_ = Sense::Forward;
   V2 guess = law.branch(uStar + 0.33);
@@ -630,27 +642,14 @@ TEST(TransitionalMap, ConnectedSamplesPassAnIndependentCheck) {
 // samples without connection of the same law: each limit lies on the
 // segment between the two and is a shock that satisfies Rankine-Hugoniot.
 TEST(TransitionalMap, SaddleToSaddleNodeSamplesSatisfyRankineHugoniot) {
-  ConnectedLaw law(0.0, -0.5);
-  ProfileSetup s(law, -3.5, 7.5, 90);
+  ConnectedMap m;
+  ConnectedLaw const& law = m.law;
+  ProfileSetup& s = m.s;
   auto& f = s.registry.factory;
-  CurveAttributes attributes;
-  Projection projection = Projection::Both;
-  Interval interval;
-  interval.bounds_ = {-10.0, 10.0};
-  Line<2> line;
-  line.first_ = v2(0, -3);
-  line.second_ = v2(0, 7);
-  line.make();
-  ShockWave<2> shock;
-  f.enroll<StandaloneHugoniot<2>>("Hugoniot", f, s.registry.calcMode, law, s.scales, s.grid, attributes, projection,
-                                  interval);
-  f.enroll<StandaloneSSConnection<2>>("SSConnection", f, law, s.scales, s.boundary, s.config, attributes, line,
-                                      shock);
-  f.enroll<StandaloneSSNConnection<2>>("SSNConnection", f, law, s.scales, s.config, shock);
   V2 guess = law.branch(-1.5 + 0.33);
   TransitionalBoundary<2>::Curves curves;
   TransMapPoint<2> a, b;
-  TransitionalBoundary<2> boundary(f, curves, a, b, guess, s.config, projection);
+  TransitionalBoundary<2> boundary(f, curves, a, b, guess, s.config, m.projection);
   for (V2 const other : {v2(1, -1)}) {
     std::list<TransMapPoint<2>> points{sample(v2(1, 0)), sample(other)};
     TransitionalInterior<2> interior(f, points, guess);
