@@ -72,10 +72,14 @@ int main() {
     });
     samples.push_back(point);
     // 2. Its locus alone, then its search alone on that locus.
-    auto locus = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(factory.create("Hugoniot"));
-    locus->setRefState(ref);
-    locus->setSense(Sense::Forward);
-    double const locusTime = bestOf(5, [&] { locus->make(); });
+    // (a locus of its own at every repetition, as every sample has one)
+    std::shared_ptr<StandaloneHugoniot<2>> locus;
+    double const locusTime = bestOf(5, [&] {
+      locus = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(factory.create("Hugoniot"));
+      locus->setRefState(ref);
+      locus->setSense(Sense::Forward);
+      locus->make();
+    });
     V2 searchGuess = guess, closest(0.0);
     ClosestFamilyPoint<2> nearest("Hugoniot", locus->classification(), scales, locus->inputRefState(), searchGuess,
                                   closest, ViscSignsType::Transitional);
@@ -96,8 +100,6 @@ int main() {
                 locusTime, searchTime,
                 statusName(search.status_), ratio, ratio <= 1.2 ? "met" : "MISSED");
   }
-  double const createTime = bestOf(5, [&] { factory.create("SSConnection"); });
-  std::printf("creating one stand-alone connection: %.3f ms\n", createTime);
   double const ratio = sampleTotal / partsTotal;
   std::printf("all samples: %.3f ms, their loci and searches %.3f ms: %.2f times (target <= 1.2: %s)\n", sampleTotal,
               partsTotal, ratio, ratio <= 1.2 ? "met" : "MISSED");
