@@ -14,16 +14,9 @@
 namespace {
 
 using runfiles::Outcome;
+using runfiles::withoutHeaderWarning;
 using runfiles::readFile;
 using runfiles::writeFile;
-
-// The standard error of a run without the warning about the missing model
-// line of a hand-written script.
-std::string withoutHeaderWarning(std::string err) {
-  std::string const header = "WARNING: '# Tamsin Model' line is missing from the input file\n";
-  if (err.rfind(header, 0) == 0) err.erase(0, header.size());
-  return err;
-}
 
 std::string const noSamples = "SSNConnection::make(): ERROR: there are no transitional map points\n";
 
