@@ -42,6 +42,7 @@
 #include "plot/ParamSelectorListener.h"
 #include "plot/PlotWindows.h"
 #include "plot/PointListener.h"
+#include "plot/SecondPointListener.h"
 #include "plot/RunTimeListener2d.h"
 #include "plot/WorkAreaListener.h"
 #include "plot/ScalesCoordinator.h"
@@ -104,6 +105,20 @@
 #include "orbits/SSConnection.h"
 #include "orbits/SSConnectionGuess.h"
 #include "orbits/SSConnectionSearch.h"
+#include "orbits/AddTransitionalGrid.h"
+#include "orbits/AddTransitionalPoint.h"
+#include "orbits/ClearTransitionalInterior.h"
+#include "orbits/RemoveTransitionalPoint.h"
+#include "orbits/SSNBisectionResult.h"
+#include "orbits/SSNBisectionSSResult.h"
+#include "orbits/SSNBisectionSteps.h"
+#include "orbits/SSNConnection.h"
+#include "orbits/SSNConnectionGuess.h"
+#include "orbits/SSNConnectionGuessAtPoints.h"
+#include "orbits/TransCorrespListener.h"
+#include "orbits/TransitionalBoundaryAtPoints.h"
+#include "orbits/TransitionalCorrespondence.h"
+#include "orbits/TransitionalInterior.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
 #include "commands/JetDebuggingPackage.h"
@@ -285,6 +300,13 @@ public:
   // Equilibria on the unclassified and on the classified locus.
   std::vector<ConsPoint<2>> consPoints;
   std::vector<ClassPoint<2>> classPoints;
+  // The transitional map: the two samples between which its boundary and
+  // the saddle to saddle-node connections are sought, its interior samples
+  // and its boundary curves.
+  TransMapPoint<2> leftTransMapPoint;
+  TransMapPoint<2> rightTransMapPoint;
+  std::list<TransMapPoint<2>> transMapPoints;
+  std::list<std::list<TransMapPoint<2>>> transMapPointLines;
 
   // 8. Scenes and scene lists.
   plenar::SourceScene stateScene;
@@ -708,6 +730,40 @@ public:
   SSBisectionResult<2> ssBisection;
   SSBisectionSteps<2> ssBisectionSteps;
 
+  // The transitional map: its interior (a saddle-saddle search per sample,
+  // guessed at the Guess point) and the clearing of it; the saddle to
+  // saddle-node connection between the two picked points (with the copies
+  // of its shock), and the one between the two transitional-map samples;
+  // the boundary from those samples; the correspondence of a state with the
+  // nearest sample; the samples added one by one or on a grid over its own
+  // work area, and removed.
+  TransitionalInterior<2> transitionalInterior;
+  ClearTransitionalInterior<2> clearTransitionalInterior;
+  SSNConnection<2> ssnConnection;
+  CompoundResult ssnConnectionGroup;
+  SSNConnection<2> transMapSSNConnection;
+  TransitionalBoundary<2> transitionalBoundary;
+  TransitionalBoundaryAtPoints<2> transitionalBoundaryAtPoints;
+  Monitor<bool> showSSNBisectionSteps;
+  Monitor<bool> transitionalGridCalculation;
+  // The calculation mode of the transitional wave-curve connection.
+  ConnCalcMode transWaveCurveConnCalcModeValue;
+  Monitor<ConnCalcMode> transWaveCurveConnCalcMode;
+  TransitionalCorrespondence<2> transitionalCorrespondence;
+  AddTransitionalGrid<2> addTransitionalGrid;
+  AddTransitionalPoint<2> addTransitionalPoint;
+  WorkArea<2> transitionalGridArea;
+  RemoveTransitionalPoint<2> removeTransitionalPoint;
+  WorkAreaController<2> transitionalGridSetting;
+  Monitor<unsigned long> transitionalGridResolution;
+  // The steps of a saddle to saddle-node connection run by hand.
+  SSNConnectionGuess<2> ssnGuess;
+  CompoundResult ssnGuessGroup;
+  SSNConnectionGuessAtPoints<2> ssnGuessAtPoints;
+  SSNBisectionResult<2> ssnBisection;
+  SSNBisectionSSResult<2> ssnBisectionSS;
+  SSNBisectionSteps<2> ssnBisectionSteps;
+
   // Results on the stored-result table.
   DisplayResultTable displayResultTable;
   EraseResultTable eraseResultTable;
@@ -865,6 +921,17 @@ public:
   PointListener ssConnectionGuessListener;
   PointListener saddleToSaddleConnectionListener;
   PointListener saddleToSaddleConnectionDragListener;
+  // The transitional map: its grid's work area, the samples added and
+  // removed one by one, the saddle to saddle-node connections and their
+  // guesses, the boundary and the correspondence.
+  WorkAreaListener transitionalGridListener;
+  PointListener addTransitionalPointListener;
+  PointListener removeTransitionalPointListener;
+  SecondPointListener saddleToSaddleNodeConnectionListener;
+  PointListener ssnConnectionGuessListener;
+  SecondPointListener ssnGuessAtPointsListener;
+  SecondPointListener transitionalBoundaryListener;
+  TransCorrespListener transitionalCorrespondenceListener;
   // The derivative checks of the profile field ("Profile ODE Jet").
   JetDebuggingPackage jetDebugging;
 

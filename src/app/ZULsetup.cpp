@@ -35,6 +35,8 @@
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "orbits/StandaloneEquilibria.h"
 #include "loci/StandaloneHugoniot.h"
+#include "orbits/StandaloneSSConnection.h"
+#include "orbits/StandaloneSSNConnection.h"
 
 namespace {
 
@@ -153,6 +155,14 @@ void ZUL::setupResultFactory() {
                                           rarefactionCurve, waveCurveProjection.value_, signsChoice.value_,
                                           compositeCurveAttributes.value_, parallelMode.value_,
                                           exclusionFactor3D.value_);
+  // The stand-alone connections of the transitional map and of the saddle
+  // to saddle-node search, on the shock of the saddle-saddle connection.
+  Line<2>& sectionLine = sotomayorLine;
+  resultFactory.enroll<StandaloneSSConnection<2>>("SSConnection", resultFactory, consLaw, scales, boundary,
+                                                  profileODEConfig, transitionalAttributes.value_, sectionLine,
+                                                  refShockWaveCopy);
+  resultFactory.enroll<StandaloneSSNConnection<2>>("SSNConnection", resultFactory, consLaw, scales,
+                                                   profileODEConfig, refShockWaveCopy);
 }
 
 void ZUL::setupMiscellaneousCommands() {
@@ -304,6 +314,10 @@ void ZUL::setupSaveAndReadCommands() {
   // The loci of pairs of states (no text form: saving them warns).
   commandSetup.group("Double Sonic", doubleSonicSelector, io.outputStream);
   commandSetup.group("Secondary Bifurcation", secBifSelector, io.outputStream);
+  // The transitional map's interior and boundary (text and Octave/Matlab
+  // forms; reading them back is not implemented).
+  commandSetup.group("Transitional Map", transitionalInterior, io.outputStream);
+  commandSetup.group("Transitional Boundary", transitionalBoundary, io.outputStream);
 }
 
 void ZUL::setupConfigurationCommands() {
@@ -398,8 +412,14 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(zeroSpeedAbsoluteTolerance);
   c.notifierWidget(zeroFluxRelativeTolerance);
   c.notifierWidget(zeroFluxAbsoluteTolerance);
+  c.notifierWidget(transitionalGridSetting.notifier_.lowerLeft_);
+  c.notifierWidget(transitionalGridSetting.notifier_.upperRight_);
+  c.notifierWidget(transitionalGridResolution);
   c.notifierWidget(ssConnCalcMode);
   c.notifierWidget(showSSBisectionSteps);
+  c.notifierWidget(showSSNBisectionSteps);
+  c.notifierWidget(transitionalGridCalculation);
+  c.notifierWidget(transWaveCurveConnCalcMode);
   c.notifierWidget(transCorrespViewMode);
   c.notifierWidget(pointFrequency);
   c.notifierWidget(saveCurtain);
@@ -631,6 +651,37 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ResultCommand>("SS Connection Search", stateScene, ssSearch);
   commandFactory.enroll<ResultCommand>("SS Bisection Start", stateScene, ssBisection);
   commandFactory.enroll<ResultCommand>("SS Bisection Steps", stateScene, ssBisectionSteps);
+  // The transitional map: the grid's work area (picked, or read back by
+  // "Transitional Grid at points"), its samples, its interior and boundary,
+  // the correspondence, the saddle to saddle-node connections and the steps
+  // of the one between two samples.
+  enrollTwoPointCommands("Transitional Grid", state, transitionalGridListener, stateScene,
+                         transitionalGridSetting.notifier_.compoundResult_, transitionalGridArea.lower_,
+                         transitionalGridArea.upper_);
+  commandFactory.enroll<ResultCommand>("Add Transitional Grid", stateScene, addTransitionalGrid);
+  enrollOnePointCommands("Add Transitional Point", state, addTransitionalPointListener, stateSceneList,
+                         addTransitionalPoint, addTransitionalPoint.point_);
+  enrollOnePointCommands("Remove Transitional Point", state, removeTransitionalPointListener, stateSceneList,
+                         removeTransitionalPoint, removeTransitionalPoint.point_);
+  enrollWholeSpaceCommands("Transitional Map", resultSceneList, transitionalInterior);
+  commandFactory.enroll<ResultCommand>("Clear Transitional Map", stateScene, clearTransitionalInterior);
+  enrollTwoPointCommands("Saddle to Saddle-Node Connection", state, saddleToSaddleNodeConnectionListener,
+                         stateScene, ssnConnectionGroup, firstPoint, secondPoint);
+  commandFactory.enroll<ListenerCommand>("Transitional Boundary", state, transitionalBoundaryListener);
+  commandFactory.enroll<RedrawCommand>("Redraw Transitional Boundary", resultSceneList,
+                                       transitionalBoundaryAtPoints);
+  commandFactory.enroll<AtTypesCommand<DVec2, DVec2>>("Transitional Boundary at points", resultSceneList,
+                                                      transitionalBoundaryAtPoints,
+                                                      transitionalBoundaryAtPoints.first,
+                                                      transitionalBoundaryAtPoints.second);
+  enrollOnePointCommands("Transitional Correspondence", state, transitionalCorrespondenceListener,
+                         resultSceneList, transitionalCorrespondence, clickPoint);
+  commandFactory.enroll<ListenerCommand>("SSN Connection Guess", state, ssnConnectionGuessListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("SSN Connection Guess at point", stateScene, ssnGuess.point_,
+                                              ssnGuess);
+  commandFactory.enroll<ResultCommand>("SSN Bisection Start", stateScene, ssnBisection);
+  commandFactory.enroll<ResultCommand>("SSN Bisection Start-SS Limit", stateScene, ssnBisectionSS);
+  commandFactory.enroll<ResultCommand>("SSN Bisection Steps", stateScene, ssnBisectionSteps);
   // Grid flows and isoclines.
   commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
   commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
@@ -695,6 +746,14 @@ void ZUL::setupConstructionCommands() {
   commandFactory.enroll<Copy>("Copy Start to OppState", orbitPoint, secondState);
   commandFactory.enroll<Copy>("Copy OppState to Guess", secondState, clickPoint);
   commandFactory.enroll<Copy>("Copy OppState to RefState", secondState, refState.value_);
+  // The shock of the saddle-saddle connections into a sample of the
+  // transitional map (its connection and kind stay).
+  ShockWave<2>& leftSample = leftTransMapPoint;
+  ShockWave<2>& rightSample = rightTransMapPoint;
+  commandFactory.enroll<CopyCommand<ShockWave<2>, ShockWave<2>>>("Copy TransShockWave to Left TransMapPoint",
+                                                                 refShockWaveCopy, leftSample);
+  commandFactory.enroll<CopyCommand<ShockWave<2>, ShockWave<2>>>("Copy TransShockWave to Right TransMapPoint",
+                                                                 refShockWaveCopy, rightSample);
   commandFactory.enroll<ResultCommand>("Closest Hugoniot Point to provided point", stateScene, hugoniotClosestPoint);
   commandFactory.enroll<ResultCommand>("Equilibria at provided point", stateScene, shockWaveChoice);
   commandFactory.enroll<ResultCommand>("Flow at provided point", stateScene, choiceShockProfileFlow);

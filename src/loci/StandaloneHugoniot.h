@@ -39,6 +39,10 @@ public:
   // The inputs of the next make.
   void setRefState(DVec const& state) { StandaloneHugoniotBase<2>::refState = state; }
   void setSense(Sense s) { StandaloneHugoniotBase<2>::sense = s; }
+  // The state and sense of the next make, for computations that follow them
+  // by reference.
+  DVec const& inputRefState() const { return StandaloneHugoniotBase<2>::refState; }
+  Sense const& inputSense() const { return StandaloneHugoniotBase<2>::sense; }
 
   // Makes the locus of the state set, classified with the sense set.
   void make() override;

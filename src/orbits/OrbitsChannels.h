@@ -13,7 +13,11 @@ inline constexpr char const* invariantManifold = "InvariantManifold";
 inline constexpr char const* profileODE = "ProfileODE";
 inline constexpr char const* profileStepSize = "ProfileStepSize";
 inline constexpr char const* ssConnection = "SSConnection";
+inline constexpr char const* ssnConnection = "SSNConnection";
+inline constexpr char const* ssnConnectionGuess = "SSNConnectionGuess";
 inline constexpr char const* singularityCriterion = "SingularityCriterion";
 inline constexpr char const* stoppingCriterion = "StoppingCriterion";
+inline constexpr char const* transitionalBoundary = "TransitionalBoundary";
+inline constexpr char const* transitionalInterior = "TransitionalInterior";
 
 }  // namespace OrbitsChannels

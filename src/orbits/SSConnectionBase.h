@@ -65,6 +65,8 @@ public:
   // otherwise.
   plenar::GeomObj bracketGeomObj(plenar::Space const& space) const;
   CurveAttributes const& curveAttributes() const { return attributes_; }
+  // The shock of the last trial, or the connection found.
+  ShockWave<2> const& shockWave() const { return shockWave_; }
   void displayMessage(TransitionalStatus status, DVec const& prev, DVec const& next) const;
 
   std::list<ProfileODEEigenvectorsResult<2>> eigenvectorsSteps_;

@@ -16,16 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using runfiles::Outcome;
+using runfiles::withoutHeaderWarning;
 
 std::string const emptySteps = "WARNING: SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n";
-
-// The standard error of a run without the warning about the missing model
-// line of a hand-written script (its replay has the line).
-std::string withoutHeaderWarning(std::string err) {
-  std::string const header = "WARNING: '# Tamsin Model' line is missing from the input file\n";
-  if (err.rfind(header, 0) == 0) err.erase(0, header.size());
-  return err;
-}
 
 class SSConnectionProgram : public runfiles::BatchRun {};
 

@@ -13,6 +13,14 @@
 
 namespace runfiles {
 
+// The standard error of a run without the warning about the missing model
+// line of a hand-written script (its replay has the line).
+inline std::string withoutHeaderWarning(std::string err) {
+  std::string const header = "WARNING: '# Tamsin Model' line is missing from the input file\n";
+  if (err.rfind(header, 0) == 0) err.erase(0, header.size());
+  return err;
+}
+
 struct Outcome {
   int status;
   std::string out;

@@ -1,0 +1,29 @@
+#include "orbits/TransitionalCorrespondence.h"
+
+#include <limits>
+
+#include "Scene.h"
+
+void TransitionalCorrespondence<2>::make() {
+  found_.reset();
+  double best = std::numeric_limits<double>::max();
+  auto const search = [&](std::list<TransMapPoint<2>> const& list) {
+    for (TransMapPoint<2> const& p : list) {
+      double const d = VecMat::norm(state_ - p.refState_);
+      if (d < best) best = d, found_ = p;
+    }
+  };
+  for (auto const& curve : curves_) search(curve);
+  search(points_);
+}
+
+std::string const& TransitionalCorrespondence<2>::name() const {
+  static std::string const text = "TransitionalCorrespondence";
+  return text;
+}
+
+plenar::GeomObj TransitionalCorrespondence<2>::geomObj(plenar::Space const& space) const {
+  plenar::Scene scene(space);
+  if (found_ && found_->connection_) scene.add(found_->connection_->geomObj(space));
+  return scene;
+}
