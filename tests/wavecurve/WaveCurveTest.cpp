@@ -4,7 +4,8 @@
 // state, base curve and current component that a new segment reads, the
 // 20-segment limit, the links of popping composites (within 0.002 and not
 // at 0.002), branches, step mode, a curve with its own family and sense,
-// a reference state outside the boundary and the Matlab data.
+// a reference state outside the boundary and the Matlab data; then a
+// curve of the real segments on Burgers equations, whose waves are known.
 #include <functional>
 #include <list>
 #include <memory>
@@ -18,7 +19,10 @@
 #include "CurvesFixtures.h"
 #include "IO.h"
 #include "Subscriber.h"
+#include "riemann/wavecurve/CompositeSegment.h"
+#include "riemann/wavecurve/RarefactionSegment.h"
 #include "riemann/wavecurve/RefStateSegment.h"
+#include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "settings/Notifier.h"
 
@@ -506,4 +510,100 @@ TEST(WaveCurve, MatlabDataOfATwoBranchCurve) {
   Makeable::outputStyle() = OutputStyle::Internal;
   EXPECT_EQ(program.str(), "");
   EXPECT_EQ(err, "WARNING: Saving objects of type WaveCurve is not implemented\n");
+}
+
+namespace {
+
+// A wave curve on the real segments of a run, criteria off.
+struct RealCurveRun : CurveRun {
+  explicit RealCurveRun(ConsLaw<2> const& law)
+      : CurveRun(law, square, 65),
+        curve(factory, refState, baseCurve, family, sense, setup.projection, current, branchType, discard) {
+    factory.enroll<ShockCurve<2>>("Shock Curve", factory, law, setup.scales, refState, family, sense,
+                                  setup.attributes, setup.projection, setup.interval);
+    factory.enroll<RefStateSegment<2>>("RefState Segment", law, setup.scales, boundary, setup.interval, refState,
+                                       family, sense, setup.attributes, setup.projection);
+    factory.enroll<RarefactionSegment<2>>("Rarefaction Segment", law, setup.scales, boundary, setup.interval, config,
+                                          current, refState, family, sense, setup.attributes, setup.projection,
+                                          displayChoice, discard, criteria);
+    factory.enroll<ShockSegment<2>>("Shock Segment", factory, law, setup.scales, current, refState, family, sense,
+                                    setup.attributes, setup.projection, swapStates, displayChoice, setup.interval,
+                                    discard, shockCriteria);
+    factory.enroll<CompositeSegment<2>>("Composite Segment", law, setup.scales, setup.grid, speedGrid,
+                                        setup.interval, current, refState, baseCurve, family, sense,
+                                        setup.attributes, setup.projection, signsChoice, swapStates,
+                                        setup.parallelMode, exclusionFactor, displayChoice, discard,
+                                        compositeCriteria);
+  }
+  ::Curve<2> baseCurve;
+  ComponentPtr current;
+  WaveCurveBranchType branchType = WaveCurveBranchType::Both;
+  bool discard = true;
+  WaveCurveDisplayChoice displayChoice = WaveCurveDisplayChoice::Everything;
+  SwapStates swapStates{};
+  WaveCurveSegment<2>::Criteria criteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
+  WaveCurve<2> curve;
+};
+
+}  // namespace
+
+// Burgers equations in p = u and q = u + v (speeds 2p and 2q): every
+// rarefaction and shock state, away from the line p = q where the families
+// meet, lies on the line through the reference state (p0, q0) on which one
+// invariant is fixed, with speed 2p and p + p0 on the line q = q0, 2q and
+// q + q0 on the line p = p0. The components that leave the reference state
+// lie on the family's own line (q = q0 for the slow family, since p0 < q0),
+// the rarefaction on the side where the speed rises (Forward) or falls
+// (Backward), the shock on the other.
+TEST(WaveCurve, OnBurgersEquationsTheWavesLieOnTheHalfLinesOfTheFixedInvariant) {
+  AnalyticLaw law;
+  auto const p = [](V2 const& U) { return U[0]; };
+  auto const q = [](V2 const& U) { return U[0] + U[1]; };
+  for (Family family : {Family::Slow, Family::Fast})
+    for (Sense sense : {Sense::Forward, Sense::Backward}) {
+      RealCurveRun run(law);
+      run.family = family;
+      run.sense = sense;
+      // Off the grid's diagonals, which the line q = q0 would follow
+      // through the nodes.
+      run.refState = vec(0.21, 0.32);
+      run.curve.make();
+      double const p0 = 0.21, q0 = 0.53;
+      bool const slow = family == Family::Slow;
+      int const rising = sense == Sense::Forward ? 1 : -1;
+      std::size_t rarefactionStates = 0, shockStates = 0, localRarefactions = 0, localShocks = 0;
+      for (auto const& c : run.curve.components_) {
+        bool const isShock = c->waveCurveType() == T::Shock;
+        if (!isShock && c->waveCurveType() != T::Rarefaction) continue;
+        bool const local = WaveCurve<2>::closeEnough(c->start(), run.refState);
+        (isShock ? localShocks : localRarefactions) += local ? 1 : 0;
+        auto const& states = c->curvePtr()->points();
+        // Shocks lie on the Hugoniot locus of the reference state, the two
+        // lines through it; a rarefaction on a line of one fixed invariant
+        // through its start (a sonic shock's end, for one that continues it).
+        V2 const& base = isShock ? run.refState : c->start();
+        double const tol = isShock ? 5e-3 : 1e-6;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+          V2 const& U = states[i];
+          if (std::abs(p(U) - q(U)) < 0.02 || VecMat::norm(U - base) < 0.05) continue;
+          double const speed = c->curvePtr()->interpolant(i)->speed();
+          bool const onQ = std::abs(q(U) - q(base)) < tol;
+          ASSERT_TRUE(onQ || std::abs(p(U) - p(base)) < tol) << U;
+          double const expected = isShock ? (onQ ? p(U) + p0 : q(U) + q0) : 2 * (onQ ? p(U) : q(U));
+          EXPECT_NEAR(speed, expected, tol) << U;
+          if (local) {
+            EXPECT_EQ(onQ, slow) << U;
+            double const moved = slow ? p(U) - p0 : q(U) - q0;
+            EXPECT_GT((isShock ? -rising : rising) * moved, 0) << U;
+          }
+          ++(isShock ? shockStates : rarefactionStates);
+        }
+      }
+      EXPECT_EQ(localRarefactions, 1u);
+      EXPECT_EQ(localShocks, 1u);
+      EXPECT_GT(rarefactionStates, 5u);
+      EXPECT_GT(shockStates, 5u);
+    }
 }
