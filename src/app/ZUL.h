@@ -153,6 +153,7 @@
 #include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/ShockViscousProfileCriterion.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "search/CorrespondenceResult.h"
 
 class IOControl;
@@ -643,6 +644,13 @@ public:
   WaveCurve<2> rightWaveCurve;
   // The step count of `waveCurve` (0: the whole curve at every make).
   Monitor<unsigned long> maxWaveCurveSegments;
+  // The closest points on the segments and wave curves, from clickPoint.
+  WaveCurveClosestPoint<2> refStateSegmentClosestPoint;
+  WaveCurveClosestPoint<2> rarefactionSegmentClosestPoint;
+  WaveCurveClosestPoint<2> shockSegmentClosestPoint;
+  WaveCurveClosestPoint<2> waveCurveClosestPoint;
+  WaveCurveClosestPoint<2> leftWaveCurveClosestPoint;
+  WaveCurveClosestPoint<2> rightWaveCurveClosestPoint;
 
   // Curve extensions: of the curve through the closest point on the
   // Hugoniot loci, of a side of the boundary, and of the Hugoniot loci's
@@ -812,6 +820,12 @@ public:
   PointListener waveCurveListener;
   PointListener leftWaveCurveListener;
   PointListener rightWaveCurveListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> refStateSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> rarefactionSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> shockSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> waveCurveClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> leftWaveCurveClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> rightWaveCurveClosestPointListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

@@ -505,6 +505,18 @@ void ZUL::setupResultCommands() {
                          refState.value_);
   enrollOnePointCommands("Right Wave Curve", state, rightWaveCurveListener, resultSceneList, rightWaveCurve,
                          refState.value_);
+  enrollOnePointCommands("RefState Segment Closest Point", state, refStateSegmentClosestPointListener,
+                         resultSceneList, refStateSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Rarefaction Segment Closest Point", state, rarefactionSegmentClosestPointListener,
+                         resultSceneList, rarefactionSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Shock Segment Closest Point", state, shockSegmentClosestPointListener, resultSceneList,
+                         shockSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Wave Curve Closest Point", state, waveCurveClosestPointListener, resultSceneList,
+                         waveCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Left Wave Curve Closest Point", state, leftWaveCurveClosestPointListener,
+                         resultSceneList, leftWaveCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
+                         resultSceneList, rightWaveCurveClosestPoint, clickPoint);
   shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
                                                 io.outputStream);
   compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,

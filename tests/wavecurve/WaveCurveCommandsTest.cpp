@@ -21,6 +21,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "riemann/wavecurve/CompositeSegment.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "results/Table.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ TEST_F(WaveCurveCommands, FactoryProductsAndCommandNames) {
   for (char const* name :
        {"RefState Segment", "Redraw Rarefaction Segment", "Shock Segment at point", "Wave Curve at provided point",
         "Left Wave Curve at point", "Redraw Right Wave Curve", "Shock Connection Verifier",
-        "Composite Connection Verifier at point", "Max Wave Curve Segments"})
+        "Composite Connection Verifier at point", "Max Wave Curve Segments", "RefState Segment Closest Point",
+        "Redraw Rarefaction Segment Closest Point", "Shock Segment Closest Point at point",
+        "Wave Curve Closest Point at provided point", "Left Wave Curve Closest Point", "Right Wave Curve Closest Point"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
   for (char const* name : {"Wave Group", "Riemann Problem"})
     EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
@@ -160,4 +163,27 @@ TEST_F(WaveCurveCommands, ThreePhaseWaveCurvesAreMadeOfTheirWaves) {
   EXPECT_GT(composites, 10u);
   RecordProperty("sonicShocks", int(continued));
   run("Calculation Mode: General\nFamily: Slow\nSense: Forward");
+}
+
+// The closest point on the made wave curve: a state of one of its
+// components, found from the Guess point and stored under its name.
+TEST_F(WaveCurveCommands, TheClosestPointLiesOnTheCurveAndIsStored) {
+  run("Admissibility Criteria: 0\nFamily: Slow\nSense: Forward\nWave Curve at point: 0.2 0.3");
+  std::size_t const before = Table<GeomRepresentable>::tableList().size();
+  std::string const err = run("Wave Curve Closest Point at point: 0.3 0.3");
+  EXPECT_EQ(err.find("WARNING"), std::string::npos) << err;
+  auto const point = zul().waveCurveClosestPoint.interpPointPtr();
+  ASSERT_TRUE(point);
+  auto const component = zul().waveCurveClosestPoint.componentPtr();
+  ASSERT_TRUE(component);
+  // On the segment of the component's curve that the search located.
+  auto const& X = component->curvePtr()->points();
+  std::size_t const i = zul().waveCurveClosestPoint.index();
+  double const t = zul().waveCurveClosestPoint.parameter();
+  V const expected = i + 1 < X.size() ? (1 - t) * X[i] + t * X[i + 1] : X[i];
+  EXPECT_LT(VecMat::norm(point->state() - expected), 1e-12);
+  EXPECT_EQ(zul().secondState, point->state());
+  ASSERT_EQ(Table<GeomRepresentable>::tableList().size(), before + 1);
+  EXPECT_EQ(Table<GeomRepresentable>::tableList().back().first.rfind("Wave Curve Closest Point at point: ", 0), 0u);
+  run("Admissibility Criteria: 1");
 }

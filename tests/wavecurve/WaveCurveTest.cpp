@@ -5,7 +5,8 @@
 // 20-segment limit, the links of popping composites (within 0.002 and not
 // at 0.002), branches, step mode, a curve with its own family and sense,
 // a reference state outside the boundary and the Matlab data; then a
-// curve of the real segments on Burgers equations, whose waves are known.
+// curve of the real segments on Burgers equations, whose waves are known;
+// the closest point on a curve of components.
 #include <functional>
 #include <list>
 #include <memory>
@@ -24,6 +25,9 @@
 #include "riemann/wavecurve/RefStateSegment.h"
 #include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveClosestPoint.h"
+#include "results/CurrentStateSpeed.h"
+#include "results/Table.h"
 #include "settings/Notifier.h"
 
 using namespace curves_test;
@@ -49,6 +53,9 @@ public:
   }
   WaveCurveType const& waveCurveType() const override { return type_; }
   PointPtr interpolant(CurveIndex index) const override { return at(index, {"n > 0", "i < n", "0 <= t <= 1"}); }
+  PointPtr interpolant(CurveIndex index, double t) const override {
+    return interpolate(index, t, {"n > 0", "i < n", "0 <= t <= 1"});
+  }
 
 private:
   WaveCurveType type_;
@@ -606,4 +613,87 @@ TEST(WaveCurve, OnBurgersEquationsTheWavesLieOnTheHalfLinesOfTheFixedInvariant) 
       EXPECT_GT(rarefactionStates, 5u);
       EXPECT_GT(shockStates, 5u);
     }
+}
+
+namespace {
+
+// A container of list components for the closest-point search, and the
+// search over it with its guess and output point.
+struct PickFixture {
+  PickFixture() : setup(law, Grid<2>(square, VecMat::makeVector(9ul, 9ul), VecMat::makeVector(0ul, 0ul))) {}
+  void add(std::vector<V2> const& states) {
+    container.components_.push_back(component(T::Shock, nullptr, states, E::RefState, E::Boundary));
+  }
+  AnalyticLaw law;
+  hugoniot_test::LocusSetup setup;
+  SearchableContainer<WaveCurveComponent<2>> container;
+  V2 refPoint = vec(-0.5, -0.5);
+  V2 guess{0.0};
+  V2 found{0.0};
+  WaveCurveClosestPoint<2> search{"Wave Curve", setup.scales, container, refPoint, guess, found};
+};
+
+}  // namespace
+
+// The located point and its interpolated state and speed (speeds 0.1, 0.2,
+// ... along a component), for guesses beyond the ends, inside a segment,
+// and on a one-point component; of two equally near candidates the first.
+TEST(WaveCurveClosestPoint, LocatesTheNearestPointWithItsInterpolatedSpeed) {
+  struct Case {
+    V2 guess;
+    std::size_t component, index;
+    double parameter;
+    V2 state;
+    double speed;
+  };
+  PickFixture f;
+  f.add({vec(0, 0), vec(0.4, 0), vec(0.4, 0.4)});
+  f.add({vec(0.9, 0.9)});
+  f.add({vec(0.4, 0.8), vec(0, 0.8)});
+  for (Case const& c : {Case{vec(-0.3, -0.01), 0, 0, 0.0, vec(0, 0), 0.1},
+                        Case{vec(0.1, -0.2), 0, 0, 0.25, vec(0.1, 0), 0.125},
+                        Case{vec(0.5, 0.3), 0, 1, 0.75, vec(0.4, 0.3), 0.275},
+                        Case{vec(0.41, 0.45), 0, 1, 1.0, vec(0.4, 0.4), 0.3},
+                        Case{vec(1, 1), 1, 0, 0.0, vec(0.9, 0.9), 0.1},
+                        Case{vec(-0.1, 0.85), 2, 0, 1.0, vec(0, 0.8), 0.2},
+                        // Equally near the end of the first component and the start of the third.
+                        Case{vec(0.4, 0.6), 0, 1, 1.0, vec(0.4, 0.4), 0.3}}) {
+    f.guess = c.guess;
+    f.search.make();
+    ASSERT_TRUE(f.search.interpPointPtr()) << c.guess;
+    EXPECT_EQ(f.search.componentPtr(), *std::next(f.container.components_.begin(), long(c.component))) << c.guess;
+    EXPECT_EQ(f.search.index(), c.index) << c.guess;
+    EXPECT_NEAR(f.search.parameter(), c.parameter, 1e-12) << c.guess;
+    EXPECT_NEAR(VecMat::norm(f.found - c.state), 0, 1e-12) << c.guess;
+    EXPECT_NEAR(VecMat::norm(f.search.interpPointPtr()->state() - c.state), 0, 1e-12) << c.guess;
+    EXPECT_NEAR(f.search.interpPointPtr()->speed(), c.speed, 1e-12) << c.guess;
+  }
+  // The markers: the found state at its speed, and the reference state.
+  ASSERT_EQ(f.search.closestPointMarkers().points().size(), 1u);
+  EXPECT_EQ(f.search.refPointMarkers().points().front().coords(), f.refPoint);
+  EXPECT_DOUBLE_EQ(f.search.refPointMarkers().points().front().shockSpeed(), 0.3);
+  // Stored under its name and the state, made current.
+  std::vector<std::string> const keys = [&] {
+    std::size_t const before = Table<GeomRepresentable>::tableList().size();
+    f.search.store(true);
+    std::vector<std::string> added;
+    for (auto it = std::next(Table<GeomRepresentable>::tableList().begin(), long(before));
+         it != Table<GeomRepresentable>::tableList().end(); ++it)
+      added.push_back(it->first);
+    return added;
+  }();
+  EXPECT_EQ(keys, std::vector<std::string>{"Wave Curve Closest Point at point: 0.4 0.4"});
+  EXPECT_EQ(CurrentStateSpeed<2>::currentStateSpeed().state_, vec(0.4, 0.4));
+}
+
+TEST(WaveCurveClosestPoint, AnEmptyCurveWarnsKeepsTheGuessAndStoresNothing) {
+  PickFixture f;
+  f.guess = vec(0.3, 0.2);
+  std::string const err = captureStderr([&] { f.search.make(); });
+  EXPECT_EQ(err, "WARNING: no closest point was found; wave curve is empty\n");
+  EXPECT_FALSE(f.search.interpPointPtr());
+  EXPECT_EQ(f.found, f.guess);
+  std::size_t const before = Table<GeomRepresentable>::tableList().size();
+  f.search.store(true);
+  EXPECT_EQ(Table<GeomRepresentable>::tableList().size(), before);
 }
