@@ -154,6 +154,8 @@
 #include "riemann/wavecurve/ShockViscousProfileCriterion.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
+#include "extension/WaveCurveExtension.h"
+#include "extension/WaveCurveWorkAreaExtension.h"
 #include "search/CorrespondenceResult.h"
 
 class IOControl;
@@ -651,6 +653,18 @@ public:
   WaveCurveClosestPoint<2> waveCurveClosestPoint;
   WaveCurveClosestPoint<2> leftWaveCurveClosestPoint;
   WaveCurveClosestPoint<2> rightWaveCurveClosestPoint;
+  // The classified extensions of the component of each wave curve through
+  // its closest point (the left and right ones in their own senses), and of
+  // the wave curve's components in the extension work area, each followed
+  // by the package of its commands.
+  WaveCurveExtension waveCurveExtension;
+  ExtensionClassifiedPackage waveCurveExtensionPackage;
+  WaveCurveExtension leftWaveCurveExtension;
+  ExtensionClassifiedPackage leftWaveCurveExtensionPackage;
+  WaveCurveExtension rightWaveCurveExtension;
+  ExtensionClassifiedPackage rightWaveCurveExtensionPackage;
+  WaveCurveWorkAreaExtension waveCurveWorkAreaExtension;
+  CurvesExtensionPackage waveCurveWorkAreaExtensionPackage;
 
   // Curve extensions: of the curve through the closest point on the
   // Hugoniot loci, of a side of the boundary, and of the Hugoniot loci's

@@ -517,6 +517,14 @@ void ZUL::setupResultCommands() {
                          resultSceneList, leftWaveCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
                          resultSceneList, rightWaveCurveClosestPoint, clickPoint);
+  waveCurveExtensionPackage.commandsGroupSetup("Wave Curve", state, stateScene, resultSceneList, clickPoint,
+                                               io.outputStream);
+  leftWaveCurveExtensionPackage.commandsGroupSetup("Left Wave Curve", state, stateScene, resultSceneList,
+                                                   clickPoint, io.outputStream);
+  rightWaveCurveExtensionPackage.commandsGroupSetup("Right Wave Curve", state, stateScene, resultSceneList,
+                                                    clickPoint, io.outputStream);
+  waveCurveWorkAreaExtensionPackage.commandsGroupSetup("Wave Curve WorkArea", state, stateScene, resultSceneList,
+                                                       clickPoint, io.outputStream);
   shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
                                                 io.outputStream);
   compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,

@@ -69,7 +69,10 @@ TEST_F(WaveCurveCommands, FactoryProductsAndCommandNames) {
         "Left Wave Curve at point", "Redraw Right Wave Curve", "Shock Connection Verifier",
         "Composite Connection Verifier at point", "Max Wave Curve Segments", "RefState Segment Closest Point",
         "Redraw Rarefaction Segment Closest Point", "Shock Segment Closest Point at point",
-        "Wave Curve Closest Point at provided point", "Left Wave Curve Closest Point", "Right Wave Curve Closest Point"})
+        "Wave Curve Closest Point at provided point", "Left Wave Curve Closest Point", "Right Wave Curve Closest Point",
+        "Wave Curve Extension", "Left Wave Curve Extension Classification at points",
+        "Right Wave Curve Extension Curtain", "Save Wave Curve Extension to file",
+        "Wave Curve WorkArea Extension at point", "Wave Curve WorkArea Extension Correspondence"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
   for (char const* name : {"Wave Group", "Riemann Problem"})
     EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
@@ -185,5 +188,37 @@ TEST_F(WaveCurveCommands, TheClosestPointLiesOnTheCurveAndIsStored) {
   EXPECT_EQ(zul().secondState, point->state());
   ASSERT_EQ(Table<GeomRepresentable>::tableList().size(), before + 1);
   EXPECT_EQ(Table<GeomRepresentable>::tableList().back().first.rfind("Wave Curve Closest Point at point: ", 0), 0u);
+  run("Admissibility Criteria: 1");
+}
+
+// The extension of the wave curve's component through the closest point:
+// shocks between a state of that component and the state they reach (the
+// jump condition at their speed), stored with the closest point's name; the
+// work-area extension extends every component inside the work area.
+TEST_F(WaveCurveCommands, ExtensionsOfTheComponentThroughTheClosestPointAndOfTheWorkArea) {
+  run("Admissibility Criteria: 0\nFamily: Slow\nSense: Forward\nWave Curve at point: 0.2 0.3");
+  std::size_t const before = Table<GeomRepresentable>::tableList().size();
+  std::string const err = run("Wave Curve Extension at point: 0.3 0.3");
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  auto const component = zul().waveCurveClosestPoint.componentPtr();
+  ASSERT_TRUE(component);
+  EXPECT_EQ(zul().waveCurveExtension.vCurve_, component->curvePtr()->points());
+  std::size_t points = 0;
+  for (auto const& line : zul().waveCurveExtension.plCurve())
+    for (auto const& pt : line) {
+      V const L = VecMat::makeVector(pt.coords_[0], pt.coords_[1]);
+      V const R = VecMat::makeVector(pt.coords_[2], pt.coords_[3]);
+      if (VecMat::norm(R - L) < 1e-2) continue;
+      double s = 0;
+      EXPECT_LT(rhResidual(zul().consLaw, L, R, &s), 1e-3) << L << " | " << R;
+      EXPECT_NEAR(s, pt.shockSpeed_, 1e-2) << L << " | " << R;
+      ++points;
+    }
+  EXPECT_GT(points, 0u);
+  ASSERT_GT(Table<GeomRepresentable>::tableList().size(), before);
+  EXPECT_EQ(Table<GeomRepresentable>::tableList().back().first.rfind("Wave Curve Extension at point: ", 0), 0u);
+
+  run("Wave Curve WorkArea Extension at point: 0.3 0.3");
+  EXPECT_FALSE(zul().waveCurveWorkAreaExtension.extensions().empty());
   run("Admissibility Criteria: 1");
 }
