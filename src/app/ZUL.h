@@ -168,6 +168,16 @@
 #include "search/Curtain.h"
 #include "search/HugoniotSigns.h"
 #include "search/HugoniotSpeeds.h"
+#include "riemann/wavecurve/CompositeViscousProfileCriterion.h"
+#include "riemann/wavecurve/RarefactionSegment.h"
+#include "riemann/wavecurve/RefStateSegment.h"
+#include "riemann/wavecurve/ShockSegment.h"
+#include "riemann/wavecurve/ShockViscousProfileCriterion.h"
+#include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveClosestPoint.h"
+#include "extension/WaveCurveExtension.h"
+#include "extension/WaveCurveWorkAreaExtension.h"
+#include "search/CorrespondenceResult.h"
 
 class IOControl;
 
@@ -654,6 +664,59 @@ public:
   WorkAreaExtension<ClassShockPoint<2>, MultiSpaceResult> compositeCurveWorkAreaExtension;
   CurvesExtensionPackage compositeCurveWorkAreaExtensionPackage;
 
+  // The viscous profiles of the shock of the shock curve nearest to
+  // clickPoint, and of the composite shock that the composite curve's
+  // correspondence matches to clickPoint (each verified after its shock has
+  // become `refShockWave`).
+  CorrespondenceResult<Correspondence<2, ClassShockPoint<2>>, ClassShockPoint<2>> compositeCorrespondence;
+  CompoundResult shockConnectionVerifierGroup;
+  CompoundResult compositeConnectionVerifierGroup;
+
+  // Wave curves. The curves fill `baseCurve` with the rarefaction that a
+  // composite segment continues and pass the component that a new segment
+  // continues through `prototypeComponent` (at first the component of a
+  // reference state inside the orbit boundary). The criteria test the
+  // points of shock and composite segments ("Admissibility Criteria" bit
+  // 0); rarefaction segments have none. The segments of "RefState" are
+  // results of their own; the left and right wave curves of a Riemann
+  // problem push their own family and sense into "Family" and "Sense".
+  ::Curve<2> baseCurve;
+  std::list<std::shared_ptr<WaveCurveAdmissibilityCriterion<2>>> waveCurveCriteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
+  DVec2 segmentStartState;
+  RefStateSegment<2> prototypeRefStateSegment;
+  std::shared_ptr<WaveCurveComponent<2>> prototypeComponent;
+  RefStateSegment<2> refStateSegment;
+  RarefactionSegment<2> rarefactionSegment;
+  ShockSegment<2> shockSegment;
+  Sense leftWaveCurveSense;
+  Sense rightWaveCurveSense;
+  WaveCurve<2> waveCurve;
+  WaveCurve<2> leftWaveCurve;
+  WaveCurve<2> rightWaveCurve;
+  // The step count of `waveCurve` (0: the whole curve at every make).
+  Monitor<unsigned long> maxWaveCurveSegments;
+  // The closest points on the segments and wave curves, from clickPoint.
+  WaveCurveClosestPoint<2> refStateSegmentClosestPoint;
+  WaveCurveClosestPoint<2> rarefactionSegmentClosestPoint;
+  WaveCurveClosestPoint<2> shockSegmentClosestPoint;
+  WaveCurveClosestPoint<2> waveCurveClosestPoint;
+  WaveCurveClosestPoint<2> leftWaveCurveClosestPoint;
+  WaveCurveClosestPoint<2> rightWaveCurveClosestPoint;
+  // The classified extensions of the component of each wave curve through
+  // its closest point (the left and right ones in their own senses), and of
+  // the wave curve's components in the extension work area, each followed
+  // by the package of its commands.
+  WaveCurveExtension waveCurveExtension;
+  ExtensionClassifiedPackage waveCurveExtensionPackage;
+  WaveCurveExtension leftWaveCurveExtension;
+  ExtensionClassifiedPackage leftWaveCurveExtensionPackage;
+  WaveCurveExtension rightWaveCurveExtension;
+  ExtensionClassifiedPackage rightWaveCurveExtensionPackage;
+  WaveCurveWorkAreaExtension waveCurveWorkAreaExtension;
+  CurvesExtensionPackage waveCurveWorkAreaExtensionPackage;
+
   // Curve extensions: of the curve through the closest point on the
   // Hugoniot loci, of a side of the boundary, and of the Hugoniot loci's
   // curves inside the extension work area, each classified one followed by
@@ -901,6 +964,22 @@ public:
   PointListener rarefactionCurveExtensionCurtainListener;
   ClosestPointListener<ClassShockClosestPoint<ExtensionClassification>> compositeCurveClosestPointListener;
   PointListener compositeCurveCurtainListener;
+  // The connection verifiers pick the Guess point; the segments and wave
+  // curves move "RefState".
+  PointListener shockConnectionVerifierListener;
+  PointListener compositeConnectionVerifierListener;
+  PointListener refStateSegmentListener;
+  PointListener rarefactionSegmentListener;
+  PointListener shockSegmentListener;
+  PointListener waveCurveListener;
+  PointListener leftWaveCurveListener;
+  PointListener rightWaveCurveListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> refStateSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> rarefactionSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> shockSegmentClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> waveCurveClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> leftWaveCurveClosestPointListener;
+  ClosestPointListener<WaveCurveClosestPoint<2>> rightWaveCurveClosestPointListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

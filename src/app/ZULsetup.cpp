@@ -3,6 +3,7 @@
 // enrolment of a name, so this order decides every conflict.
 #include "app/IOControl.h"
 #include "app/ZUL.h"
+#include "riemann/wavecurve/CompositeSegment.h"
 #include "commands/AtTypeCommand.h"
 #include "commands/CatchFPECommand.h"
 #include "commands/ChoiceCommand.h"
@@ -155,6 +156,28 @@ void ZUL::setupResultFactory() {
                                           rarefactionCurve, waveCurveProjection.value_, signsChoice.value_,
                                           compositeCurveAttributes.value_, parallelMode.value_,
                                           exclusionFactor3D.value_);
+  // Wave curves made by name (to read one from a file) discard their
+  // inadmissible components; a wave curve makes its segments by name, each
+  // continuing the component in `prototypeComponent`.
+  resultFactory.enroll<WaveCurve<2>>("Wave Curve", resultFactory, refState.value_, baseCurve, family.value_,
+                                     sense.value_, waveCurveProjection.value_, prototypeComponent,
+                                     waveCurveBranchType.value_, WaveCurve<2>::internal_discardInadmissibleComponents_);
+  resultFactory.enroll<RefStateSegment<2>>("RefState Segment", consLaw, scales, orbitBoundary, speedInterval,
+                                           refState.value_, family.value_, sense.value_, shockCurveAttributes.value_,
+                                           waveCurveProjection.value_);
+  resultFactory.enroll<RarefactionSegment<2>>(
+      "Rarefaction Segment", consLaw, scales, boundary, speedInterval, rarefactionOrbitConfig, prototypeComponent,
+      refState.value_, family.value_, sense.value_, rarefactionCurveAttributes.value_, waveCurveProjection.value_,
+      waveCurveDisplayChoice.value_, discardInadmissibleComponents.value_, waveCurveCriteria);
+  resultFactory.enroll<ShockSegment<2>>("Shock Segment", resultFactory, consLaw, scales, prototypeComponent,
+                                        refState.value_, family.value_, sense.value_, shockCurveAttributes.value_,
+                                        waveCurveProjection.value_, swapStates.value_, waveCurveDisplayChoice.value_,
+                                        speedInterval, discardInadmissibleComponents.value_, shockCriteria);
+  resultFactory.enroll<CompositeSegment<2>>(
+      "Composite Segment", consLaw, scales, grid, parameterGrid, speedInterval, prototypeComponent, refState.value_,
+      baseCurve, family.value_, sense.value_, compositeCurveAttributes.value_, waveCurveProjection.value_,
+      signsChoice.value_, swapStates.value_, parallelMode.value_, exclusionFactor3D.value_,
+      waveCurveDisplayChoice.value_, discardInadmissibleComponents.value_, compositeCriteria);
   // The stand-alone connections of the transitional map and of the saddle
   // to saddle-node search, on the shock of the saddle-saddle connection.
   Line<2>& sectionLine = sotomayorLine;
@@ -394,6 +417,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(waveCurveProjection);
   c.notifierWidget(discardInadmissibleComponents);
   c.notifierWidget(admissibilityCriteria);
+  c.notifierWidget(maxWaveCurveSegments);
   c.notifierWidget(correspondenceMode);
   c.notifierWidget(characteristicSide);
   c.notifierWidget(extensionProjection);
@@ -545,6 +569,43 @@ void ZUL::setupResultCommands() {
                          resultSceneList, compositeCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Composite Curve Curtain", state, compositeCurveCurtainListener, stateSceneList,
                          compositeCurveCurtain, clickPoint);
+  // The connection verifiers of the shock and composite curves at the Guess
+  // point; the segments and wave curves of "RefState".
+  enrollOnePointCommands("Shock Connection Verifier", state, shockConnectionVerifierListener, stateSceneList,
+                         shockConnectionVerifierGroup, clickPoint);
+  enrollOnePointCommands("Composite Connection Verifier", state, compositeConnectionVerifierListener,
+                         stateSceneList, compositeConnectionVerifierGroup, clickPoint);
+  enrollOnePointCommands("RefState Segment", state, refStateSegmentListener, resultSceneList, refStateSegment,
+                         refState.value_);
+  enrollOnePointCommands("Rarefaction Segment", state, rarefactionSegmentListener, resultSceneList,
+                         rarefactionSegment, refState.value_);
+  enrollOnePointCommands("Shock Segment", state, shockSegmentListener, resultSceneList, shockSegment,
+                         refState.value_);
+  enrollOnePointCommands("Wave Curve", state, waveCurveListener, resultSceneList, waveCurve, refState.value_);
+  enrollOnePointCommands("Left Wave Curve", state, leftWaveCurveListener, resultSceneList, leftWaveCurve,
+                         refState.value_);
+  enrollOnePointCommands("Right Wave Curve", state, rightWaveCurveListener, resultSceneList, rightWaveCurve,
+                         refState.value_);
+  enrollOnePointCommands("RefState Segment Closest Point", state, refStateSegmentClosestPointListener,
+                         resultSceneList, refStateSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Rarefaction Segment Closest Point", state, rarefactionSegmentClosestPointListener,
+                         resultSceneList, rarefactionSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Shock Segment Closest Point", state, shockSegmentClosestPointListener, resultSceneList,
+                         shockSegmentClosestPoint, clickPoint);
+  enrollOnePointCommands("Wave Curve Closest Point", state, waveCurveClosestPointListener, resultSceneList,
+                         waveCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Left Wave Curve Closest Point", state, leftWaveCurveClosestPointListener,
+                         resultSceneList, leftWaveCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
+                         resultSceneList, rightWaveCurveClosestPoint, clickPoint);
+  waveCurveExtensionPackage.commandsGroupSetup("Wave Curve", state, stateScene, resultSceneList, clickPoint,
+                                               io.outputStream);
+  leftWaveCurveExtensionPackage.commandsGroupSetup("Left Wave Curve", state, stateScene, resultSceneList,
+                                                   clickPoint, io.outputStream);
+  rightWaveCurveExtensionPackage.commandsGroupSetup("Right Wave Curve", state, stateScene, resultSceneList,
+                                                    clickPoint, io.outputStream);
+  waveCurveWorkAreaExtensionPackage.commandsGroupSetup("Wave Curve WorkArea", state, stateScene, resultSceneList,
+                                                       clickPoint, io.outputStream);
   shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
                                                 io.outputStream);
   compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "numerics/basics/GeomUtilities.h"
+#include "extension/WorkAreaRuns.h"
 #include "ErrorLines.h"
 
 template <class P, class R>
@@ -30,20 +30,8 @@ void WorkAreaExtension<P, R>::make() {
 template <class P, class R>
 void WorkAreaExtension<P, R>::extract_lCurveList(std::list<P> const& polyline,
                                                  std::list<std::vector<DVec>>& out) const {
-  DVec const lo = *lower_, hi = *upper_;
-  std::vector<DVec> const rectangle{lo, VecMat::makeVector(lo[0], hi[1]), hi, VecMat::makeVector(hi[0], lo[1]), lo};
-  std::vector<DVec> run;
-  auto close = [&] {
-    if (run.size() >= 2) out.push_back(std::move(run));
-    run.clear();
-  };
-  for (P const& p : polyline) {
-    DVec const x = search_.interpolatable_.state(p);
-    unsigned long edge = 0;
-    if (GeomUtilities::pointInsideConvexPolygon(x, rectangle, edge)) run.push_back(x);
-    else close();
-  }
-  close();
+  WorkAreaRuns runs(*lower_, *upper_, out);
+  for (P const& p : polyline) runs.add(search_.interpolatable_.state(p));
 }
 
 template <class P, class R>

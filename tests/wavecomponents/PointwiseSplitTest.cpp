@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,14 @@ public:
         answers_(std::move(answers)),
         junction_(junction),
         throwing_(std::move(throwing)) {}
+  // Records the calls, and the tests that ran before the first one.
+  void prepare(ClassPoint<2> const& first) const override {
+    ++prepared;
+    preparedWith = first.shockSpeed();
+    preparedOn = std::this_thread::get_id();
+  }
   A isAdmissible(ClassPoint<2> const& p) const override {
+    if (prepared == 0) ++unprepared;
     int const k = int(p.shockSpeed());
     for (int t : throwing_)
       if (t == k) throw std::runtime_error("no profile");
@@ -45,6 +54,11 @@ public:
   }
   ClassPoint<2> bound(ClassPoint<2> const& a, ClassPoint<2> const& b) const override { return midpoint(a, b); }
   E endType(ClassPoint<2> const&, ClassPoint<2> const&) const override { return junction_; }
+
+  mutable int prepared = 0;
+  mutable double preparedWith = -1;
+  mutable std::thread::id preparedOn;
+  mutable std::atomic<int> unprepared{0};
 
 private:
   std::vector<A> answers_;
@@ -71,6 +85,7 @@ struct SplitFixture {
   bool discard = false;
   AdmissCriteriaEnabled flags{std::string("11")};
   WaveCurveComponent<2>::Ptr current;
+  std::shared_ptr<TableCriterion> criterion;
 
   SplitFixture() {
     auto refComponent = std::make_shared<RefStateComponent<2>>(family, sense);
@@ -81,7 +96,7 @@ struct SplitFixture {
   // The split of a line of the answers' length by a table criterion.
   Segment::Components split(std::vector<A> const& answers, E junction = E::AdmissibilityBoundary,
                             std::vector<int> throwing = {}) {
-    auto criterion = std::make_shared<TableCriterion>(flags, answers, junction, std::move(throwing));
+    criterion = std::make_shared<TableCriterion>(flags, answers, junction, std::move(throwing));
     Segment segment(law, WaveCurveType::Shock, current, refState, family, sense, attributes, projection, discard,
                     {criterion}, 25);
     segment.WaveCurveSegment<2>::make();
@@ -219,4 +234,21 @@ TEST(PointwiseSplit, TheSameComponentsOnOneThreadAndOnAll) {
   auto const one = run(1);
   EXPECT_EQ(one.size(), 4u);
   EXPECT_EQ(run(int(ParallelLoop::processors())), one);
+}
+
+TEST(PointwiseSplit, EnabledCriteriaPrepareOnceOnTheCallingThreadBeforeAnyTest) {
+  ParallelLoop::IgnoreLoad const ignore;
+  SplitFixture s;
+  s.split(pieces({{A::Admissible, 40}, {A::Inadmissible, 40}}));
+  EXPECT_EQ(s.criterion->prepared, 1);
+  EXPECT_EQ(s.criterion->preparedWith, 0.0);  // the first point of the line
+  EXPECT_EQ(s.criterion->preparedOn, std::this_thread::get_id());
+  EXPECT_EQ(s.criterion->unprepared.load(), 0);
+  // A disabled criterion, or an empty line, prepares nothing.
+  s.flags = AdmissCriteriaEnabled(std::string("00"));
+  s.split(pieces({{A::Admissible, 4}}));
+  EXPECT_EQ(s.criterion->prepared, 0);
+  s.flags = AdmissCriteriaEnabled(std::string("11"));
+  s.split({});
+  EXPECT_EQ(s.criterion->prepared, 0);
 }

@@ -19,6 +19,10 @@ CompositeViscousProfileCriterion<2>::CompositeViscousProfileCriterion(
       family_(family),
       sense_(sense) {}
 
+void CompositeViscousProfileCriterion<2>::prepare(ClassShockPoint<2> const& first) const {
+  inputs_.prepareLoci(first.leftState().coords());
+}
+
 WaveCurveComponentAdmissibility CompositeViscousProfileCriterion<2>::isAdmissible(ClassShockPoint<2> const& q) const {
   using A = WaveCurveComponentAdmissibility;
   ViscSignsType const type = q.viscSignsType();

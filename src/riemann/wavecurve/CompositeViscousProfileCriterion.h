@@ -24,6 +24,9 @@ public:
                                    CurveAttributes const& attributes, Family const& family, Sense const& sense,
                                    EnablingBit enabling);
 
+  // The locus of the first point's left state in the current calculation
+  // mode (any state serves: the cache it fills does not depend on it).
+  void prepare(ClassShockPoint<2> const& first) const override;
   WaveCurveComponentAdmissibility isAdmissible(ClassShockPoint<2> const& point) const override;
   // The midpoint of a and b, of type "AdmissibilityBoundary".
   ClassShockPoint<2> bound(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b) const override;

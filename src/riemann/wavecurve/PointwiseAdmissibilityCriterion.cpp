@@ -1,6 +1,9 @@
 #include "riemann/wavecurve/PointwiseAdmissibilityCriterion.h"
 
 template <class P, std::size_t N>
+void PointwiseAdmissibilityCriterion<P, N>::prepare(P const&) const {}
+
+template <class P, std::size_t N>
 P PointwiseAdmissibilityCriterion<P, N>::midpoint(P const& a, P const& b) {
   P m;
   m.coords_ = 0.5 * a.coords_ + 0.5 * b.coords_;

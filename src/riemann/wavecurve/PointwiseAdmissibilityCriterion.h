@@ -6,7 +6,10 @@
 // boundary (bound) and the end type of the junction there (endType).
 //
 // isAdmissible may run on several points at once from a parallel loop: it
-// only reads the criterion. bound and endType run on the caller's thread.
+// only reads the criterion. prepare, bound and endType run on the caller's
+// thread; prepare runs once before the tests of a line, with its first
+// point, and brings up to date what the tests share (so that no test on a
+// worker thread refreshes a shared cache).
 //
 // midpoint(a, b) is the boundary point both viscous-profile criteria use:
 // every number of the point (coordinates, shock speed, the real and
@@ -22,6 +25,8 @@ class PointwiseAdmissibilityCriterion : public WaveCurveAdmissibilityCriterion<N
 public:
   using WaveCurveAdmissibilityCriterion<N>::WaveCurveAdmissibilityCriterion;
 
+  // Nothing by default.
+  virtual void prepare(P const& first) const;
   virtual WaveCurveComponentAdmissibility isAdmissible(P const& point) const = 0;
   virtual P bound(P const& a, P const& b) const = 0;
   virtual WaveCurveEndType endType(P const& a, P const& b) const = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "ExceptionText.h"
 #include "ParallelLoop.h"
 #include "settings/EnumIO.h"
@@ -69,6 +70,9 @@ PointwiseAdmissibleWaveCurveSegment<C, P, 2>::split_from(Line const& polyline, F
   std::vector<PointwiseCriterionPtr> vCriterion(n);
   bool const tracing = Debug::debugging(CHANNEL);
 
+  // What the tests share is brought up to date here, once.
+  for (PointwiseCriterionPtr const& c : PointwiseCriteria(pointwiseCriteria_))
+    if (c && c->enabled()) c->prepare(vPolyline.front());
   // Every test in parallel; nothing leaves the loop but the answers.
   ParallelLoop::run(0, long(n), TEST_COST_NS, [&](long i) {
     try {
@@ -76,10 +80,8 @@ PointwiseAdmissibleWaveCurveSegment<C, P, 2>::split_from(Line const& polyline, F
     } catch (std::exception const& e) {
       vAdmiss[i] = A::Inadmissible;
       vCriterion[i].reset();
-      std::ostringstream os;
-      os << "WARNING: PointwiseAdmissibleWaveCurveSegment<C, P, N>::split_from(): point " << i
-         << " taken as inadmissible: " << describe(e) << '\n';
-      std::cerr << os.str();
+      ErrorLines::warning("PointwiseAdmissibleWaveCurveSegment<C, P, N>::split_from(): point ", i,
+                          " taken as inadmissible: ", describe(e), '\n');
     }
     if (tracing) {
       std::ostringstream os;

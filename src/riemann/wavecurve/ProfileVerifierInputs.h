@@ -17,4 +17,11 @@ struct ProfileVerifierInputs {
   Boundary<2> const& boundary;
   ProfileODEConfig<2> const& config;
   CurveAttributes const& attributes;
+
+  // Makes, once on the calling thread, the unclassified Hugoniot locus of
+  // the state that the profile orbits' equilibria contour (the factory's
+  // "Equilibria" in the current "Calculation Mode"): in the General mode
+  // this brings the shared grid-value cache up to date, so that the
+  // verifiers that run afterwards on worker threads only read it.
+  void prepareLoci(VecMat::FixedVector<double, 2> const& state) const;
 };

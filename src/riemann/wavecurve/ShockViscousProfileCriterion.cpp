@@ -28,6 +28,8 @@ ShockViscousProfileCriterion<2>::ShockViscousProfileCriterion(ResultFactory cons
       family_(family),
       sense_(sense) {}
 
+void ShockViscousProfileCriterion<2>::prepare(ClassPoint<2> const&) const { inputs_.prepareLoci(refState_); }
+
 WaveCurveComponentAdmissibility ShockViscousProfileCriterion<2>::isAdmissible(ClassPoint<2> const& p) const {
   using A = WaveCurveComponentAdmissibility;
   ViscSignsType const type = p.viscSignsType();

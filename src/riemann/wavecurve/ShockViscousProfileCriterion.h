@@ -28,6 +28,8 @@ public:
                                CurveAttributes const& attributes, DVec const& refState, Family const& family,
                                Sense const& sense, EnablingBit enabling);
 
+  // The locus of the reference state in the current calculation mode.
+  void prepare(ClassPoint<2> const& first) const override;
   WaveCurveComponentAdmissibility isAdmissible(ClassPoint<2> const& point) const override;
   // The midpoint of a and b, of type "AdmissibilityBoundary".
   ClassPoint<2> bound(ClassPoint<2> const& a, ClassPoint<2> const& b) const override;
