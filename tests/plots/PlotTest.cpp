@@ -17,14 +17,14 @@
 #include <SourceScene.h>
 
 #include <FL/Fl.H>
-#include <FL/gl.h>
-#include <GL/glu.h>
 
 #include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "PixelReadBack.h"
 
 using namespace plenar;
 
@@ -201,29 +201,17 @@ std::string record(const GeomObj& obj) {
 }
 
 // A plot that reads its picture back before the buffers are swapped.
-struct ReadBackPlot : Plot2d {
+struct ReadBackPlot : Plot2d, PixelReadBack {
   ReadBackPlot() : Plot2d(plane, "x", "y", 12, Frame::root(), 20, 20, 400, 200) {}
   void repaint_proc() override {
     Plot2d::repaint_proc();
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    pixels.assign(std::size_t(canvas().width()) * canvas().height() * 4, 0);
-    glReadBuffer(canvas().double_buffering() ? GL_BACK : GL_FRONT);
-    glReadPixels(0, 0, GLsizei(canvas().width()), GLsizei(canvas().height()), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    read(canvas().width(), canvas().height(), canvas().double_buffering() ? GL_BACK : GL_FRONT);
   }
   // The colour at a data point, through the current scaling.
   std::array<int, 3> rgb(double x, double y) const {
     const std::vector<double> box = scaling().image_of(std::vector{x, y});
-    double wx = 0, wy = 0, wz = 0;
-    gluProject(box[0], box[1], 0, modelview.data(), projection.data(), viewport.data(), &wx, &wy, &wz);
-    const std::size_t i = (std::size_t(std::lround(wy)) * canvas().width() + std::size_t(std::lround(wx))) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    return PixelReadBack::rgb(box[0], box[1]);
   }
-  std::vector<unsigned char> pixels;
-  std::array<double, 16> modelview{}, projection{};
-  std::array<GLint, 4> viewport{};
 };
 
 // The stored pictures of a plot are not mapped again when its range

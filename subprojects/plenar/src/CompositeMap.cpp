@@ -2,6 +2,8 @@
 
 #include "Point.h"
 
+#include <Trans.h>
+
 namespace plenar {
 
 CompositeMap::CompositeMap(const Map& first, const Map& second)
@@ -26,13 +28,7 @@ void CompositeMap::apply_derivative(const Point& p, std::span<const double> dx, 
 bool CompositeMap::affine(std::array<double, 16>& m) const {
   std::array<double, 16> a{}, b{};
   if (!first_.affine(a) || !second_.affine(b)) return false;
-  // Column-major: m = b a.
-  for (int col = 0; col < 4; ++col)
-    for (int row = 0; row < 4; ++row) {
-      double s = 0;
-      for (int k = 0; k < 4; ++k) s += b[k * 4 + row] * a[col * 4 + k];
-      m[col * 4 + row] = s;
-    }
+  m = Trans::multiply(b, a);  // b after a
   return true;
 }
 
