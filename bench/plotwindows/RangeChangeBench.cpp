@@ -1,13 +1,14 @@
 // A range change with many stored loci: the application object with its
 // plot windows shown (as the GUI start shows them) computes and stores n
 // Hugoniot loci of different reference states ("Hugoniot at point"), then
-// the "Speed Interval" is changed back and forth. Each line is timed up to
-// the end of the repaint it causes (Fl::flush).
+// the "Speed Interval" is changed, to an interval not seen before at every
+// change. Each line is timed up to the end of the repaint it causes
+// (Fl::flush). The same changes are timed once with one locus stored.
 //
-// Target, read from one run: a range change costs at most two locus times
-// (the mean time of one of the first ten "Hugoniot at point" lines, while
-// few pictures are stored). An unchanged interval is timed as well; it
-// should cost next to nothing.
+// Target, read from one run: a range change with n stored loci costs at
+// most two locus times (the mean time of one of the first ten "Hugoniot at
+// point" lines, while few pictures are stored). An unchanged interval is
+// timed as well; it should cost next to nothing.
 //
 //   xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" build/bin/bench_range_change [n=150] [changes=10]
 #include <FL/Fl.H>
@@ -68,6 +69,26 @@ std::string interval(double a, double b) {
   return os.str();
 }
 
+// Mean seconds of a change of the speed interval to `changes` intervals
+// around [a, b], each wider than the one before (none seen before when
+// `first` grows from call to call), and of repeating each unchanged.
+struct Changes {
+  double changed = 0.0;
+  double unchanged = 0.0;
+};
+
+Changes changeRanges(ZUL& zul, double a, double b, int changes, int first) {
+  Changes c;
+  for (int k = 0; k < changes; ++k) {
+    double const wider = 0.05 * (first + k + 1);
+    c.changed += timed(zul, "Speed Interval", interval(a - wider, b + wider));
+    c.unchanged += timed(zul, "Speed Interval", interval(a - wider, b + wider));
+  }
+  c.changed /= changes;
+  c.unchanged /= changes;
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,8 +102,7 @@ int main(int argc, char** argv) {
   double loci = 0.0;
   double firstLoci = 0.0;  // the first ten, with few pictures stored
   int const first = n < 10 ? n : 10;
-  double changed = 0.0;
-  double unchanged = 0.0;
+  Changes one, many;
   {
     Quiet const quiet;
     run = std::make_unique<RunObjects>();
@@ -90,6 +110,9 @@ int main(int argc, char** argv) {
     zul.setupCommands();
     startGUI(zul, run->io);
     Fl::flush();
+    auto const& values = zul.speedIntervalSetting.notifier_.values_;
+    double const a = values[0];
+    double const b = values[1];
     // Reference states spread over the saturation triangle u + v < 1.
     for (int i = 0; i < n; ++i) {
       double const u = 0.05 + 0.8 * ((i * 37) % n) / n;
@@ -99,25 +122,23 @@ int main(int argc, char** argv) {
       double const t = timed(zul, "Hugoniot at point", args.str());
       loci += t;
       if (i < first) firstLoci += t;
+      if (i == 0) {
+        one = changeRanges(zul, a, b, changes, 0);
+        timed(zul, "Speed Interval", interval(a, b));
+      }
     }
-    auto const& values = zul.speedIntervalSetting.notifier_.values_;
-    double const a = values[0];
-    double const b = values[1];
-    for (int k = 0; k < changes; ++k) {
-      double const wider = 0.5 * (k % 2 + 1);
-      changed += timed(zul, "Speed Interval", interval(a - wider, b + wider));
-      unchanged += timed(zul, "Speed Interval", interval(a - wider, b + wider));
-    }
+    many = changeRanges(zul, a, b, changes, changes);
     timed(zul, "Speed Interval", interval(a, b));
   }
   double const locus = firstLoci / first;
-  double const change = changed / changes;
   std::printf("stored loci: %d\n", n);
   std::printf("one locus (mean of the first %d): %9.4f s (mean of all: %.4f s)\n", first, locus, loci / n);
-  std::printf("range change (mean of %d): %9.4f s = %.2f locus times (target <= 2)\n", changes, change,
-              change / locus);
-  std::printf("unchanged range (mean):    %9.4f s = %.3f locus times\n", unchanged / changes,
-              unchanged / changes / locus);
+  std::printf("range change, 1 locus stored (mean of %d): %9.4f s = %.2f locus times\n", changes, one.changed,
+              one.changed / locus);
+  std::printf("range change, %d loci stored (mean of %d): %9.4f s = %.2f locus times (target <= 2)\n", n, changes,
+              many.changed, many.changed / locus);
+  std::printf("unchanged range, %d loci stored (mean): %9.4f s = %.3f locus times\n", n, many.unchanged,
+              many.unchanged / locus);
   run.reset();
   return 0;
 }

@@ -44,5 +44,16 @@ void WorkAreaMap<N>::update() {
   }
 }
 
+template <std::size_t N>
+bool WorkAreaMap<N>::affine(std::array<double, 16>& m) const {
+  m.fill(0.0);
+  m[15] = 1.0;
+  for (std::size_t row = 0; row < N; ++row) {
+    for (std::size_t col = 0; col < N; ++col) m[col * 4 + row] = sheared_ ? shear_(row, col) : identity_(row, col);
+    m[12 + row] = sheared_ ? shearMap_.translation_[row] : 0.0;
+  }
+  return true;
+}
+
 template class WorkAreaMap<2>;
 template class WorkAreaMap<3>;

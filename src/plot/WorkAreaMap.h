@@ -9,6 +9,7 @@
 // The choice is made once per change of the work area (`update`, called by
 // every publication of the work-area setting or of one of its corners) and kept in two callables, so
 // that drawing and clicks make no shape test per point.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -35,6 +36,8 @@ public:
 
   void apply(std::span<const double> in, std::span<double> out) const override { forward_(in, out); }
   void apply_inverse(std::span<const double> in, std::span<double> out) const override { inverse_(in, out); }
+  // The shear with its translation, or the identity.
+  bool affine(std::array<double, 16>& m) const override;
   void receive(Publisher&) override { update(); }
 
   // Recomputes the work area's shape and binds the callables to the shear

@@ -123,6 +123,22 @@ TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
   EXPECT_NE(text.find("# after\n"), std::string::npos) << text;
 }
 
+// A read line over RPC, sent alone or met in an input file that a call
+// names, runs once (a loop never runs the same read line twice): each call
+// is answered and the calls after them are served.
+TEST_F(RpcLoad, ReadLinesOverRpcRunOnceAndLaterCallsAreServed) {
+  startOn(50195);
+  runfiles::writeFile(dir_ / "reads.txt", "Read: x\nSense: Backward\n");
+  auto s = stub();
+  EXPECT_NE(call(*s, "Read: x", 30s).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
+  EXPECT_NE(call(*s, "Input Filename: reads.txt", 30s).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
+  zulrpc::Response response;
+  ASSERT_TRUE(call(*s, "Family: Fast", 30s, &response).ok());
+  EXPECT_EQ(response.result(), "\"Fast\"");
+  ASSERT_TRUE(call(*s, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+}
+
 // A command of 5 MB is refused by the transport's 4 MiB limit on messages
 // (RESOURCE_EXHAUSTED) before it reaches the program, which goes on serving.
 TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {

@@ -17,6 +17,8 @@
 #include <SourceScene.h>
 #include <View2d.h>
 
+#include "PixelReadBack.h"
+
 #include <FL/Fl.H>
 #include <FL/gl.h>
 #include <GL/glu.h>
@@ -60,32 +62,16 @@ private:
 
 // A view of the unit square that reads its picture back before the buffers
 // are swapped.
-struct Shown : View2d {
+struct Shown : View2d, PixelReadBack {
   Shown(const Space& s, unsigned x) : View2d(s, Frame::root(), "shown", 0, x, 20, 200, 200) {
     bounds({0, 0, 1, 1});
     showBBox_ = false;
   }
   void repaint_proc() override {
     View2d::repaint_proc();
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    pixels.assign(std::size_t(canvas().width()) * canvas().height() * 4, 0);
-    glReadBuffer(canvas().double_buffering() ? GL_BACK : GL_FRONT);
-    glReadPixels(0, 0, GLsizei(canvas().width()), GLsizei(canvas().height()), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    read(canvas().width(), canvas().height(), canvas().double_buffering() ? GL_BACK : GL_FRONT);
     ++repaints;
   }
-  // The colour at a world point.
-  std::array<int, 3> rgb(double x, double y) const {
-    double wx = 0, wy = 0, wz = 0;
-    gluProject(x, y, 0, modelview.data(), projection.data(), viewport.data(), &wx, &wy, &wz);
-    const std::size_t i = (std::size_t(std::lround(wy)) * canvas().width() + std::size_t(std::lround(wx))) * 4;
-    return {pixels[i], pixels[i + 1], pixels[i + 2]};
-  }
-  std::vector<unsigned char> pixels;
-  std::array<double, 16> modelview{}, projection{};
-  std::array<GLint, 4> viewport{};
   int repaints = 0;
 };
 

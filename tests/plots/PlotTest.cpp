@@ -3,6 +3,8 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
+#include <DrawCache.h>
+#include <DrawnThrough.h>
 #include <Frame.h>
 #include <GUI.h>
 #include <InputWin2d.h>
@@ -10,13 +12,19 @@
 #include <Plot2d.h>
 #include <Plot3d.h>
 #include <Point.h>
+#include <Polygon.h>
+#include <Polyline.h>
 #include <SourceScene.h>
 
 #include <FL/Fl.H>
 
 #include <array>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include "PixelReadBack.h"
 
 using namespace plenar;
 
@@ -176,6 +184,98 @@ TEST(InputWin2d, ItsWorldIsTheDataRangeAndTheAxesComeWithTheFirstRange) {
 
 TEST(InputWin2d, RefusesASpaceOfTheWrongDimension) {
   EXPECT_THROW(InputWin2d(space3, {0, 0, 1, 1}, "u", "v", Frame::root(), 0, 20, 20, 300, 300), std::domain_error);
+}
+
+}  // namespace
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 20; ++i) Fl::wait(0.01);
+}
+
+std::string record(const GeomObj& obj) {
+  std::ostringstream os;
+  obj.print(os);
+  return os.str();
+}
+
+// A plot that reads its picture back before the buffers are swapped.
+struct ReadBackPlot : Plot2d, PixelReadBack {
+  ReadBackPlot() : Plot2d(plane, "x", "y", 12, Frame::root(), 20, 20, 400, 200) {}
+  void repaint_proc() override {
+    Plot2d::repaint_proc();
+    read(canvas().width(), canvas().height(), canvas().double_buffering() ? GL_BACK : GL_FRONT);
+  }
+  // The colour at a data point, through the current scaling.
+  std::array<int, 3> rgb(double x, double y) const {
+    const std::vector<double> box = scaling().image_of(std::vector{x, y});
+    return PixelReadBack::rgb(box[0], box[1]);
+  }
+};
+
+// The stored pictures of a plot are not mapped again when its range
+// changes: the window keeps their images before the scaling and draws them
+// through the scaling as a matrix, so the drawing cache replays their lists
+// (no new list is made). The picture is where the new scaling puts the
+// data, and the records (saved files, printouts) hold the points mapped
+// through the scaling, as they would be mapped point by point. A line
+// filled below its points is mapped point by point.
+TEST(PlotPictures, ARangeChangeKeepsTheStoredPicturesAndDrawsThemThroughTheNewScaling) {
+  GUI::windowBehavior(GUI::Movable);
+  ReadBackPlot plot;
+  SourceScene source(plane);
+  const Identity id(plane);
+  const auto link = plot.attach(source, id);
+  Polygon square(plane, 4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    square[i][0] = i == 1 || i == 2 ? 14.0 : 12.0;
+    square[i][1] = i >= 2 ? 0.5 : 0.1;
+  }
+  square.color() = Color::RED;
+  square.fill_color() = Color::RED;
+  Polyline filled(plane, 2);
+  filled[0][0] = 16;
+  filled[1][0] = 18;
+  filled[0][1] = filled[1][1] = -0.5;
+  filled.color() = Color::BLUE;
+  filled.attributes().push_back(Attribute(Graphics::FillBelow));
+  source.add(square);
+  source.add(filled);
+  plot.set_range({10, -1, 20, 1});
+  plot.show();
+  settle();
+  plot.render();
+  plot.render();
+  EXPECT_EQ(plot.rgb(13, 0.3), (std::array<int, 3>{255, 0, 0}));
+  ASSERT_EQ(link->pairing().pairs().size(), 2u);
+  const GeomObj squareImage = link->pairing().pairs().front().second;
+  const auto* through = dynamic_cast<const ActualDrawnThrough*>(squareImage.actual().get());
+  ASSERT_NE(through, nullptr);
+  EXPECT_TRUE(through->drawsThroughMatrix());
+  const auto* fill = dynamic_cast<const ActualDrawnThrough*>(link->pairing().pairs().back().second.actual().get());
+  ASSERT_NE(fill, nullptr);
+  EXPECT_FALSE(fill->drawsThroughMatrix());
+  Prims& prims = plot.prims();
+  ASSERT_TRUE(DrawCache::on(prims));
+  const std::size_t compiles = DrawCache::compiles(prims);
+  const std::size_t replays = DrawCache::replays(prims);
+
+  // Ranges never seen before: the same image bodies, no new list for the
+  // square, and its picture where the new scaling puts it.
+  for (const Bounds2d& r : {Bounds2d{0, -2, 40, 2}, Bounds2d{11, 0, 15, 0.6}}) {
+    plot.set_range(r);
+    plot.render();
+    EXPECT_TRUE(link->pairing().pairs().front().second.same_body(squareImage));
+    EXPECT_EQ(plot.rgb(13, 0.3), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(record(squareImage), record(GeomObj(plot.scaling(), square)));
+    EXPECT_EQ(record(link->pairing().pairs().back().second), record(GeomObj(plot.scaling(), filled)));
+  }
+  EXPECT_EQ(plot.rgb(11.5, 0.3), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_GT(DrawCache::replays(prims), replays);
+  // At most the line filled below, mapped anew for each range, is compiled.
+  EXPECT_LE(DrawCache::compiles(prims), compiles + 2);
+  plot.hide();
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "plot/ParamSpaceMap.h"
 #include "plot/StateSpaceMap.h"
 #include "plot/WaveManifoldMap.h"
+#include "CompositeMap.h"
+#include "PlotScalingMaps.h"
 
 namespace {
 
@@ -102,6 +104,48 @@ TEST(WorkAreaMap, WaveManifoldKeepsTheSpeed) {
   EXPECT_EQ(out[2], 1.75);
   map.apply_inverse(out, back);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(back[i], in[i], 1e-14);
+}
+
+// What a plot window draws through its view map as a matrix (the work
+// area's map, then the scaling of the range) lands where the map sends it
+// point by point: identity, shear about a moved lower corner, and the wave
+// manifold's speed axis, each alone and followed by the plot's scaling.
+TEST(WorkAreaMap, ItsMatrixMapsAsTheMapDoes) {
+  TestWorkArea rectangular(Domain<2>(v(0, 0), v(1, 1), Shape::Rectangular));
+  TestWorkArea triangular(Domain<2>(v(0, 0), v(1, 1), Shape::Triangular));
+  triangular.area.lower_ = v(0.2, 0.1);
+  triangular.area.upper_ = v(0.7, 0.6);
+  triangular.notifier.notify();
+  Domain<3> domain(v(0, 0, -1), v(1, 1, 2), Shape::Triangular);
+  WorkArea<3> area(domain);
+  WorkAreaNotifier<3> notifier("Left Wave Manifold WorkArea", area, {"u", "v", "s"});
+  plenar::Space const space("Left Wave Manifold", 3);
+  StateSpaceMap identity(plane(), rectangular.notifier);
+  StateSpaceMap shear(plane(), triangular.notifier);
+  ASSERT_TRUE(shear.sheared());
+  WaveManifoldMap wave(space, notifier);
+  ASSERT_TRUE(wave.sheared());
+  plenar::Plot2dScalingMap scaling2(plane(), plane(), 1.6);
+  scaling2.set_range({-0.5, 0.2, 1.5, 0.9});
+  plenar::Plot3dScalingMap scaling3(space, space, false);
+  scaling3.set_range({0.1, -0.3, -2, 0.8, 1.2, 3});
+  plenar::CompositeMap const shearScaled(shear, scaling2), waveScaled(wave, scaling3);
+  std::vector<double> const points{0.3, 0.7, 1.25, -5, 12, -0.5, 0, 1, 0.75};
+  for (plenar::Map const* map :
+       std::initializer_list<plenar::Map const*>{&identity, &shear, &wave, &shearScaled, &waveScaled}) {
+    std::array<double, 16> m{};
+    ASSERT_TRUE(map->affine(m));
+    std::size_t const n = map->domain().dim();
+    for (std::size_t p = 0; p + 2 < points.size(); p += 3) {
+      std::array<double, 3> in{points[p], points[p + 1], n == 3 ? points[p + 2] : 0.0};
+      std::vector<double> const want = map->image_of(std::span<const double>(in.data(), n));
+      for (std::size_t row = 0; row < 3; ++row) {
+        double got = m[12 + row];
+        for (std::size_t col = 0; col < 3; ++col) got += m[col * 4 + row] * in[col];
+        EXPECT_NEAR(got, row < want.size() ? want[row] : 0.0, 1e-13) << "row " << row << " of point " << p / 3;
+      }
+    }
+  }
 }
 
 TEST(LinearMaps, SendEveryVectorToItsImage) {

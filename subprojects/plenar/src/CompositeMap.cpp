@@ -2,6 +2,8 @@
 
 #include "Point.h"
 
+#include <Trans.h>
+
 namespace plenar {
 
 CompositeMap::CompositeMap(const Map& first, const Map& second)
@@ -21,6 +23,13 @@ void CompositeMap::apply_derivative(const Point& p, std::span<const double> dx, 
   first_.apply_derivative(p, dx, work_);
   const Point q(first_, p);
   second_.apply_derivative(q, work_, out);
+}
+
+bool CompositeMap::affine(std::array<double, 16>& m) const {
+  std::array<double, 16> a{}, b{};
+  if (!first_.affine(a) || !second_.affine(b)) return false;
+  m = Trans::multiply(b, a);  // b after a
+  return true;
 }
 
 }  // namespace plenar

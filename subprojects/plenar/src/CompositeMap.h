@@ -15,6 +15,8 @@ public:
   void apply(std::span<const double> in, std::span<double> out) const override;
   void apply_inverse(std::span<const double> in, std::span<double> out) const override;
   void apply_derivative(const Point& p, std::span<const double> dx, std::span<double> out) const override;
+  // Affine when both maps are: the product of their matrices.
+  bool affine(std::array<double, 16>& m) const override;
 
   const Map& first() const { return first_; }
   const Map& second() const { return second_; }

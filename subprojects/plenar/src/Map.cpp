@@ -27,6 +27,8 @@ void Map::apply_derivative(const Point& p, std::span<const double> dx, std::span
   for (std::size_t t = 0; t < m; ++t) out[t] = f1[t] - f0[t];
 }
 
+bool Map::affine(std::array<double, 16>&) const { return false; }
+
 std::vector<double> Map::image_of(std::span<const double> in) const {
   std::vector<double> out(range_.dim(), 0.0);
   apply(in, out);

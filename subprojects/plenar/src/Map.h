@@ -3,6 +3,7 @@
 // range). Points travel as contiguous runs of doubles.
 #include "Space.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
   // the images of p + dx and p (exact for affine maps, first order
   // otherwise); dx shorter than the domain throws std::out_of_range.
   virtual void apply_derivative(const Point& p, std::span<const double> dx, std::span<double> out) const;
+  // Whether the map is affine, x -> A x + b, and then its 4 x 4 matrix in
+  // OpenGL's column-major order, with a point of fewer than three
+  // coordinates taken as zero in the others and range coordinates beyond the
+  // range's dimension zero. A drawing may then take the map as a matrix at
+  // draw time instead of mapping every point. The base says no.
+  virtual bool affine(std::array<double, 16>& m) const;
 
   const Space& domain() const { return domain_; }
   const Space& range() const { return range_; }

@@ -26,6 +26,18 @@ void fit(const Bounds& r, const std::array<double, N>& extent, std::array<double
   }
 }
 
+// The matrix of out[t] = factor[t] * (in[t] - origin[t]).
+template <std::size_t N>
+void scaleMatrix(const std::array<double, N>& origin, const std::array<double, N>& factor,
+                 std::array<double, 16>& m) {
+  m.fill(0.0);
+  m[15] = 1.0;
+  for (std::size_t t = 0; t < N; ++t) {
+    m[t * 5] = factor[t];
+    m[12 + t] = -factor[t] * origin[t];
+  }
+}
+
 }  // namespace
 
 Plot2dScalingMap::Plot2dScalingMap(const Space& domain, const Space& range, double aspect)
@@ -37,6 +49,11 @@ void Plot2dScalingMap::apply(std::span<const double> in, std::span<double> out) 
 
 void Plot2dScalingMap::apply_inverse(std::span<const double> in, std::span<double> out) const {
   unscale(origin_, factor_, in, out);
+}
+
+bool Plot2dScalingMap::affine(std::array<double, 16>& m) const {
+  scaleMatrix(origin_, factor_, m);
+  return true;
 }
 
 void Plot2dScalingMap::set_range(const Bounds2d& r) {
@@ -53,6 +70,11 @@ void Plot3dScalingMap::apply(std::span<const double> in, std::span<double> out) 
 
 void Plot3dScalingMap::apply_inverse(std::span<const double> in, std::span<double> out) const {
   unscale(origin_, factor_, in, out);
+}
+
+bool Plot3dScalingMap::affine(std::array<double, 16>& m) const {
+  scaleMatrix(origin_, factor_, m);
+  return true;
 }
 
 void Plot3dScalingMap::set_range(const Bounds3d& r) {

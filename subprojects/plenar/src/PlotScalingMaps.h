@@ -21,6 +21,7 @@ public:
   Plot2dScalingMap(const Space& domain, const Space& range, double aspect);
   void apply(std::span<const double> in, std::span<double> out) const override;
   void apply_inverse(std::span<const double> in, std::span<double> out) const override;
+  bool affine(std::array<double, 16>& m) const override;
   // Equal bounds make a factor infinite: callers that want that (a collapsed
   // range) are free to, the range widgets refuse it.
   void set_range(const Bounds2d& r);
@@ -41,6 +42,7 @@ public:
   Plot3dScalingMap(const Space& domain, const Space& range, bool box);
   void apply(std::span<const double> in, std::span<double> out) const override;
   void apply_inverse(std::span<const double> in, std::span<double> out) const override;
+  bool affine(std::array<double, 16>& m) const override;
   void set_range(const Bounds3d& r);
   const Bounds3d& get_range() const { return range_; }
   bool box() const { return box_; }

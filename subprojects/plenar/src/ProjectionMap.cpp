@@ -26,4 +26,14 @@ void ProjectionMap::apply_inverse(std::span<const double> in, std::span<double> 
   for (std::size_t k = 0; k < indices_.size(); ++k) out[indices_[k]] = in[k];
 }
 
+bool ProjectionMap::affine(std::array<double, 16>& m) const {
+  if (indices_.size() > 3) return false;
+  for (std::uint64_t i : indices_)
+    if (i >= 3) return false;
+  m.fill(0.0);
+  m[15] = 1.0;
+  for (std::size_t k = 0; k < indices_.size(); ++k) m[indices_[k] * 4 + k] = 1.0;
+  return true;
+}
+
 }  // namespace plenar

@@ -17,6 +17,8 @@ public:
   // out[indices[k]] = in[k]; when keep is false every coordinate of the
   // domain is set to 0 first, else the others keep what the caller put there.
   void apply_inverse(std::span<const double> in, std::span<double> out) const override;
+  // Affine when every index and the range fit a matrix of three coordinates.
+  bool affine(std::array<double, 16>& m) const override;
 
   const std::vector<std::uint64_t>& indices() const { return indices_; }
   bool keep() const { return keep_; }

@@ -1,12 +1,17 @@
 #include "ScaledView.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plenar {
 
 template <class View, class Bounds, class Scaling>
 std::shared_ptr<SceneLink> ScaledView<View, Bounds, Scaling>::attach(SourceScene& source, const Map& map) {
-  auto link = source.attach(map, view_map(), *this);
+  // An affine view map (the scaling, after an affine work-area map) is
+  // applied when the images are drawn: a range change then keeps every
+  // image, and the drawing cache replays their lists.
+  std::array<double, 16> matrix{};
+  auto link = source.attach(map, view_map(), *this, view_map().affine(matrix));
   links_.push_back(link);
   return link;
 }
@@ -27,9 +32,15 @@ void ScaledView<View, Bounds, Scaling>::clear() {
 
 template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::remap() {
-  // Every image is replaced: the window is drawn by the caller, once.
+  remap_links(true);
+}
+
+template <class View, class Bounds, class Scaling>
+void ScaledView<View, Bounds, Scaling>::remap_links(bool all) {
+  // The images are replaced: the window is drawn by the caller, once.
   typename View::DeferRedraws const once(*this);
-  for (auto& link : links_) link->remap();
+  for (auto& link : links_)
+    if (all || !link->maps_at_draw() || !link->complete()) link->remap();
   if (showAxes_) axesLink_->remap();
   plotLink_->remap();
 }
@@ -75,10 +86,11 @@ void ScaledView<View, Bounds, Scaling>::refresh_axes() {
 template <class View, class Bounds, class Scaling>
 void ScaledView<View, Bounds, Scaling>::range_changed() {
   {
-    // The axes and every image are replaced, then drawn once.
+    // The axes and the images that do not take the view map when they are
+    // drawn are replaced, then everything is drawn once.
     typename View::DeferRedraws const once(*this);
     refresh_axes();
-    if (this->showing()) remap();
+    if (this->showing()) remap_links(false);
   }
   if (this->showing()) this->render();
 }

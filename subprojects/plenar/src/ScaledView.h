@@ -7,7 +7,9 @@
 // in the view's own unscaled coordinates, through the scaling map), the
 // axes scene (the axes, in the data space, through the given map and then
 // the scaling map, or the scaling map alone) and the scenes attached with
-// attach(). After the scaling map changes, remap() sends every image again.
+// attach(). After the scaling map changes, remap() sends every image again;
+// an attached scene whose view map is affine needs none: its images take
+// the view map as a matrix when they are drawn.
 #include "Axes.h"
 #include "CompositeMap.h"
 #include "PlotScalingMaps.h"
@@ -76,9 +78,14 @@ protected:
   // keeps beside the axes (a frame), so that a range change draws it with
   // the axes in its one redraw.
   virtual void axes_refreshed() {}
-  // After the range changed: the axes again and, when showing, every image
-  // again; then a redraw.
+  // After the range changed: the axes again and, when showing, the images
+  // that do not take the view map when drawn (and those cleared away); then
+  // a redraw.
   void range_changed();
+  // The images of the links again: all, or only those of the links that do
+  // not apply the view map at draw time or lost images to a clear; the axes
+  // and the plot scene too.
+  void remap_links(bool all);
   // The plots' show: the window (not the graphics window's own show), the
   // axes and every image, then the transformation set up afresh.
   void show_scaled();

@@ -1,5 +1,6 @@
 #include "SceneLink.h"
 
+#include "DrawnThrough.h"
 #include "GWinScene.h"
 
 #include <GWin.h>
@@ -11,12 +12,24 @@ namespace plenar {
 SceneLink::SceneLink(Scene& source, const Map& map, GWinScene& target)
     : source_(source), sourceMap_(map), target_(target) {}
 
-SceneLink::SceneLink(Scene& source, const Map& map1, const Map& map2, GWinScene& target)
+SceneLink::SceneLink(Scene& source, const Map& map1, const Map& map2, GWinScene& target, bool atDraw)
     : source_(source), sourceMap_(map1), composite_(std::make_shared<const CompositeMap>(map1, map2)),
-      target_(target) {}
+      target_(target), atDraw_(atDraw) {}
+
+GeomObj SceneLink::image_of(const GeomObj& obj) const {
+  if (!atDraw_) return GeomObj(map(), obj);
+  return DrawnThrough(composite_->second(), GeomObj(sourceMap_, obj));
+}
+
+Scene SceneLink::images_of(const Scene& scene) const {
+  if (!atDraw_) return Scene(map(), scene);
+  Scene images(target_.space());
+  for (const GeomObj& obj : scene.list()) images.add(image_of(obj));
+  return images;
+}
 
 void SceneLink::add(const GeomObj& obj) {
-  const GeomObj image(map(), obj);
+  const GeomObj image = image_of(obj);
   pairing_.add(obj, image);
   target_.add(image);
 }
@@ -27,7 +40,7 @@ void SceneLink::del_last(const GeomObj& obj) {
 }
 
 void SceneLink::join(const Scene& scene) {
-  Scene images(map(), scene);
+  Scene images = images_of(scene);
   pairing_.join(scene, images);
   target_.join(images);
 }
@@ -55,7 +68,7 @@ void SceneLink::clear() {
 }
 
 void SceneLink::remap() {
-  Scene images(map(), source_);
+  Scene images = images_of(source_);
   clear();
   pairing_.join(source_, images);
   target_.join(images);

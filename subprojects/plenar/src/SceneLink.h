@@ -6,6 +6,7 @@
 // target must outlive it.
 #include "CompositeMap.h"
 #include "Pairing.h"
+#include "Scene.h"
 
 #include <iosfwd>
 #include <memory>
@@ -18,8 +19,11 @@ class Scene;
 class SceneLink {
 public:
   SceneLink(Scene& source, const Map& map, GWinScene& target);
-  // Objects go through map1, then map2.
-  SceneLink(Scene& source, const Map& map1, const Map& map2, GWinScene& target);
+  // Objects go through map1, then map2. With atDraw (for an affine map2
+  // that changes, as a plot's range does) the images keep the objects
+  // through map1 and take map2 when they are drawn (see DrawnThrough), so
+  // that a change of map2 needs no remap.
+  SceneLink(Scene& source, const Map& map1, const Map& map2, GWinScene& target, bool atDraw = false);
 
   // The image of obj into the target, remembered with obj.
   void add(const GeomObj& obj);
@@ -40,14 +44,24 @@ public:
   void debug_print(std::ostream& os) const;
 
   const Map& map() const { return composite_ ? *composite_ : sourceMap_; }
+  // Whether the second map is applied when the images are drawn.
+  bool maps_at_draw() const { return atDraw_; }
+  // Whether the target holds an image of every object of the source (none
+  // were cleared away).
+  bool complete() const { return pairing_.pairs().size() == source_.n_objects(); }
   GWinScene& target() const { return target_; }
   const Pairing& pairing() const { return pairing_; }
 
 private:
+  GeomObj image_of(const GeomObj& obj) const;
+  // The images of the scene's objects, in order.
+  Scene images_of(const Scene& scene) const;
+
   Scene& source_;
   const Map& sourceMap_;
   std::shared_ptr<const CompositeMap> composite_;
   GWinScene& target_;
+  bool atDraw_ = false;
   Pairing pairing_;
 };
 

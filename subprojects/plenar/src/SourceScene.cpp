@@ -81,8 +81,8 @@ std::shared_ptr<SceneLink> SourceScene::attach(const Map& map, GWinScene& target
   return attach(std::make_shared<SceneLink>(*this, map, target));
 }
 
-std::shared_ptr<SceneLink> SourceScene::attach(const Map& map1, const Map& map2, GWinScene& target) {
-  return attach(std::make_shared<SceneLink>(*this, map1, map2, target));
+std::shared_ptr<SceneLink> SourceScene::attach(const Map& map1, const Map& map2, GWinScene& target, bool atDraw) {
+  return attach(std::make_shared<SceneLink>(*this, map1, map2, target, atDraw));
 }
 
 void SourceScene::remove(const std::shared_ptr<SceneLink>& link) {

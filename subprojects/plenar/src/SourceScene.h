@@ -41,7 +41,8 @@ public:
   // Links the window `target` through the map (or map1 then map2); the
   // window receives the images of the objects already here at once.
   std::shared_ptr<SceneLink> attach(const Map& map, GWinScene& target);
-  std::shared_ptr<SceneLink> attach(const Map& map1, const Map& map2, GWinScene& target);
+  // atDraw: see SceneLink.
+  std::shared_ptr<SceneLink> attach(const Map& map1, const Map& map2, GWinScene& target, bool atDraw = false);
   // Later changes no longer reach that link's window; its images stay.
   void remove(const std::shared_ptr<SceneLink>& link);
 

@@ -371,6 +371,19 @@ void Prims::map_vdc_to_wc(double X, double Y, double& x, double& y) {
   map_vdc_to_wc(X, Y, 0.0, x, y, z);
 }
 
+Prims::ModelMatrix::ModelMatrix(const Prims& prims, const std::array<double, 16>& m) : pushed_(prims.current()) {
+  if (!pushed_) return;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glMultMatrixd(m.data());
+}
+
+Prims::ModelMatrix::~ModelMatrix() {
+  if (!pushed_) return;
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+
 void Prims::clear_clip() {
   can_clip_3d_ = glIsEnabled(GL_CLIP_PLANE5) == GL_TRUE;
   for (GLenum p = 0; p < 6; ++p) glDisable(GL_CLIP_PLANE0 + p);

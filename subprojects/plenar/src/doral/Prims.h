@@ -88,6 +88,22 @@ public:
   static void clear_clip();
   static void set_clip();
 
+  // While one lives, what is drawn into the target goes through the affine
+  // matrix m (OpenGL's column-major order) before the window's own
+  // transformation: the model-view matrix is multiplied by m and put back
+  // at the end. Clip planes stay where the window put them. Without a
+  // context nothing happens.
+  class ModelMatrix {
+  public:
+    ModelMatrix(const Prims& prims, const std::array<double, 16>& m);
+    ~ModelMatrix();
+    ModelMatrix(const ModelMatrix&) = delete;
+    ModelMatrix& operator=(const ModelMatrix&) = delete;
+
+  private:
+    bool pushed_;
+  };
+
 protected:
   // Makes the canvas' context current; false when there is none.
   bool current() const;
