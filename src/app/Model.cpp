@@ -17,6 +17,15 @@ BogdanovTakens<2>& ModelResults::modelBogdanovTakens() { return zul_.bogdanovTak
 UnclassifiedInflection& ModelResults::modelUnclassifiedInflection() { return zul_.unclassifiedInflection; }
 Inflection& ModelResults::modelInflection() { return zul_.inflection; }
 
+// The loci of pairs of states.
+UnclassifiedDoubleSonic& ModelResults::modelUnclassifiedDoubleSonic() { return zul_.unclassifiedDoubleSonic; }
+DoubleSonic& ModelResults::modelDoubleSonic() { return zul_.doubleSonic; }
+ShockPairCorrespondenceResult& ModelResults::modelDoubleSonicCorrespResult() { return zul_.doubleSonicCorrespondence; }
+UnclassifiedSecBifBase& ModelResults::modelUnclassifiedSecBif() { return zul_.unclassifiedSecBif; }
+SecBif& ModelResults::modelSecBif() { return zul_.secBif; }
+ShockPairCorrespondenceResult& ModelResults::modelSecBifCorrespResult() { return zul_.secBifCorrespondence; }
+CurvesExtension& ModelResults::modelSecBifExtension() { return zul_.secBifContourExtension; }
+
 ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
 
 ModelBifurcationLociWidgetsCreator const& ModelWidgetsCreatorsBase::modelBifurcationLociWidgetsCreator() const {

@@ -47,6 +47,19 @@ template <std::size_t N>
 class BogdanovTakens;
 class UnclassifiedInflection;
 class Inflection;
+// The loci of pairs of states.
+class UnclassifiedDoubleSonic;
+class DoubleSonic;
+class UnclassifiedSecBifBase;
+class SecBif;
+class CurvesExtension;
+template <std::size_t N, class P>
+class Correspondence;
+template <std::size_t N>
+class ClassShockPoint;
+template <class C, class P>
+class CorrespondenceResult;
+using ShockPairCorrespondenceResult = CorrespondenceResult<Correspondence<2, ClassShockPoint<2>>, ClassShockPoint<2>>;
 
 // The model's own computations. Each operation returns the model's result of
 // one kind; the default returns the application's general computation of
@@ -67,6 +80,15 @@ public:
   virtual BogdanovTakens<2>& modelBogdanovTakens();
   virtual UnclassifiedInflection& modelUnclassifiedInflection();
   virtual Inflection& modelInflection();
+  // The loci of pairs of states, the correspondences of their classified
+  // loci, and the curve extension of the secondary bifurcation locus.
+  virtual UnclassifiedDoubleSonic& modelUnclassifiedDoubleSonic();
+  virtual DoubleSonic& modelDoubleSonic();
+  virtual ShockPairCorrespondenceResult& modelDoubleSonicCorrespResult();
+  virtual UnclassifiedSecBifBase& modelUnclassifiedSecBif();
+  virtual SecBif& modelSecBif();
+  virtual ShockPairCorrespondenceResult& modelSecBifCorrespResult();
+  virtual CurvesExtension& modelSecBifExtension();
 
   ZUL& zul_;
 };

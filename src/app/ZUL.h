@@ -70,6 +70,13 @@
 #include "loci/Inflection.h"
 #include "loci/UnclassifiedInflection.h"
 #include "search/ClassInflClosestPoint.h"
+// The loci of pairs of states, their consults and extensions.
+#include "extension/ContourCurvesExtension.h"
+#include "loci/DoubleSonic.h"
+#include "loci/SecBif.h"
+#include "search/CorrespondenceResult.h"
+#include "search/DoubleSonicSigns.h"
+#include "search/SecBifSigns.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/FixedVector.h"
@@ -503,6 +510,29 @@ public:
   Curtain<ClassPoint<2>, 2, MultiSpaceResult> coincidenceCurtain;
   ClassStateClosestPoint<2> bogdanovTakensClosestPoint;
   Curtain<ClassPoint<2>, 2, MultiSpaceResult> bogdanovTakensCurtain;
+  // The loci of pairs of states over leftGrid x rightGrid (general, model,
+  // selector, curves), their closest points and curtains (from clickPoint
+  // into secondState) and their consults.
+  UnclassifiedDoubleSonic unclassifiedDoubleSonic;
+  UnclassifiedDoubleSonic& modelUnclassifiedDoubleSonic;
+  CalcModeSelectorResult<UnclassifiedDoubleSonic> unclassifiedDoubleSonicSelector;
+  DoubleSonic doubleSonic;
+  DoubleSonic& modelDoubleSonic;
+  CalcModeSelectorResult<DoubleSonic> doubleSonicSelector;
+  CalcModeSelector<std::list<std::list<ClassShockPoint<2>>>> doubleSonicCurves;
+  UnclassifiedSecBif unclassifiedSecBif;
+  UnclassifiedSecBifBase& modelUnclassifiedSecBif;
+  CalcModeSelectorResult<UnclassifiedSecBifBase> unclassifiedSecBifSelector;
+  SecBif secBif;
+  SecBif& modelSecBif;
+  CalcModeSelectorResult<SecBif> secBifSelector;
+  CalcModeSelector<std::list<std::list<ClassShockPoint<2>>>> secBifCurves;
+  ClassShockClosestPoint<DoubleSonicClassification> doubleSonicClosestPoint;
+  Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> doubleSonicCurtain;
+  ClassShockClosestPoint<SecBifClassification> secBifClosestPoint;
+  Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> secBifCurtain;
+  DoubleSonicSigns doubleSonicSigns;
+  SecBifSigns secBifSigns;
 
   // Shock waves and equilibria. The copy results copy from the reference
   // shock (or its copy) into the settings and states named.
@@ -615,6 +645,47 @@ public:
   WorkAreaExtension<ConsPoint<2>, Result> unclassifiedHugoniotWorkAreaExtension;
   WorkAreaExtension<ClassPoint<2>, MultiSpaceResult> hugoniotWorkAreaExtension;
   CurvesExtensionPackage hugoniotWorkAreaExtensionPackage;
+
+  // The correspondences of the two loci of pairs of states (the shock at
+  // the pair nearest to clickPoint becomes refShockWave, then its
+  // equilibria), each also followed by the profile flow or the invariant
+  // manifolds of that shock; then the curve extensions of the five
+  // bifurcation loci through their closest points and in the extension
+  // work area, each classified one followed by its package. The secondary
+  // bifurcation locus's extension of all its lines and the model's one are
+  // held; no command uses them.
+  ShockPairCorrespondenceResult doubleSonicCorrespondence;
+  ShockPairCorrespondenceResult& modelDoubleSonicCorrespondence;
+  CalcModeSelectorResult<ShockPairCorrespondenceResult> doubleSonicCorrespondenceSelector;
+  CompoundResult doubleSonicFlowCorrespondence;
+  CompoundResult doubleSonicInvariantManifoldsCorrespondence;
+  ShockPairCorrespondenceResult secBifCorrespondence;
+  ShockPairCorrespondenceResult& modelSecBifCorrespondence;
+  CalcModeSelectorResult<ShockPairCorrespondenceResult> secBifCorrespondenceSelector;
+  CompoundResult secBifFlowCorrespondence;
+  CompoundResult secBifInvariantManifoldsCorrespondence;
+  ClosestCurveExtension<ClassInflPoint<2>, MultiSpaceResult> inflectionExtension;
+  ExtensionClassifiedPackage inflectionExtensionPackage;
+  ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult> coincidenceExtension;
+  ExtensionClassifiedPackage coincidenceExtensionPackage;
+  ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult> bogdanovTakensExtension;
+  ExtensionClassifiedPackage bogdanovTakensExtensionPackage;
+  ClosestCurveExtension<ClassShockPoint<2>, MultiSpaceResult> doubleSonicExtension;
+  ExtensionClassifiedPackage doubleSonicExtensionPackage;
+  ContourCurvesExtension<SecBif> secBifContourExtension;
+  CurvesExtension& modelSecBifExtension;
+  ClosestCurveExtension<ClassShockPoint<2>, MultiSpaceResult> secBifExtension;
+  ExtensionClassifiedPackage secBifExtensionPackage;
+  WorkAreaExtension<ClassInflPoint<2>, MultiSpaceResult> inflectionWorkAreaExtension;
+  CurvesExtensionPackage inflectionWorkAreaExtensionPackage;
+  WorkAreaExtension<ClassPoint<2>, MultiSpaceResult> coincidenceWorkAreaExtension;
+  CurvesExtensionPackage coincidenceWorkAreaExtensionPackage;
+  WorkAreaExtension<ClassPoint<2>, MultiSpaceResult> bogdanovTakensWorkAreaExtension;
+  CurvesExtensionPackage bogdanovTakensWorkAreaExtensionPackage;
+  WorkAreaExtension<ClassShockPoint<2>, MultiSpaceResult> doubleSonicWorkAreaExtension;
+  CurvesExtensionPackage doubleSonicWorkAreaExtensionPackage;
+  WorkAreaExtension<ClassShockPoint<2>, MultiSpaceResult> secBifWorkAreaExtension;
+  CurvesExtensionPackage secBifWorkAreaExtensionPackage;
 
   // The saddle-saddle connection of the reference state along its
   // classified Hugoniot locus, started at `hugoniotClosestPoint` and stopped
@@ -742,6 +813,20 @@ public:
   PointListener coincidenceCurtainListener;
   ClosestPointListener<ClassStateClosestPoint<2>> bogdanovTakensClosestPointListener;
   PointListener bogdanovTakensCurtainListener;
+  // The closest points, curtains, consults and correspondences of the loci
+  // of pairs of states.
+  ClosestPointListener<ClassShockClosestPoint<DoubleSonicClassification>> doubleSonicClosestPointListener;
+  PointListener doubleSonicCurtainListener;
+  ClosestPointListener<ClassShockClosestPoint<SecBifClassification>> secondaryBifurcationClosestPointListener;
+  PointListener secondaryBifurcationCurtainListener;
+  ConsultListener doubleSonicClassificationListener;
+  PointListener doubleSonicCorrespondenceListener;
+  PointListener doubleSonicFlowCorrespondenceListener;
+  PointListener doubleSonicInvariantManifoldsCorrespondenceListener;
+  ConsultListener secondaryBifurcationClassificationListener;
+  PointListener secondaryBifurcationCorrespondenceListener;
+  PointListener secondaryBifurcationFlowCorrespondenceListener;
+  PointListener secondaryBifurcationInvariantManifoldsCorrespondenceListener;
   // The fundamental curves of "RefState", their extensions, closest points
   // and curtains.
   PointListener integralCurveListener;

@@ -244,6 +244,9 @@ void ZUL::setupSaveAndReadCommands() {
   commandSetup.group("Inflection", inflectionSelector, io.outputStream);
   commandSetup.group("Coincidence", coincidenceSelector, io.outputStream);
   commandSetup.group("BogdanovTakens", bogdanovTakensSelector, io.outputStream);
+  // The loci of pairs of states (no text form: saving them warns).
+  commandSetup.group("Double Sonic", doubleSonicSelector, io.outputStream);
+  commandSetup.group("Secondary Bifurcation", secBifSelector, io.outputStream);
 }
 
 void ZUL::setupConfigurationCommands() {
@@ -345,6 +348,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(saveCurtain);
   c.notifierWidget(parallelMode);
   c.notifierWidget(calcMode);
+  c.notifierWidget(noPrecalculation);
   c.notifierWidget(lineWidth);
   c.notifierWidget(stippleFactor);
   c.notifierWidget(lowerLeftAreaPlot);
@@ -491,6 +495,39 @@ void ZUL::setupResultCommands() {
                          resultSceneList, bogdanovTakensClosestPoint, clickPoint);
   enrollOnePointCommands("BogdanovTakens Curtain", state, bogdanovTakensCurtainListener, stateSceneList,
                          bogdanovTakensCurtain, clickPoint);
+  // The loci of pairs of states, their closest points and curtains, their
+  // consults and their correspondences (all from the Guess point).
+  enrollWholeSpaceCommands("Unclassified Double Sonic", stateSceneList, unclassifiedDoubleSonicSelector);
+  enrollWholeSpaceCommands("Double Sonic", resultSceneList, doubleSonicSelector);
+  enrollWholeSpaceCommands("Unclassified Secondary Bifurcation", stateSceneList, unclassifiedSecBifSelector);
+  enrollWholeSpaceCommands("Secondary Bifurcation", resultSceneList, secBifSelector);
+  enrollOnePointCommands("Double Sonic Closest Point", state, doubleSonicClosestPointListener, resultSceneList,
+                         doubleSonicClosestPoint, clickPoint);
+  enrollOnePointCommands("Double Sonic Curtain", state, doubleSonicCurtainListener, stateSceneList,
+                         doubleSonicCurtain, clickPoint);
+  enrollOnePointCommands("Secondary Bifurcation Closest Point", state, secondaryBifurcationClosestPointListener,
+                         resultSceneList, secBifClosestPoint, clickPoint);
+  enrollOnePointCommands("Secondary Bifurcation Curtain", state, secondaryBifurcationCurtainListener,
+                         stateSceneList, secBifCurtain, clickPoint);
+  enrollTwoPointCommands("Double Sonic Classification", state, doubleSonicClassificationListener, stateScene,
+                         doubleSonicSigns, doubleSonicSigns.startingPoint_, doubleSonicSigns.endingPoint_);
+  enrollOnePointCommands("Double Sonic Correspondence", state, doubleSonicCorrespondenceListener, resultSceneList,
+                         doubleSonicCorrespondenceSelector, clickPoint);
+  enrollOnePointCommands("Double Sonic Flow Correspondence", state, doubleSonicFlowCorrespondenceListener,
+                         stateSceneList, doubleSonicFlowCorrespondence, clickPoint);
+  enrollOnePointCommands("Double Sonic Invariant Manifolds Correspondence", state,
+                         doubleSonicInvariantManifoldsCorrespondenceListener, stateSceneList,
+                         doubleSonicInvariantManifoldsCorrespondence, clickPoint);
+  enrollTwoPointCommands("Secondary Bifurcation Classification", state, secondaryBifurcationClassificationListener,
+                         stateScene, secBifSigns, secBifSigns.startingPoint_, secBifSigns.endingPoint_);
+  enrollOnePointCommands("Secondary Bifurcation Correspondence", state, secondaryBifurcationCorrespondenceListener,
+                         resultSceneList, secBifCorrespondenceSelector, clickPoint);
+  enrollOnePointCommands("Secondary Bifurcation Flow Correspondence", state,
+                         secondaryBifurcationFlowCorrespondenceListener, stateSceneList, secBifFlowCorrespondence,
+                         clickPoint);
+  enrollOnePointCommands("Secondary Bifurcation Invariant Manifolds Correspondence", state,
+                         secondaryBifurcationInvariantManifoldsCorrespondenceListener, stateSceneList,
+                         secBifInvariantManifoldsCorrespondence, clickPoint);
   enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
                          sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
   // Equilibria and viscous profiles: the first equilibrium is the
@@ -550,6 +587,22 @@ void ZUL::setupResultCommands() {
                                               io.outputStream);
   hugoniotWorkAreaExtensionPackage.commandsGroupSetup("Hugoniot WorkArea", state, stateScene, resultSceneList,
                                                       clickPoint, io.outputStream);
+  // The extension packages of the bifurcation loci.
+  inflectionExtensionPackage.commandsGroupSetup("Inflection", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  coincidenceExtensionPackage.commandsGroupSetup("Coincidence", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  bogdanovTakensExtensionPackage.commandsGroupSetup("BogdanovTakens", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  doubleSonicExtensionPackage.commandsGroupSetup("Double Sonic", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  secBifExtensionPackage.commandsGroupSetup("Secondary Bifurcation", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  inflectionWorkAreaExtensionPackage.commandsGroupSetup("Inflection WorkArea", state, stateScene, resultSceneList, clickPoint,
+                                                           io.outputStream);
+  coincidenceWorkAreaExtensionPackage.commandsGroupSetup("Coincidence WorkArea", state, stateScene, resultSceneList, clickPoint,
+                                                            io.outputStream);
+  bogdanovTakensWorkAreaExtensionPackage.commandsGroupSetup("BogdanovTakens WorkArea", state, stateScene, resultSceneList, clickPoint,
+                                                               io.outputStream);
+  doubleSonicWorkAreaExtensionPackage.commandsGroupSetup("Double Sonic WorkArea", state, stateScene, resultSceneList, clickPoint,
+                                                            io.outputStream);
+  secBifWorkAreaExtensionPackage.commandsGroupSetup("Secondary Bifurcation WorkArea", state, stateScene, resultSceneList, clickPoint,
+                                                       io.outputStream);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

@@ -11,6 +11,10 @@
 template <std::size_t N>
 class ShockPointMarkerSet;
 
+// The marker type of change points, with the lifetime that a marker set's
+// reference to its type needs.
+inline constexpr MarkerSet<2>::MarkerType changePointMarkerKind = MarkerSet<2>::ChangePointMarker;
+
 template <>
 class ShockPointMarkerSet<2> : public MultiSpaceResult {
 public:
