@@ -5,19 +5,23 @@
 //   CoincidenceGeneral the contoured coincidence locus from the warm cache,
 //                      one thread and all threads (second argument, 0: all);
 //   CoincidenceModel   the four closed-form points (no grid at all);
-//   SecBifModel        the secondary-bifurcation pairs of the three base
-//                      lines, n + 1 samples per line (n = 33, 127, 400).
+//   SecBifGeneral      the contoured secondary-bifurcation pairs over the
+//                      product of two n x n grids (n = 33, precalculated
+//                      node values), one thread and all threads;
+//   SecBifModel        the closed-form pairs of the three base lines,
+//                      n + 1 samples per line (n = 33, 127, 400).
 //
 // The closed-form Hugoniot locus is measured in bench/hugoniot beside the
-// contoured one. Target, read from one run: CoincidenceModel at least 100
-// times faster than CoincidenceGeneral at 127 (one thread).
+// contoured one. Targets, read from one run (one thread): CoincidenceModel
+// at least 100 times faster than CoincidenceGeneral at 127, SecBifModel at
+// least 100 times faster than SecBifGeneral at 33.
 #include <benchmark/benchmark.h>
 
 #include "BenchThreads.h"
 #include "ParallelLoop.h"
 #include "TamsinCoincidence.h"
 #include "TamsinConsLaw.h"
-#include "TamsinSecBifPairs.h"
+#include "TamsinUnclassifiedSecBif.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
 
@@ -65,14 +69,30 @@ void CoincidenceModel(benchmark::State& state) {
   }
 }
 
-void SecBifModel(benchmark::State& state) {
-  TamsinConsLaw law;
-  unsigned long const n = static_cast<unsigned long>(state.range(0));
-  TamsinSecBifPairs::Polylines pairs;
+void SecBifGeneral(benchmark::State& state) {
+  ParallelLoop::ThreadCount const threads(benchThreads(state));
+  Fixture f(static_cast<unsigned long>(state.range(0)));
+  bool const noPrecalculation = false;
+  double const factor = 2.0;
+  UnclassifiedSecBif locus(f.law, f.grid, f.grid, f.sense, f.projection, f.mode, noPrecalculation, factor);
   std::size_t total = 0;
   for (auto _ : state) {
-    TamsinSecBifPairs::make(pairs, law.muw(), law.muo(), law.mug(), n);
-    for (auto const& run : pairs) total += run.size();
+    locus.make();
+    for (auto const& run : locus.plCurve()) total += run.size();
+  }
+  state.counters["pairs"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+
+void SecBifModel(benchmark::State& state) {
+  Fixture f(static_cast<unsigned long>(state.range(0)));
+  bool const noPrecalculation = false;
+  double const factor = 2.0;
+  TamsinUnclassifiedSecBif locus(f.law, f.scales, f.grid, f.grid, f.mode, noPrecalculation, factor, f.sense,
+                                 f.projection);
+  std::size_t total = 0;
+  for (auto _ : state) {
+    locus.make();
+    for (auto const& run : locus.plCurve()) total += run.size();
   }
   state.counters["pairs"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
@@ -85,6 +105,7 @@ void generalSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(CoincidenceGeneral)->Apply(generalSizes);
 BENCHMARK(CoincidenceModel)->Arg(127)->Arg(400)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SecBifGeneral)->Args({33, 1})->Args({33, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SecBifModel)->Arg(33)->Arg(127)->Arg(400)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -198,6 +198,53 @@ TEST_F(Application, TheModelsResultsHoldTheClosedFormLociAndTheSecBifSettings) {
   EXPECT_EQ(fourth.at(1).get<double>(), results.coincidence_.umbilicPoint_.coords_[1]);
 }
 
+// The model's secondary-bifurcation loci in "Model" mode: the closed-form
+// pairs, stored under their names with their JSON forms; "Sense" changes
+// neither "Sec. Bif. Sense" nor the loci, while the correspondence result
+// follows it.
+TEST_F(Application, TheModelsSecondaryBifurcationLociFollowSecBifSenseOnly) {
+  auto& results = dynamic_cast<TamsinModelResults&>(zul().modelResults);
+  EXPECT_EQ(&zul().modelUnclassifiedSecBif, &results.unclassifiedSecBif_);
+  EXPECT_EQ(&zul().modelSecBif, &results.secBif_);
+  EXPECT_EQ(&zul().modelSecBifCorrespondence, &results.secBifCorrespResult_);
+  EXPECT_EQ(&zul().modelSecBifExtension, &results.secBifExtension_);
+  EXPECT_EQ(&results.secBif_.senseSetting(), &results.secBifSense_.value_);
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  execute("Calculation Mode", "Model");
+  execute("Sense", "Forward");
+  execute("Unclassified Secondary Bifurcation", "Unclassified Secondary Bifurcation");
+  EXPECT_EQ(JSONTable::lastIter()->first, "Unclassified Secondary Bifurcation");
+  nlohmann::json j = JSONTable::lastIter()->second.json();
+  ASSERT_EQ(j.size(), 1U);
+  ASSERT_FALSE(j.at("plCurve_").empty());
+  EXPECT_EQ(j.at("plCurve_").at(0).at(0).at("coords_").at("data_").size(), 4U);
+  execute("Secondary Bifurcation", "Secondary Bifurcation");
+  EXPECT_EQ(JSONTable::lastIter()->first, "Secondary Bifurcation");
+  j = JSONTable::lastIter()->second.json();
+  EXPECT_TRUE(j.contains("unclassifiedSecBif_.plCurve()"));
+  EXPECT_TRUE(j.contains("classif_"));
+
+  TamsinSecBifPairs::Polylines const pairs = results.unclassifiedSecBif_.pairs_;
+  Sense const secBifSense = results.secBifSense_.value_;
+  execute("Sense", "Backward");
+  EXPECT_EQ(results.secBifSense_.value_, secBifSense);
+  execute("Secondary Bifurcation", "Secondary Bifurcation");
+  ASSERT_EQ(results.unclassifiedSecBif_.pairs_.size(), pairs.size());
+  EXPECT_EQ(results.unclassifiedSecBif_.pairs_.back().back().coords_, pairs.back().back().coords_);
+  EXPECT_EQ(out.str().find("Sec. Bif. Sense"), std::string::npos);
+
+  // The correspondence result sets its shock with the sense of "Sense".
+  ConsPoint<4> const& p = *std::next(pairs.front().begin(), 5);
+  for (Sense const sense : {Sense::Backward, Sense::Forward}) {
+    execute("Sense", sense == Sense::Forward ? "Forward" : "Backward");
+    zul().clickPoint = VecMat::makeVector(p.coords_[0], p.coords_[1]);
+    results.secBifCorrespResult_.make();
+    EXPECT_TRUE(results.secBifCorrespResult_.found_);
+    EXPECT_EQ(results.secBifCorrespResult_.shockWave_.sense_, sense);
+  }
+}
+
 TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
   TamsinModel fresh;
   EXPECT_FALSE(fresh.results_);

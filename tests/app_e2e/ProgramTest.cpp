@@ -371,6 +371,26 @@ TEST_F(Program, TheModelsClosedFormHugoniotLocusInABatchRun) {
     EXPECT_NE(table.find(key), std::string::npos) << key;
 }
 
+// The model's secondary-bifurcation loci in a batch run are stored under
+// their names; "Sense" does not touch "Sec. Bif. Sense".
+TEST_F(Program, TheModelsSecondaryBifurcationLociInABatchRun) {
+  std::vector<std::string> const script{"Unclassified Secondary Bifurcation", "Secondary Bifurcation",
+                                        "Sense: Backward", "Secondary Bifurcation"};
+  std::string text;
+  for (auto const& line : script) text += line + "\n";
+  writeFile(dir_ / "script", text + "Display Table\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  std::vector<std::string> const lines = journal("run.out");
+  ASSERT_GE(lines.size(), script.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + script.size()), script);
+  std::string const table = readFile(dir_ / "run.out");
+  EXPECT_EQ(table.find("Sec. Bif. Sense"), std::string::npos);
+  for (std::string const key : {"'Unclassified Secondary Bifurcation'", "'Secondary Bifurcation'"})
+    EXPECT_NE(table.find(key), std::string::npos) << key;
+}
+
 TEST_F(Program, AFailedCommandLineIsReportedTheRunGoesOnAndTheStatusIsOne) {
   writeFile(dir_ / "bad.json", "[1, 2");
   writeFile(dir_ / "script", "Receive RefState: bad.json\nFamily: Fast\n");

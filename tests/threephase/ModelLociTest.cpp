@@ -25,7 +25,11 @@
 #include "TamsinConsLaw.h"
 #include "TamsinSecBifLine.h"
 #include "TamsinSecBifPairs.h"
+#include "TamsinSecBif.h"
 #include "TamsinUnclassifiedHugoniot.h"
+#include "TamsinUnclassifiedSecBif.h"
+#include "results/JSONTable.h"
+#include "results/Table.h"
 #include "numerics/conslaw/ShockWave.h"
 
 namespace {
@@ -537,4 +541,123 @@ TEST(TamsinSecBifPairs, JSONHoldsThePairsAsCoordinatesData) {
   nlohmann::json j;
   TamsinSecBifPairs::to_json(j, pairs);
   EXPECT_EQ(j, nlohmann::json::parse(R"({"plCurve_": [[{"coords_": {"data_": [0.0, 0.25, 0.5, 0.75]}}]]})"));
+}
+
+namespace {
+
+// The references the model's secondary-bifurcation loci keep.
+struct SecBifSetup {
+  explicit SecBifSetup(TamsinConsLaw const& law, unsigned long n = 40)
+      : grid(makeGrid(vec(0, 0), vec(1, 1), n, Shape::Triangular)), scales(grid),
+        unclassified(law, scales, grid, grid, mode, noPrecalculation, exclusion, sense, projection),
+        classified(unclassified, law, scales, sense, projection, attributes) {}
+  Grid<2> grid;
+  Scales<2> scales;
+  ParallelMode mode = ParallelMode::Parallel;
+  bool noPrecalculation = false;
+  double exclusion = 1.0;
+  Sense sense = Sense::Forward;
+  Projection projection = Projection::Both;
+  CurveAttributes attributes;
+  TamsinUnclassifiedSecBif unclassified;
+  TamsinSecBif classified;
+};
+
+std::size_t count(Pairs const& pairs) {
+  std::size_t n = 0;
+  for (auto const& run : pairs) n += run.size();
+  return n;
+}
+
+std::size_t entries(std::string const& key) {
+  std::size_t n = 0;
+  for (auto const& e : Table<GeomRepresentable>::tableList()) n += e.first == key;
+  std::size_t m = 0;
+  for (auto const& e : JSONTable::table()) m += e.first == key;
+  EXPECT_EQ(n, m) << key;
+  return n;
+}
+
+}  // namespace
+
+// The locus is the closed form of the law's current viscosities with the
+// scales' resolution, through every interface of its base; the classified
+// locus classifies the same pairs.
+TEST(TamsinUnclassifiedSecBif, MakeGivesTheClosedFormPairsToEveryUserOfTheBase) {
+  TamsinConsLaw law;
+  viscosities(law, 0.2, 0.3, 1.0);
+  SecBifSetup s(law);
+  s.classified.make();
+  Pairs const expected = secBifPairs(0.2, 0.3, 1.0, s.scales.max_n_points_);
+  UnclassifiedSecBif const& base = s.unclassified;
+  ASSERT_EQ(count(base.plCurve()), count(expected));
+  EXPECT_EQ(count(expected), 3 * (s.scales.max_n_points_ + 1));
+  auto a = base.plCurve().begin();
+  for (auto b = expected.begin(); b != expected.end(); ++a, ++b) ASSERT_EQ(a->size(), b->size());
+  EXPECT_EQ(base.plCurve().front().front().coords_, expected.front().front().coords_);
+  EXPECT_EQ(base.name(), "Unclassified Secondary Bifurcation");
+  EXPECT_EQ(s.classified.name(), "Secondary Bifurcation");
+  // The correspondence answers from the pairs: the first state of a pair
+  // corresponds to its partner.
+  ConsPoint<4> const& p = *std::next(base.plCurve().front().begin(), 5);
+  std::vector<V2> partners;
+  base.correspondence().corresponding_points(firstState(p), 1e-20, true, partners);
+  ASSERT_FALSE(partners.empty());
+  EXPECT_LT(norm(partners.front() - partner(p)), 1e-12);
+  // Every pair was classified (change points split the runs, repeating the
+  // point where the type changes).
+  std::size_t classifiedPoints = 0;
+  for (auto const& run : s.classified.plCurve()) classifiedPoints += run.size();
+  EXPECT_GE(classifiedPoints, count(base.plCurve()));
+  // The viscosities are read at each make.
+  viscosities(law, 1, 1, 1);
+  s.unclassified.make();
+  EXPECT_NEAR(base.plCurve().front().front().coords_[0], 0.02 / 3, 1e-17);
+}
+
+// store(false) changes neither table; each store(true) appends one entry to
+// each; a stored copy keeps its pairs, and its correspondence answers from
+// them, after the live locus is made again.
+TEST(TamsinUnclassifiedSecBif, StoredCopiesKeepThePairsOfTheirMoment) {
+  TamsinConsLaw law;
+  viscosities(law, 1, 1, 1);
+  SecBifSetup s(law);
+  s.classified.make();
+  std::string const key = "Unclassified Secondary Bifurcation";
+  std::size_t const before = entries(key), classifiedBefore = entries("Secondary Bifurcation");
+  s.unclassified.store(false);
+  s.classified.store(false);
+  EXPECT_EQ(entries(key), before);
+  EXPECT_EQ(entries("Secondary Bifurcation"), classifiedBefore);
+  s.unclassified.store(true);
+  s.classified.store(true);
+  EXPECT_EQ(entries(key), before + 1);
+  EXPECT_EQ(entries("Secondary Bifurcation"), classifiedBefore + 1);
+  // The JSON of the pairs, last under the key.
+  nlohmann::json const j = [&] {
+    for (auto e = JSONTable::table().rbegin(); e != JSONTable::table().rend(); ++e)
+      if (e->first == key) return e->second.json();
+    return nlohmann::json();
+  }();
+  nlohmann::json expected;
+  TamsinSecBifPairs::to_json(expected, s.unclassified.pairs_);
+  EXPECT_EQ(j, expected);
+  s.unclassified.store(true);
+  EXPECT_EQ(entries(key), before + 2);
+
+  TamsinUnclassifiedSecBif const* stored = nullptr;
+  for (auto e = Table<GeomRepresentable>::tableList().rbegin(); !stored; ++e)
+    if (e->first == key) stored = dynamic_cast<TamsinUnclassifiedSecBif const*>(e->second.get());
+  ASSERT_NE(stored, nullptr);
+  Pairs const kept = s.unclassified.pairs_;
+  viscosities(law, 0.2, 0.3, 1.0);
+  s.classified.make();
+  ASSERT_NE(s.unclassified.pairs_.front().front().coords_, kept.front().front().coords_);
+  EXPECT_EQ(stored->plCurve().front().front().coords_, kept.front().front().coords_);
+  EXPECT_EQ(count(stored->plCurve()), count(kept));
+  ConsPoint<4> const& p = *std::next(kept.front().begin(), 5);
+  std::vector<V2> fromCopy;
+  stored->correspondence().corresponding_points(firstState(p), 1e-20, true, fromCopy);
+  ASSERT_FALSE(fromCopy.empty());
+  EXPECT_LT(norm(fromCopy.front() - partner(p)), 1e-12);
 }

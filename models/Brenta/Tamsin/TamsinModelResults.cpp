@@ -11,6 +11,19 @@ TamsinModelResults::TamsinModelResults(ZUL& zul, TamsinConsLaw const& law)
       hugoniot_(unclassifiedHugoniot_, zul.sense.value_, zul.consLaw, zul.scales, zul.grid,
                 zul.hugoniotAttributes.value_, zul.hugoniotProjection.value_, zul.speedInterval),
       coincidence_(zul.consLaw, zul.scales, zul.gridValues, zul.sense.value_, zul.curve2DProjection.value_,
-                   zul.coincidenceAttributes.value_, zul.speedInterval, zul.parallelMode.value_) {}
+                   zul.coincidenceAttributes.value_, zul.speedInterval, zul.parallelMode.value_),
+      unclassifiedSecBif_(law_, zul.scales, zul.leftGrid, zul.rightGrid, zul.parallelMode.value_,
+                          zul.noPrecalculation.value_, zul.exclusionFactor4D.value_, secBifSense_.value_,
+                          secBifProjection_),
+      secBif_(unclassifiedSecBif_, law_, zul.scales, secBifSense_.value_, secBifProjection_,
+              zul.secondaryBifurcationAttributes.value_),
+      equilibria_(zul.unclassifiedEquilibria),
+      secBifCorrespResult_(law_, zul.scales, secBif_.correspondence(), zul.sense.value_, secBifProjection_,
+                           zul.secondaryBifurcationAttributes.value_, zul.clickPoint, zul.refShockWave, equilibria_),
+      secBifExtension_(secBif_, law_, zul.scales, zul.grid, zul.parameterGrid, zul.speedInterval, zul.family.value_,
+                       zul.sense.value_, secBifProjection_, zul.characteristicSide.value_, zul.signsChoice.value_,
+                       zul.extensionCurveAttributes.value_, zul.parallelMode.value_, zul.exclusionFactor4D.value_) {}
 
 TamsinModelResults::~TamsinModelResults() = default;
+
+void TamsinModelResults::EquilibriaMake::make() { equilibria_.make(); }
