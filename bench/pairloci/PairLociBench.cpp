@@ -14,7 +14,8 @@
 // The exit status is 1 when a target is missed.
 //
 // Options: "--quick" stops at n = 65 (the second target is then not
-// checked).
+// checked); "--only n" times the precomputed double sonic locus at n alone,
+// with one thread (for a profiler).
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -82,6 +83,11 @@ std::pair<double, std::size_t> run(Case const& c) {
 
 int main(int argc, char** argv) {
   bool const quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+  if (argc > 2 && std::strcmp(argv[1], "--only") == 0) {
+    auto const [ms, points] = run({"DoubleSonic", std::stoul(argv[2]), false, 1});
+    std::printf("%.1f ms, %zu points\n", ms, points);
+    return 0;
+  }
   int const all = omp_get_num_procs();
   std::map<std::tuple<std::string, unsigned long, bool, int>, double> times;
   std::printf("%-12s %5s %-9s %7s %12s %14s %8s %10s\n", "locus", "n", "mode", "threads", "time [ms]",

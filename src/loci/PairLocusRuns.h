@@ -45,3 +45,22 @@ void classifyPairRuns(std::list<std::list<ConsPoint<4>>> const& polylines, std::
     lines.push_back(std::move(run));
   }
 }
+
+// The loop for a classification whose points can always be made:
+// classification.makePoint(x, p) and classification.makeChangePoint(a, b,
+// c) fill their last argument; every polyline counts, also one of a single
+// point.
+template <class C>
+void classifyAllPairRuns(C const& classification, std::list<std::list<ConsPoint<4>>> const& polylines,
+                         std::list<ClassShockPoint<2>>& changePoints, std::list<std::list<ClassShockPoint<2>>>& lines) {
+  classifyPairRuns(
+      polylines, 1,
+      [&classification](VecMat::FixedVector<double, 4> const& x, ClassShockPoint<2>& p) {
+        classification.makePoint(x, p);
+        return true;
+      },
+      [&classification](ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, ClassShockPoint<2>& c) {
+        classification.makeChangePoint(a, b, c);
+      },
+      changePoints, lines);
+}

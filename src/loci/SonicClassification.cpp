@@ -11,16 +11,7 @@ void SonicClassification::makeClassification(std::list<std::list<ConsPoint<4>>> 
   changePointList_.clear();
   plCurve_.clear();
   eigenvalues_.setUp(law_.viscosityMatrixType());
-  classifyPairRuns(
-      polylines, 1,
-      [this](DVec4 const& x, ClassShockPoint<2>& p) {
-        makePoint(x, p);
-        return true;
-      },
-      [this](ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, ClassShockPoint<2>& c) {
-        makeChangePoint(a, b, c);
-      },
-      changePointList_, plCurve_);
+  classifyAllPairRuns(*this, polylines, changePointList_, plCurve_);
   makeChangePointTable();
 }
 

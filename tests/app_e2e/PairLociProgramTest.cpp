@@ -48,6 +48,8 @@ TEST_F(PairLociProgram, BothLociAreMadeStoredAndConsultedInBothModes) {
               "run.out");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+    // Every line names an enrolled command, "No Precalculation" too.
+    EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("WARNING: Saving objects of type Double Sonic is not implemented\n"), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("WARNING: Saving objects of type Secondary Bifurcation is not implemented\n"),
@@ -139,6 +141,7 @@ TEST_F(PairLociProgram, ClosestPointsAndExtensionsOfTheFiveLoci) {
   runfiles::Outcome const r = batch(script(lines), "run.out");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
   std::string const out = runfiles::readFile(dir_ / "run.out");
   Loci loci;
   for (std::size_t i = 0; i < names.size(); ++i) {

@@ -10,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LociFixture.h"
 #include "PairLociLaws.h"
+#include "extension/ContourCurvesExtension.h"
 #include "loci/DoubleSonic.h"
 #include "loci/SecBif.h"
 #include "loci/SonicClassification.h"
@@ -477,6 +479,59 @@ TEST(PairLoci, CopiesAndJSON) {
   nlohmann::json u;
   to_json(u, f.rawSB);
   EXPECT_EQ(u["contourResult_"]["plCurve_"].size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The double sonic picture draws the sides that Sense and Projection call
+// for: the left states, both, or none.
+TEST(PairLoci, DoubleSonicPictureDrawsTheSidesOfSenseAndProjection) {
+  ConsultFixture f;
+  f.fill(f.ds.classification());
+  plenar::Space const space("State", 2);
+  struct Case {
+    Sense sense;
+    Projection projection;
+    std::size_t polylines;
+  } const cases[] = {{Sense::Forward, Projection::Left, 2},
+                     {Sense::Forward, Projection::Both, 4},
+                     {Sense::Backward, Projection::Left, 2},
+                     {Sense::Unrecognized, Projection::Left, 0}};
+  for (Case const& c : cases) {
+    f.sense = c.sense;
+    f.projection = c.projection;
+    // The lines' picture comes first.
+    auto const objects = sceneObjects(f.ds.generalGeomObj(space));
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(sceneObjects(objects.front()).size(), c.polylines) << static_cast<int>(c.sense) << ' ' << static_cast<int>(c.projection);
+  }
+}
+
+// The extension of all secondary bifurcation lines: one base curve per line
+// through its left states, always with the projection Left.
+TEST(PairLoci, ContourCurvesExtensionExtendsTheLeftStatesOfEveryLine) {
+  ConsultFixture f;
+  f.fill(f.sb.classification());
+  Grid<1> const parameterGrid(Domain<1>(VecMat::FixedVector<double, 1>(0.0), VecMat::FixedVector<double, 1>(1.0),
+                                        Shape::Rectangular),
+                              VecMat::FixedVector<unsigned long, 1>(11ul), VecMat::FixedVector<unsigned long, 1>(0ul));
+  Interval speeds;
+  Family family = Family::Slow;
+  Projection const right = Projection::Right;
+  CharacteristicSide side = CharacteristicSide::Curve;
+  SignsChoice signs = SignsChoice::All;
+  ContourCurvesExtension<SecBif> extension(f.sb, f.law, f.scales, f.grid, parameterGrid, speeds, family, f.sense,
+                                           right, side, signs, f.attributes, f.mode, f.factor);
+  EXPECT_EQ(extension.projectionSetting(), Projection::Left);
+  EXPECT_EQ(&extension.projectionSetting(), &ContourCurvesExtension<SecBif>::defaultProjection());
+  std::vector<::Curve<2>> curves(5);
+  extension.setUpCurves(curves);
+  ASSERT_EQ(curves.size(), 2u);
+  ASSERT_EQ(curves[1].vCurve_.size(), 2u);
+  EXPECT_EQ(curves[0].vCurve_[1], makeVector(1.0, 0.0));
+  EXPECT_EQ(curves[1].vCurve_[0], makeVector(0.5, 0.0));
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 namespace {
 
 // The storage of the last product map of a thread with E values a node,
-// kept for the next one when it has at most 256 MiB.
+// kept for the next one when it has at most 512 MiB: a locus over pairs of
+// states on the default 127-point grids contours 16 pairs of grid parts of
+// 64^4 nodes one after the other (some 400 MB with three values a node),
+// and storage that is allocated and zero-filled anew for each pair costs
+// more than the contouring itself.
 template <class DVec>
 std::vector<DVec>& spareProductStorage() {
   static thread_local std::vector<DVec> spare;
   return spare;
 }
-constexpr std::size_t spareProductBytes = std::size_t(256) << 20;
+constexpr std::size_t spareProductBytes = std::size_t(512) << 20;
 
 }  // namespace
 
