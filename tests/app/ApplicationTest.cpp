@@ -243,6 +243,12 @@ TEST_F(Application, TheModelsSecondaryBifurcationLociFollowSecBifSenseOnly) {
     EXPECT_TRUE(results.secBifCorrespResult_.found_);
     EXPECT_EQ(results.secBifCorrespResult_.shockWave_.sense_, sense);
   }
+  // So does the extension.
+  execute("Sense", "Backward");
+  results.secBifExtension_.make();
+  EXPECT_EQ(results.secBifExtension_.senseValue(), Sense::Backward);
+  EXPECT_EQ(results.secBifSense_.value_, secBifSense);
+  execute("Sense", "Forward");
 }
 
 TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
