@@ -5,7 +5,12 @@
 //   GridCold  the scan reads cached accumulation and flux, which are
 //             computed first (a fresh cache every iteration);
 //   GridWarm  the cache is filled already; each iteration takes another
-//             reference state, so only the cross products are new.
+//             reference state, so only the cross products are new;
+//   Model     the model's closed form (star-shaped about the reference
+//             state) of the same states, no grid values at all.
+//
+// Target, read from one run: Model at least 5 times faster than GridWarm
+// at 127 (one thread).
 //
 // Every run includes the cell solving, the assembly and the Newton
 // improvement of the points. The second argument is the thread count (0 for
@@ -16,6 +21,7 @@
 #include <memory>
 
 #include "Publisher.h"
+#include "StarShapedHugoniot.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "plot/WorkAreaNotifier.h"
@@ -73,6 +79,23 @@ void run(benchmark::State& state, ContourAlgorithm algorithm, bool warm) {
   state.counters["points"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
 }
 
+// The same reference states as run(); the closed form runs on the calling
+// thread.
+void Model(benchmark::State& state) {
+  Fixture f(static_cast<unsigned long>(state.range(0)));
+  Scales<2> const scales(f.grid);
+  StarShapedHugoniot locus(f.law, scales, f.grid, f.refState);
+  std::size_t total = 0;
+  int k = 0;
+  for (auto _ : state) {
+    ++k;
+    f.refState = VecMat::makeVector(0.2 + 0.01 * ((k % 4) - 1.5), 0.3 + 0.01 * (((k / 4) % 4) - 1.5));
+    locus.make();
+    total += points(locus);
+  }
+  state.counters["points"] = benchmark::Counter(static_cast<double>(total), benchmark::Counter::kIsRate);
+}
+
 void Jet(benchmark::State& s) { run(s, ContourAlgorithm::JetValues, false); }
 void GridCold(benchmark::State& s) { run(s, ContourAlgorithm::GridValues, false); }
 void GridWarm(benchmark::State& s) { run(s, ContourAlgorithm::GridValues, true); }
@@ -86,6 +109,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(Jet)->Apply(sizes);
 BENCHMARK(GridCold)->Apply(sizes);
 BENCHMARK(GridWarm)->Apply(sizes);
+BENCHMARK(Model)->Arg(127)->Arg(255)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

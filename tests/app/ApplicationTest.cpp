@@ -1,10 +1,12 @@
 // The model object of the three-phase plug-in, the application object built
 // on it, and the registration of the command names.
 #include "TamsinModel.h"
+#include "TamsinModelResults.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "commands/QuitCommand.h"
 #include "plot/PointForms.h"
 
@@ -12,6 +14,7 @@
 #include "StreamCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -108,9 +111,9 @@ TEST(ApplicationObjects, EachOfTwoInTurnGetsTheModelsResultsAndItsOwnLoci) {
   first.emplace();
   ASSERT_EQ(&first->zul.modelResults.zul_, &first->zul);
   makeLocusIn(first->zul, "0.3 0.2");
-  EXPECT_EQ(&first->zul.modelHugoniot, &first->zul.hugoniot);
-  EXPECT_EQ(first->zul.hugoniot.refState(), VecMat::makeVector(0.3, 0.2));
-  EXPECT_FALSE(first->zul.hugoniot.plCurve().empty());
+  EXPECT_EQ(&first->zul.modelHugoniot, &dynamic_cast<TamsinModelResults&>(first->zul.modelResults).hugoniot_);
+  EXPECT_EQ(first->zul.modelHugoniot.refState(), VecMat::makeVector(0.3, 0.2));
+  EXPECT_FALSE(first->zul.modelHugoniot.plCurve().empty());
   // The GUI start maps markers through the run's state-space map; the map
   // is not used after its run.
   PointForms<2>::map_ptr_ = &first->zul.stateSpaceMap;
@@ -123,10 +126,10 @@ TEST(ApplicationObjects, EachOfTwoInTurnGetsTheModelsResultsAndItsOwnLoci) {
   EXPECT_EQ(&zul.modelResults.zul_, &zul);
   EXPECT_EQ(&zul.modelExtra.zul_, &zul);
   EXPECT_EQ(&zul.modelResults, &model.modelResults(zul, second->io));
-  ASSERT_EQ(&zul.modelHugoniot, &zul.hugoniot);
+  ASSERT_EQ(&zul.modelHugoniot, &dynamic_cast<TamsinModelResults&>(zul.modelResults).hugoniot_);
   makeLocusIn(zul, "0.2 0.5");
-  EXPECT_EQ(zul.hugoniot.refState(), VecMat::makeVector(0.2, 0.5));
-  EXPECT_FALSE(zul.hugoniot.plCurve().empty());
+  EXPECT_EQ(zul.modelHugoniot.refState(), VecMat::makeVector(0.2, 0.5));
+  EXPECT_FALSE(zul.modelHugoniot.plCurve().empty());
 }
 
 // While its application object lives, the model hands out the objects built
@@ -144,6 +147,108 @@ TEST_F(Application, TheModelKeepsItsObjectsWhileItsApplicationObjectLives) {
     EXPECT_FALSE(fresh.extra_);
     EXPECT_FALSE(fresh.widgetsCreators_);
   }
+}
+
+// The model's results: the closed-form Hugoniot and coincidence loci in the
+// model's slots, the application's own Bogdanov-Takens and inflection loci,
+// and the two settings of the secondary-bifurcation loci with their journal
+// lines. "Sec. Bif. Sense" starts at "Sense" and then goes its own way.
+TEST_F(Application, TheModelsResultsHoldTheClosedFormLociAndTheSecBifSettings) {
+  auto& results = dynamic_cast<TamsinModelResults&>(zul().modelResults);
+  EXPECT_EQ(&zul().modelUnclassifiedHugoniot, &results.unclassifiedHugoniot_);
+  EXPECT_EQ(&zul().modelHugoniot, &results.hugoniot_);
+  EXPECT_EQ(&zul().modelCoincidence, &results.coincidence_);
+  EXPECT_EQ(&zul().modelBogdanovTakens, &zul().bogdanovTakens);
+  EXPECT_EQ(&zul().modelInflection, &zul().inflection);
+  EXPECT_EQ(&zul().modelUnclassifiedInflection, &zul().unclassifiedInflection);
+  EXPECT_EQ(&results.law_, &setupModel().consLaw());
+  EXPECT_EQ(&results.secBifProjection_, &zul().secondaryBifurcationProjection.value_);
+  EXPECT_EQ(results.secBifSense_.notifier_.name_, "Sec. Bif. Sense");
+  EXPECT_EQ(results.secBifLineLabel_.notifier_.name_, "Sec. Bif. Line Label");
+  EXPECT_EQ(results.secBifLineLabel_.value_, TamsinSecBifLineLabel::All);
+  // Built with the suite's application object, while "Sense" read Forward.
+  Sense const before = results.secBifSense_.value_;
+  EXPECT_EQ(before, Sense::Forward);
+  Capture out(std::cout);
+  execute("Sense", "Backward");
+  execute("Sense", "Forward");
+  execute("Sense", "Backward");
+  EXPECT_EQ(results.secBifSense_.value_, before);
+  results.secBifLineLabel_.value_ = TamsinSecBifLineLabel::B1;
+  results.secBifLineLabel_.notifier_.notify();
+  results.secBifSense_.value_ = Sense::Both;
+  results.secBifSense_.notifier_.notify();
+  EXPECT_NE(out.str().find("Sec. Bif. Line Label: B1\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Sec. Bif. Sense: Both\n"), std::string::npos) << out.str();
+  results.secBifSense_.value_ = before;
+  results.secBifLineLabel_.value_ = TamsinSecBifLineLabel::All;
+  execute("Sense", "Forward");
+
+  // In "Model" mode "Coincidence" stores the four points of the closed form.
+  execute("Calculation Mode", "Model");
+  execute("Coincidence", "Coincidence");
+  ASSERT_FALSE(JSONTable::empty());
+  auto const last = JSONTable::lastIter();
+  EXPECT_EQ(last->first, "Coincidence");
+  nlohmann::json const j = last->second.json();
+  EXPECT_TRUE(j.at("plCurve_").empty());
+  ASSERT_EQ(j.at("isolatedCoincidencePoints_").size(), 4U);
+  auto const& fourth = j.at("isolatedCoincidencePoints_").at(3).at("coords").at("data_");
+  EXPECT_EQ(fourth.at(0).get<double>(), results.coincidence_.umbilicPoint_.coords_[0]);
+  EXPECT_EQ(fourth.at(1).get<double>(), results.coincidence_.umbilicPoint_.coords_[1]);
+}
+
+// The model's secondary-bifurcation loci in "Model" mode: the closed-form
+// pairs, stored under their names with their JSON forms; "Sense" changes
+// neither "Sec. Bif. Sense" nor the loci, while the correspondence result
+// follows it.
+TEST_F(Application, TheModelsSecondaryBifurcationLociFollowSecBifSenseOnly) {
+  auto& results = dynamic_cast<TamsinModelResults&>(zul().modelResults);
+  EXPECT_EQ(&zul().modelUnclassifiedSecBif, &results.unclassifiedSecBif_);
+  EXPECT_EQ(&zul().modelSecBif, &results.secBif_);
+  EXPECT_EQ(&zul().modelSecBifCorrespondence, &results.secBifCorrespResult_);
+  EXPECT_EQ(&zul().modelSecBifExtension, &results.secBifExtension_);
+  EXPECT_EQ(&results.secBif_.senseSetting(), &results.secBifSense_.value_);
+  Capture out(std::cout);
+  Capture err(std::cerr);
+  execute("Calculation Mode", "Model");
+  execute("Sense", "Forward");
+  execute("Unclassified Secondary Bifurcation", "Unclassified Secondary Bifurcation");
+  EXPECT_EQ(JSONTable::lastIter()->first, "Unclassified Secondary Bifurcation");
+  nlohmann::json j = JSONTable::lastIter()->second.json();
+  ASSERT_EQ(j.size(), 1U);
+  ASSERT_FALSE(j.at("plCurve_").empty());
+  EXPECT_EQ(j.at("plCurve_").at(0).at(0).at("coords_").at("data_").size(), 4U);
+  execute("Secondary Bifurcation", "Secondary Bifurcation");
+  EXPECT_EQ(JSONTable::lastIter()->first, "Secondary Bifurcation");
+  j = JSONTable::lastIter()->second.json();
+  EXPECT_TRUE(j.contains("unclassifiedSecBif_.plCurve()"));
+  EXPECT_TRUE(j.contains("classif_"));
+
+  TamsinSecBifPairs::Polylines const pairs = results.unclassifiedSecBif_.pairs_;
+  Sense const secBifSense = results.secBifSense_.value_;
+  execute("Sense", "Backward");
+  EXPECT_EQ(results.secBifSense_.value_, secBifSense);
+  execute("Secondary Bifurcation", "Secondary Bifurcation");
+  ASSERT_EQ(results.unclassifiedSecBif_.pairs_.size(), pairs.size());
+  EXPECT_EQ(results.unclassifiedSecBif_.pairs_.back().back().coords_, pairs.back().back().coords_);
+  EXPECT_EQ(out.str().find("Sec. Bif. Sense"), std::string::npos);
+
+  // The correspondence result sets its shock with the sense of "Sense".
+  ConsPoint<4> const& p = *std::next(pairs.front().begin(), 5);
+  for (Sense const sense : {Sense::Backward, Sense::Forward}) {
+    execute("Sense", sense == Sense::Forward ? "Forward" : "Backward");
+    zul().clickPoint = VecMat::makeVector(p.coords_[0], p.coords_[1]);
+    results.secBifCorrespResult_.make();
+    EXPECT_TRUE(results.secBifCorrespResult_.found_);
+    EXPECT_EQ(results.secBifCorrespResult_.shockWave_.sense_, sense);
+  }
+  // So does the extension.
+  execute("Sense", "Backward");
+  results.secBifExtension_.make();
+  EXPECT_EQ(results.secBifExtension_.senseValue(), Sense::Backward);
+  EXPECT_EQ(results.secBifSense_.value_, secBifSense);
+  execute("Sense", "Forward");
 }
 
 TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {

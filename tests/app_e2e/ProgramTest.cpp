@@ -289,6 +289,108 @@ TEST_F(Program, TheHugoniotLocusOfAPointIsMadeStoredAndSent) {
   EXPECT_EQ(journal("again.out"), script);
 }
 
+// The model's closed-form Hugoniot locus in a batch run ("Calculation Mode"
+// starts at "Model"): every point satisfies the Rankine-Hugoniot condition,
+// the contoured locus of "General" lies within about a grid cell of it, a
+// reference state outside the triangle gives an empty locus (also after a
+// non-empty one), and the loci are stored under their keys.
+TEST_F(Program, TheModelsClosedFormHugoniotLocusInABatchRun) {
+  std::vector<std::string> const script{
+      "Unclassified Hugoniot at point: 0.2 0.3", "Send Unclassified Hugoniot: -", "Calculation Mode: General",
+      "Unclassified Hugoniot at point: 0.2 0.3", "Send Unclassified Hugoniot: -", "Calculation Mode: Model",
+      "Unclassified Hugoniot at point: 0.8 0.7", "Send Unclassified Hugoniot: -", "Hugoniot at point: 0.2 0.3",
+      "Coincidence",                             "Display Table"};
+  std::string text;
+  for (auto const& line : script) text += line + "\n";
+  writeFile(dir_ / "script", text);
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<nlohmann::json> sent;
+  for (auto const& l : lines(r.err))
+    if (!l.empty() && l[0] == '{') sent.push_back(nlohmann::json::parse(l));
+  ASSERT_EQ(sent.size(), 3U) << r.err;
+  using V = VecMat::FixedVector<double, 2>;
+  auto const state = [](nlohmann::json const& p) {
+    return VecMat::makeVector(p.at("data_").at(0).get<double>(), p.at("data_").at(1).get<double>());
+  };
+  auto const points = [&state](nlohmann::json const& locus) {
+    std::vector<std::vector<V>> all;
+    for (auto const& line : locus.at("cCurve_")) {
+      auto& l = all.emplace_back();
+      for (auto const& p : line) l.push_back(state(p.at("coords_")));
+    }
+    return all;
+  };
+  auto const distance = [](V const& x, std::vector<std::vector<V>> const& polylines) {
+    double best = INFINITY;
+    for (auto const& l : polylines)
+      for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+        V const d = l[i + 1] - l[i];
+        double const t = std::clamp(((x - l[i]) * d) / (d * d), 0.0, 1.0);
+        best = std::min(best, norm(l[i] + t * d - x));
+      }
+    return best;
+  };
+  V const u0 = VecMat::makeVector(0.2, 0.3);
+  EXPECT_EQ(state(sent[0].at("actual_refState_")), u0);
+  EXPECT_EQ(state(sent[1].at("actual_refState_")), u0);
+  std::vector<std::vector<V>> const model = points(sent[0]), general = points(sent[1]);
+
+  TamsinConsLaw law;
+  ConsLaw<2>::DVec G0, F0, G, F;
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians D2G, D2F;
+  law.evaluate(G0, DG, D2G, F0, DF, D2F, u0, 0);
+  std::size_t count = 0;
+  for (auto const& l : model)
+    for (V const& x : l) {
+      law.evaluate(G, DG, D2G, F, DF, D2F, x, 0);
+      V const dG = G - G0, dF = F - F0;
+      EXPECT_LT(std::abs(dG[0] * dF[1] - dG[1] * dF[0]), 1e-12) << x;
+      ++count;
+    }
+  EXPECT_GT(count, 100U);
+  // One cell of the default 127-point grid is 1/126.
+  double const cell = 1.0 / 126;
+  for (auto const& l : general)
+    for (V const& x : l) EXPECT_LT(distance(x, model), cell) << x;
+  // The contour leaves out the cells about the reference state, where the
+  // branches of the locus cross.
+  for (auto const& l : model)
+    for (V const& x : l)
+      if (norm(x - u0) > 2 * cell) {
+        EXPECT_LT(distance(x, general), cell) << x;
+      }
+
+  EXPECT_EQ(state(sent[2].at("actual_refState_")), VecMat::makeVector(0.8, 0.7));
+  EXPECT_TRUE(sent[2].at("cCurve_").empty());
+
+  std::string const table = readFile(dir_ / "run.out");
+  for (std::string const key : {"'Unclassified Hugoniot at point: 0.2 0.3'", "'Unclassified Hugoniot at point: 0.8 0.7'",
+                                "'Hugoniot at point: 0.2 0.3'", "'Coincidence'"})
+    EXPECT_NE(table.find(key), std::string::npos) << key;
+}
+
+// The model's secondary-bifurcation loci in a batch run are stored under
+// their names; "Sense" does not touch "Sec. Bif. Sense".
+TEST_F(Program, TheModelsSecondaryBifurcationLociInABatchRun) {
+  std::vector<std::string> const script{"Unclassified Secondary Bifurcation", "Secondary Bifurcation",
+                                        "Sense: Backward", "Secondary Bifurcation"};
+  std::string text;
+  for (auto const& line : script) text += line + "\n";
+  writeFile(dir_ / "script", text + "Display Table\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  std::vector<std::string> const lines = journal("run.out");
+  ASSERT_GE(lines.size(), script.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + script.size()), script);
+  std::string const table = readFile(dir_ / "run.out");
+  EXPECT_EQ(table.find("Sec. Bif. Sense"), std::string::npos);
+  for (std::string const key : {"'Unclassified Secondary Bifurcation'", "'Secondary Bifurcation'"})
+    EXPECT_NE(table.find(key), std::string::npos) << key;
+}
+
 TEST_F(Program, AFailedCommandLineIsReportedTheRunGoesOnAndTheStatusIsOne) {
   writeFile(dir_ / "bad.json", "[1, 2");
   writeFile(dir_ / "script", "Receive RefState: bad.json\nFamily: Fast\n");

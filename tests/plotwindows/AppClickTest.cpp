@@ -259,9 +259,12 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       {"Saddle to Saddle Connection", &z.saddleToSaddleConnectionListener, &window(),
        "Saddle to Saddle Connection at point", Pick::Deferred, {&z.clickPoint}, nullptr,
        "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+      // The drag guesses from the opposite state of the last shock, which the
+      // replay does not restore: on the contoured locus both guesses find the
+      // same point (the cases after it keep that mode).
       {"Saddle to Saddle Connection Drag", &z.saddleToSaddleConnectionDragListener, &window(),
        "Saddle to Saddle Connection Drag at point", Pick::Deferred, {&z.refState.value_}, nullptr,
-       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nCalculation Mode: General\nHugoniot at point: 0.2 0.3\n", nullptr, true},
       // The fundamental curves of the picked "RefState", and the closest
       // points of those curves (after the curve), which write OppState.
       {"Integral Curve", &z.integralCurveListener, &window(), "Integral Curve at point", Pick::Deferred,

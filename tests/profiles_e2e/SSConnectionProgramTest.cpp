@@ -37,9 +37,11 @@ TEST_F(SSConnectionProgram, StepsBeforeAnyBisectionWarn) {
 // The steps and the whole connection on the model: the search mode stops
 // before the bisection, the step results drive the same search by hand, a
 // drag moves the reference state, and the run file replays to the same
-// lines and the same trace.
+// lines and the same trace. The counts below are those of the contoured
+// Hugoniot locus.
 TEST_F(SSConnectionProgram, StepsConnectionsAndDragReplay) {
-  std::vector<std::string> const script{"% SSConnection",
+  std::vector<std::string> const script{"Calculation Mode: General",
+                                        "% SSConnection",
                                         "SS Bisection Steps",
                                         "RefState: 0.2 0.3",
                                         "Hugoniot at point: 0.2 0.3",

@@ -17,6 +17,7 @@
 #include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
+#include "TamsinModelResults.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -316,7 +317,8 @@ TEST(ModelResultsOfAnApplication, ALaterApplicationObjectGetsItsOwnLociInEverySl
   second.emplace();
   EXPECT_EQ(&second->zul.modelResults.zul_, &second->zul);
   EXPECT_EQ(&second->zul.modelInflection, &second->zul.inflection);
-  EXPECT_EQ(&second->zul.modelCoincidence, &second->zul.coincidence);
+  EXPECT_EQ(&second->zul.modelCoincidence,
+            &dynamic_cast<TamsinModelResults&>(second->zul.modelResults).coincidence_);
   EXPECT_EQ(&second->zul.modelBogdanovTakens, &second->zul.bogdanovTakens);
   EXPECT_EQ(&second->zul.modelUnclassifiedInflection, &second->zul.unclassifiedInflection);
 }

@@ -1,5 +1,7 @@
 #include "TamsinModel.h"
 
+#include "TamsinModelResults.h"
+
 TamsinModel::TamsinModel()
     : boundary_(VecMat::makeVector(law_.minSaturation, law_.minSaturation),
                 VecMat::makeVector(law_.maxSaturation, law_.maxSaturation), Shape::Triangular),
@@ -28,7 +30,7 @@ void TamsinModel::releaseRunObjects(ZUL const& zul) noexcept {
 
 ModelResults& TamsinModel::modelResults(ZUL& zul, IOControl const&) {
   if (!results_) {
-    results_ = std::make_shared<ModelResults>(zul);
+    results_ = std::make_shared<TamsinModelResults>(zul, law_);
     if (!owner_) owner_ = &zul;
   }
   return *results_;

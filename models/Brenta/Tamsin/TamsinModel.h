@@ -38,9 +38,9 @@ public:
   Interval speedInterval_;
   Interval timeInterval_;
   Interval arclengthInterval_;
-  // Until the model's own results, hooks and widget creators exist, these
-  // are the application's bases, whose defaults run the general
-  // computations and add nothing.
+  // The model's own results (TamsinModelResults). Until the model's own
+  // hooks and widget creators exist, those are the application's bases,
+  // whose defaults add nothing.
   std::shared_ptr<ModelResults> results_;
   std::shared_ptr<ModelWidgetsCreatorsBase> widgetsCreators_;
   std::shared_ptr<ModelExtra> extra_;
