@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "Polyline.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Interval.h"
