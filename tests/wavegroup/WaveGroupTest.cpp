@@ -22,6 +22,11 @@
 #include "riemann/wavecurve/WaveCurveIntersection.h"
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "riemann/wavecurve/WaveGroup.h"
+#include "MultiPolyline.h"
+#include "Polyline.h"
+#include "Scene.h"
+#include "Space.h"
+#include "Text.h"
 
 namespace {
 
@@ -328,5 +333,63 @@ TEST(WaveCurveRiemannProblem, SpeedsInOrderOrEqualAreASolutionOthersAreNot) {
                << "leftMaxSpeed = " << 0.375 << ", rightMinSpeed = " << c.rightSpeed << "\n";
       EXPECT_EQ(err.str(), expected.str());
     }
+  }
+}
+
+namespace {
+template <class Actual>
+Actual const& body(plenar::GeomObj const& obj) {
+  auto const* b = dynamic_cast<Actual const*>(obj.actual().get());
+  if (!b)
+    throw std::logic_error("unexpected kind of picture");
+  return *b;
+}
+// Coordinate j of point i of a polyline in a space of dimension d.
+double coord(plenar::GeomObj const& line, std::size_t i, std::size_t j, std::size_t d) {
+  return body<plenar::ActualPolyline>(line).coords()[i * d + j];
+}
+} // namespace
+
+TEST(WaveCurveRiemannProblem, PicturesInTheirOrderAndNoneAfterAFailedMake) {
+  Crossing f({vec(0, 0.5), vec(2, 0.5)}, {0.5, 0.5});
+  f.guess = vec(0.6, 0.6);
+  f.attributes.set(CurveAttributes::Text);
+  WaveCurveRiemannProblem<2> problem(f.curve, f.other, f.intersection, f.law, f.scales, f.attributes, f.interval);
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  problem.make();
+  ASSERT_TRUE(problem.found());
+  plenar::Space const speedSpace("state vs. speed", 3);
+  plenar::Space const manifold("wave manifold", 3);
+  plenar::Space const slowPaths("space-time family 1", 2);
+  {
+    // Constant UL, its label, the left waves, the middle state between the
+    // groups' speeds, the right waves, constant UR and its label.
+    plenar::GeomObj const picture = problem.geomObj(speedSpace);
+    auto const& scene = body<plenar::ActualScene>(picture);
+    ASSERT_EQ(scene.list().size(), 7u);
+    EXPECT_EQ(body<plenar::ActualText>(scene.at(1)).text(), "UL");
+    EXPECT_EQ(body<plenar::ActualText>(scene.at(6)).text(), "UR");
+    EXPECT_DOUBLE_EQ(coord(scene.at(3), 0, 2, 3), 0.375);
+    EXPECT_DOUBLE_EQ(coord(scene.at(3), 1, 2, 3), 0.5);
+  }
+  {
+    // Both groups and the orange link at the middle state.
+    plenar::GeomObj const picture = problem.geomObj(manifold);
+    auto const& scene = body<plenar::ActualScene>(picture);
+    ASSERT_EQ(scene.list().size(), 3u);
+    EXPECT_EQ(body<plenar::ActualPolyline>(scene.at(2)).colors().color, plenar::Color::ORANGE);
+    EXPECT_DOUBLE_EQ(coord(scene.at(2), 0, 2, 3), 0.375);
+    EXPECT_DOUBLE_EQ(coord(scene.at(2), 1, 2, 3), 0.5);
+  }
+  // A make that fails leaves no picture.
+  f.guess = vec(4, 4);
+  f.other.components_.clear();
+  f.intersection.make();
+  problem.make();
+  EXPECT_FALSE(problem.found());
+  for (plenar::Space const* space : {&speedSpace, &manifold, &slowPaths}) {
+    plenar::GeomObj const picture = problem.geomObj(*space);
+    EXPECT_TRUE(body<plenar::ActualScene>(picture).list().empty());
   }
 }
