@@ -11,24 +11,6 @@
 #include "Text.h"
 #include "results/SpaceType.h"
 
-namespace {
-plenar::Color riemannConstantColor() { return plenar::Color::dimmed(plenar::Color::PALEGOLDENROD, 0.5f); }
-
-// A two-point polyline at a state between two speeds.
-plenar::Polyline riemannConstantLine(plenar::Space const& space, VecMat::FixedVector<double, 2> const& state,
-                                     double from, double to, plenar::Color const& color) {
-  plenar::Polyline line(space, 2);
-  for (std::size_t i = 0; i < 2; ++i) {
-    auto v = line[i];
-    v[0] = state[0];
-    v[1] = state[1];
-    if (space.dim() > 2)
-      v[2] = i == 0 ? from : to;
-  }
-  line.color() = color;
-  return line;
-}
-} // namespace
 
 WaveCurveRiemannProblem<2>::WaveCurveRiemannProblem(WaveCurve<2> const& left, WaveCurve<2> const& right,
                                                     WaveCurveIntersection<2> const& intersection,
@@ -68,35 +50,24 @@ plenar::GeomObj WaveCurveRiemannProblem<2>::geomObj(plenar::Space const& space) 
   plenar::Scene scene(space);
   if (!found_)
     return scene;
-  plenar::Color const c = riemannConstantColor();
   WaveGroup<2> const& l = leftWaveGroup_;
   WaveGroup<2> const& r = rightWaveGroup_;
   if (SpaceType::isStateVsSpeed(space.name())) {
     double const lower = speedInterval_.lower(), upper = speedInterval_.upper();
     bool const text = attributes_.test(CurveAttributes::Text);
     double const firstEnd = std::max(lower, l.minSpeed());
-    scene.add(riemannConstantLine(space, l.states().front(), lower, firstEnd, c));
-    if (text) {
-      plenar::Text ul(space, "UL", plenar::GUI::default_textsize, plenar::Graphics::AboveRight);
-      ul.origin(0) = l.states().front()[0] + 0.1 * scales_.stateScales_[0];
-      ul.origin(1) = l.states().front()[1] + 0.1 * scales_.stateScales_[1];
-      if (space.dim() > 2)
-        ul.origin(2) = 0.9 * lower + 0.1 * firstEnd;
-      scene.add(ul);
-    }
-    scene.add(l.stateVsSpeedPolyline(space));
-    scene.add(riemannConstantLine(space, r.states().front(), l.maxSpeed(), r.minSpeed(), c));
-    scene.add(r.stateVsSpeedPolyline(space));
     double const lastStart = std::min(r.maxSpeed(), upper);
-    scene.add(riemannConstantLine(space, r.states().back(), lastStart, upper, c));
-    if (text) {
-      plenar::Text ur(space, "UR", plenar::GUI::default_textsize, plenar::Graphics::AboveLeft);
-      ur.origin(0) = r.states().back()[0] + 0.1 * scales_.stateScales_[0];
-      ur.origin(1) = r.states().back()[1] + 0.1 * scales_.stateScales_[1];
-      if (space.dim() > 2)
-        ur.origin(2) = 0.1 * lastStart + 0.9 * upper;
-      scene.add(ur);
-    }
+    scene.add(WaveGroupBase<2>::constantStateLine(space, l.states().front(), lower, firstEnd));
+    if (text)
+      scene.add(WaveGroupBase<2>::stateLabel(space, "UL", plenar::Graphics::AboveRight, l.states().front(), scales_,
+                                             0.9 * lower + 0.1 * firstEnd));
+    scene.add(l.stateVsSpeedPolyline(space));
+    scene.add(WaveGroupBase<2>::constantStateLine(space, r.states().front(), l.maxSpeed(), r.minSpeed()));
+    scene.add(r.stateVsSpeedPolyline(space));
+    scene.add(WaveGroupBase<2>::constantStateLine(space, r.states().back(), lastStart, upper));
+    if (text)
+      scene.add(WaveGroupBase<2>::stateLabel(space, "UR", plenar::Graphics::AboveLeft, r.states().back(), scales_,
+                                             0.1 * lastStart + 0.9 * upper));
     return scene;
   }
   plenar::GeomObj const leftPicture = l.geomObj(space);

@@ -53,6 +53,26 @@ plenar::Polyline WaveGroupBase<2>::stateVsSpeedPolyline(plenar::Space const& spa
   return line;
 }
 
+plenar::Polyline WaveGroupBase<2>::constantStateLine(plenar::Space const& space, DVec const& state, double from,
+                                                    double to) {
+  plenar::Polyline line(space, 2);
+  setStateSpeedPoint(line, 0, state, from, space.dim());
+  setStateSpeedPoint(line, 1, state, to, space.dim());
+  line.color() = waveGroupConstantColor();
+  return line;
+}
+
+plenar::Text WaveGroupBase<2>::stateLabel(plenar::Space const& space, std::string const& label,
+                                          plenar::Graphics::TextPosition position, DVec const& state,
+                                          Scales<2> const& scales, double speed) {
+  plenar::Text text(space, label, plenar::GUI::default_textsize, position);
+  text.origin(0) = state[0] + 0.1 * scales.stateScales_[0];
+  text.origin(1) = state[1] + 0.1 * scales.stateScales_[1];
+  if (space.dim() > 2)
+    text.origin(2) = speed;
+  return text;
+}
+
 plenar::GeomObj WaveGroupBase<2>::generalGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
   for (std::size_t k = 0; k < points_.states.size(); ++k) {
@@ -71,35 +91,20 @@ plenar::GeomObj WaveGroupBase<2>::stateVsSpeedGeomObj(plenar::Space const& space
     std::cerr << "WARNING: WaveCurve<N>::stateVsSpeedGeomObj(): points_ is empty\n";
     return scene;
   }
-  unsigned const dim = space.dim();
   double const lower = speedInterval_.lower(), upper = speedInterval_.upper();
   DVec const& first = points_.states.front();
   DVec const& last = points_.states.back();
-  plenar::MultiPolyline multi(space);
-  plenar::Polyline before(space, 2), after(space, 2);
   double const beforeEnd = std::max(lower, minSpeed_), afterStart = std::min(maxSpeed_, upper);
-  setStateSpeedPoint(before, 0, first, lower, dim);
-  setStateSpeedPoint(before, 1, first, beforeEnd, dim);
-  before.color() = waveGroupConstantColor();
-  setStateSpeedPoint(after, 0, last, afterStart, dim);
-  setStateSpeedPoint(after, 1, last, upper, dim);
-  after.color() = waveGroupConstantColor();
-  multi.add(before);
+  plenar::MultiPolyline multi(space);
+  multi.add(constantStateLine(space, first, lower, beforeEnd));
   multi.add(stateVsSpeedPolyline(space));
-  multi.add(after);
-  if (attributes_.test(CurveAttributes::Text) && (sense_ == Sense::Forward || sense_ == Sense::Backward)) {
-    bool const forward = sense_ == Sense::Forward;
-    std::string const label = forward ? (family_ == Family::Slow ? "UL" : "UMR")
-                                      : (family_ == Family::Fast ? "UR" : "UML");
-    plenar::Text text(space, label, plenar::GUI::default_textsize,
-                      forward ? plenar::Graphics::AboveRight : plenar::Graphics::AboveLeft);
-    DVec const& at = forward ? first : last;
-    text.origin(0) = at[0] + 0.1 * scales_.stateScales_[0];
-    text.origin(1) = at[1] + 0.1 * scales_.stateScales_[1];
-    if (dim > 2)
-      text.origin(2) = forward ? 0.9 * lower + 0.1 * beforeEnd : 0.1 * afterStart + 0.9 * upper;
-    scene.add(text);
-  }
+  multi.add(constantStateLine(space, last, afterStart, upper));
+  if (attributes_.test(CurveAttributes::Text) && sense_ == Sense::Forward)
+    scene.add(stateLabel(space, family_ == Family::Slow ? "UL" : "UMR", plenar::Graphics::AboveRight, first, scales_,
+                         0.9 * lower + 0.1 * beforeEnd));
+  else if (attributes_.test(CurveAttributes::Text) && sense_ == Sense::Backward)
+    scene.add(stateLabel(space, family_ == Family::Fast ? "UR" : "UML", plenar::Graphics::AboveLeft, last, scales_,
+                         0.1 * afterStart + 0.9 * upper));
   scene.add(multi);
   return scene;
 }

@@ -11,9 +11,11 @@
 // characteristic paths in the space-time window of the group's family
 // ("family 1" for Slow, "family 2" for Fast).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "Polyline.h"
+#include "Text.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Interval.h"
@@ -44,6 +46,13 @@ public:
   WaveGroupBase& operator=(WaveGroupBase const&) = delete;
 
   plenar::Polyline stateVsSpeedPolyline(plenar::Space const& space) const;
+  // The pieces of the state-versus-speed pictures: a constant state from
+  // one speed to another (pale goldenrod, dimmed), and a label beside a
+  // state (a tenth of the state scales away) at a speed.
+  static plenar::Polyline constantStateLine(plenar::Space const& space, DVec const& state, double from, double to);
+  static plenar::Text stateLabel(plenar::Space const& space, std::string const& label,
+                                 plenar::Graphics::TextPosition position, DVec const& state,
+                                 Scales<2> const& scales, double speed);
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
   plenar::GeomObj stateVsSpeedGeomObj(plenar::Space const& space) const override;
   plenar::GeomObj charPathGeomObj(plenar::Space const& space) const override;
