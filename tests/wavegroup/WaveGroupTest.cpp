@@ -22,6 +22,7 @@
 #include "riemann/wavecurve/WaveCurveIntersection.h"
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "riemann/wavecurve/WaveGroup.h"
+#include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
@@ -392,4 +393,80 @@ TEST(WaveCurveRiemannProblem, PicturesInTheirOrderAndNoneAfterAFailedMake) {
     plenar::GeomObj const picture = problem.geomObj(*space);
     EXPECT_TRUE(body<plenar::ActualScene>(picture).list().empty());
   }
+}
+
+namespace {
+struct HandMadeClassification {};
+
+// A wave curve along the first axis, (0, 0) to (2, 0), and a locus of
+// shock points whose left states form the given polylines.
+struct LocusCrossing : Curves {
+  explicit LocusCrossing(std::vector<std::vector<V2>> const& lines) {
+    auto const far = piece(T::RefState, {vec(-4, -4)}, {0.0});
+    curve.components_ = {far, piece(T::Shock, {vec(0, 0), vec(1, 0), vec(2, 0)}, {0.1, 0.2, 0.3}, far,
+                                    E::RefState)};
+    for (auto const& line : lines) {
+      auto& polyline = locus.emplace_back();
+      for (V2 const& p : line) {
+        polyline.emplace_back().coords_ = VecMat::makeVector(p[0], p[1], p[0], p[1] + 5.0);
+      }
+    }
+  }
+  std::list<std::list<ClassShockPoint<2>>> locus, model;
+  CalcMode mode = CalcMode::General;
+  CalcModeSelector<std::list<std::list<ClassShockPoint<2>>>> selector{locus, model, mode};
+  Sense locusSense = Sense::Forward;
+  V2 guess = vec(0, 0), result = vec(0, 0);
+  WaveCurveClass4DIntersection<HandMadeClassification> intersection{scales,     curve, selector, locusSense,
+                                                                    projection, guess, result};
+};
+} // namespace
+
+TEST(WaveCurveClass4DIntersection, CrossingOfTheCurveWithTheLocusSnappedToEnds) {
+  struct Case {
+    char const* name;
+    std::vector<std::vector<V2>> lines;
+    V2 guess;
+    bool found;
+    V2 crossing;
+    double s, t;
+  };
+  std::vector<Case> const cases{
+      {"inside both", {{vec(1.5, -1), vec(1.5, 1)}}, vec(1.4, 0.3), true, vec(1.5, 0), 0.5, 0.5},
+      {"just past the curve's end", {{vec(2.0008, -1), vec(2.0008, 1)}}, vec(1.9, 0.3), true, vec(2.0008, 0), 1.0,
+       0.5},
+      {"just before the locus' start", {{vec(1.5, 0.0005), vec(1.5, 1.0005)}}, vec(1.4, 0.3), true, vec(1.5, 0),
+       0.5, 0.0},
+      {"the locus stops short", {{vec(1.5, 0.5), vec(1.5, 1.5)}}, vec(1.4, 0.3), false, vec(1.5, 0), 0, 0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocusCrossing f(c.lines);
+    f.guess = c.guess;
+    StreamCapture err(std::cerr);
+    f.intersection.make();
+    ASSERT_EQ(f.intersection.found(), c.found) << err.str();
+    EXPECT_NEAR(f.result[0], c.crossing[0], 1e-12);
+    EXPECT_NEAR(f.result[1], c.crossing[1], 1e-12);
+    if (!c.found) {
+      EXPECT_EQ(err.str(), "WARNING: WaveCurveClass4DIntersection<Class4D>::make():no interection found\n");
+      continue;
+    }
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(f.intersection.waveCurveClosestPoint().index(), 1u);
+    EXPECT_NEAR(f.intersection.waveCurveClosestPoint().parameter(), c.s, 1e-12);
+    EXPECT_NEAR(f.intersection.locusClosestPoint().solParameter_, c.t, 1e-12);
+  }
+}
+
+TEST(WaveCurveClass4DIntersection, EmptyLocusWarnsAndKeepsTheCurvePoint) {
+  LocusCrossing f({});
+  f.guess = vec(1.4, 0.3);
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  EXPECT_FALSE(f.intersection.found());
+  EXPECT_NE(err.str().find("WARNING: WaveCurveClass4DIntersection<Class4D>::make():no interection found\n"),
+            std::string::npos);
+  EXPECT_NEAR(f.result[0], 1.4, 1e-12);
+  EXPECT_NEAR(f.result[1], 0.0, 1e-12);
 }
