@@ -470,3 +470,28 @@ TEST(WaveCurveClass4DIntersection, EmptyLocusWarnsAndKeepsTheCurvePoint) {
   EXPECT_NEAR(f.result[0], 1.4, 1e-12);
   EXPECT_NEAR(f.result[1], 0.0, 1e-12);
 }
+
+TEST(WaveCurveRiemannProblem, AGroupThatCannotBeWalkedLeavesTheSolutionUnfound) {
+  Crossing f({vec(0, 0.5), vec(2, 0.5)}, {0.5, 0.5});
+  f.guess = vec(0.6, 0.6);
+  WaveCurveRiemannProblem<2> problem(f.curve, f.other, f.intersection, f.law, f.scales, f.attributes, f.interval);
+  {
+    StreamCapture err(std::cerr);
+    f.intersection.make();
+    problem.make();
+  }
+  ASSERT_TRUE(problem.found());
+  // The left piece becomes a composite that continues no rarefaction: the
+  // crossing is the same, the left group keeps its last waves, and they
+  // must not be offered as the new solution.
+  f.curve.components_ = {f.leftRef, piece(T::Composite, {vec(0, 0), vec(1, 1), vec(2, 0)}, {0.25, 0.5, 0.75})};
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  problem.make();
+  ASSERT_TRUE(f.intersection.found());
+  EXPECT_FALSE(problem.found());
+  EXPECT_NE(err.str().find("WARNING: WaveGroup<N>::make(): "), std::string::npos) << err.str();
+  plenar::Space const speedSpace("state vs. speed", 3);
+  plenar::GeomObj const picture = problem.geomObj(speedSpace);
+  EXPECT_TRUE(body<plenar::ActualScene>(picture).list().empty());
+}
