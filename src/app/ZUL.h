@@ -175,6 +175,7 @@
 #include "riemann/wavecurve/ShockViscousProfileCriterion.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
+#include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "extension/WaveCurveExtension.h"
 #include "extension/WaveCurveWorkAreaExtension.h"
 #include "search/CorrespondenceResult.h"
@@ -704,6 +705,14 @@ public:
   WaveCurveClosestPoint<2> waveCurveClosestPoint;
   WaveCurveClosestPoint<2> leftWaveCurveClosestPoint;
   WaveCurveClosestPoint<2> rightWaveCurveClosestPoint;
+  // The Riemann solution from the left and right wave curves (guess
+  // clickPoint, middle state secondState) and the wave group of the main
+  // wave curve at its closest point, each with its compound result.
+  WaveCurveIntersection<2> waveCurveIntersection;
+  WaveCurveRiemannProblem<2> riemannProblem;
+  CompoundResult riemannProblemCompound;
+  WaveGroup<2> waveGroup;
+  CompoundResult waveGroupCompound;
   // The classified extensions of the component of each wave curve through
   // its closest point (the left and right ones in their own senses), and of
   // the wave curve's components in the extension work area, each followed
@@ -980,6 +989,8 @@ public:
   ClosestPointListener<WaveCurveClosestPoint<2>> waveCurveClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> leftWaveCurveClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> rightWaveCurveClosestPointListener;
+  PointListener waveGroupListener;
+  PointListener riemannProblemListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

@@ -598,6 +598,9 @@ void ZUL::setupResultCommands() {
                          resultSceneList, leftWaveCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
                          resultSceneList, rightWaveCurveClosestPoint, clickPoint);
+  enrollOnePointCommands("Wave Group", state, waveGroupListener, resultSceneList, waveGroupCompound, clickPoint);
+  enrollOnePointCommands("Riemann Problem", state, riemannProblemListener, resultSceneList, riemannProblemCompound,
+                         clickPoint);
   waveCurveExtensionPackage.commandsGroupSetup("Wave Curve", state, stateScene, resultSceneList, clickPoint,
                                                io.outputStream);
   leftWaveCurveExtensionPackage.commandsGroupSetup("Left Wave Curve", state, stateScene, resultSceneList,

@@ -74,8 +74,9 @@ TEST_F(WaveCurveCommands, FactoryProductsAndCommandNames) {
         "Right Wave Curve Extension Curtain", "Save Wave Curve Extension to file",
         "Wave Curve WorkArea Extension at point", "Wave Curve WorkArea Extension Correspondence"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
-  for (char const* name : {"Wave Group", "Riemann Problem"})
-    EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
+  for (char const* name : {"Wave Group", "Wave Group at point", "Redraw Wave Group", "Riemann Problem",
+                           "Riemann Problem at provided point", "Redraw Riemann Problem"})
+    EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
 }
 
 TEST_F(WaveCurveCommands, LeftAndRightCurvesPushTheirFamilyAndSense) {

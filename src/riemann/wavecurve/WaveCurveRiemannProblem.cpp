@@ -1,0 +1,95 @@
+#include "riemann/wavecurve/WaveCurveRiemannProblem.h"
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include "GUI.h"
+#include "MultiPolyline.h"
+#include "Polyline.h"
+#include "Scene.h"
+#include "Text.h"
+#include "results/SpaceType.h"
+
+
+WaveCurveRiemannProblem<2>::WaveCurveRiemannProblem(WaveCurve<2> const& left, WaveCurve<2> const& right,
+                                                    WaveCurveIntersection<2> const& intersection,
+                                                    ConsLaw<2> const& law, Scales<2> const& scales,
+                                                    CurveAttributes const& attributes, Interval const& speedInterval)
+    : left_(left), right_(right), intersection_(intersection), scales_(scales), attributes_(attributes),
+      speedInterval_(speedInterval),
+      leftWaveGroup_(left, intersection.leftClosestPoint, law, scales, attributes, speedInterval),
+      rightWaveGroup_(right, intersection.rightClosestPoint, law, scales, attributes, speedInterval) {}
+
+void WaveCurveRiemannProblem<2>::make() {
+  found_ = false;
+  if (!intersection_.found()) {
+    std::cerr << "WARNING: WaveCurveRiemannProblem<N>::make(): no intersection was found\n";
+    return;
+  }
+  leftWaveGroup_.make();
+  rightWaveGroup_.make();
+  // A group that could not be walked (its own warning said why) holds the
+  // waves of an earlier solution: no solution now.
+  if (!leftWaveGroup_.made() || !rightWaveGroup_.made()) {
+    std::cerr << "WARNING: WaveCurveRiemannProblem<N>::make(): a wave group could not be made\n";
+    return;
+  }
+  if (leftWaveGroup_.maxSpeed() > rightWaveGroup_.minSpeed()) {
+    std::ostringstream text;
+    text << "WARNING: WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n"
+         << "leftMaxSpeed = " << leftWaveGroup_.maxSpeed() << ", rightMinSpeed = " << rightWaveGroup_.minSpeed()
+         << '\n';
+    std::cerr << text.str();
+    return;
+  }
+  found_ = true;
+}
+
+plenar::GeomObj WaveCurveRiemannProblem<2>::geomObj(plenar::Space const& space) const {
+  plenar::Scene scene(space);
+  if (!found_)
+    return scene;
+  WaveGroup<2> const& l = leftWaveGroup_;
+  WaveGroup<2> const& r = rightWaveGroup_;
+  if (SpaceType::isStateVsSpeed(space.name())) {
+    double const lower = speedInterval_.lower(), upper = speedInterval_.upper();
+    bool const text = attributes_.test(CurveAttributes::Text);
+    double const firstEnd = std::max(lower, l.minSpeed());
+    double const lastStart = std::min(r.maxSpeed(), upper);
+    scene.add(WaveGroupBase<2>::constantStateLine(space, l.states().front(), lower, firstEnd));
+    if (text)
+      scene.add(WaveGroupBase<2>::stateLabel(space, "UL", plenar::Graphics::AboveRight, l.states().front(), scales_,
+                                             0.9 * lower + 0.1 * firstEnd));
+    scene.add(l.stateVsSpeedPolyline(space));
+    scene.add(WaveGroupBase<2>::constantStateLine(space, r.states().front(), l.maxSpeed(), r.minSpeed()));
+    scene.add(r.stateVsSpeedPolyline(space));
+    scene.add(WaveGroupBase<2>::constantStateLine(space, r.states().back(), lastStart, upper));
+    if (text)
+      scene.add(WaveGroupBase<2>::stateLabel(space, "UR", plenar::Graphics::AboveLeft, r.states().back(), scales_,
+                                             0.1 * lastStart + 0.9 * upper));
+    return scene;
+  }
+  plenar::GeomObj const leftPicture = l.geomObj(space);
+  plenar::GeomObj const rightPicture = r.geomObj(space);
+  if (leftPicture.empty() || rightPicture.empty())
+    return scene;
+  scene.add(leftPicture);
+  scene.add(rightPicture);
+  if (SpaceType::isWaveManifold(space.name())) {
+    plenar::Polyline link(space, 2);
+    auto a = link[0];
+    a[0] = l.states().back()[0];
+    a[1] = l.states().back()[1];
+    auto b = link[1];
+    b[0] = r.states().front()[0];
+    b[1] = r.states().front()[1];
+    if (space.dim() > 2) {
+      a[2] = l.speeds().back();
+      b[2] = r.speeds().front();
+    }
+    link.color() = plenar::Color::ORANGE;
+    scene.add(link);
+  }
+  return scene;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The solution of a Riemann problem from the left and right wave curves:
+// the two wave groups walked back from their crossing (the intersection's
+// two closest points), valid when every wave of the left group is no faster
+// than every wave of the right group (equal speeds allowed).
+//
+// A make that finds no crossing, cannot walk a group, or finds the speeds
+// out of order warns and leaves the problem unfound, its picture empty.
+#include "results/Result.h"
+#include "riemann/wavecurve/WaveCurveIntersection.h"
+#include "riemann/wavecurve/WaveGroup.h"
+
+template <std::size_t N>
+class WaveCurveRiemannProblem;
+
+template <>
+class WaveCurveRiemannProblem<2> : public Result {
+public:
+  WaveCurveRiemannProblem(WaveCurve<2> const& left, WaveCurve<2> const& right,
+                          WaveCurveIntersection<2> const& intersection, ConsLaw<2> const& law,
+                          Scales<2> const& scales, CurveAttributes const& attributes, Interval const& speedInterval);
+
+  void make() override;
+  // State-versus-speed spaces: the solution U(xi) with its constant states;
+  // other spaces: both groups' pictures, joined at the middle state by an
+  // orange line in the wave manifold.
+  plenar::GeomObj geomObj(plenar::Space const& space) const override;
+
+  bool found() const { return found_; }
+  WaveGroup<2> const& leftWaveGroup() const { return leftWaveGroup_; }
+  WaveGroup<2> const& rightWaveGroup() const { return rightWaveGroup_; }
+
+private:
+  WaveCurve<2> const& left_;
+  WaveCurve<2> const& right_;
+  WaveCurveIntersection<2> const& intersection_;
+  Scales<2> const& scales_;
+  CurveAttributes const& attributes_;
+  Interval const& speedInterval_;
+  bool found_ = false;
+  WaveGroup<2> leftWaveGroup_;
+  WaveGroup<2> rightWaveGroup_;
+};
