@@ -5,14 +5,14 @@
 #include <sstream>
 #include <utility>
 
+#include "ErrorLines.h"
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "ExceptionText.h"
 #include "ParallelLoop.h"
 #include "settings/EnumIO.h"
 
 namespace {
-
-char const* const CHANNEL = "AdmissibleWaveCurve";
 
 // A rough cost of one pointwise test in nanoseconds: a viscous-profile test
 // integrates orbits, some milliseconds; a test that answers at once costs
@@ -67,7 +67,7 @@ PointwiseAdmissibleWaveCurveSegment<C, P, 2>::split_from(Line const& polyline, F
   if (n == 0) return components;
   std::vector<A> vAdmiss(n, A::Undetermined);
   std::vector<PointwiseCriterionPtr> vCriterion(n);
-  bool const tracing = Debug::debugging(CHANNEL);
+  bool const tracing = Debug::debugging(WaveCurveChannels::admissibleWaveCurve);
 
   // Every test in parallel; nothing leaves the loop but the answers.
   ParallelLoop::run(0, long(n), TEST_COST_NS, [&](long i) {
@@ -77,9 +77,9 @@ PointwiseAdmissibleWaveCurveSegment<C, P, 2>::split_from(Line const& polyline, F
       vAdmiss[i] = A::Inadmissible;
       vCriterion[i].reset();
       std::ostringstream os;
-      os << "WARNING: PointwiseAdmissibleWaveCurveSegment<C, P, N>::split_from(): point " << i
+      os << "PointwiseAdmissibleWaveCurveSegment<C, P, N>::split_from(): point " << i
          << " taken as inadmissible: " << describe(e) << '\n';
-      std::cerr << os.str();
+      ErrorLines::warning(os.str());
     }
     if (tracing) {
       std::ostringstream os;
@@ -148,7 +148,7 @@ bool PointwiseAdmissibleWaveCurveSegment<C, P, 2>::changeAdmissibility(Component
   if (sizeK + sizeL >= shortComponentLimit_) return false;
   bool const excuse = (L.waveCurveType() == WaveCurveType::Shock && K.startType() == WaveCurveEndType::RefState) ||
                       (L.waveCurveType() == WaveCurveType::Composite && K.startType() == WaveCurveEndType::Inflection);
-  if (excuse && Debug::debugging(CHANNEL)) {
+  if (excuse && Debug::debugging(WaveCurveChannels::admissibleWaveCurve)) {
     std::ostringstream os;
     os << "\n---\nWARNING:  Ignoring the inadmissibility of the following component:\n";
     L.insert(os);
