@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 
+#include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -34,19 +35,8 @@ using Clock = std::chrono::steady_clock;
 // Standard output and error go nowhere while it lives (every line is
 // echoed, and the loci report on standard error).
 class Quiet {
-public:
-  Quiet() : out_(std::cout.rdbuf(sink_.rdbuf())), err_(std::cerr.rdbuf(sink_.rdbuf())) {}
-  ~Quiet() {
-    std::cout.rdbuf(out_);
-    std::cerr.rdbuf(err_);
-  }
-  Quiet(Quiet const&) = delete;
-  Quiet& operator=(Quiet const&) = delete;
-
-private:
-  std::ostringstream sink_;
-  std::streambuf* out_;
-  std::streambuf* err_;
+  StreamCapture out_{std::cout};
+  StreamCapture err_{std::cerr};
 };
 
 struct RunObjects {

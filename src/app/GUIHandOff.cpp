@@ -48,10 +48,9 @@ void runPending(void* key) {
   try {
     work.run();
   } catch (std::exception const& e) {
-    Parser::reportError("ERROR: " + describe(e) +
-                        " (work handed to the GUI thread)");
+    Parser::error(describe(e) + " (work handed to the GUI thread)");
   } catch (...) {
-    Parser::reportError("ERROR: unknown exception (work handed to the GUI thread)");
+    Parser::error("unknown exception (work handed to the GUI thread)");
   }
 }
 

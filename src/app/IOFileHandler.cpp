@@ -101,13 +101,14 @@ void IOFileHandler::open_ifstream() {
   // cannot be opened leaves the run reading where it was, so the lines after
   // the refused one still run.
   auto fail = [&](std::string const& text) {
+    std::string const line = ErrorLines::text(ErrorLines::ERROR_MARKER, text);
     std::cout.flush();
-    ErrorLines::report(text);
-    InfoMessage::display_message(text);
+    ErrorLines::report(line);
+    InfoMessage::display_message(line);
     restoreSetting(inputNotifier_, currentInput_);
   };
   if (std::string const written = writtenFile(name); !written.empty()) {
-    fail("ERROR: input file '" + name + "' is the " + written + " file\n");
+    fail("input file '" + name + "' is the " + written + " file\n");
     return;
   }
   std::ifstream next;
@@ -116,7 +117,7 @@ void IOFileHandler::open_ifstream() {
     next.open(name);
     next.exceptions(std::ios::goodbit);
   } catch (std::ios_base::failure const&) {
-    fail("ERROR: cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n");
+    fail("cannot open '" + name + "' for input; cwd = '" + cwd() + "'\n");
     return;
   }
   InfoMessage::display_message("opened '" + name + "' for input\n");
@@ -158,10 +159,11 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     file.close();
   }
   auto fail = [&](std::string const& text) {
+    std::string const line = ErrorLines::text(ErrorLines::ERROR_MARKER, text);
     stream.clear();
     std::cout.flush();
-    ErrorLines::report(text);
-    InfoMessage::display_message(text);
+    ErrorLines::report(line);
+    InfoMessage::display_message(line);
     if (!name.empty()) {
       restoreSetting(notifier, current);
       return;
@@ -177,11 +179,11 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
   // Opening for writing truncates: neither the input file nor the other
   // file the run writes may be opened so.
   if (!name.empty() && isInputFile(name)) {
-    fail("ERROR: " + purpose + " file '" + name + "' is the input file\n");
+    fail(purpose + " file '" + name + "' is the input file\n");
     return;
   }
   if (std::string const other = name.empty() ? std::string() : writtenFile(name); !other.empty()) {
-    fail("ERROR: " + purpose + " file '" + name + "' is the " + other + " file\n");
+    fail(purpose + " file '" + name + "' is the " + other + " file\n");
     return;
   }
   std::ofstream next;
@@ -190,7 +192,7 @@ void IOFileHandler::open_ofstream(std::ofstream& file, Notifier<std::string>& no
     next.open(name, std::ios::out | std::ios::trunc);
     next.exceptions(std::ios::goodbit);
   } catch (std::ios_base::failure const&) {
-    fail("ERROR: cannot open '" + name + "' for " + purpose + "; cwd = '" + cwd() + "'\n");
+    fail("cannot open '" + name + "' for " + purpose + "; cwd = '" + cwd() + "'\n");
     return;
   }
   // Moving the new stream in keeps the stream's buffer (closing the old

@@ -41,11 +41,11 @@ void Communication::send(std::string const& target, nlohmann::json const& value)
   std::string const text = value.dump();
   SaveFile file(name);
   if (!file.is_open()) {
-    Parser::reportError("ERROR: cannot open '" + name + "'");
+    Parser::error("cannot open '" + name + "'");
     return;
   }
   file.stream() << text << '\n';
-  if (!file.commit()) Parser::reportError("ERROR: failed to send to '" + name + "'");
+  if (!file.commit()) Parser::error("failed to send to '" + name + "'");
 }
 
 bool Communication::receive(std::string const& target, nlohmann::json& value) {
@@ -66,12 +66,12 @@ bool Communication::receive(std::string const& target, nlohmann::json& value) {
   }
   std::ifstream file(name);
   if (!file.is_open()) {
-    Parser::reportError("ERROR: cannot open '" + name + "'");
+    Parser::error("cannot open '" + name + "'");
     return false;
   }
   file >> received;
   if (file.bad()) {
-    Parser::reportError("ERROR: failed to receive from '" + name + "'");
+    Parser::error("failed to receive from '" + name + "'");
     return false;
   }
   value = std::move(received);

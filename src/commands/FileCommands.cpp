@@ -44,12 +44,12 @@ void SaveToFileCommand::execute(std::string const& args) {
   // overwritten, the save fails instead.
   SaveFile file(name, SaveFile::Replace::never);
   if (!file.is_open()) {
-    Parser::reportError("ERROR: cannot open '" + name + "'");
+    Parser::error("cannot open '" + name + "'");
     return;
   }
   file.stream() << result_;
   if (!file.commit()) {
-    Parser::reportError("ERROR: failed to save to '" + name + "'");
+    Parser::error("failed to save to '" + name + "'");
     return;
   }
   if (Makeable::outputStyle() != OutputStyle::Internal) return;
@@ -64,9 +64,9 @@ void ReadFromFileCommand::execute(std::string const& args) {
   std::string const name = stripSurroundingWhiteSpace(args);
   std::ifstream file(name);
   if (!file) {
-    Parser::reportError("ERROR: cannot open '" + name + "'");
+    Parser::error("cannot open '" + name + "'");
     return;
   }
   file >> result_;
-  if (file.fail()) Parser::reportError("ERROR: failed to read from '" + name + "'");
+  if (file.fail()) Parser::error("failed to read from '" + name + "'");
 }

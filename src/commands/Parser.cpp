@@ -102,9 +102,9 @@ std::atomic<std::size_t>& Parser::failedLines() { return ErrorLines::count(); }
 
 std::string const& Parser::currentLine() { return runningLine(); }
 
-void Parser::reportError(std::string const& text) {
+void Parser::error(std::string const& text) {
   std::cout.flush();
-  ErrorLines::report(text + '\n');
+  ErrorLines::error(text, '\n');
 }
 
 void Parser::checkOutput() {
@@ -251,12 +251,12 @@ bool Parser::foundEOF(std::istream& is) {
           "WARNING: The end of the input file has been reached. Click on Read again to restart "
           "reading from the beginning.\n");
       is.seekg(0);
-      if (is.fail()) reportError("ERROR: Parser::foundEOF(): seekg(0) failed");
+      if (is.fail()) error("Parser::foundEOF(): seekg(0) failed");
     }
     return true;
   }
   if (is.fail() || is.bad()) {
-    reportError("ERROR: Parser::foundEOF(): error reading input file");
+    error("Parser::foundEOF(): error reading input file");
     return true;
   }
   return false;

@@ -60,9 +60,10 @@ public:
   // The command line (name and arguments) that is running now; empty between
   // lines.
   static std::string const& currentLine();
-  // Writes the error text and a line end on standard error (after what
-  // standard output holds) and counts it as a failed line.
-  static void reportError(std::string const& text);
+  // Writes one "ERROR: " line (the marker, the text and a line end) on
+  // standard error, after what standard output holds, and counts it as a
+  // failed line.
+  static void error(std::string const& text);
   // Reports, once per run, that standard output (the journal, or the output
   // file it is redirected to) could not be written, and counts it as a
   // failed line; the stream's state is cleared so that the run goes on.

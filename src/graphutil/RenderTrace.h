@@ -1,16 +1,17 @@
 #pragma once
 // The traces of redraws and of pauses of double buffering, on the debug
-// channel "swap buffers": the one place that names the channel. Each line is
+// channel "swap buffers" (GraphutilChannels::swapBuffers). Each line is
 // written in one piece, so that threads do not mix lines.
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "Debug.h"
+#include "graphutil/GraphutilChannels.h"
 
 namespace RenderTrace {
 
-inline constexpr char const* channel = "swap buffers";
+inline constexpr char const* channel = GraphutilChannels::swapBuffers;
 
 // Whether the channel is on.
 inline bool on() { return Debug::debugging(channel); }

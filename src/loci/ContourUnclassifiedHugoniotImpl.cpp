@@ -8,7 +8,7 @@
 #include "Polyline.h"
 #include "Scene.h"
 #include "loci/HugoniotImprovementJet.h"
-#include "numerics/basics/NewtonMethod.h"
+#include "numerics/NewtonMethod.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/SignChangesBasic.h"

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 #include "ErrorLines.h"
+#include "ExceptionText.h"
 
 template <std::size_t N>
 BoundaryStoppingCriterion<N>::BoundaryStoppingCriterion(OrbitState<N> const& state, Boundary<N> const& boundary)
@@ -22,9 +23,7 @@ typename BoundaryStoppingCriterion<N>::DVecN BoundaryStoppingCriterion<N>::bound
   try {
     boundary_.segmentIntersection(y0, this->state_.nextPoint(), out);
   } catch (std::exception const& e) {
-    std::ostringstream os;
-    os << this->exceptionName(e) << ": " << e.what() << '\n';
-    ErrorLines::warning(os.str());
+    ErrorLines::warning(describe(e), '\n');
     return y0;
   }
   return out;

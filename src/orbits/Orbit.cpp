@@ -7,6 +7,7 @@
 
 #include "Debug.h"
 #include "ErrorLines.h"
+#include "ExceptionText.h"
 #include "graphutil/GraphDebug.h"
 #include "numerics/ode/LSODESolver.h"
 #include "orbits/ConvexRegionCriterion.h"
@@ -125,9 +126,7 @@ bool Orbit<N>::shouldStop(bool initial) {
     try {
       bdryPoint = criterion->bound();
     } catch (std::exception const& e) {
-      std::ostringstream os;
-      os << StoppingCriterion<N>::exceptionName(e) << ": " << e.what() << '\n';
-      ErrorLines::warning(os.str());
+      ErrorLines::warning(describe(e), '\n');
       minNormIncrementCriterion_->setEnabled(true);
       return true;
     }
@@ -147,7 +146,7 @@ bool Orbit<N>::shouldStop(bool initial) {
 
 template <std::size_t N>
 void Orbit<N>::makeOrbit() {
-  if (anyChannel("ConnectionVerifier", "InvariantManifold")) {
+  if (anyChannel(OrbitsChannels::connectionVerifier, OrbitsChannels::invariantManifold)) {
     std::ostringstream os;
     os << "Orbit<N>::makeOrbit():\norbitState().currPoint() = " << orbitState_.currPoint() << '\n';
     std::cerr << os.str();
@@ -214,14 +213,14 @@ void Orbit<N>::makeOrbit() {
     points_.push_back(next);
   }
 
-  if (anyChannel("ODESolver", "InvariantManifold")) {
+  if (anyChannel(ODETrace::channel, OrbitsChannels::invariantManifold)) {
     std::ostringstream os;
     os << "total distance = " << totalDistance << "\nsolution size = " << points_.size()
        << "\naverage spacing = " << totalDistance / double(points_.size()) << "\nnumber of arrows = " << arrows_.size()
        << '\n';
     std::cerr << os.str();
   }
-  if (anyChannel("GraphicalODESolver", "GraphicalInvariantManifold")) {
+  if (anyChannel(OrbitsChannels::graphicalODESolver, OrbitsChannels::graphicalInvariantManifold)) {
     GraphDebug::draw_polyline(points_, "DARKGREEN", "BIG_SQUARES", "THIN");
     GraphDebug::draw_point(points_.front(), "CYAN");
     GraphDebug::draw_point(points_.back(), "MAGENTA");

@@ -5,10 +5,7 @@
 #include <utility>
 
 #include "Debug.h"
-
-namespace {
-constexpr char const* channel = "SingularityCriterion";
-}
+#include "orbits/OrbitsChannels.h"
 
 template <std::size_t N>
 SingularityCriterion<N>::SingularityCriterion(OrbitState<N> const& state, std::vector<DVecN> singularPoints,
@@ -16,7 +13,7 @@ SingularityCriterion<N>::SingularityCriterion(OrbitState<N> const& state, std::v
     : StoppingCriterion<N>(state, "Singularity"),
       singularPoints_(std::move(singularPoints)),
       singularityDistance_(singularityDistance) {
-  if (Debug::debugging(channel)) {
+  if (Debug::debugging(OrbitsChannels::singularityCriterion)) {
     std::ostringstream os;
     os << "SingularityCriterion<N>::ctor(): " << singularPoints_.size() << " singularities\n";
     std::cerr << os.str();
@@ -27,7 +24,7 @@ template <std::size_t N>
 bool SingularityCriterion<N>::check() const {
   DVecN const y0 = this->state_.currPoint();
   DVecN const y1 = this->state_.nextPoint();
-  bool const tracing = Debug::debugging(channel);
+  bool const tracing = Debug::debugging(OrbitsChannels::singularityCriterion);
   for (DVecN const& p : singularPoints_) {
     double const nextDist = VecMat::norm(p - y1);
     if (!(nextDist < singularityDistance_)) continue;

@@ -1,7 +1,5 @@
 #include "orbits/StoppingCriterion.h"
-#include "ExceptionText.h"
 
-#include <typeinfo>
 #include <utility>
 
 template <std::size_t N>
@@ -14,11 +12,6 @@ bool StoppingCriterion<N>::stop() const {
   bool const stops = check();
   if (stops) applied_ = true;
   return stops;
-}
-
-template <std::size_t N>
-std::string StoppingCriterion<N>::exceptionName(std::exception const& e) {
-  return typeName(typeid(e));
 }
 
 template class StoppingCriterion<2>;

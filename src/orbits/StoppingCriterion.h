@@ -43,10 +43,6 @@ public:
   // when it says stop.
   bool stop() const;
 
-  // The run-time type name of an exception as the warnings show it (a
-  // leading '*' left out).
-  static std::string exceptionName(std::exception const& e);
-
 protected:
   OrbitState<N> const& state_;
 

@@ -124,7 +124,7 @@ public:
     try {
       l_.cursorContinue();
     } catch (std::exception const& e) {
-      Parser::reportError("ERROR: " + describe(e));
+      Parser::error(describe(e));
     }
     plenar::GUI::remove_idle(idleProc, &l_);
   }
@@ -151,7 +151,7 @@ void idleProc(void* data) {
   } catch (std::exception const& e) {
     // Nothing may leave the event loop's callback: reported like a command,
     // and the callback is not called again.
-    Parser::reportError("ERROR: " + describe(e));
+    Parser::error(describe(e));
     plenar::GUI::remove_idle(idleProc, data);
   }
 }

@@ -22,8 +22,7 @@ void runKey(std::string const& key) {
   try {
     Parser::parse_line(key, true, true);
   } catch (std::exception const& ex) {
-    Parser::reportError("ERROR: " + describe(ex) + " (replaying '" + key +
-                        "')");
+    Parser::error(describe(ex) + " (replaying '" + key + "')");
   }
 }
 

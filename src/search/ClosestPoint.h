@@ -62,6 +62,10 @@ void reportNoClosestPoint(bool curveIsEmpty, std::string const& reason);
 // inflection sets keep a reference to it).
 inline constexpr MarkerSet<2>::MarkerType closestPointMarkerType = MarkerSet<2>::ClosestPointMarker;
 
+// The length below which the last segment of a curve counts as a point: the
+// search then measures the distance to its start.
+inline constexpr double closestPointShortestLastSegment = 1e-6;
+
 template <class P, std::size_t N, class R>
 class ClosestPoint : public Search<P, R> {
 public:
@@ -223,7 +227,7 @@ bool ClosestPoint<P, N, R>::condition_last(Iterator begin, Iterator end, Iterato
   DVec const d = guess_ - x0;
   DVec const b = interpolatable_.state(Xlast) - x0;
   double t = 0.0;
-  if (norm(b) > 1e-6) {
+  if (norm(b) > closestPointShortestLastSegment) {
     t = (b * d) / (b * b);
     if (t < 0.0) t = 0.0;
     if (t > 1.0) t = 1.0;

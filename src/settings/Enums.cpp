@@ -1,5 +1,9 @@
 #include "settings/Enums.h"
 
+#include <nlohmann/json.hpp>
+
+#include "numerics/basics/Domain.h"
+
 // The name tables and titles. Each is a function-local static built on the
 // first call, so it exists once in the process and before any use of it.
 
@@ -103,6 +107,15 @@ ZUL_ENUM_TABLE(Sense, "Sense",
 
 ZUL_ENUM_TABLE(Shape, "Shape",
                "Rectangular", "Triangular", "Tetragonal", "Outside")
+
+// The JSON form of a plane domain names its shape by the table above (the
+// domains lie below the settings and do not see the tables).
+void to_json(nlohmann::json& j, Domain<2> const& d) {
+  j["corners_"] = d.corners_;
+  j["lower_"] = d.lower_;
+  j["upper_"] = d.upper_;
+  j["shape_"] = EnumIO<Shape>::enum_names().at(static_cast<std::size_t>(d.shape_));
+}
 
 ZUL_ENUM_TABLE(SignsChoice, "Signs Choice",
                "All", "++", "-+", "--")

@@ -18,7 +18,7 @@
 
 #include <sys/wait.h>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "PanelControls.h"
 #include "ScreenPresses.h"
 #include "RpcSend.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 #include "PanelControls.h"
 #include "WindowTree.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../app/RunFiles.h"
+#include "TestFiles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the closest point and the correspondence over their extensions.
 #include <sstream>
 
-#include "../conslaw/TestWorkArea.h"
+#include "TestWorkArea.h"
 #include "ExtensionFixtures.h"
 #include "extension/CurvesExtension.h"
 #include "extension/CurvesExtensionClosestPoint.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../conslaw/TestLaw.h"
+#include "TestLaw.h"
 #include "TamsinConsLaw.h"
 #include "concept/Curve.h"
 #include "extension/Extension.h"

@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
-#include "../settings/Capture.h"
+#include "TestFiles.h"
+#include "StreamCapture.h"
 #include "gui/HelpWindow.h"
 
 namespace fs = std::filesystem;

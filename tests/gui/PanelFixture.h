@@ -21,9 +21,9 @@
 
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
-#include "../plotwindows/ListenerFixtures.h"
-#include "../settings/Capture.h"
+#include "TestFiles.h"
+#include "ListenerFixtures.h"
+#include "StreamCapture.h"
 #include "Frame.h"
 #include "GUI.h"
 #include "Plenar.h"

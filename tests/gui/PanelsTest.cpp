@@ -21,9 +21,9 @@
 
 #include <unistd.h>
 
-#include "../app/RunFiles.h"
-#include "../plotwindows/ListenerFixtures.h"
-#include "../settings/Capture.h"
+#include "TestFiles.h"
+#include "ListenerFixtures.h"
+#include "StreamCapture.h"
 #include "Frame.h"
 #include "GUI.h"
 #include "Plenar.h"
@@ -67,7 +67,7 @@
 #include "gui/PutPauseButton.h"
 #include "gui/ReadSaveFileDialog.h"
 #include "TextWin.h"
-#include "../widgets/ChooserAnswer.h"
+#include "ChooserAnswer.h"
 
 #include "PanelFixture.h"
 

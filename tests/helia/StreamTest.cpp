@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include "TestFiles.h"
@@ -90,6 +91,42 @@ TEST_F(Redirection, ARelayBelowTheCopyKeepsSeeingTheRedirectedText) {
   EXPECT_EQ(console.str(), "d");
   EXPECT_EQ(copy.str(), "abcd");
   EXPECT_EQ(out.rdbuf(), &counting);
+}
+
+// The scope guard of a redirection goes below a copy on the stream, which
+// sees the redirected text. Left out of order, a guard that gives back only
+// what it still has installed keeps the buffer installed after it, and one
+// whose target dies with it gives the stream back its buffer in any case
+// (the later guard then leaves the stream alone).
+TEST(StreamRedirect, GivesBackTheBufferItReplacedAsItsRuleSays) {
+  using Leave = IO::StreamRedirect::Leave;
+  for (Leave const leave : {Leave::ifStillInstalled, Leave::always}) {
+    std::stringstream console;
+    std::ostream out(console.rdbuf());
+    std::ostringstream copy, file, other;
+    Tee tee(out, copy);
+    auto first = std::make_unique<IO::StreamRedirect>(out, file.rdbuf(), leave);
+    auto second = std::make_unique<IO::StreamRedirect>(out, other.rdbuf());
+    out << "a";
+    first.reset();
+    out << "b";
+    second.reset();
+    out << "c" << std::flush;
+    bool const always = leave == Leave::always;
+    EXPECT_EQ(file.str(), always ? "" : "c");
+    EXPECT_EQ(other.str(), always ? "a" : "ab");
+    EXPECT_EQ(console.str(), always ? "bc" : "");
+    EXPECT_EQ(copy.str(), "abc");
+  }
+
+  std::istringstream text("word rest");
+  std::string word;
+  {
+    IO::StreamRedirect const redirect(std::cin, text.rdbuf(), Leave::always);
+    std::cin >> word;
+  }
+  EXPECT_EQ(word, "word");
+  EXPECT_NE(std::cin.rdbuf(), text.rdbuf());
 }
 
 // A relay installed at the bottom goes right above the buffer the stack

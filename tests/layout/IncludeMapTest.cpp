@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ TEST(IncludeMap, TheTreeFollowsTheMapOfTheReadme) {
   ASSERT_FALSE(map.cycles.empty()) << "the table of \"### Include cycles\" was not found";
   std::vector<std::string> const faults = includemap::check(root / "src", map);
   EXPECT_TRUE(faults.empty()) << joined(faults);
+  // The folders below the application's circle include each other one way
+  // only: no listed cycle holds any of them.
+  for (std::set<std::string> const& group : map.cycles)
+    for (char const* low : {"numerics/basics", "concept", "settings", "numerics"})
+      EXPECT_EQ(group.count(low), 0u) << low << " is listed in an include cycle";
 }
 
 class IncludeMapCheck : public runfiles::TestFolder {

@@ -8,7 +8,7 @@
 #include "Debug.h"
 #include "concept/Compose.h"
 #include "concept/Curve.h"
-#include "numerics/basics/NewtonMethod.h"
+#include "numerics/NewtonMethod.h"
 #include "TestVectors.h"
 
 using V1 = VecMat::FixedVector<double, 1>;

@@ -6,12 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "IO.h"
+#include "ListenerFixtures.h"
 #include "SourceScene.h"
 #include "TamsinConsLaw.h"
 #include "ViscosityListener.h"
 #include "plot/LinearMap.h"
-#include "plot/OutputLines.h"
 #include "settings/NotifierInserter.h"
 
 namespace {
@@ -36,17 +35,14 @@ TEST(ViscosityListener, ClickSetsTheViscositiesPublishesOnceAndWritesOneRow) {
   ViscosityListener listener(first, map, law, params, mode, second, result);
   listener.armedBy("Vary Parameters in Table");
 
-  OutputLines::count();
-  std::ostringstream text;
-  IO::redirect_ostream(std::cout, text);
+  Output text;
   listener.button_proc(0x481, 0.2, 0.3);
   listener.button_proc(0x881, 0.2, 0.3);
-  IO::restore_ostream(std::cout);
 
   EXPECT_EQ(law.muw(), 0.2);
   EXPECT_EQ(law.muo(), 0.3);
   EXPECT_DOUBLE_EQ(law.mug(), 0.5);
-  std::string const out = text.str();
+  std::string const out = text.take();
   EXPECT_EQ(out.find("Flux Params"), 0u) << out;  // the journal line replays the parameters
   auto const armed = out.find("\nVary Parameters in Table\n-: 4 ");
   ASSERT_NE(armed, std::string::npos) << out;

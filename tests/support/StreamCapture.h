@@ -1,7 +1,9 @@
 #pragma once
 // Capture of the standard streams in tests: what a stream writes goes into a
 // string, what standard input reads comes from a text, while the guard
-// lives; a few counts over the captured text.
+// lives; a few counts over the captured text. The buffers are replaced
+// through libhelia's one guard (IO::StreamRedirect): a program that includes
+// this header links helia.
 #include <iostream>
 #include <istream>
 #include <iterator>
@@ -10,42 +12,39 @@
 #include <string>
 #include <utility>
 
+#include "IO.h"
+
 // Sends everything written to `os` into a string while it lives. Whatever
 // the stream held is flushed to its own buffer first; the stream gets its
 // buffer back at the end of the scope, whatever was installed meanwhile (no
 // buffer may stay installed that points into the capture's text).
 class StreamCapture {
 public:
-  explicit StreamCapture(std::ostream& os) : os_(os.flush()), old_(os.rdbuf(text_.rdbuf())) {}
-  ~StreamCapture() { os_.rdbuf(old_); }
-  StreamCapture(StreamCapture const&) = delete;
-  StreamCapture& operator=(StreamCapture const&) = delete;
+  explicit StreamCapture(std::ostream& os) : redirect_(os, text_.rdbuf(), IO::StreamRedirect::Leave::always) {}
   std::string str() const { return text_.str(); }
+  // What was captured since the last take; the capture starts afresh.
+  std::string take() {
+    std::string s = text_.str();
+    text_.str("");
+    return s;
+  }
 
 private:
-  std::ostream& os_;
   std::ostringstream text_;
-  std::streambuf* old_;
+  IO::StreamRedirect redirect_;
 };
 
 // Standard input (or `is`) reads from a text while it lives.
 class InputFrom {
 public:
   explicit InputFrom(std::string text, std::istream& is = std::cin)
-      : is_(is), text_(std::move(text)), old_(is.rdbuf(text_.rdbuf())) {}
-  ~InputFrom() {
-    is_.rdbuf(old_);
-    is_.clear();
-  }
-  InputFrom(InputFrom const&) = delete;
-  InputFrom& operator=(InputFrom const&) = delete;
+      : text_(std::move(text)), redirect_(is, text_.rdbuf(), IO::StreamRedirect::Leave::always) {}
   // What has not been read yet.
   std::string rest() { return std::string(std::istreambuf_iterator<char>(text_), {}); }
 
 private:
-  std::istream& is_;
   std::istringstream text_;
-  std::streambuf* old_;
+  IO::StreamRedirect redirect_;
 };
 
 // Counts the lines of a text that begin with `prefix`.

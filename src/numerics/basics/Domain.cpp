@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "numerics/basics/GeomUtilities.h"
-#include "settings/NumericsEnums.h"
 
 namespace {
 // How far outside its box a point of a rectangular domain still counts as
@@ -101,13 +98,6 @@ std::vector<P2> Domain<2>::vertices(double shrink) const {
   v.push_back(makeVector(x1, y0));
   if (shrink != 0.0) GeomUtilities::shrinkConvexPolygon(v, shrink);
   return v;
-}
-
-void to_json(nlohmann::json& j, Domain<2> const& d) {
-  j["corners_"] = d.corners_;
-  j["lower_"] = d.lower_;
-  j["upper_"] = d.upper_;
-  j["shape_"] = EnumIO<Shape>::enum_names().at(static_cast<std::size_t>(d.shape_));
 }
 
 template class Domain<1>;

@@ -62,8 +62,9 @@ public:
 template <>
 std::vector<VecMat::FixedVector<double, 2>> Domain<2>::vertices(double shrink) const;
 
-// {"corners_": [lower, upper], "lower_": lower, "upper_": upper}. The key
-// "shape_" (the shape's name) is added by the enumeration name tables.
+// {"corners_": [lower, upper], "lower_": lower, "upper_": upper, "shape_":
+// the shape's name}; defined beside the enumeration name tables
+// (settings/Enums.cpp), which give the name.
 void to_json(nlohmann::json& j, Domain<2> const& d);
 
 extern template class Domain<1>;

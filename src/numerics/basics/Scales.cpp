@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "Debug.h"
-#include "numerics/NumericsChannels.h"
+#include "numerics/basics/BasicsChannels.h"
 
 template <std::size_t N>
 Scales<N>::Scales(Grid<N> const& grid) : grid_(grid) {
@@ -26,7 +26,7 @@ void Scales<N>::update() const {
     stateScales_[i] = std::max({hi - lo, hi, -lo});
     max_n_points_ = std::max(max_n_points_, n);
   }
-  if (Debug::debugging(NumericsChannels::scales)) print(std::cerr);
+  if (Debug::debugging(BasicsChannels::scales)) print(std::cerr);
 }
 
 template <std::size_t N>

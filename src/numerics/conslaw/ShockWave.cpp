@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
-#include "numerics/basics/NewtonMethod.h"
+#include "numerics/NewtonMethod.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "numerics/NumericsChannels.h"

@@ -12,6 +12,7 @@
 #include "Debug.h"
 #include "ExceptionText.h"
 #include "ErrorLines.h"
+#include "numerics/NumericsChannels.h"
 
 namespace {
 // The distance (sum of the coordinates' differences) within which the
@@ -20,8 +21,6 @@ constexpr double DETECT_DISTANCE = 1e-6;
 }  // namespace
 
 namespace {
-
-constexpr char const* detectChannel = "DetectPoint";
 
 // The process-wide state of the "DetectPoint" channel: a stream over the
 // channel's argument text, made on first use, and the target point that the
@@ -109,7 +108,7 @@ int BoostODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, boo
   y1 = x;
 
   if (tracing) ODETrace::row(t0, y0, t1, y1, nSteps);
-  if (Debug::debugging(detectChannel)) detectPoint(y1);
+  if (Debug::debugging(NumericsChannels::detectPoint)) detectPoint(y1);
   return ODESOLVER_STEP_DONE;
 }
 
@@ -120,7 +119,7 @@ void BoostODESolver<N>::detectPoint(DVecN const& x) {
   {
     std::lock_guard lock(state.mutex);
     if (!state.made) {
-      state.stream.str(Debug::args(detectChannel));
+      state.stream.str(Debug::args(NumericsChannels::detectPoint));
       state.made = true;
     }
     // Two numbers per step; at the end of the text the point stays.

@@ -11,10 +11,9 @@
 #include "Debug.h"
 #include "ExceptionText.h"
 #include "ErrorLines.h"
+#include "numerics/NumericsChannels.h"
 
 namespace {
-
-constexpr char const* fieldChannel = "Field";
 
 // The "Field" trace of a value: time, state and field, one line each.
 template <std::size_t N>
@@ -63,7 +62,7 @@ void Field<N>::mainFunction(int*, double* t, double* y, double* ydot, int* user,
   DVecN f;
   field.jet_.evaluate(f, x);
   for (std::size_t i = 0; i < N; ++i) ydot[i] = f[i];
-  if (Debug::debugging(fieldChannel)) traceValue(*t, x, f);
+  if (Debug::debugging(NumericsChannels::field)) traceValue(*t, x, f);
 }
 
 template <std::size_t N>
@@ -77,7 +76,7 @@ void Field<N>::mainJacobian(int*, double*, double* y, int*, int*, double* pd, in
   std::size_t const ld = static_cast<std::size_t>(*nrowpd);
   for (std::size_t j = 0; j < N; ++j)
     for (std::size_t i = 0; i < N; ++i) pd[i + j * ld] = Df(i, j);
-  if (Debug::debugging(fieldChannel)) {
+  if (Debug::debugging(NumericsChannels::field)) {
     std::ostringstream os;
     os << "df:";
     for (std::size_t i = 0; i < N; ++i) {
@@ -98,7 +97,7 @@ int Field<N>::field_CVRhsFn(sunrealtype t, N_Vector y, N_Vector ydot, void* user
     field.jet_.evaluate(f, x);
     double* out = N_VGetArrayPointer(ydot);
     for (std::size_t i = 0; i < N; ++i) out[i] = f[i];
-    if (Debug::debugging(fieldChannel)) traceValue(t, x, f);
+    if (Debug::debugging(NumericsChannels::field)) traceValue(t, x, f);
   });
 }
 
@@ -116,7 +115,7 @@ int Field<N>::field_CVLsJacFn(sunrealtype, N_Vector y, N_Vector, SUNMatrix J, vo
       sunrealtype* column = SUNDenseMatrix_Column(J, static_cast<sunindextype>(j));
       for (std::size_t i = 0; i < N; ++i) column[i] = Df(i, j);
     }
-    if (Debug::debugging(fieldChannel)) {
+    if (Debug::debugging(NumericsChannels::field)) {
       std::ostringstream os;
       os << "f: " << f << "\ndf: " << Df << '\n';
       std::cerr << os.str();
@@ -131,7 +130,7 @@ void Field<N>::SystemRHSfunction::operator()(DVecN const& x, DVecN& dxdt, double
     return;
   }
   jet_.evaluate(dxdt, x);
-  if (Debug::debugging(fieldChannel)) traceValue(t, x, dxdt);
+  if (Debug::debugging(NumericsChannels::field)) traceValue(t, x, dxdt);
 }
 
 template <std::size_t N>
@@ -140,7 +139,7 @@ void Field<N>::SystemJacobian::operator()(DVecN const& x, DMatN& J, double, DVec
   typename JetN::Hessians D2f;
   jet_.evaluate(f, J, D2f, x, 1);
   dfdt = 0.0;
-  if (Debug::debugging(fieldChannel)) {
+  if (Debug::debugging(NumericsChannels::field)) {
     std::ostringstream os;
     os << "df: " << J << '\n';
     std::cerr << os.str();

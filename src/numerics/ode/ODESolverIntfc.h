@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <iosfwd>
 
+#include "numerics/NumericsChannels.h"
 #include "numerics/basics/FixedVector.h"
 #include "settings/NumericsEnums.h"
 
@@ -39,7 +40,7 @@ public:
 namespace ODETrace {
 
 // The channel's name.
-inline constexpr char const* channel = "ODESolver";
+inline constexpr char const* channel = NumericsChannels::odeSolver;
 
 // Before the first step of an orbit: the integrator's name with the start
 // time and point, the column header, and the start row.

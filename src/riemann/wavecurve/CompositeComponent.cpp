@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "expect.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
@@ -88,11 +89,11 @@ WaveCurveEndType CompositeComponent<2>::calculateStartType(ViscSignsType signsTy
     default: break;
   }
   std::ostringstream os;
-  os << "WARNING: CompositeComponent<N>::calculateStartType(): WaveCurveEndType::UNRECOGNIZED\n"
+  os << "CompositeComponent<N>::calculateStartType(): WaveCurveEndType::UNRECOGNIZED\n"
      << "WaveCurveComponent<N>::family() = " << family() << '\n'
      << "WaveCurveComponent<N>::sense() = " << sense() << '\n'
      << "parentEndType = " << parentEndType << '\n';
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return E::Unrecognized;
 }
 
@@ -109,12 +110,12 @@ WaveCurveEndType CompositeComponent<2>::calculateEndType(ViscSignsType lastSigns
     for (V type : row.types)
       if (type == lastSignsType) return row.endType;
   std::ostringstream os;
-  os << "WARNING: CompositeComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
+  os << "CompositeComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
      << "WaveCurveComponent<N>::family() = " << family() << '\n'
      << "WaveCurveComponent<N>::sense() = " << sense() << '\n'
      << "viscSignsType = " << lastSignsType << '\n'
      << "backIsPoppingPoint = " << (backIsPoppingPoint ? 1 : 0) << '\n';
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return E::Unrecognized;
 }
 

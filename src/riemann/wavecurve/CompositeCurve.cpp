@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "results/CurrentStateSpeed.h"
 #include "riemann/wavecurve/ShockCurve.h"
 
@@ -49,7 +50,7 @@ void CompositeCurve<2>::make() {
   forgetPictures();
   extension_.forgetPictures();
 
-  if (Debug::debugging("CompositeCurve")) {
+  if (Debug::debugging(WaveCurveChannels::compositeCurve)) {
     std::cerr << "CompositeCurve<N>::make():\n";
     for (Line const& line : lines)
       if (!line.empty()) ExtensionClassification::print(std::cerr, "Comp", line, line.front());

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "ErrorLines.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
 
@@ -53,9 +55,9 @@ std::shared_ptr<CompositeComponent<2>> CompositeSegment<2>::make_component() {
 void CompositeSegment<2>::make() {
   if (!isRefStateHyperbolic()) {
     std::ostringstream os;
-    os << "WARNING: CompositeSegment<N>::make(): refState " << actual_refState_ << " is not hyperbolic\n"
+    os << "CompositeSegment<N>::make(): refState " << actual_refState_ << " is not hyperbolic\n"
        << "No composite segment starts there\n";
-    std::cerr << os.str();
+    ErrorLines::warning(os.str());
     return;
   }
   WaveCurveSegment<2>::make();
@@ -86,7 +88,7 @@ void CompositeSegment<2>::make() {
   for (auto const& c : compositeComponents_) rhCurve_.push_back(c->shockPoints());
   forgetPictures();
 
-  if (Debug::debugging("CompositeSegment")) {
+  if (Debug::debugging(WaveCurveChannels::compositeSegment)) {
     std::ostringstream os;
     os << "CompositeSegment<N>::make():\n";
     for (auto const& c : compositeComponents_) {

@@ -5,15 +5,14 @@
 #include <sstream>
 #include <utility>
 
-#include "Debug.h"
 #include "ErrorLines.h"
+#include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "ExceptionText.h"
 #include "ParallelLoop.h"
 #include "settings/EnumIO.h"
 
 namespace {
-
-char const* const CHANNEL = "AdmissibleWaveCurve";
 
 // A rough cost of one pointwise test in nanoseconds: a viscous-profile test
 // integrates orbits, some milliseconds; a test that answers at once costs
@@ -68,7 +67,7 @@ PointwiseAdmissibleWaveCurveSegment<C, P, 2>::split_from(Line const& polyline, F
   if (n == 0) return components;
   std::vector<A> vAdmiss(n, A::Undetermined);
   std::vector<PointwiseCriterionPtr> vCriterion(n);
-  bool const tracing = Debug::debugging(CHANNEL);
+  bool const tracing = Debug::debugging(WaveCurveChannels::admissibleWaveCurve);
 
   // What the tests share is brought up to date here, once.
   for (PointwiseCriterionPtr const& c : PointwiseCriteria(pointwiseCriteria_))
@@ -150,7 +149,7 @@ bool PointwiseAdmissibleWaveCurveSegment<C, P, 2>::changeAdmissibility(Component
   if (sizeK + sizeL >= shortComponentLimit_) return false;
   bool const excuse = (L.waveCurveType() == WaveCurveType::Shock && K.startType() == WaveCurveEndType::RefState) ||
                       (L.waveCurveType() == WaveCurveType::Composite && K.startType() == WaveCurveEndType::Inflection);
-  if (excuse && Debug::debugging(CHANNEL)) {
+  if (excuse && Debug::debugging(WaveCurveChannels::admissibleWaveCurve)) {
     std::ostringstream os;
     os << "\n---\nWARNING:  Ignoring the inadmissibility of the following component:\n";
     L.insert(os);

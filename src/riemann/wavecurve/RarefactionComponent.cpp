@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ErrorLines.h"
 #include "expect.h"
 #include "settings/EnumIO.h"
 
@@ -43,9 +44,9 @@ WaveCurveEndType RarefactionComponent<2>::calculateEndType(std::string const& re
     return WaveCurveEndType::Boundary;
   if (reason == "Coincidence") return WaveCurveEndType::Coincidence;
   std::ostringstream os;
-  os << "WARNING: RarefactionComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
+  os << "RarefactionComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
      << "stoppingReason = " << reason << '\n';
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return WaveCurveEndType::Unrecognized;
 }
 

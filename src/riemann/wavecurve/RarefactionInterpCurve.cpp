@@ -5,10 +5,9 @@
 #include <stdexcept>
 
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 
 namespace {
-
-char const* const WAVE_GROUP_CHANNEL = "WaveGroup";
 
 InterpCurve<2>::Checks const CHECKS{"InterpCurve<N>::size() >= 1",
                                     "0 <= index and index <= InterpCurve<N>::size() - 1",
@@ -34,7 +33,7 @@ RarefactionInterpCurve<2>::PointPtr RarefactionInterpCurve<2>::interpolant(doubl
   if (states_.empty()) throw std::logic_error(CHECKS.notEmpty);
   std::vector<double> const& s = speeds_;
   CurveIndex const n = states_.size() - 1;
-  bool const trace = Debug::debugging(WAVE_GROUP_CHANNEL);
+  bool const trace = Debug::debugging(WaveCurveChannels::waveGroup);
   if (trace) {
     std::ostringstream os;
     os << "RarefactionInterpCurve<N>::interpolant(): speed = " << speed << '\n';

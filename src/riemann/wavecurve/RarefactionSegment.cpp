@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ErrorLines.h"
 #include "settings/EnumIO.h"
 
 RarefactionSegment<2>::RarefactionSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,
@@ -51,9 +52,9 @@ std::list<std::shared_ptr<RarefactionComponent<2>>> RarefactionSegment<2>::make_
 void RarefactionSegment<2>::make() {
   if (!isRefStateHyperbolic()) {
     std::ostringstream os;
-    os << "WARNING: RarefactionSegment<N>::make(): starting point " << actual_refState_ << " is not hyperbolic\n"
+    os << "RarefactionSegment<N>::make(): starting point " << actual_refState_ << " is not hyperbolic\n"
        << "No rarefaction segment starts there\n";
-    std::cerr << os.str();
+    ErrorLines::warning(os.str());
     return;
   }
   WaveCurveSegment<2>::make();
@@ -82,10 +83,10 @@ void RarefactionSegment<2>::make() {
     component->setAdmissibility(actualParent_->admissibility());
   } else {
     std::ostringstream os;
-    os << "ERROR: RarefactionSegment<N>::make(): unrecognized rarefaction component start type: "
+    os << "RarefactionSegment<N>::make(): unrecognized rarefaction component start type: "
        << (actualParent_ ? actualParent_->startType() : WaveCurveEndType::Unrecognized) << '\n'
-       << "WARNING: Could not determine admissibility\n";
-    std::cerr << os.str();
+       << ErrorLines::WARNING_MARKER << "Could not determine admissibility\n";
+    ErrorLines::uncountedError(os.str());
     component->setAdmissibility(A::Undetermined);
   }
   if (!(component->admissibility() == A::Inadmissible && discard_)) {

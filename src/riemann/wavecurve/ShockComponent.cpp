@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "expect.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
 
 namespace {
-
-char const* const SHOCK_COMPONENT_CHANNEL = "ShockComponent";
 
 using V = ViscSignsType;
 using E = WaveCurveEndType;
@@ -98,7 +98,7 @@ void ShockComponent<2>::make_from(Line const& line) {
   setStartType(startType);
   setEndType(calculateEndType(line.back().viscSignsType()));
   make_rhComp();
-  if (endType() == WaveCurveEndType::Unrecognized && Debug::debugging(SHOCK_COMPONENT_CHANNEL)) {
+  if (endType() == WaveCurveEndType::Unrecognized && Debug::debugging(WaveCurveChannels::shockComponent)) {
     std::ostringstream os;
     os << "shockInterpCurvePtr_->waveCurveType() = " << curve.waveCurveType() << '\n'
        << "shockInterpCurvePtr_->refState() = " << curve.refState() << '\n'
@@ -116,11 +116,11 @@ WaveCurveEndType ShockComponent<2>::calculateEndType(ViscSignsType type) const {
         std::find(row.types.begin(), row.types.end(), type) != row.types.end())
       return row.endType;
   std::ostringstream os;
-  os << "WARNING: ShockComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
+  os << "ShockComponent<N>::calculateEndType(): WaveCurveEndType::UNRECOGNIZED\n"
      << "WaveCurveComponent<N>::family() = " << family() << '\n'
      << "WaveCurveComponent<N>::sense() = " << sense() << '\n'
      << "viscSignsType = " << type << '\n';
-  std::cerr << os.str();
+  ErrorLines::warning(os.str());
   return WaveCurveEndType::Unrecognized;
 }
 

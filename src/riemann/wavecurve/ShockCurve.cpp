@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "results/CurrentStateSpeed.h"
 #include "loci/Classification.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -60,7 +61,7 @@ void ShockCurve<2>::make() {
     if (!isRefStateType(line.back().viscSignsType_))
       line.back().viscSignsType_ = table.backChangePoint(original).viscSignsType_;
   }
-  bool const debug = Debug::debugging("ShockCurve");
+  bool const debug = Debug::debugging(WaveCurveChannels::shockCurve);
   if (debug) {
     std::cerr << "ShockCurve<N>::make(): before filter\n";
     list(std::cerr, lines, actualRefState_, actualSense_);

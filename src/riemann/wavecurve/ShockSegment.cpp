@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "settings/EnumIO.h"
 
 ShockSegment<2>::ShockSegment(FactoryShared<Result, UnrecognizedResult> const& factory, ConsLaw<2> const& law,
@@ -54,7 +55,7 @@ void ShockSegment<2>::make() {
   for (auto const& c : componentPtrList_) rhCurve_.push_back(c->shockPoints());
   forgetPictures();
 
-  if (Debug::debugging("ShockSegment")) {
+  if (Debug::debugging(WaveCurveChannels::shockSegment)) {
     std::ostringstream os;
     os << "ShockSegment<N>::make():\n";
     for (auto const& c : componentPtrList_) {

@@ -4,12 +4,11 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "orbits/LaxShockConnectionVerifier.h"
 
 namespace {
-
-char const* const ADMISSIBLE_WAVE_CURVE_CHANNEL = "AdmissibleWaveCurve";
 
 // The verifiers of the criteria integrate each set-up in one go.
 bool const NOT_STEPWISE = false;
@@ -38,7 +37,7 @@ WaveCurveComponentAdmissibility ShockViscousProfileCriterion<2>::isAdmissible(Cl
       Scales<2>::cancel(p.coords(), refState_, inputs_.scales.weakShockReltol_,
                         inputs_.scales.weakShockAbstol_))
     return A::Admissible;
-  if (Debug::debugging(ADMISSIBLE_WAVE_CURVE_CHANNEL)) {
+  if (Debug::debugging(WaveCurveChannels::admissibleWaveCurve)) {
     std::ostringstream os;
     os << "ShockViscousProfileCriterion::isAdmissible(): refState_ = " << refState_ << '\n';
     std::cerr << os.str();

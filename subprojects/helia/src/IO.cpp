@@ -2,27 +2,28 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace IO {
 namespace {
 
-struct Redirection {
-  std::streambuf* saved;   // what the stream wrote into before
-  std::streambuf* target;  // what it writes into now
-};
+// The redirections of the streams, the last one at the back.
+using Redirections = std::vector<std::unique_ptr<StreamRedirect>>;
 
 struct State {
   bool initialised = false;
   std::streambuf* cin = nullptr;
   std::streambuf* cout = nullptr;
   std::streambuf* cerr = nullptr;
-  std::vector<Redirection> input;
-  std::map<std::ostream*, std::vector<Redirection>> output;
+  Redirections input;
+  std::map<std::ostream*, Redirections> output;
 };
 
+// Never destroyed: a redirection still open at the end of the program stays
+// as it is (its target may be gone by then).
 State& state() {
-  static State s;
+  static State& s = *new State;
   return s;
 }
 
@@ -100,6 +101,30 @@ RelayGuard::~RelayGuard() {
   stream_.rdbuf(relay_.next());
 }
 
+StreamRedirect::StreamRedirect(std::ostream& stream, std::streambuf* target, Leave leave)
+    : out_(&stream), target_(target), saved_(nullptr), leave_(leave) {
+  stream.flush();
+  saved_ = effective(stream);
+  setEffective(stream, target);
+}
+
+StreamRedirect::StreamRedirect(std::istream& stream, std::streambuf* target, Leave leave)
+    : in_(&stream), target_(target), saved_(stream.rdbuf(target)), leave_(leave) {
+  stream.clear();
+}
+
+StreamRedirect::~StreamRedirect() {
+  bool const always = leave_ == Leave::always;
+  if (out_) {
+    if (!always && effective(*out_) != target_) return;
+    out_->flush();
+    setEffective(*out_, saved_);
+  } else {
+    if (always || in_->rdbuf() == target_) in_->rdbuf(saved_);
+    in_->clear();
+  }
+}
+
 void init() {
   State& s = state();
   if (s.initialised) return;
@@ -113,25 +138,20 @@ void redirect_input(std::istream& source) {
   init();
   State& s = state();
   if (std::cin.rdbuf() == source.rdbuf()) return;
-  s.input.push_back({std::cin.rdbuf(), source.rdbuf()});
-  std::cin.rdbuf(source.rdbuf());
-  std::cin.clear();
+  s.input.push_back(std::make_unique<StreamRedirect>(std::cin, source.rdbuf()));
 }
 
 void restore_input() {
   State& s = state();
   if (s.input.empty()) return;
-  Redirection const r = s.input.back();
   s.input.pop_back();
-  if (std::cin.rdbuf() == r.target) std::cin.rdbuf(r.saved);
-  std::cin.clear();
 }
 
 bool inputIsRedirected() { return !state().input.empty(); }
 
 bool inputIsSeekable() {
   State const& s = state();
-  if (s.input.empty() || std::cin.rdbuf() != s.input.back().target) return false;
+  if (s.input.empty() || std::cin.rdbuf() != s.input.back()->target()) return false;
   return std::cin.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1);
 }
 
@@ -142,19 +162,12 @@ void redirect_ostream(std::ostream& stream, std::ostream& target) {
   // Redirecting into the buffer already written into (a file stream reopened
   // on another name keeps its buffer) changes nothing and needs no undo.
   if (from == to) return;
-  stream.flush();
-  state().output[&stream].push_back({from, to});
-  setEffective(stream, to);
+  state().output[&stream].push_back(std::make_unique<StreamRedirect>(stream, to));
 }
 
 void restore_ostream(std::ostream& stream) {
   auto& stack = state().output[&stream];
-  if (stack.empty()) return;
-  Redirection const r = stack.back();
-  stack.pop_back();
-  if (effective(stream) != r.target) return;
-  stream.flush();
-  setEffective(stream, r.saved);
+  if (!stack.empty()) stack.pop_back();
 }
 
 bool isRedirected(std::ostream& stream) {

@@ -74,6 +74,38 @@ private:
   Relay& relay_;
 };
 
+// A stream reads from or writes into another buffer for the guard's
+// lifetime: the one place where a stream's buffer is replaced (captures in
+// tests included). Installing an output stream flushes it and puts the
+// target where its text finally goes: below the relays on the stream, which
+// go on seeing the text. Leaving flushes it and gives back the buffer the
+// target replaced; with `Leave::ifStillInstalled` only if the stream still
+// writes into the target (a buffer installed since stays, and nothing is given
+// back whose owner may have gone), with `Leave::always` in any case (a guard
+// whose target dies with it: no stream may go on writing into that target).
+// An input stream gets its buffer replaced as it is, and its state cleared
+// at both ends.
+class StreamRedirect {
+public:
+  enum class Leave { ifStillInstalled, always };
+  StreamRedirect(std::ostream& stream, std::streambuf* target, Leave leave = Leave::ifStillInstalled);
+  StreamRedirect(std::istream& stream, std::streambuf* target, Leave leave = Leave::ifStillInstalled);
+  ~StreamRedirect();
+  StreamRedirect(StreamRedirect const&) = delete;
+  StreamRedirect& operator=(StreamRedirect const&) = delete;
+
+  // The buffer installed, and the one it replaced.
+  std::streambuf* target() const { return target_; }
+  std::streambuf* saved() const { return saved_; }
+
+private:
+  std::ostream* out_ = nullptr;
+  std::istream* in_ = nullptr;
+  std::streambuf* target_;
+  std::streambuf* saved_;
+  Leave leave_;
+};
+
 // Records the standard streams' original buffers. Called when the library is
 // loaded; calling it again does nothing.
 void init();

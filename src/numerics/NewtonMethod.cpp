@@ -1,4 +1,4 @@
-#include "numerics/basics/NewtonMethod.h"
+#include "numerics/NewtonMethod.h"
 
 #include <iostream>
 

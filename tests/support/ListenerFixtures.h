@@ -7,28 +7,22 @@
 #include <sstream>
 #include <string>
 
-#include "IO.h"
 #include "Space.h"
+#include "StreamCapture.h"
 #include "plot/LinearMap.h"
 #include "plot/OutputLines.h"
 
 class Output {
 public:
-  Output() {
-    OutputLines::count();
-    IO::redirect_ostream(std::cout, text_);
-  }
-  ~Output() { IO::restore_ostream(std::cout); }
-  Output(Output const&) = delete;
-  Output& operator=(Output const&) = delete;
-  std::string take() {
-    std::string s = text_.str();
-    text_.str("");
-    return s;
-  }
+  std::string take() { return capture_.take(); }
 
 private:
-  std::ostringstream text_;
+  // Standard output, with its line counter installed.
+  static std::ostream& counted() {
+    OutputLines::count();
+    return std::cout;
+  }
+  StreamCapture capture_{counted()};
 };
 
 // A plain left click: the press and the release at one place.
