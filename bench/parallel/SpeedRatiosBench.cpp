@@ -24,8 +24,8 @@
 //
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
-// threads, busy, memory; all when none is named), or one of pde, cold1024,
-// stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
+// threads, busy, memory; all when none is named), or one of pde, cold
+// [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
 // on an idle machine unless "loaded" is given).
 #include <omp.h>
 #include <signal.h>
@@ -329,14 +329,16 @@ int main(int argc, char** argv) {
                 ParallelLoop::teamSize(), 1e3 * wall, 1e3 * cpu, cpu / wall);
     return 0;
   }
-  if (argc > 1 && std::strcmp(argv[1], "cold1024") == 0) {
-    // Only cold unclassified loci at 1024^2 on one thread, for a profiler.
+  if (argc > 1 && std::strcmp(argv[1], "cold") == 0) {
+    // Only cold unclassified loci at n^2 (1024 unless told) on one thread,
+    // for a profiler.
+    unsigned long const n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1024ul;
     TamsinConsLaw law;
     law.grw() = law.gro() = law.grg() = 0.0;
     ParallelLoop::ThreadCount const one(1);
-    LocusSetup s(law, 1024);
-    reps = 10;
-    coldLocus(s);
+    LocusSetup s(law, n);
+    reps = std::max(10, static_cast<int>(10 * 1024 * 1024 / (n * n)) / 10);
+    std::printf("cold locus at %lu^2: %.3f ms\n", n, 1e3 * coldLocus(s));
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {

@@ -1,7 +1,8 @@
 // Block-tridiagonal solves per second for meshes of 1000 and 10000 cells:
-// the serial solver and the partitioned solvers with every thread of the
+// the serial solver, the partitioned solvers with every thread of the
 // process (one partition per thread, as the parallel discretisation builds
-// them). Every iteration restores the system from a copy, since a solve
+// them), and eight partitions run on the calling thread alone (what a
+// partitioned solve costs where no other processor is free). Every iteration restores the system from a copy, since a solve
 // overwrites it; the copy is part of the measured time.
 //
 // Arguments: cells, unknowns per cell, equation rows per cell.
@@ -11,6 +12,7 @@
 #include "CDMBTS.h"
 #include "CDMNUBTS.h"
 #include "NUBTS.h"
+#include "ParallelLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -41,20 +43,19 @@ void serial(benchmark::State& state) {
   state.counters["solves/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void partitioned(benchmark::State& state) {
+void partitionedOn(benchmark::State& state, unsigned long partitions, unsigned long threads) {
   const unsigned long N = state.range(0), n = state.range(1), m = state.range(2);
-  const unsigned long threads = static_cast<unsigned long>(omp_get_max_threads());
   const BlockSystem sys(n, m, N, Corners::none, 1);
   std::vector<double> D(sys.D.size()), L(sys.L.size()), U(sys.U.size()), x(sys.b.size());
   const Arrays a{D.data(), L.data(), U.data(), x.data()};
   if (n == m) {
-    CDMBTS solver(a.D, a.L, a.U, a.x, N, n, threads, threads);
+    CDMBTS solver(a.D, a.L, a.U, a.x, N, n, partitions, threads);
     for (auto _ : state) {
       restore(sys, a);
       benchmark::DoNotOptimize(solver.Solve());
     }
   } else {
-    CDMNUBTS solver(a.D, a.L, a.U, a.x, n, m, N, threads, threads);
+    CDMNUBTS solver(a.D, a.L, a.U, a.x, n, m, N, partitions, threads);
     for (auto _ : state) {
       restore(sys, a);
       benchmark::DoNotOptimize(solver.Solve());
@@ -62,6 +63,16 @@ void partitioned(benchmark::State& state) {
   }
   state.counters["solves/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
   state.counters["threads"] = static_cast<double>(threads);
+}
+
+void partitioned(benchmark::State& state) {
+  const unsigned long threads = static_cast<unsigned long>(omp_get_max_threads());
+  partitionedOn(state, threads, threads);
+}
+
+void eightPartitionsOneThread(benchmark::State& state) {
+  const ParallelLoop::ThreadCount one(1);
+  partitionedOn(state, 8, 8);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -74,6 +85,7 @@ void sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(serial)->Apply(sizes);
 BENCHMARK(partitioned)->Apply(sizes);
+BENCHMARK(eightPartitionsOneThread)->Apply(sizes);
 
 }  // namespace
 

@@ -22,6 +22,15 @@ ModelWidgetsCreatorsBase::~ModelWidgetsCreatorsBase() = default;
 ModelBifurcationLociWidgetsCreator const& ModelWidgetsCreatorsBase::modelBifurcationLociWidgetsCreator() const {
   return bifurcationLoci_;
 }
+ModelConsLawWidgetsCreator const& ModelWidgetsCreatorsBase::modelConsLawWidgetsCreator() const { return consLaw_; }
+ModelTransWidgetsCreator const& ModelWidgetsCreatorsBase::modelTransWidgetsCreator() const { return trans_; }
+ModelTransitionalPanelCreator const& ModelWidgetsCreatorsBase::modelTransitionalPanelCreator() const {
+  return transitionalPanel_;
+}
+ModelViscWidgetsCreator const& ModelWidgetsCreatorsBase::modelViscWidgetsCreator() const { return visc_; }
+ModelWaveCurvesWidgetsCreator const& ModelWidgetsCreatorsBase::modelWaveCurvesWidgetsCreator() const {
+  return waveCurves_;
+}
 
 ModelExtra::~ModelExtra() = default;
 

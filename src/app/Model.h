@@ -24,6 +24,11 @@
 #include <optional>
 
 #include "gui/ModelBifurcationLociWidgetsCreator.h"
+#include "gui/ModelConsLawWidgetsCreator.h"
+#include "gui/ModelTransWidgetsCreator.h"
+#include "gui/ModelTransitionalPanelCreator.h"
+#include "gui/ModelViscWidgetsCreator.h"
+#include "gui/ModelWaveCurvesWidgetsCreator.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Domain.h"
 #include "numerics/basics/Interval.h"
@@ -97,8 +102,7 @@ public:
 
 // The bundle of the model's settings-widget creators: it owns a default
 // creator of each kind and hands it out; a model overrides the accessors of
-// the kinds it builds widgets for. The creators join it as the settings
-// widgets come into being.
+// the kinds it builds widgets for.
 class ModelWidgetsCreatorsBase {
 public:
   ModelWidgetsCreatorsBase() = default;
@@ -107,9 +111,19 @@ public:
   virtual ~ModelWidgetsCreatorsBase();
 
   virtual ModelBifurcationLociWidgetsCreator const& modelBifurcationLociWidgetsCreator() const;
+  virtual ModelConsLawWidgetsCreator const& modelConsLawWidgetsCreator() const;
+  virtual ModelTransWidgetsCreator const& modelTransWidgetsCreator() const;
+  virtual ModelTransitionalPanelCreator const& modelTransitionalPanelCreator() const;
+  virtual ModelViscWidgetsCreator const& modelViscWidgetsCreator() const;
+  virtual ModelWaveCurvesWidgetsCreator const& modelWaveCurvesWidgetsCreator() const;
 
 private:
   ModelBifurcationLociWidgetsCreator bifurcationLoci_;
+  ModelConsLawWidgetsCreator consLaw_;
+  ModelTransWidgetsCreator trans_;
+  ModelTransitionalPanelCreator transitionalPanel_;
+  ModelViscWidgetsCreator visc_;
+  ModelWaveCurvesWidgetsCreator waveCurves_;
 };
 
 class Model {

@@ -25,6 +25,13 @@
 #include "gui/FundamentalCurvesSettingsPanel.h"
 #include "gui/HugoniotPanel.h"
 #include "gui/HugoniotSettingsPanel.h"
+#include "gui/OrbitConfigPanel.h"
+#include "gui/OrbitsPanel.h"
+#include "gui/OrbitsSettingsPanel.h"
+#include "gui/TeachingOrbitsPanel.h"
+#include "gui/TeachingTransitionalPanel.h"
+#include "gui/TransitionalPanel.h"
+#include "gui/TransitionalSettingsPanel.h"
 #include "results/ResultTable.h"
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "orbits/StandaloneEquilibria.h"
@@ -240,6 +247,56 @@ void ZUL::setupPanelCreators() {
       rarefactionCurveAttributes.notifier_, shockCurveAttributes.notifier_, compositeCurveAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesSettingsPanel>>("Fundamental Curves Settings...",
                                                                               panelFactory, falseFlag());
+  // The orbits: the configurations of the rarefaction and profile orbits
+  // (both handed the profile-only settings, which only the profile panel
+  // shows), the orbit commands and settings; the transitional commands,
+  // whose settings panel the model's hook enrolls; the teaching steps.
+  static std::string const rarefactionWord = "Rarefaction";
+  static std::string const profileWord = "Profile";
+  static std::string const orbits = "Orbits";
+  static std::string const orbitsSettings = "Orbits Settings";
+  static std::string const transitional = "Transitional";
+  static std::string const teachingOrbits = "Teaching Orbits";
+  static std::string const teachingTransitional = "Teaching Transitional";
+  panelFactory.enroll<OrbitConfigPanel>(
+      "Rarefaction Orbit Config...", rarefactionWord, rarefactionODEIntegrator.notifier_,
+      rarefactionRelativeTolerance.notifier_, rarefactionAbsoluteTolerance.notifier_,
+      rarefactionSteppingMode.notifier_, rarefactionStepSize.notifier_, rarefactionTargetDistance.notifier_,
+      rarefactionMinNormIncrement.notifier_, rarefactionSingularityDistance.notifier_,
+      rarefactionMinNormRHS.notifier_, rarefactionMaxIntegrationSteps.notifier_, rarefactionArrowSize.notifier_,
+      rarefactionArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
+      profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
+      viscosityMatrixType.notifier_, adjugateChoice.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Rarefaction Orbit Config...", panelFactory,
+                                                                falseFlag());
+  panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
+  commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
+  panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
+                                           incrementMode.notifier_, flowConnCalcMode.notifier_,
+                                           profileOrbitAttributes.notifier_, isPoincareSegmentEnabled.notifier_,
+                                           profileFlowResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<OrbitsSettingsPanel>>("Orbits Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<OrbitConfigPanel>(
+      "Profile Orbit Config...", profileWord, profileODEIntegrator.notifier_, profileRelativeTolerance.notifier_,
+      profileAbsoluteTolerance.notifier_, profileSteppingMode.notifier_, profileStepSize.notifier_,
+      profileTargetDistance.notifier_, profileMinNormIncrement.notifier_, profileSingularityDistance.notifier_,
+      profileMinNormRHS.notifier_, profileMaxIntegrationSteps.notifier_, profileArrowSize.notifier_,
+      profileArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
+      profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
+      viscosityMatrixType.notifier_, adjugateChoice.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Profile Orbit Config...", panelFactory,
+                                                                falseFlag());
+  panelFactory.enroll<TransitionalPanel>("Transitional...", transitional,
+                                         modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
+  commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
+                                                                         falseFlag());
+  panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
+  commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
+  panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
+                                                 modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
+  commandFactory.enroll<PanelCreatorCommand<TeachingTransitionalPanel>>("Teaching Transitional...", panelFactory,
+                                                                         falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);

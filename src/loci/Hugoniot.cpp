@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Debug.h"
+#include "JSONNumber.h"
 #include "GUI.h"
 #include "Scene.h"
 #include "Text.h"
@@ -31,7 +32,7 @@ namespace {
 // costs many times the text. The small members go through the library; the
 // points are written here, in the key order of the library's objects
 // ("coords", "shockSpeed", "signs", "viscSignsType") and with its number
-// form (the library's own shortest round-trip digits, "null" for what is
+// form (jsonNumber: the library's digits and layout, "null" for what is
 // not finite).
 class LocusJSONWriter {
 public:
@@ -47,7 +48,7 @@ public:
       return;
     }
     char buffer[64];
-    char const* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, x);
+    char const* end = jsonNumber(buffer, x);
     out_.append(buffer, static_cast<std::size_t>(end - buffer));
   }
   static bool needsEscape(std::string const& s) {
@@ -93,7 +94,7 @@ public:
       if (!std::isfinite(x))
         put("null");
       else
-        at = nlohmann::detail::to_chars(at, at + 64, x);
+        at = jsonNumber(at, x);
     };
     put("{\"coords\":{\"data_\":[");
     putNumber(p.coords_[0]);

@@ -20,6 +20,7 @@
 
 #include "../app/RunFiles.h"
 #include "PanelControls.h"
+#include "ScreenPresses.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
@@ -97,20 +98,6 @@ ControlPlaces controlPlaces() {
   }
   for (int i = 0; i < 10; ++i) Fl::wait(0.02);
   return p;
-}
-
-// A left click at a place of the screen.
-std::string clickAt(int x, int y) {
-  return shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1 2>&1");
-}
-
-// A window of the running program brought to the top left corner of the
-// screen and raised, so that its controls are on the screen whatever its
-// size; then a click on the control.
-std::string pressIn(Placed const& window, Offset const& control) {
-  std::string const moved = shell("xdotool windowmove --sync " + window.id + " 0 0 windowraise " + window.id + " 2>&1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  return moved + clickAt(control.centreX(), control.centreY());
 }
 
 TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
@@ -219,20 +206,7 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
   std::string const err = runfiles::readFile(dir_ / "replay.err");
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
   std::string const replayed = runfiles::readFile(dir_ / "replay.out");
-  // The lines of a run file without its comments, a continuation line
-  // ("-" first) joined to the line before, as a reading of the file runs it.
-  auto body = [](std::string const& text) {
-    std::vector<std::string> kept;
-    for (auto const& l : runfiles::lines(text)) {
-      if (l.empty() || l[0] == '#') continue;
-      if (l[0] == '-' && !kept.empty())
-        kept.back() += " " + l.substr(1);
-      else
-        kept.push_back(l);
-    }
-    return kept;
-  };
-  for (auto const& line : body(out))
+  for (auto const& line : runFileLines(out))
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "typed1.zul"));
   EXPECT_EQ(lastJSON(err), sent);

@@ -69,136 +69,9 @@
 #include "TextWin.h"
 #include "../widgets/ChooserAnswer.h"
 
-namespace fs = std::filesystem;
+#include "PanelFixture.h"
 
 namespace {
-
-class DisplayEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    char program[] = "test_gui";
-    char* argv[] = {program, nullptr};
-    int argc = 1;
-    plenar::GUI::init(&argc, argv);
-    ASSERT_TRUE(plenar::GUI::hasDisplay());
-    plenar::initPlenar("test_gui");
-    plenar::GUI::windowBehavior(plenar::GUI::Movable);
-    // The file choosers of the panels are FLTK's own, which the tests answer.
-    Fl::option(Fl::OPTION_FNFC_USES_GTK, false);
-  }
-};
-auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
-
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
-
-// The titles of the windows on the screen.
-std::multiset<std::string> shownTitles() {
-  std::multiset<std::string> titles;
-  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
-    if (w->shown() && w->visible()) titles.insert(w->label() ? w->label() : "");
-  return titles;
-}
-
-Fl_Window* shownWindow(std::string const& title) {
-  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w))
-    if (w->shown() && w->visible() && w->label() && title == w->label()) return w;
-  return nullptr;
-}
-
-void settle() {
-  for (int i = 0; i < 5; ++i) Fl::wait(0.01);
-}
-
-// A panel of its own for the widgets a test makes; gone with the test.
-struct TestPanel : plenar::WaterfallPanelWin {
-  TestPanel() : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size,
-                                          plenar::GUI::adjustable_size) {
-    display_label("Test Panel");
-  }
-  plenar::WidgetGroup& group() { return panel(); }
-};
-
-// A choice, toggle row, number entry or text entry changed as the user
-// changes it: the value is put into the toolkit's control and its callback
-// runs.
-template <class T>
-void pick(plenar::NotifierChoice<T, 0>& w, std::size_t i, int item) {
-  w.control(i).choice().value(item);
-  w.control(i).choice().do_callback();
-}
-template <class T, class C>
-void toggle(plenar::NotifierToggleGeneral<T, C>& w, std::size_t button, bool on) {
-  w.control(0).button(button).value(on ? 1 : 0);
-  w.control(0).button(button).do_callback();
-}
-template <class T, class I>
-void enter(plenar::NotifierNumberEntry<T, I, 0>& w, std::size_t i, std::string const& text) {
-  if constexpr (std::is_floating_point_v<T>)
-    w.control(i).input().value(text.c_str());
-  else
-    w.control(i).input().value(std::stod(text));
-  w.control(i).input().do_callback();
-}
-void enter(plenar::TextWidget& w, std::string const& text) {
-  w.input().value(text.c_str());
-  w.input().do_callback();
-}
-
-class Panels : public runfiles::TestFolder {
-protected:
-  static void SetUpTestSuite() {
-    // The help pages of the help-mode cases live below the working folder
-    // of the whole run (whether "help" exists is asked once per process).
-    home_ = fs::temp_directory_path() / ("zul_gui_" + std::to_string(getpid()));
-    fs::create_directories(home_ / "help");
-    runfiles::writeFile(home_ / "help" / "Hugoniot.whatis", "What the Hugoniot locus is.\n");
-    previous_ = fs::current_path();
-    fs::current_path(home_);
-    static bool const layout = GUILayout::init();
-    (void)layout;
-    run_ = std::make_unique<RunObjects>();
-    run_->zul.setupCommands();
-    Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
-  }
-  static void TearDownTestSuite() {
-    // The stored-result table outlives the application object whose results
-    // it holds.
-    run("Erase Table");
-    run_.reset();
-    fs::current_path(previous_);
-    fs::remove_all(home_);
-  }
-  void SetUp() override {
-    runfiles::TestFolder::SetUp();
-    Command::currentState() = 0;
-    run("Command Button State: Default");
-    run("Omit Output Panels: 0");
-    before_ = shownTitles();
-  }
-  void TearDown() override {
-    settle();
-    EXPECT_EQ(shownTitles(), before_) << "a window of the test is left on the screen";
-    Command::currentState() = 0;
-    runfiles::TestFolder::TearDown();
-  }
-
-  static ZUL& zul() { return run_->zul; }
-  static IOControl& io() { return run_->io; }
-  static void run(std::string const& line) {
-    Output quiet;
-    Parser::parse_line(line, false, false);
-  }
-
-  static inline std::unique_ptr<RunObjects> run_;
-  static inline bool ignorePanels_ = false;
-  static inline fs::path home_;
-  static inline fs::path previous_;
-  std::multiset<std::string> before_;
-};
 
 // ---- settings widgets -------------------------------------------------------
 
@@ -1192,29 +1065,9 @@ namespace {
 // The application object goes with panels open and closed: every control
 // unsubscribes from its setting before the setting goes.
 TEST(AppLifetime, TheApplicationGoesWithItsPanelsOpen) {
-  static bool const layout = GUILayout::init();
-  (void)layout;
-  std::multiset<std::string> const before = shownTitles();
-  bool const ignorePanels = false;
-  {
-    Output out;
-    auto run = std::make_unique<RunObjects>();
-    run->zul.setupCommands();
-    Parser::setup(run->zul.commandStore, run->zul.inputMode, ignorePanels);
-    Parser::parse_line("Command Modifiers...", false, false);
-    Parser::parse_line("Hugoniot Settings...", false, false);
-    Parser::parse_line("Fundamental Curves...", false, false);
-    Parser::parse_line("Fundamental Curves Settings...", false, false);
-    ASSERT_NE(shownWindow("Fundamental Curves Settings"), nullptr);
-    ASSERT_NE(shownWindow("Command Modifiers"), nullptr);
-    Fl_Window* const settings = shownWindow("Hugoniot Settings");
-    ASSERT_NE(settings, nullptr);
-    settings->do_callback();
-    settle();
-    run.reset();
-  }
-  settle();
-  EXPECT_EQ(shownTitles(), before);
+  destroyWithPanelsOpen({"Command Modifiers...", "Hugoniot Settings...", "Fundamental Curves...",
+                         "Fundamental Curves Settings..."},
+                        {"Fundamental Curves Settings", "Command Modifiers"}, "Hugoniot Settings");
 }
 
 }  // namespace

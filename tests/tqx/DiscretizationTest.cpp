@@ -13,12 +13,14 @@
 #include "NUSBTS.h"
 #include "Newton.h"
 #include "PDEMember.h"
+#include "ParallelLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -407,6 +409,37 @@ TEST(ParallelAssembly, AgreesWithSerialAssembly) {
   EXPECT_EQ(d.useCDMBTS, T > 1);
   Problem q(1, 0, 6, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
   EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*q.d).parallelAssembly());
+  // Blocks with constraint rows are solved serially.
+  Problem r(2, 1, 64, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
+  EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*r.d).useCDMNUBTS);
+}
+
+// A Newton step of the parallel discretisation runs its assembly (and, with
+// uniform blocks, its partitioned solve) on whatever team is free: the new
+// iterate must be the same to the last bit on every team, so that a run's
+// result does not follow the load of the machine. The meshes are large
+// enough that the regions ask for a team.
+TEST(ParallelAssembly, NewtonStepSameBitsOnEveryTeam) {
+  const ParallelLoop::IgnoreLoad idle;
+  const unsigned long T = DiscretizationParallelized::nThreads;
+  const unsigned maxTeam = static_cast<unsigned>(std::min<unsigned long>(T, ParallelLoop::processors()));
+  for (const auto& [nEq, nCst] : {std::pair{1ul, 0ul}, std::pair{2ul, 1ul}}) {
+    std::vector<double> first;
+    for (unsigned team = 1; team <= std::max(maxTeam, 2u); ++team) {
+      const ParallelLoop::ThreadCount threads(static_cast<int>(team));
+      Problem p(nEq, nCst, 6000, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
+      p.d->u = p.d->uOld;
+      Newton newton(*p.d, 500);
+      ASSERT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+      if (team == 1) {
+        first = p.d->u;
+        continue;
+      }
+      ASSERT_EQ(p.d->u.size(), first.size());
+      EXPECT_EQ(std::memcmp(p.d->u.data(), first.data(), first.size() * sizeof(double)), 0)
+          << nEq << " equations, " << nCst << " constraints: " << team << " threads differ from one";
+    }
+  }
 }
 
 // --------------------------------------------------- boundary conditions

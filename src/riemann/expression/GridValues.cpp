@@ -1,5 +1,7 @@
 #include "riemann/expression/GridValues.h"
 
+#include <array>
+
 #include "Debug.h"
 #include "loguru.h"
 #include "ParallelLoop.h"
@@ -96,29 +98,37 @@ void GridValues<N, P>::update_internal(Request const& request) {
     if (arrays_[k].empty()) arrays_[k].assign(nodes_ * slots_[k].width, 0.0);
   if (!refreshComputes()) return;
   bool const reads = refreshReadsValues();
-  // The node's coordinates as Grid::local_coords gives them (the same
-  // expression), without its bounds check.
+  if (inner == 0) return;
+  // The nodes' coordinates along each axis as Grid::local_coords gives them
+  // (the same expression), without its bounds check, computed once per axis
+  // value instead of at every node.
   auto const lower = grid_.lower_, upper = grid_.upper_;
-  auto coords = [&](UVec const& node) {
-    DVecN x;
-    for (std::size_t k = 0; k < N; ++k)
-      x[k] = lower[k] + ((upper[k] - lower[k]) * static_cast<double>(node[k])) / static_cast<double>(n[k] - 1);
-    return x;
-  };
+  std::array<std::vector<double>, N> axis;
+  for (std::size_t k = 0; k < N; ++k) {
+    axis[k].resize(n[k]);
+    for (unsigned long j = 0; j < n[k]; ++j)
+      axis[k][j] = lower[k] + ((upper[k] - lower[k]) * static_cast<double>(j)) / static_cast<double>(n[k] - 1);
+  }
   // Every node costs the same: contiguous blocks of rows, one per thread.
   ParallelLoop::runBlocks(0, static_cast<long>(n[0]), nodeCostNs() * static_cast<double>(inner), [&](long i) {
-    UVec node;
-    node[0] = static_cast<unsigned long>(i);
+    UVec node(0ul);
+    DVecN x;
+    x[0] = axis[0][static_cast<std::size_t>(i)];
+    for (std::size_t k = 1; k < N; ++k) x[k] = axis[k][0];
     for (std::size_t r = 0; r < inner; ++r) {
-      std::size_t rest = r;
-      for (std::size_t k = N; k-- > 1;) {
-        node[k] = rest % n[k];
-        rest /= n[k];
-      }
       std::size_t const at = static_cast<std::size_t>(i) * inner + r;
       DVecP v = reads ? gather(at) : DVecP(0.0);
-      getGroupValues(coords(node), v);
+      getGroupValues(x, v);
       scatter(at, v, written);
+      // The next node of the row, the last index fastest.
+      for (std::size_t k = N; k-- > 1;) {
+        if (++node[k] < n[k]) {
+          x[k] = axis[k][node[k]];
+          break;
+        }
+        node[k] = 0;
+        x[k] = axis[k][0];
+      }
     }
   });
 }

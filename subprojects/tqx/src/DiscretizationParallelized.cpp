@@ -62,19 +62,26 @@ void DiscretizationParallelized::AllocateParallelData() {
   choosePartitionedSolver();
 }
 
+// A partitioned solve computes spikes besides the elimination: on one
+// thread it costs more than the serial solve, and one thread is what it gets
+// where other processes hold the processors. Whether to partition may not
+// follow the load (the last bits of the result would), so it follows the
+// block structure, fixed when the discretisation is built. Uniform blocks
+// (no constraint unknowns): the partitioned elimination on one thread costs
+// no more than the serial block LU (bench/tqx: 0.8 against 1.0 ms for 10000
+// blocks of 2), so it is used. Blocks with constraint rows: the partition
+// solves with their spike columns cost 1.5 to 1.7 times the serial block LU
+// on one thread, a fifth of a whole run at 10000 cells on a busy machine;
+// these systems are solved serially, and the parallel assembly alone gives
+// the run its speed-up on an idle machine.
 void DiscretizationParallelized::choosePartitionedSolver() {
   cdmbts.reset();
   cdmnubts.reset();
   useCDMBTS = useCDMNUBTS = false;
-  if (solverType != 1 || nPartitions < 2) return;
+  if (solverType != 1 || nPartitions < 2 || nCst > 0) return;
   NUBTS& s = *solver;
-  if (nCst == 0) {
-    cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);
-    useCDMBTS = cdmbts->partitioned;
-  } else {
-    cdmnubts = std::make_unique<CDMNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, nPartitions, nThreads);
-    useCDMNUBTS = cdmnubts->partitioned;
-  }
+  cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);
+  useCDMBTS = cdmbts->partitioned;
 }
 
 void DiscretizationParallelized::solverRebuilt() { choosePartitionedSolver(); }

@@ -3,8 +3,10 @@
 // `nThreads` consecutive ranges, each thread assembles the interior of its
 // range with its own holder, then, after a barrier, the cells at the range
 // borders (thread 0 the two end cells with their periodic wraps). With a
-// block-tridiagonal system (left condition of type 1) the linear solve uses a
-// partitioned solver over the serial solver's arrays.
+// block-tridiagonal system (left condition of type 1) of uniform blocks (no
+// constraint unknowns) the linear solve uses a partitioned solver over the
+// serial solver's arrays; blocks with constraint rows are solved serially
+// (see choosePartitionedSolver).
 //
 // The thread and partition counts are read once, when the library is loaded.
 // With fewer than four cells per thread the assembly runs serially (the

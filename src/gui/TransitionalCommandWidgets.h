@@ -1,0 +1,21 @@
+#pragma once
+// The transitional commands: the Hugoniot locus and the Sotomayor line; the
+// saddle-to-saddle and saddle-to-saddle-node connections; the transitional
+// map. A row each.
+#include "MessageWidget.h"
+#include "WidgetGroup.h"
+#include "gui/CommandButtonWidget.h"
+#include "gui/TransitionalMapCommandWidgets.h"
+
+struct TransitionalCommandWidgets {
+  explicit TransitionalCommandWidgets(plenar::WidgetGroup& group);
+
+  plenar::MessageWidget heading;
+  CommandButtonWidget hugoniot;
+  CommandButtonWidget sotomayorLine;
+  plenar::MessageWidget connectionHeading;
+  CommandButtonWidget ssConnection;
+  CommandButtonWidget ssConnectionDrag;
+  CommandButtonWidget ssnConnection;
+  TransitionalMapCommandWidgets map;
+};

@@ -1,0 +1,16 @@
+#include "gui/TransitionalGridPanel.h"
+
+#include "Frame.h"
+#include "GUI.h"
+
+TransitionalGridPanel::TransitionalGridPanel(std::string const& title, WorkAreaNotifier<2>& grid,
+                                             Notifier<unsigned long>& resolutionSetting)
+    : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),
+      transitionalGrid(panel(), "Transitional Grid", false, neverQuiet(), true),
+      lowerLeftCaption(panel(), "", "Transitional Grid LowerLeft Corner:"), lowerLeft(panel(), grid.lowerLeft_),
+      upperRightCaption(panel(), "", "Transitional Grid UpperRight Corner:"), upperRight(panel(), grid.upperRight_),
+      resolutionCaption(panel(), "", "Transitional Grid Resolution:"), resolution(panel(), resolutionSetting),
+      addTransitionalGrid(panel(), "Add Transitional Grid", false, neverQuiet(), true) {
+  display_label(title);
+  show();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The panel "Transitional Grid": the command that makes the transitional
+// grid, its corners and resolution, and the command that adds it. Always
+// under the root frame.
+// The work area comes first: toolkit headers bring X11 macros that its
+// headers' names would meet.
+#include "plot/WorkAreaNotifier.h"
+
+#include <string>
+
+#include <FL/Fl_Float_Input.H>
+#include <FL/Fl_Value_Input.H>
+
+#include "MessageWidget.h"
+#include "PanelWin.h"
+#include "gui/CommandButtonWidget.h"
+#include "gui/NotifierWidget.h"
+
+class TransitionalGridPanel : public plenar::WaterfallPanelWin {
+public:
+  TransitionalGridPanel(std::string const& title, WorkAreaNotifier<2>& grid, Notifier<unsigned long>& resolution);
+
+  CommandButtonWidget transitionalGrid;
+  plenar::MessageWidget lowerLeftCaption;
+  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
+  plenar::MessageWidget upperRightCaption;
+  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  plenar::MessageWidget resolutionCaption;
+  plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution;
+  CommandButtonWidget addTransitionalGrid;
+};
