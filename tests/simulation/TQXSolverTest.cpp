@@ -6,10 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "PlotReporter.h"
+#include "StreamCapture.h"
 #include "TestLaw.h"
+#include "riemann/simulation/RiemannSimulation.h"
 #include "riemann/simulation/TQXSolver.h"
 
 namespace {
@@ -105,4 +112,57 @@ TEST(TQXSolver, ARefusedSetUpLeavesNoSolution) {
   Profile const r = solve(100, true, 0);
   EXPECT_TRUE(r.states.empty());
   EXPECT_TRUE(r.speeds.empty());
+}
+
+TEST(RiemannSimulation, UpwindFluxChoosesTheDomainAndTheTextListsTheRun) {
+  TestLaw const law;
+  RiemannSimulation simulation(law, false);
+  std::ostringstream before;
+  simulation.insert(before);
+  EXPECT_EQ(before.str(), "# Riemann Simulation:\n# leftState: 0 0\n# rightState: 0.5 0.5\n# state[0] state[1] speed\n");
+  simulation.leftState = UL;
+  simulation.rightState = UR;
+  simulation.config.finalTime = 10.0;
+  simulation.config.nPoints = 50;
+  for (bool upwind : {true, false}) {
+    simulation.pdeConfig.upwind = upwind;
+    simulation.make();
+    EXPECT_EQ(simulation.config.domainMode, upwind ? 0 : 2);
+    ASSERT_EQ(simulation.states().size(), 50u);
+    std::ostringstream text;
+    simulation.insert(text);
+    std::istringstream lines(text.str());
+    std::string line;
+    std::size_t n = 0;
+    while (std::getline(lines, line)) ++n;
+    EXPECT_EQ(n, 54u);
+    if (!upwind) {
+      EXPECT_NEAR(simulation.speeds().front(), -simulation.speeds().back(), 1e-9 + 2.0 / 50);
+    }
+  }
+}
+
+// A law whose flux evaluation fails.
+class FailingLaw : public TestLaw {
+public:
+  void evaluate(DVec&, DMat&, Hessians&, DVec&, DMat&, Hessians&, DVec const&, unsigned) const override {
+    throw std::domain_error("no flux here");
+  }
+  using TestLaw::evaluate;
+};
+
+TEST(RiemannSimulation, AFailingRunWritesOneWarningLineAndLeavesNoProfile) {
+  FailingLaw const law;
+  RiemannSimulation simulation(law, false);
+  simulation.config.finalTime = 10.0;
+  std::string err;
+  {
+    StreamCapture capture(std::cerr);
+    simulation.make();
+    err = capture.str();
+  }
+  EXPECT_EQ(err.rfind("uWARNING: ", 0), 0u) << err;
+  EXPECT_NE(err.find("domain_error: no flux here\n"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(simulation.states().empty());
 }
