@@ -12,23 +12,17 @@
 #include <cstdlib>
 
 #include "RiemannProblem.h"
+#include "SolverRuns.h"
 #include "TestLaw.h"
 #include "TestPhysics.h"
 #include "riemann/simulation/TQXConsLaw.h"
 
 namespace {
 
-class NullReporter : public Reporter {
-public:
-  void start() override {}
-  bool timetomake() override { return false; }
-  void make(const std::vector<std::vector<double>>&, const std::vector<double>&, double, bool) override {}
-  void finish() override {}
-};
 
 double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<double> const& left,
                           std::vector<double> const& right, unsigned long cells, unsigned long steps) {
-  NullReporter reporter;
+  NullPlotReporter reporter;
   double const start = omp_get_wtime();
   RiemannProblem problem(physics, reporter, 2, nCst, false, false);
   PDEMemberConfig pde;
@@ -36,18 +30,7 @@ double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<d
   pde.diffusion = true;
   pde.fluxTheta = 1.0;
   problem.setPDEMC(pde);
-  RiemannProblemConfig c;
-  c.autoDomain = false;
-  c.leftState = left;
-  c.rightState = right;
-  c.xLeft = -0.2;
-  c.xRight = 2.0;
-  c.nPoints = cells;
-  c.dxFromPoints = true;
-  c.finalTime = 0.5 * 2.2 / (cells - 1) * steps;
-  c.nSteps = steps + 1;
-  c.dtFromSteps = true;
-  c.convergenceInterval = 1e30;
+  RiemannProblemConfig const c = fixedDomainRun(left, right, cells, steps);
   if (!problem.setRPC(c)) std::exit(1);
   if (problem.startCalc("bench", 0.0, 1e-8, 1e-10, false) != 1) {
     std::fprintf(stderr, "run failed\n");

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "PlotReporter.h"
+#include "SolverRuns.h"
 #include "StreamCapture.h"
 #include "TestLaw.h"
 #include "riemann/simulation/RiemannSimulation.h"
@@ -21,11 +21,6 @@
 
 namespace {
 
-class SilentReporter : public PlotReporter {
-public:
-  void make(std::vector<std::vector<double>> const&, std::vector<double> const&, double, bool) override {}
-  void finish() override {}
-};
 
 using DVec = TQXSolver::DVec;
 
@@ -54,7 +49,7 @@ struct Profile {
 
 Profile solve(unsigned long cells, bool adapt = false, unsigned long period = 10) {
   TestLaw const law;
-  SilentReporter reporter;
+  NullPlotReporter reporter;
   Profile r;
   TQXSolver solver(reporter, law, UL, UR, r.states, r.speeds, false);
   solver.aTol = 1e-10;

@@ -21,17 +21,6 @@ RiemannSimulation::RiemannSimulation(ConsLaw<2> const& law, bool jointPlot)
       programBuffer_(programName_.c_str(), programName_.c_str() + programName_.size() + 1),
       argv_{programBuffer_.data(), nullptr}, jointPlot_(jointPlot),
       reporter(&argc_, argv_.data(), plotSpace_.name(), 2) {
-  pdeConfig.flux = true;
-  pdeConfig.upwind = true;
-  pdeConfig.diffusion = true;
-  pdeConfig.constantDiffusion = true;
-  pdeConfig.reaction = true;
-  pdeConfig.relaxedConstraint = false;
-  pdeConfig.fluxTheta = 0.5;
-  pdeConfig.diffusionTheta = 0.5;
-  pdeConfig.reactionTheta = 0.5;
-  pdeConfig.constraintTheta = 1.0;
-  pdeConfig.relaxation = 0;
   config = RiemannProblemConfig{};
   setDefaults();
 }
@@ -42,17 +31,7 @@ void RiemannSimulation::setDefaults() {
   rightState[0] = 0.5;
   rightState[1] = 0.5;
   tolerances = {1e-6, 1e-10, 1.0};
-  pdeConfig.flux = true;
-  pdeConfig.upwind = true;
-  pdeConfig.diffusion = false;
-  pdeConfig.constantDiffusion = false;
-  pdeConfig.reaction = false;
-  pdeConfig.relaxedConstraint = false;
-  pdeConfig.fluxTheta = 0.5;
-  pdeConfig.diffusionTheta = 0.5;
-  pdeConfig.reactionTheta = 1.0;
-  pdeConfig.constraintTheta = 1.0;
-  pdeConfig.relaxation = 0;
+  pdeConfig = simulationTerms();
   config.autoDomain = true;
   config.domainMode = 0;
   config.dxFromPoints = true;

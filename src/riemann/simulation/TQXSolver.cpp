@@ -6,6 +6,22 @@
 #include "RiemannProblem.h"
 #include "riemann/simulation/TQXConsLaw.h"
 
+PDEMemberConfig simulationTerms() {
+  PDEMemberConfig terms;
+  terms.flux = true;
+  terms.upwind = true;
+  terms.diffusion = false;
+  terms.constantDiffusion = false;
+  terms.reaction = false;
+  terms.relaxedConstraint = false;
+  terms.fluxTheta = 0.5;
+  terms.diffusionTheta = 0.5;
+  terms.reactionTheta = 1.0;
+  terms.constraintTheta = 1.0;
+  terms.relaxation = 0;
+  return terms;
+}
+
 TQXSolver::TQXSolver(PlotReporter& reporter, ConsLaw<2> const& law, DVec const& uL, DVec const& uR,
                      std::vector<DVec>& states, std::vector<double>& speeds, bool jointPlot)
     : reporter_(reporter), law_(law), states_(states), speeds_(speeds), jointPlot_(jointPlot) {
@@ -19,17 +35,7 @@ TQXSolver::TQXSolver(PlotReporter& reporter, ConsLaw<2> const& law, DVec const& 
   config.convergenceInterval = 1000.0;
   config.parallel = false;
   config.speedScaledRange = true;
-  pdeConfig.flux = true;
-  pdeConfig.upwind = true;
-  pdeConfig.diffusion = false;
-  pdeConfig.constantDiffusion = false;
-  pdeConfig.reaction = false;
-  pdeConfig.relaxedConstraint = false;
-  pdeConfig.fluxTheta = 0.5;
-  pdeConfig.diffusionTheta = 0.5;
-  pdeConfig.reactionTheta = 1.0;
-  pdeConfig.constraintTheta = 1.0;
-  pdeConfig.relaxation = 0;
+  pdeConfig = simulationTerms();
 }
 
 void TQXSolver::make() {

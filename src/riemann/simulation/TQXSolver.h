@@ -10,6 +10,10 @@
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLaw.h"
 
+// The PDE terms of a simulation run: upwind flux, no diffusion, reaction or
+// constraint terms, half-implicit flux and diffusion.
+PDEMemberConfig simulationTerms();
+
 class TQXSolver {
 public:
   using DVec = VecMat::FixedVector<double, 2>;
