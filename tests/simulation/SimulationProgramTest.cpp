@@ -125,6 +125,11 @@ TEST_F(SimulationProgram, SettingsReplayAndARefusedRunLeavesAnEmptyProfile) {
                        "first.out");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
+  // The refusal is one line, and no run follows it.
+  std::size_t refusals = 0;
+  for (std::size_t at = r.err.find("refused"); at != std::string::npos; at = r.err.find("refused", at + 1)) ++refusals;
+  EXPECT_EQ(refusals, 1u) << r.err;
+  EXPECT_EQ(r.err.find("Newton"), std::string::npos) << r.err;
   // The text of an empty run: the four header lines only.
   std::string const text = runfiles::readFile(dir_ / "empty.zul");
   EXPECT_EQ(text, "# Riemann Simulation:\n# leftState: 0 0\n# rightState: 0.5 0.5\n# state[0] state[1] speed\n");

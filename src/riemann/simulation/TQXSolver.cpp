@@ -44,10 +44,8 @@ void TQXSolver::make() {
   double epsilon = cTol;
   TQXConsLaw physics(law_, &epsilon);
   RiemannProblem problem(physics, reporter_, 2, 0, false, false);
-  if (!problem.setRPC(config)) {
-    std::cerr << "TQXSolver: the simulation's set-up was refused; no solution\n";
-    return;
-  }
+  // A refused set-up has been reported on its one line by the solver.
+  if (!problem.setRPC(config)) return;
   problem.setPDEMC(pdeConfig);
   // The viscosity is cTol space steps wide for the whole run.
   epsilon = cTol * problem.getRPC().dx;

@@ -22,8 +22,9 @@ public:
             std::vector<DVec>& states, std::vector<double>& speeds, bool jointPlot);
 
   // Runs the solver and fills states and speeds. A set-up the solver refuses
-  // and a run that leaves no solution are reported on one line of the error
-  // stream and leave both lists empty; the solver's exceptions pass on.
+  // (which it reports itself) and a run that leaves no solution are reported
+  // on one line of the error stream and leave both lists empty; the solver's
+  // exceptions pass on.
   void make();
 
   double aTol = 1e-10;  // Newton tolerances
