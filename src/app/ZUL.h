@@ -148,7 +148,6 @@
 #include "search/Curtain.h"
 #include "search/HugoniotSigns.h"
 #include "search/HugoniotSpeeds.h"
-#include "concept/Curve.h"
 #include "riemann/wavecurve/CompositeViscousProfileCriterion.h"
 #include "riemann/wavecurve/RarefactionSegment.h"
 #include "riemann/wavecurve/RefStateSegment.h"
