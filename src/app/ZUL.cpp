@@ -1,6 +1,7 @@
 #include "app/ZUL.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "Graphics.h"
@@ -21,6 +22,12 @@ VecMat::FixedVector<double, 3> withSpeed(VecMat::FixedVector<double, 2> const& x
 template <class T, std::size_t N>
 std::span<T> spanOf(VecMat::FixedVector<T, N>& v) {
   return std::span<T>(&v[0], N);
+}
+
+// Each name followed by the suffix.
+std::vector<std::string> suffixed(std::vector<std::string> names, std::string const& suffix) {
+  for (auto& n : names) n += suffix;
+  return names;
 }
 
 std::span<double> spanOf(Interval& i) { return std::span<double>(i.data(), Interval::size()); }
@@ -235,6 +242,29 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       panelFactory(),
       commandStore(commandFactory),
       commandSetup(commandFactory, panelFactory),
+      // 13. The Riemann simulation and its settings.
+      riemannSimulation(consLaw, false),
+      leftSimulationPoint(riemannSimulation.leftState, "U_L = "),
+      rightSimulationPoint(riemannSimulation.rightState, "U_R = "),
+      riemannSimLeftState("Riemann Sim. UL", spanOf(riemannSimulation.leftState), suffixed(consLaw.varNames(), "l")),
+      riemannSimRightState("Riemann Sim. UR", spanOf(riemannSimulation.rightState),
+                           suffixed(consLaw.varNames(), "r")),
+      riemannSimTolerances("Riemann Sim. Tolerances", std::span<double>(riemannSimulation.tolerances),
+                           {"a_tol", "b_tol", "c_tol"}),
+      upwindFlux("Upwind Flux", riemannSimulation.pdeConfig.upwind, false, true),
+      diffusionTerm("Diffusion Term", riemannSimulation.pdeConfig.diffusion, false, true),
+      constantDiffusion("Constant Diffusion", riemannSimulation.pdeConfig.constantDiffusion, false, true),
+      fluxTermImplicity("Flux Term Implicity", riemannSimulation.pdeConfig.fluxTheta),
+      diffusionTermImplicity("Diffusion Term Implicity", riemannSimulation.pdeConfig.diffusionTheta),
+      spaceMeshPoints("Space Mesh Points", riemannSimulation.config.nPoints, 3UL, 10000UL),
+      adaptiveCFL("Adaptive CFL", riemannSimulation.config.adaptTimeStep, false, true),
+      adaptiveCFLFrequency("Adaptive CFL Frequency", riemannSimulation.config.adaptationPeriod, 0UL,
+                           std::numeric_limits<unsigned long>::max()),
+      finalSimulationTime("Final Simulation Time", riemannSimulation.config.finalTime),
+      cflCondPercentage("CFL Cond. Percentage", riemannSimulation.config.cfl),
+      speedDomainPercentage("Speed Domain Percentage", riemannSimulation.config.speedMargin),
+      simulationParallel("Parallel", riemannSimulation.config.parallel, false, true),
+      riemannSimPlot("Riemann Sim. Plot", riemannSimulation.config.speedScaledRange, false, true),
       // 14. Interval settings.
       speedIntervalSetting("Speed Interval", spanOf(speedInterval), intervalNames()),
       timeIntervalSetting("Time Interval", spanOf(timeInterval), intervalNames()),
@@ -921,6 +951,10 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       waveCurveListener(resultSceneList, stateSpaceMap, refState.value_, inputMode, waveCurve),
       leftWaveCurveListener(resultSceneList, stateSpaceMap, refState.value_, inputMode, leftWaveCurve),
       rightWaveCurveListener(resultSceneList, stateSpaceMap, refState.value_, inputMode, rightWaveCurve),
+      riemannSimLeftStateListener(stateScene, stateSpaceMap, riemannSimulation.leftState, inputMode,
+                                  leftSimulationPoint),
+      riemannSimRightStateListener(stateScene, stateSpaceMap, riemannSimulation.rightState, inputMode,
+                                   rightSimulationPoint),
       refStateSegmentClosestPointListener(resultSceneList, stateSpaceMap, clickPoint, inputMode,
                                           refStateSegmentClosestPoint, refStateSegmentClosestPoint),
       rarefactionSegmentClosestPointListener(resultSceneList, stateSpaceMap, clickPoint, inputMode,

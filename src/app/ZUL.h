@@ -93,6 +93,8 @@
 #include "orbits/OrbitConfig.h"
 #include "loci/ShockWaveResult.h"
 #include "loci/ClosestChangePoint.h"
+#include "plot/InformativePoint.h"
+#include "riemann/simulation/RiemannSimulation.h"
 #include "riemann/wavecurve/OptimizeSpeedRange.h"
 #include "search/ShockWaveChoice.h"
 #include "orbits/EigenvectorsResult.h"
@@ -441,6 +443,28 @@ public:
   PanelFactory panelFactory;
   CommandStore commandStore;
   CommandSetup commandSetup;
+
+  // 13. The finite-difference simulation of the Riemann problem, the marks of
+  // its two states, and its settings.
+  RiemannSimulation riemannSimulation;
+  InformativePoint<2> leftSimulationPoint;
+  InformativePoint<2> rightSimulationPoint;
+  Monitor<double> riemannSimLeftState;
+  Monitor<double> riemannSimRightState;
+  Monitor<double> riemannSimTolerances;
+  Monitor<bool> upwindFlux;
+  Monitor<bool> diffusionTerm;
+  Monitor<bool> constantDiffusion;
+  Monitor<double> fluxTermImplicity;
+  Monitor<double> diffusionTermImplicity;
+  Monitor<unsigned long> spaceMeshPoints;
+  Monitor<bool> adaptiveCFL;
+  Monitor<unsigned long> adaptiveCFLFrequency;
+  Monitor<double> finalSimulationTime;
+  Monitor<double> cflCondPercentage;
+  Monitor<double> speedDomainPercentage;
+  Monitor<bool> simulationParallel;
+  Monitor<bool> riemannSimPlot;
 
   // 14. Interval settings over the model's intervals, then the law's values
   // on the grid, which every contour-based locus reads. The values listen to
@@ -983,6 +1007,8 @@ public:
   PointListener waveCurveListener;
   PointListener leftWaveCurveListener;
   PointListener rightWaveCurveListener;
+  PointListener riemannSimLeftStateListener;
+  PointListener riemannSimRightStateListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> refStateSegmentClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> rarefactionSegmentClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> shockSegmentClosestPointListener;

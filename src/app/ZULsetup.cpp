@@ -28,6 +28,8 @@
 #include "gui/OrbitConfigPanel.h"
 #include "gui/OrbitsPanel.h"
 #include "gui/OrbitsSettingsPanel.h"
+#include "gui/RiemannSimulationConfigPanel.h"
+#include "gui/RiemannSimulationPanel.h"
 #include "gui/TeachingOrbitsPanel.h"
 #include "gui/TeachingTransitionalPanel.h"
 #include "gui/TransitionalPanel.h"
@@ -307,6 +309,21 @@ void ZUL::setupPanelCreators() {
                                                  modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
   commandFactory.enroll<PanelCreatorCommand<TeachingTransitionalPanel>>("Teaching Transitional...", panelFactory,
                                                                          falseFlag());
+  // The Riemann simulation and its settings.
+  static std::string const riemannSimulations = "Riemann Simulations";
+  static std::string const riemannSimulationConfig = "Riemann Simulation Config";
+  panelFactory.enroll<RiemannSimulationPanel>("Riemann Simulations...", riemannSimulations, quiet);
+  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationPanel>>("Riemann Simulations...", panelFactory,
+                                                                      falseFlag());
+  panelFactory.enroll<RiemannSimulationConfigPanel>(
+      "Riemann Simulation Config...", riemannSimulationConfig, upwindFlux.notifier_, diffusionTerm.notifier_,
+      constantDiffusion.notifier_, fluxTermImplicity.notifier_, diffusionTermImplicity.notifier_,
+      spaceMeshPoints.notifier_, finalSimulationTime.notifier_, cflCondPercentage.notifier_, adaptiveCFL.notifier_,
+      adaptiveCFLFrequency.notifier_, speedDomainPercentage.notifier_, riemannSimLeftState.notifier_,
+      riemannSimRightState.notifier_, simulationParallel.notifier_, riemannSimPlot.notifier_,
+      riemannSimTolerances.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationConfigPanel>>("Riemann Simulation Config...",
+                                                                            panelFactory, falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);
@@ -341,6 +358,7 @@ void ZUL::setupSaveAndReadCommands() {
   // forms; reading them back is not implemented).
   commandSetup.group("Transitional Map", transitionalInterior, io.outputStream);
   commandSetup.group("Transitional Boundary", transitionalBoundary, io.outputStream);
+  commandSetup.group("Riemann Simulation", riemannSimulation, io.outputStream);
 }
 
 void ZUL::setupConfigurationCommands() {
@@ -430,6 +448,21 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(doubleSonicProjection);
   c.notifierWidget(secondaryBifurcationProjection);
   c.notifierWidget(exclusionFactor4D);
+  c.notifierWidget(riemannSimTolerances);
+  c.notifierWidget(upwindFlux);
+  c.notifierWidget(diffusionTerm);
+  c.notifierWidget(constantDiffusion);
+  c.notifierWidget(fluxTermImplicity);
+  c.notifierWidget(diffusionTermImplicity);
+  c.notifierWidget(spaceMeshPoints);
+  c.notifierWidget(adaptiveCFL);
+  // Not in the settings panel's list, but its widget writes this line.
+  c.notifierWidget(adaptiveCFLFrequency);
+  c.notifierWidget(finalSimulationTime);
+  c.notifierWidget(cflCondPercentage);
+  c.notifierWidget(speedDomainPercentage);
+  c.notifierWidget(simulationParallel);
+  c.notifierWidget(riemannSimPlot);
   c.notifierWidget(weakShockRelativeTolerance);
   c.notifierWidget(weakShockAbsoluteTolerance);
   c.notifierWidget(zeroSpeedRelativeTolerance);
@@ -711,6 +744,16 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
                          stateSceneList, ssConnectionDragGroup, refState.value_);
   commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
+  // The Riemann simulation: its two states, picked or given, and the run.
+  commandSetup.notifierWidget(riemannSimLeftState);
+  commandSetup.notifierWidget(riemannSimRightState);
+  enrollWholeSpaceCommands("Riemann Simulation", resultSceneList, riemannSimulation);
+  commandFactory.enroll<ListenerCommand>("Riemann Sim. Left State", state, riemannSimLeftStateListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Left State at point", stateScene,
+                                             riemannSimulation.leftState, leftSimulationPoint);
+  commandFactory.enroll<ListenerCommand>("Riemann Sim. Right State", state, riemannSimRightStateListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Right State at point", stateScene,
+                                             riemannSimulation.rightState, rightSimulationPoint);
   commandFactory.enroll<AtTypeCommand<DVec2>>("SS Connection Guess at point", stateScene, clickPoint, ssGuessGroup);
   commandFactory.enroll<ResultCommand>("SS Connection Search", stateScene, ssSearch);
   commandFactory.enroll<ResultCommand>("SS Bisection Start", stateScene, ssBisection);

@@ -1,0 +1,102 @@
+// The solver's view of a law: the holder holds G, F and eps B of the law, and
+// the derivatives it holds are those of the values (difference quotients),
+// also for a viscosity matrix that varies with the state.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "PhysicsDataHolder.h"
+#include "TestLaw.h"
+#include "riemann/simulation/TQXConsLaw.h"
+
+namespace {
+
+// The test law with the state-dependent viscosity matrix
+// B = mu (1 + u^2, u v; v, 2 + v).
+class VaryingViscosityLaw : public TestLaw {
+public:
+  VaryingViscosityLaw() : TestLaw(0.3, 0.2, 1.5) {}
+  void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
+                unsigned order) const override {
+    TestLaw::evaluate(G, DG, D2G, F, DF, D2F, U, order);
+  }
+  void evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const override {
+    double const mu = params()[2], u = U[0], v = U[1];
+    B(0, 0) = mu * (1 + u * u);
+    B(0, 1) = mu * u * v;
+    B(1, 0) = mu * v;
+    B(1, 1) = mu * (2 + v);
+    if (order >= 1) {
+      DB = Hessians(DMat(0.0));
+      DB[0](0, 0) = mu * 2 * u;
+      DB[0](1, 0) = mu * v;  // d B(0, 1) / du
+      DB[0](1, 1) = mu * u;  // d B(0, 1) / dv
+      DB[1](0, 1) = mu;      // d B(1, 0) / dv
+      DB[1](1, 1) = mu;      // d B(1, 1) / dv
+    }
+  }
+};
+
+struct Values {
+  std::array<double, 2> G, F;
+  std::array<double, 4> B;
+};
+
+Values valuesAt(TQXConsLaw& physics, double u, double v) {
+  PhysicsDataHolder h;
+  h.allocate(2, 0);
+  double U[2] = {u, v};
+  double p = 0, vel = 0, x = 0, t = 0;
+  unsigned long i = 0;
+  physics.setPDEAndCstFunctions(h, U, p, vel, x, t, i);
+  return {{h.G[0], h.G[1]}, {h.F[0], h.F[1]}, {h.B[0], h.B[1], h.B[2], h.B[3]}};
+}
+
+}  // namespace
+
+TEST(TQXConsLaw, HolderHoldsTheLawAndItsDerivatives) {
+  VaryingViscosityLaw const law;
+  double const eps = 0.25;
+  TQXConsLaw physics(law, &eps);
+  for (auto const& s : {std::array<double, 2>{0.3, 0.7}, std::array<double, 2>{-0.4, 1.2}}) {
+    PhysicsDataHolder h;
+    h.allocate(2, 0);
+    double U[2] = {s[0], s[1]}, Uold[2] = {0, 0};
+    double p = 0, vel = 0, x = 0, t = 0;
+    unsigned long i = 0;
+    physics.jet(h, U, Uold, p, vel, x, t, i);
+    ConsLaw<2>::DVec X;
+    X[0] = s[0];
+    X[1] = s[1];
+    ConsLaw<2>::DVec G, F;
+    ConsLaw<2>::DMat DG, DF, B;
+    ConsLaw<2>::Hessians D2G, D2F, DB;
+    law.evaluate(G, DG, D2G, F, DF, D2F, X, 0);
+    law.evaluate(B, DB, X, 0);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_DOUBLE_EQ(h.G[r], G[r]);
+      EXPECT_DOUBLE_EQ(h.F[r], F[r]);
+      for (int c = 0; c < 2; ++c) EXPECT_DOUBLE_EQ(h.B[2 * r + c], eps * B(r, c));
+    }
+    // Central difference quotients in each unknown k.
+    double const d = 1e-6;
+    for (int k = 0; k < 2; ++k) {
+      double up[2] = {s[0], s[1]}, dn[2] = {s[0], s[1]};
+      up[k] += d;
+      dn[k] -= d;
+      Values const a = valuesAt(physics, up[0], up[1]);
+      Values const b = valuesAt(physics, dn[0], dn[1]);
+      for (int r = 0; r < 2; ++r) {
+        EXPECT_NEAR(h.DG[2 * r + k], (a.G[r] - b.G[r]) / (2 * d), 1e-7) << "dG" << r << "/du" << k;
+        EXPECT_NEAR(h.DF[2 * r + k], (a.F[r] - b.F[r]) / (2 * d), 1e-7) << "dF" << r << "/du" << k;
+        for (int c = 0; c < 2; ++c)
+          EXPECT_NEAR(h.DB[(2 * r + c) * 2 + k], (a.B[2 * r + c] - b.B[2 * r + c]) / (2 * d), 1e-7)
+              << "dB" << r << c << "/du" << k;
+      }
+    }
+    // Reaction and constraint terms stay as allocated.
+    for (double r : h.R) EXPECT_EQ(r, 0.0);
+    for (double r : h.DR) EXPECT_EQ(r, 0.0);
+  }
+}
