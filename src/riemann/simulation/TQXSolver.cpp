@@ -56,7 +56,9 @@ void TQXSolver::make() {
     reporter_.plotGroups = {{0}, {1}};
     reporter_.componentNames = {"coord 1", "coord 2"};
   }
-  reporter_.axisName = "x";
+  // One character assigned as such: GCC 12 warns falsely (-Wrestrict) on
+  // assigning a one-letter literal to a string here.
+  reporter_.axisName.assign(1, 'x');
   problem.startCalc("TQX (from ZUL)", 0.0, aTol, bTol, true);
   std::vector<std::vector<double>> solution;
   double t = 0;
