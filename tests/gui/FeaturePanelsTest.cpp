@@ -1089,6 +1089,10 @@ TEST_F(Panels, TheRiemannSimulationButtonsSendTheirLines) {
   run("Omit Output Panels: 0");
   EXPECT_EQ(press(panel.settings).at(0), "Riemann Simulation Config...");
   panel.hide();
+  // The simulation's run and its configuration panel are windows of the
+  // program's own, not of this panel.
+  settle();
+  hideWindowsBeyond(before_);
 }
 
 // ---- panel lines ------------------------------------------------------------

@@ -76,6 +76,21 @@ inline Fl_Window* shownWindow(std::string const& title) {
   return nullptr;
 }
 
+// Hides every shown window beyond those titled in `keep` (one per entry):
+// for tests whose presses open windows of the program's own.
+inline void hideWindowsBeyond(std::multiset<std::string> keep) {
+  std::vector<Fl_Window*> extra;
+  for (Fl_Window* w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    if (!w->shown() || !w->visible()) continue;
+    auto const it = keep.find(w->label() ? w->label() : "");
+    if (it != keep.end())
+      keep.erase(it);
+    else
+      extra.push_back(w);
+  }
+  for (Fl_Window* w : extra) w->hide();
+}
+
 inline void settle() {
   for (int i = 0; i < 5; ++i) Fl::wait(0.01);
 }
