@@ -87,7 +87,20 @@ std::vector<Row> readProfile(std::string const& text) {
   return rows;
 }
 
-class SimulationProgram : public runfiles::BatchRun {};
+class SimulationProgram : public runfiles::BatchRun {
+protected:
+  // A run to time 10 on the mesh between two states (each "a b"), saved to
+  // the file; the saved text.
+  std::string simulate(unsigned long cells, std::string const& left, std::string const& right,
+                       std::string const& file) {
+    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
+                          "Riemann Sim. Left State at point: " + left, "Riemann Sim. Right State at point: " + right,
+                          "Riemann Simulation", "Save Riemann Simulation to file: " + file},
+                         file + ".out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return runfiles::readFile(dir_ / (file + ".zul"));
+  }
+};
 
 }  // namespace
 
@@ -98,13 +111,7 @@ TEST_F(SimulationProgram, BuckleyLeverettProfileConvergesWithTheMesh) {
   ASSERT_LT(star, sL);
   double last = INFINITY;
   for (unsigned long cells : {100ul, 200ul, 400ul}) {
-    std::string const file = "profile" + std::to_string(cells);
-    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
-                          "Riemann Sim. Left State at point: 0.8 1e-6", "Riemann Sim. Right State at point: 0.1 1e-6",
-                          "Riemann Simulation", "Save Riemann Simulation to file: " + file},
-                         "run" + std::to_string(cells) + ".out");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::string const text = runfiles::readFile(dir_ / (file + ".zul"));
+    std::string const text = simulate(cells, "0.8 1e-6", "0.1 1e-6", "profile" + std::to_string(cells));
     EXPECT_EQ(text.rfind("# Riemann Simulation:\n# leftState: 0.8 1e-06\n# rightState: 0.1 1e-06\n"
                          "# state[0] state[1] speed\n",
                          0),
@@ -220,13 +227,7 @@ TEST_F(SimulationProgram, TwoInteriorStatesConvergeToTheWaveCurveSolution) {
 
   double lastL1 = INFINITY, firstPlateau = 0, lastPlateau = 0, firstBalance = 0, lastBalance = 0;
   for (unsigned long cells : {100ul, 200ul, 400ul}) {
-    std::string const file = "pair" + std::to_string(cells);
-    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
-                          "Riemann Sim. Left State at point: 0.2 0.3", "Riemann Sim. Right State at point: 0.3 0.25",
-                          "Riemann Simulation", "Save Riemann Simulation to file: " + file},
-                         "sim" + std::to_string(cells) + ".out");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Row> const rows = readProfile(runfiles::readFile(dir_ / (file + ".zul")));
+    std::vector<Row> const rows = readProfile(simulate(cells, "0.2 0.3", "0.3 0.25", "pair" + std::to_string(cells)));
     ASSERT_EQ(rows.size(), cells);
     EXPECT_NEAR(rows.front().xi, 0.0, 1e-12);
     double l1 = 0, nearest = INFINITY, plateauError = 0;
