@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,7 +87,20 @@ std::vector<Row> readProfile(std::string const& text) {
   return rows;
 }
 
-class SimulationProgram : public runfiles::BatchRun {};
+class SimulationProgram : public runfiles::BatchRun {
+protected:
+  // A run to time 10 on the mesh between two states (each "a b"), saved to
+  // the file; the saved text.
+  std::string simulate(unsigned long cells, std::string const& left, std::string const& right,
+                       std::string const& file) {
+    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
+                          "Riemann Sim. Left State at point: " + left, "Riemann Sim. Right State at point: " + right,
+                          "Riemann Simulation", "Save Riemann Simulation to file: " + file},
+                         file + ".out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return runfiles::readFile(dir_ / (file + ".zul"));
+  }
+};
 
 }  // namespace
 
@@ -97,13 +111,7 @@ TEST_F(SimulationProgram, BuckleyLeverettProfileConvergesWithTheMesh) {
   ASSERT_LT(star, sL);
   double last = INFINITY;
   for (unsigned long cells : {100ul, 200ul, 400ul}) {
-    std::string const file = "profile" + std::to_string(cells);
-    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
-                          "Riemann Sim. Left State at point: 0.8 1e-6", "Riemann Sim. Right State at point: 0.1 1e-6",
-                          "Riemann Simulation", "Save Riemann Simulation to file: " + file},
-                         "run" + std::to_string(cells) + ".out");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::string const text = runfiles::readFile(dir_ / (file + ".zul"));
+    std::string const text = simulate(cells, "0.8 1e-6", "0.1 1e-6", "profile" + std::to_string(cells));
     EXPECT_EQ(text.rfind("# Riemann Simulation:\n# leftState: 0.8 1e-06\n# rightState: 0.1 1e-06\n"
                          "# state[0] state[1] speed\n",
                          0),
@@ -135,4 +143,119 @@ TEST_F(SimulationProgram, SettingsReplayAndARefusedRunLeavesAnEmptyProfile) {
   EXPECT_EQ(text, "# Riemann Simulation:\n# leftState: 0 0\n# rightState: 0.5 0.5\n# state[0] state[1] speed\n");
   std::string const out = runfiles::readFile(dir_ / "first.out");
   EXPECT_NE(out.find("Adaptive CFL Frequency: 0"), std::string::npos) << out;
+}
+
+namespace {
+
+using V = ConsLaw<2>::DVec;
+
+V vec(double a, double b) {
+  V v;
+  v[0] = a;
+  v[1] = b;
+  return v;
+}
+
+// The accumulation and the flux of the three-phase law at a state.
+void fluxes(ConsLaw<2> const& law, V const& u, V& G, V& F) {
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians D2G, D2F;
+  V U = u;
+  law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+}
+
+// The states and speeds of every "wave group:" trace, joined in order: the
+// Riemann solution from the left state to the right one, its speeds rising.
+struct Wave {
+  V u;
+  double xi;
+};
+std::vector<Wave> waveGroupTrace(std::string const& err) {
+  std::vector<Wave> all;
+  std::istringstream in(err);
+  std::string line;
+  bool inGroup = false;
+  while (std::getline(in, line)) {
+    if (line == "wave group:") inGroup = true;
+    if (line.empty()) inGroup = false;
+    double a = 0, b = 0, xi = 0;
+    if (inGroup && std::sscanf(line.c_str(), "state = %lf %lf, speed = %lf", &a, &b, &xi) == 3)
+      all.push_back({vec(a, b), xi});
+  }
+  return all;
+}
+
+// The solution at xi: the left state before the first speed, the right one
+// after the last, linear between two traced states of different speeds
+// (a rarefaction; across the middle plateau both ends are the middle state),
+// a jump between two of the same speed (a shock).
+V solutionAt(std::vector<Wave> const& w, double xi) {
+  if (xi <= w.front().xi) return w.front().u;
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (xi < w[k + 1].xi) {
+      double const t = (xi - w[k].xi) / (w[k + 1].xi - w[k].xi);
+      return vec(w[k].u[0] + t * (w[k + 1].u[0] - w[k].u[0]), w[k].u[1] + t * (w[k + 1].u[1] - w[k].u[1]));
+    }
+  return w.back().u;
+}
+
+}  // namespace
+
+// Between two interior states: the simulated profile nears the wave-curve
+// solution in L1 over xi and on its middle plateau as the mesh is refined,
+// and, all speeds being positive, conserves int_0^b (G(U) - G(UR)) dxi =
+// F(UL) - F(UR) (from -xi U' + F(U)' = 0 integrated by parts).
+TEST_F(SimulationProgram, TwoInteriorStatesConvergeToTheWaveCurveSolution) {
+  auto const rp = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.3 0.25", "% WaveGroup",
+                         "Riemann Problem at point: 0.25 0.25"},
+                        "rp.out");
+  ASSERT_EQ(rp.status, 0) << rp.err;
+  std::vector<Wave> const waves = waveGroupTrace(rp.err);
+  ASSERT_GE(waves.size(), 4u) << rp.err;
+  ASSERT_GT(waves.front().xi, 0.0);
+  // The middle state ends the slow group; the plateau's middle speed.
+  std::size_t middle = 0;
+  for (std::size_t k = 0; k + 1 < waves.size(); ++k)
+    if (waves[k + 1].xi - waves[k].xi > waves[middle + 1].xi - waves[middle].xi) middle = k;
+  V const um = waves[middle].u;
+  double const plateau = 0.5 * (waves[middle].xi + waves[middle + 1].xi);
+
+  TamsinConsLaw const law;
+  V GL, FL, GR, FR;
+  fluxes(law, vec(0.2, 0.3), GL, FL);
+  fluxes(law, vec(0.3, 0.25), GR, FR);
+
+  double lastL1 = INFINITY, firstPlateau = 0, lastPlateau = 0, firstBalance = 0, lastBalance = 0;
+  for (unsigned long cells : {100ul, 200ul, 400ul}) {
+    std::vector<Row> const rows = readProfile(simulate(cells, "0.2 0.3", "0.3 0.25", "pair" + std::to_string(cells)));
+    ASSERT_EQ(rows.size(), cells);
+    EXPECT_NEAR(rows.front().xi, 0.0, 1e-12);
+    double l1 = 0, nearest = INFINITY, plateauError = 0;
+    V balance = vec(0, 0);
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+      double const h = rows[i + 1].xi - rows[i].xi;
+      double const xi = 0.5 * (rows[i].xi + rows[i + 1].xi);
+      V const u = vec(0.5 * (rows[i].s + rows[i + 1].s), 0.5 * (rows[i].o + rows[i + 1].o));
+      V const exact = solutionAt(waves, xi);
+      l1 += h * (std::abs(u[0] - exact[0]) + std::abs(u[1] - exact[1]));
+      V G, F;
+      fluxes(law, u, G, F);
+      for (int j = 0; j < 2; ++j) balance[j] += h * (G[j] - GR[j]);
+      if (std::abs(xi - plateau) < nearest) {
+        nearest = std::abs(xi - plateau);
+        plateauError = std::abs(u[0] - um[0]) + std::abs(u[1] - um[1]);
+      }
+    }
+    double const balanceError = std::abs(balance[0] - (FL[0] - FR[0])) + std::abs(balance[1] - (FL[1] - FR[1]));
+    EXPECT_LT(l1, lastL1) << cells << " cells";
+    lastL1 = l1;
+    if (cells == 100) {
+      firstPlateau = plateauError;
+      firstBalance = balanceError;
+    }
+    lastPlateau = plateauError;
+    lastBalance = balanceError;
+  }
+  EXPECT_LT(lastPlateau, firstPlateau);
+  EXPECT_LT(lastBalance, firstBalance);
 }

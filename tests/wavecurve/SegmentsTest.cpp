@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CurvesFixtures.h"
+#include "ErrorLines.h"
 #include "TamsinConsLaw.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "riemann/wavecurve/CompositeSegment.h"
@@ -125,7 +126,9 @@ TEST(RarefactionSegment, ContinuingASonicShockTakesItsAdmissibility) {
   // A parent of any other kind and end: reported, undetermined.
   shock->setEndType(E::Boundary);
   run.discard = false;
+  std::size_t const failuresBefore = ErrorLines::count();
   std::string const err = captureStderr([&] { run.rarefactionSegment.make(); });
+  EXPECT_EQ(ErrorLines::count(), failuresBefore + 1);  // the ERROR line is a failure of the run
   EXPECT_NE(err.find("ERROR: RarefactionSegment<N>::make(): unrecognized rarefaction component start type: RefState\n"
                      "WARNING: Could not determine admissibility\n"),
             std::string::npos)

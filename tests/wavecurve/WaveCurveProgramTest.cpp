@@ -67,3 +67,21 @@ TEST_F(WaveCurveProgram, TheStepCountStaysWithinItsBounds) {
   std::vector<std::string> const lines = journal("out");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Max Wave Curve Segments: 20"), lines.end());
 }
+
+// A change of the left curve's family after start-up reaches the curve: its
+// trace is that of the shared wave curve of that family and the left sense,
+// and differs from the start-up family's.
+TEST_F(WaveCurveProgram, TheLeftCurveFollowsALaterFamilySetting) {
+  auto const traceOf = [this](std::vector<std::string> script, std::string const& out) {
+    script.insert(script.begin(), "% WaveCurve");
+    auto const r = batch(script, out);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::regex_replace(r.err, std::regex("0x[0-9a-f]+"), "");
+  };
+  std::string const left = traceOf({"Left Wave Curve Family: Fast", "Left Wave Curve at point: 0.25 0.3"}, "a");
+  std::string const shared = traceOf({"Family: Fast", "Sense: Forward", "Wave Curve at point: 0.25 0.3"}, "b");
+  std::string const startUp = traceOf({"Left Wave Curve at point: 0.25 0.3"}, "c");
+  EXPECT_NE(left.find("WaveCurve<N>::make(): automatic mode"), std::string::npos);
+  EXPECT_EQ(left, shared);
+  EXPECT_NE(left, startUp);
+}

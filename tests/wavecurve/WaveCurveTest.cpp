@@ -437,8 +437,9 @@ TEST(WaveCurve, AFixedFastBackwardCurvePushesItsFamilyAndSenseWithNotificationAn
   Counter familyCount, senseCount;
   familyCount.subscribe(familyNotifier);
   senseCount.subscribe(senseNotifier);
+  Family const rightFamily = Family::Fast;
   WaveCurve<2> right(f.factory, f.refState, f.baseCurve, f.family, f.sense, f.setup.projection, f.current,
-                     f.branchType, Family::Fast, familyNotifier, Sense::Backward, senseNotifier, f.discard);
+                     f.branchType, rightFamily, familyNotifier, Sense::Backward, senseNotifier, f.discard);
   EXPECT_TRUE(right.fixedFamilySense());
   right.make();
   EXPECT_EQ(f.family, Family::Fast);

@@ -86,7 +86,7 @@ void RarefactionSegment<2>::make() {
     os << "RarefactionSegment<N>::make(): unrecognized rarefaction component start type: "
        << (actualParent_ ? actualParent_->startType() : WaveCurveEndType::Unrecognized) << '\n'
        << ErrorLines::WARNING_MARKER << "Could not determine admissibility\n";
-    ErrorLines::uncountedError(os.str());
+    ErrorLines::error(os.str());
     component->setAdmissibility(A::Undetermined);
   }
   if (!(component->admissibility() == A::Inadmissible && discard_)) {

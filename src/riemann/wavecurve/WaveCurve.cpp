@@ -77,11 +77,11 @@ WaveCurve<2>::WaveCurve(ResultFactory const& factory, DVec& refState, ::Curve<2>
 
 WaveCurve<2>::WaveCurve(ResultFactory const& factory, DVec& refState, ::Curve<2>& baseCurve, Family& family,
                         Sense& sense, Projection const& projection, ComponentPtr& currentComponent,
-                        WaveCurveBranchType const& branchType, Family ownFamily, Notifier<Family>& familyNotifier,
+                        WaveCurveBranchType const& branchType, Family const& ownFamily, Notifier<Family>& familyNotifier,
                         Sense ownSense, Notifier<Sense>& senseNotifier, bool const& discard)
     : WaveCurve(factory, refState, baseCurve, family, sense, projection, currentComponent, branchType, discard) {
   fixedFamilySense_ = true;
-  ownFamily_ = ownFamily;
+  ownFamily_ = &ownFamily;
   ownSense_ = ownSense;
   familyNotifier_ = &familyNotifier;
   senseNotifier_ = &senseNotifier;
@@ -104,7 +104,7 @@ WaveCurve<2>::SegmentPtr WaveCurve<2>::createSegment(std::string const& name) co
 
 void WaveCurve<2>::makeInit() {
   if (fixedFamilySense_) {
-    family_ = ownFamily_;
+    family_ = *ownFamily_;
     familyNotifier_->notify();
     sense_ = ownSense_;
     senseNotifier_->notify();

@@ -76,10 +76,11 @@ public:
             Projection const& projection, ComponentPtr& currentComponent, WaveCurveBranchType const& branchType,
             bool const& discard);
   // A curve of its own family and sense, which it pushes into the shared
-  // settings (notifying their notifiers) before every make.
+  // settings (notifying their notifiers) before every make. The family is
+  // read at each make, so a later change of the setting it refers to holds.
   WaveCurve(ResultFactory const& factory, DVec& refState, ::Curve<2>& baseCurve, Family& family, Sense& sense,
             Projection const& projection, ComponentPtr& currentComponent, WaveCurveBranchType const& branchType,
-            Family ownFamily, Notifier<Family>& familyNotifier, Sense ownSense, Notifier<Sense>& senseNotifier,
+            Family const& ownFamily, Notifier<Family>& familyNotifier, Sense ownSense, Notifier<Sense>& senseNotifier,
             bool const& discard);
   // Every field; the references stay shared, the lists share their objects.
   WaveCurve(WaveCurve const& other) = default;
@@ -141,7 +142,7 @@ private:
   WaveCurveBranchType const& branchType_;
   bool const& discard_;
   bool fixedFamilySense_ = false;
-  Family ownFamily_ = Family::Unrecognized;
+  Family const* ownFamily_ = nullptr;
   Sense ownSense_ = Sense::Unrecognized;
   Notifier<Family>* familyNotifier_ = nullptr;
   Notifier<Sense>* senseNotifier_ = nullptr;
