@@ -744,6 +744,15 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
                          stateSceneList, ssConnectionDragGroup, refState.value_);
   commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
+  // The transitional wave-curve connection at the Guess point, its initial
+  // shock and its steps on objects of their own.
+  enrollOnePointCommands("Trans. Wave Curve Conn.", state, transWaveCurveConnListener, stateSceneList,
+                         transWaveCurveConnection, clickPoint);
+  enrollOnePointCommands("TransWaveCurve Guess", state, transWaveCurveGuessListener, stateSceneList,
+                         transWaveCurveGuess, clickPoint);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
   // The Riemann simulation: its two states, picked or given, and the run.
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);

@@ -54,6 +54,10 @@ public:
                            DVec& guess);
 
   void make() override;
+  // What the connection's listener reads: the calculation mode and the
+  // middle point of the current bisection step.
+  ConnCalcMode calcMode() const { return connCalcMode_; }
+  DVec const& bisectionMiddlePoint() const { return middlePoint_; }
   void setInitialShockWave() override;
   void makeSearch() override;
   TransitionalStatus findOrbitIntersections(DVec const& x, DVec& crossVector, double& gap) override;
