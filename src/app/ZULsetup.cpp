@@ -32,6 +32,7 @@
 #include "gui/RiemannSimulationPanel.h"
 #include "gui/TeachingOrbitsPanel.h"
 #include "gui/TeachingTransitionalPanel.h"
+#include "gui/TransitionalGridPanel.h"
 #include "gui/TransitionalPanel.h"
 #include "gui/TransitionalSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -303,6 +304,11 @@ void ZUL::setupPanelCreators() {
   commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
   commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
                                                                          falseFlag());
+  static std::string const transitionalGrid = "Transitional Grid";
+  panelFactory.enroll<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
+                                             transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<TransitionalGridPanel>>("Transitional Grid...", panelFactory,
+                                                                     falseFlag());
   panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
