@@ -20,7 +20,19 @@ using runfiles::withoutHeaderWarning;
 
 std::string const emptySteps = "WARNING: SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n";
 
-class SSConnectionProgram : public runfiles::BatchRun {};
+class SSConnectionProgram : public runfiles::BatchRun {
+protected:
+  // The run file of a batch run r of the script holds the script and
+  // replays to the same lines and the same standard error.
+  void expectReplay(Outcome const& r, std::vector<std::string> const& script) {
+    EXPECT_EQ(journal("run.out"), script);
+    fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
+    Outcome const again = runFile("replay.in", "again.out");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(journal("again.out"), script);
+    EXPECT_EQ(again.err, withoutHeaderWarning(r.err));
+  }
+};
 
 }  // namespace
 
@@ -76,13 +88,7 @@ TEST_F(SSConnectionProgram, StepsConnectionsAndDragReplay) {
   // after it.
   EXPECT_EQ(occurrences(r.err, "refState_ = 0.2 0.3\n"), 3) << r.err;
   EXPECT_EQ(occurrences(r.err, "refState_ = 0.21 0.3\n"), 2) << r.err;
-  EXPECT_EQ(journal("run.out"), script);
-
-  fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
-  Outcome const again = runFile("replay.in", "again.out");
-  EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(journal("again.out"), script);
-  EXPECT_EQ(again.err, withoutHeaderWarning(r.err));
+  expectReplay(r, script);
 }
 
 // The transitional wave-curve connection between a stored slow forward and
@@ -111,13 +117,7 @@ TEST_F(SSConnectionProgram, TransWaveCurveConnectionStepsAndReplay) {
   EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
   EXPECT_GE(occurrences(r.err, "does not cross the other wave curve\n"), 1) << r.err;
-  EXPECT_EQ(journal("run.out"), script);
-
-  fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
-  Outcome const again = runFile("replay.in", "again.out");
-  EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(journal("again.out"), script);
-  EXPECT_EQ(again.err, withoutHeaderWarning(r.err));
+  expectReplay(r, script);
 }
 
 // Without stored wave curves nothing is set up: the connection reports no
