@@ -31,6 +31,8 @@
 #include "orbits/TransitionalInterior.h"
 #include "orbits/TransWaveCurveConnection.h"
 #include "riemann/wavecurve/RarefactionInterpCurve.h"
+#include "riemann/wavecurve/WaveCurve.h"
+#include "concept/Curve.h"
 #include "results/Table.h"
 
 using namespace profiletest;
@@ -858,4 +860,58 @@ TEST(TransWaveCurveConnection, NoStoredWaveCurvesSetsNothingUp) {
   EXPECT_FALSE(search.startClosestPoint_);
   EXPECT_FALSE(search.otherWaveCurve_);
   EXPECT_EQ(k.shock.refState_, v2(0.125, 0.25));
+}
+
+// In Calculation mode only the transitional branches of the locus are
+// intersected with the other wave curve; in Search mode every branch, the
+// first crossing in their order winning.
+TEST(TransWaveCurveConnection, CalculationModeIntersectsOnlyTransitionalBranches) {
+  KnownSetup k;
+  V2 guess = v2(0, 0);
+  TransWaveCurveConnection<2> search(k.factory(), k.law, k.setup.scales, k.setup.boundary, k.setup.config,
+                                     k.attributes, k.line, k.shock, guess);
+  search.hugoniot_ = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(k.factory().create("Hugoniot"));
+  ASSERT_TRUE(search.hugoniot_);
+  V2 ref = v2(0, 0);
+  ::Curve<2> baseCurve;
+  Family family = Family::Slow;
+  Sense sense = Sense::Forward;
+  Projection projection = Projection::Left;
+  std::shared_ptr<WaveCurveComponent<2>> current;
+  WaveCurveBranchType branchType = WaveCurveBranchType::Both;
+  bool discard = true;
+  auto other = std::make_shared<WaveCurve<2>>(k.factory(), ref, baseCurve, family, sense, projection, current,
+                                              branchType, discard);
+  other->components_.push_back(componentThrough({v2(0, 0.5), v2(1, 0.5)}));
+  search.otherWaveCurve_ = other;
+  auto branch = [](double x, ViscSignsType type) {
+    std::list<ClassPoint<2>> line;
+    for (double y : {0.0, 0.25, 1.0}) {
+      line.emplace_back(v2(x, y), 0.0);
+      line.back().viscSignsType_ = type;
+    }
+    return line;
+  };
+  auto& lines = search.hugoniot_->classification().plCurve();
+  lines.clear();
+  lines.push_back({});
+  lines.push_back(branch(0.2, ViscSignsType::Unrecognized));
+  lines.push_back(branch(0.7, ViscSignsType::Transitional));
+  struct Case {
+    ConnCalcMode mode;
+    V2 crossing;
+  } const cases[] = {{ConnCalcMode::Calculation, v2(0.7, 0.5)},
+                     {ConnCalcMode::AnimCalcul, v2(0.7, 0.5)},
+                     {ConnCalcMode::Search, v2(0.2, 0.5)}};
+  for (Case const& c : cases) {
+    search.connCalcMode_ = c.mode;
+    V2 X = v2(7, 7);
+    ASSERT_TRUE(search.findHugoniotWaveCurveIntersection(X));
+    EXPECT_NEAR(X[0], c.crossing[0], 1e-14);
+    EXPECT_NEAR(X[1], c.crossing[1], 1e-14);
+  }
+  lines.pop_back();
+  search.connCalcMode_ = ConnCalcMode::Calculation;
+  V2 X = v2(7, 7);
+  EXPECT_FALSE(search.findHugoniotWaveCurveIntersection(X)) << "no transitional branch left";
 }
