@@ -84,6 +84,9 @@ void TransWaveCurveConnection<2>::setInitialShockWave() {
                           "other wave curve\n");
     return;
   }
+  // Outside Search mode no crossing has been computed yet: the trials make
+  // their own shocks.
+  if (connCalcMode_ != ConnCalcMode::Search) return;
   shockWave_.refState_ = transRefState_;
   shockWave_.oppState_ = transOppState_;
   shockWave_.sense_ = transSense_;

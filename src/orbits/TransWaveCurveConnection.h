@@ -15,6 +15,8 @@
 //
 // A trial whose locus does not cross the other curve has no opposite state:
 // it answers BisectionIsNotPossible with a warning and integrates nothing.
+// The initial shock (Search mode) is set only from a crossing; without one
+// the shock stays as it was, with a warning.
 #include <cstddef>
 #include <list>
 #include <memory>
