@@ -2,6 +2,7 @@
 
 #include "app/ZUL.h"
 #include "gui/BifurcationLociSettingsPanel.h"
+#include "gui/TransitionalSettingsPanel.h"
 
 Model::~Model() = default;
 
@@ -56,6 +57,11 @@ void ModelExtra::setupPanelCreators() {
       z.secondaryBifurcationAttributes.notifier_, z.boundarySide.notifier_, z.characteristicSide.notifier_,
       z.extensionProjection.notifier_, z.signsChoice.notifier_, z.exclusionFactor4D.notifier_,
       z.modelWidgetsCreators.modelBifurcationLociWidgetsCreator());
+  static std::string const transitionalSettings = "Transitional Settings";
+  z.panelFactory.enroll<TransitionalSettingsPanel>(
+      "Transitional Settings...", transitionalSettings, z.ssConnCalcMode.notifier_,
+      z.showSSBisectionSteps.notifier_, z.showSSNBisectionSteps.notifier_, z.transitionalGridCalculation.notifier_,
+      z.transCorrespViewMode.notifier_, z.transitionalAttributes.notifier_);
 }
 void ModelExtra::setupConfigurationCommands() {}
 void ModelExtra::setupResultCommands() {}

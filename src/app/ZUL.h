@@ -107,6 +107,8 @@
 #include "orbits/SSConnection.h"
 #include "orbits/SSConnectionGuess.h"
 #include "orbits/SSConnectionSearch.h"
+#include "orbits/TransWaveCurveConnection.h"
+#include "plot/SSConnectionListener.h"
 #include "orbits/AddTransitionalGrid.h"
 #include "orbits/AddTransitionalPoint.h"
 #include "orbits/ClearTransitionalInterior.h"
@@ -842,9 +844,16 @@ public:
   TransitionalBoundaryAtPoints<2> transitionalBoundaryAtPoints;
   Monitor<bool> showSSNBisectionSteps;
   Monitor<bool> transitionalGridCalculation;
-  // The calculation mode of the transitional wave-curve connection.
-  ConnCalcMode transWaveCurveConnCalcModeValue;
+  // The transitional shock joining the two newest stored wave curves,
+  // started at the point of either nearest to the Guess point, with its
+  // calculation mode and its steps one after the other (initial shock,
+  // bracket, bisection, drawing of its steps).
+  TransWaveCurveConnection<2> transWaveCurveConnection;
   Monitor<ConnCalcMode> transWaveCurveConnCalcMode;
+  SSConnectionGuess<2> transWaveCurveGuess;
+  SSConnectionSearch<2> transWaveCurveSearch;
+  SSBisectionResult<2> transWaveCurveBisection;
+  SSBisectionSteps<2> transWaveCurveBisectionSteps;
   TransitionalCorrespondence<2> transitionalCorrespondence;
   AddTransitionalGrid<2> addTransitionalGrid;
   AddTransitionalPoint<2> addTransitionalPoint;
@@ -1048,6 +1057,11 @@ public:
   SecondPointListener ssnGuessAtPointsListener;
   SecondPointListener transitionalBoundaryListener;
   TransCorrespListener transitionalCorrespondenceListener;
+  // The transitional wave-curve connection: its initial shock at the Guess
+  // point, and the connection itself, which in animated mode drives the
+  // wave-curve listener.
+  PointListener transWaveCurveGuessListener;
+  SSConnectionListener<TransWaveCurveConnection<2>> transWaveCurveConnListener;
   // The derivative checks of the profile field ("Profile ODE Jet").
   JetDebuggingPackage jetDebugging;
 

@@ -32,6 +32,7 @@
 #include "gui/RiemannSimulationPanel.h"
 #include "gui/TeachingOrbitsPanel.h"
 #include "gui/TeachingTransitionalPanel.h"
+#include "gui/TransitionalGridPanel.h"
 #include "gui/TransitionalPanel.h"
 #include "gui/TransitionalSettingsPanel.h"
 #include "results/ResultTable.h"
@@ -303,6 +304,11 @@ void ZUL::setupPanelCreators() {
   commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
   commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
                                                                          falseFlag());
+  static std::string const transitionalGrid = "Transitional Grid";
+  panelFactory.enroll<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
+                                             transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<TransitionalGridPanel>>("Transitional Grid...", panelFactory,
+                                                                     falseFlag());
   panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
@@ -744,6 +750,15 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
                          stateSceneList, ssConnectionDragGroup, refState.value_);
   commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
+  // The transitional wave-curve connection at the Guess point, its initial
+  // shock and its steps on objects of their own.
+  enrollOnePointCommands("Trans. Wave Curve Conn.", state, transWaveCurveConnListener, stateSceneList,
+                         transWaveCurveConnection, clickPoint);
+  enrollOnePointCommands("TransWaveCurve Guess", state, transWaveCurveGuessListener, stateSceneList,
+                         transWaveCurveGuess, clickPoint);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
   // The Riemann simulation: its two states, picked or given, and the run.
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);

@@ -13,7 +13,7 @@
 // wave-curve listener's own echo of that click is left out, since the
 // complete line stands for it.
 //
-// What a connection C must offer (SSConnection below): it is a Result
+// What a connection C must offer (ConnectionAlongWaveCurve below): it is a Result
 // (make, store, its pictures); calcMode() gives its calculation mode;
 // bisectionMiddlePoint() the point last evaluated between the two
 // bracketing points of its bisection; shockWave() the shock it produces,
@@ -37,14 +37,14 @@
 #include "graphutil/RenderTrace.h"
 
 template <class C>
-concept SSConnection = std::derived_from<C, Result> && requires(C const& c) {
+concept ConnectionAlongWaveCurve = std::derived_from<C, Result> && requires(C const& c) {
   { c.calcMode() } -> std::convertible_to<ConnCalcMode>;
   { c.bisectionMiddlePoint() } -> std::convertible_to<VecMat::FixedVector<double, 2>>;
   { c.shockWave().oppState_ } -> std::convertible_to<VecMat::FixedVector<double, 2>>;
   { c.shockWave().shockSpeed_ } -> std::convertible_to<double>;
 };
 
-template <SSConnection C>
+template <ConnectionAlongWaveCurve C>
 class SSConnectionListener : public CompactListener2d {
 public:
   using DVec2 = VecMat::FixedVector<double, 2>;

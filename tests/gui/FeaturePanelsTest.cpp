@@ -1127,9 +1127,30 @@ TEST_F(Panels, TheFeaturePanelLinesOpenAndCloseTheirPanels) {
   run("Orbits...");
 }
 
+// The transitional grid and settings windows, enrolled by the application
+// and by the default model hook, open and close by their lines.
+TEST_F(Panels, TheTransitionalGridAndSettingsLinesOpenAndCloseTheirPanels) {
+  Output out;
+  for (auto const& [line, title] : std::vector<std::pair<std::string, std::string>>{
+           {"Transitional Grid...", "Transitional Grid"}, {"Transitional Settings...", "Transitional Settings"}}) {
+    SCOPED_TRACE(line);
+    run(line);
+    EXPECT_NE(shownWindow(title), nullptr);
+    run(line);
+    EXPECT_EQ(shownWindow(title), nullptr);
+  }
+}
+
 }  // namespace
 
 namespace {
+
+// The transitional grid and settings windows go with the application while
+// open: their controls unsubscribe from the settings first.
+TEST(FeatureLifetime, TheApplicationGoesWithTheTransitionalGridAndSettingsOpen) {
+  destroyWithPanelsOpen({"Transitional Grid...", "Transitional Settings..."}, {"Transitional Grid"},
+                        "Transitional Settings");
+}
 
 // The application object goes with the feature panels open and one closed
 // by its frame: every control unsubscribes from its setting before the

@@ -29,6 +29,10 @@
 #include "orbits/TransitionalBoundary.h"
 #include "orbits/TransitionalCorrespondence.h"
 #include "orbits/TransitionalInterior.h"
+#include "orbits/TransWaveCurveConnection.h"
+#include "riemann/wavecurve/RarefactionInterpCurve.h"
+#include "riemann/wavecurve/WaveCurve.h"
+#include "concept/Curve.h"
 #include "results/Table.h"
 
 using namespace profiletest;
@@ -672,4 +676,242 @@ TEST(TransitionalMap, SaddleToSaddleNodeSamplesSatisfyRankineHugoniot) {
     EXPECT_LT(VecMat::norm(law.flux(right) - law.flux(left) - limit.shockSpeed_ * (right - left)) / scale, 1e-6)
         << left << " " << right;
   }
+}
+
+namespace {
+
+using Components = TransWaveCurveConnection<2>::Components;
+
+// A wave-curve component whose curve runs through the given states.
+std::shared_ptr<WaveCurveComponent<2>> componentThrough(std::vector<V2> const& states,
+                                                        std::shared_ptr<WaveCurveComponent<2>> const& predecessor = {}) {
+  auto curve = std::make_shared<RarefactionInterpCurve<2>>(Family::Slow, Sense::Forward);
+  curve->resize(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) curve->set(i, states[i], static_cast<double>(i));
+  auto component = std::make_shared<WaveCurveComponent<2>>(WaveCurveType::Rarefaction, Family::Slow, Sense::Forward,
+                                                           nullptr);
+  component->curve_ = curve;
+  if (predecessor) component->setPredecessor(predecessor);
+  return component;
+}
+
+// The search with its trial replaced: the crossing side is that of the
+// half-plane x0 > limit, and the starting closest point lies on the
+// polyline `curve` (the guess picks the point).
+struct SideTransWaveCurve : TransWaveCurveConnection<2> {
+  SideTransWaveCurve(KnownSetup& k, V2& guess, std::vector<V2> const& states)
+      : TransWaveCurveConnection<2>(k.factory(), k.law, k.setup.scales, k.setup.boundary, k.setup.config,
+                                    k.attributes, k.line, k.shock, guess) {
+    container.components_.push_back(componentThrough(states));
+    hugoniot_ = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(k.factory().create("Hugoniot"));
+  }
+  void setInitialShockWave() override {
+    startClosestPoint_ = std::make_shared<WaveCurveClosestPoint<2>>("Left Wave Curve", ssScales_, container,
+                                                                    ref, guessRef(), transRefState_);
+    startClosestPoint_->make();
+  }
+  TransitionalStatus findOrbitIntersections(DVec const& x, DVec& crossVector, double& gap) override {
+    ++trials;
+    crossVector = x[0] > limit ? v2(1, 0) : v2(-1, 0);
+    gap = 1.0 + std::abs(x[0] - limit);
+    return status_ = TransitionalStatus::BothOrbitsCrossSL;
+  }
+  V2& guessRef() { return *guessPtr; }
+
+  SearchableContainer<WaveCurveComponent<2>> container;
+  V2 ref{0.0};
+  V2* guessPtr = nullptr;
+  double limit = 0.37;
+  int trials = 0;
+};
+
+}  // namespace
+
+// Segments cross when both parameters lie in [0, 1]; parallel segments never
+// cross, even when they overlap.
+TEST(TransWaveCurveConnection, SegmentIntersection) {
+  struct Case {
+    V2 a, b, c, d;
+    bool hit;
+    V2 X;
+  } const cases[] = {
+      {v2(0, 0), v2(2, 2), v2(0, 2), v2(2, 0), true, v2(1, 1)},
+      {v2(0, 0), v2(1, 0), v2(1, -1), v2(1, 1), true, v2(1, 0)},      // at the end of ab
+      {v2(0, 0), v2(1, 0), v2(0.5, 0), v2(0.5, 3), true, v2(0.5, 0)},  // at the start of cd
+      {v2(0, 0), v2(1, 0), v2(2, -1), v2(2, 1), false, v2(0, 0)},     // beyond b
+      {v2(0, 0), v2(1, 0), v2(0.5, 0.1), v2(0.5, 3), false, v2(0, 0)},  // before c
+      {v2(0, 0), v2(1, 1), v2(0, 1), v2(1, 2), false, v2(0, 0)},      // parallel
+      {v2(0, 0), v2(2, 0), v2(1, 0), v2(3, 0), false, v2(0, 0)},      // overlapping
+  };
+  for (Case const& c : cases) {
+    V2 X = v2(7, 7);
+    EXPECT_EQ(TransWaveCurveConnection<2>::intersect(c.a, c.b, c.c, c.d, X), c.hit) << c.a << " " << c.b;
+    if (c.hit) {
+      EXPECT_NEAR(X[0], c.X[0], 1e-14);
+      EXPECT_NEAR(X[1], c.X[1], 1e-14);
+    }
+  }
+}
+
+// A gap between consecutive components is bridged by a straight segment for
+// the crossing test only when it is longer than 0.001.
+TEST(TransWaveCurveConnection, GapsLongerThanTheJoinLengthAreBridged) {
+  struct Case {
+    V2 secondStart;
+    V2 a, b;
+    bool hit;
+    V2 X;
+  } const cases[] = {
+      {v2(1.5, 0.5), v2(1.2, 0.1), v2(1.2, 0.3), true, v2(1.2, 0.2)},
+      {v2(1.0005, 0.0005), v2(1.0002, -1), v2(1.0002, 1), false, v2(0, 0)},
+      {v2(1.002, 0.0), v2(1.001, -1), v2(1.001, 1), true, v2(1.001, 0.0)},
+  };
+  for (Case const& c : cases) {
+    auto first = componentThrough({v2(0, 0), v2(1, 0)});
+    auto second = componentThrough({c.secondStart, c.secondStart + v2(1, 0)}, first);
+    Components const components{first, second};
+    V2 X = v2(7, 7);
+    EXPECT_EQ(TransWaveCurveConnection<2>::curveIntersection(components, {&components}, c.a, c.b, X), c.hit)
+        << c.secondStart;
+    if (c.hit) {
+      EXPECT_NEAR(X[0], c.X[0], 1e-12);
+      EXPECT_NEAR(X[1], c.X[1], 1e-12);
+    }
+    // Without the segments' lists the joins are not tested at all.
+    EXPECT_FALSE(TransWaveCurveConnection<2>::curveIntersection(components, {}, c.a, c.b, X));
+  }
+}
+
+// Over trials whose crossing side changes at x0 = limit, the search walks
+// the starting component from the point nearest to the guess and the
+// bisection converges to the limit on the curve.
+TEST(TransWaveCurveConnection, ConvergesToTheLimitLine) {
+  KnownSetup k;
+  struct Case {
+    std::vector<V2> states;
+    V2 guess;
+    double limit;
+  } const cases[] = {
+      {{v2(0, 0), v2(0.2, 0.1), v2(0.4, 0.2), v2(0.6, 0.3), v2(0.8, 0.4)}, v2(0.3, 0.3), 0.37},
+      {{v2(0.8, 0.4), v2(0.6, 0.3), v2(0.4, 0.2), v2(0.2, 0.1), v2(0, 0)}, v2(0.1, 0.0), 0.5},
+      {{v2(0, 0), v2(0.2, 0.1), v2(0.4, 0.2), v2(0.6, 0.3), v2(0.8, 0.4)}, v2(0.7, 0.5), 0.13},
+  };
+  for (Case const& c : cases) {
+    V2 guess = c.guess;
+    SideTransWaveCurve search(k, guess, c.states);
+    search.guessPtr = &guess;
+    search.limit = c.limit;
+    search.connCalcMode_ = ConnCalcMode::Calculation;
+    search.make();
+    EXPECT_EQ(search.status_, TransitionalStatus::TransitionalOrbitFound) << c.guess;
+    EXPECT_NEAR(search.middlePoint_[0], c.limit, 2 * k.setup.config.minNormIncrement) << c.guess;
+    EXPECT_NEAR(search.middlePoint_[1], 0.5 * search.middlePoint_[0], 1e-12) << "on the curve";
+  }
+}
+
+// In Search mode the bracket is found and the middle point is the first
+// point of the segment nearest to the guess.
+TEST(TransWaveCurveConnection, SearchModeKeepsTheStartingPoint) {
+  KnownSetup k;
+  V2 guess = v2(0.45, 0.2);
+  SideTransWaveCurve search(k, guess, {v2(0, 0), v2(0.2, 0.1), v2(0.4, 0.2), v2(0.6, 0.3), v2(0.8, 0.4)});
+  search.guessPtr = &guess;
+  search.connCalcMode_ = ConnCalcMode::Search;
+  search.make();
+  EXPECT_EQ(search.status_, TransitionalStatus::BisectionIsPossible);
+  EXPECT_EQ(search.middlePoint_, v2(0.4, 0.2));
+}
+
+// Without a locus, or without another wave curve for the locus to cross, a
+// trial answers BisectionIsNotPossible and integrates nothing; the missing
+// crossing is warned about.
+TEST(TransWaveCurveConnection, TrialWithoutCrossingIntegratesNothing) {
+  KnownSetup k;
+  V2 guess = v2(0, 0);
+  TransWaveCurveConnection<2> search(k.factory(), k.law, k.setup.scales, k.setup.boundary, k.setup.config,
+                                     k.attributes, k.line, k.shock, guess);
+  V2 v = v2(0, 0);
+  double gap = 0;
+  std::string err = captureStderr([&] {
+    EXPECT_EQ(search.findOrbitIntersections(v2(0.2, 0.2), v, gap), TransitionalStatus::BisectionIsNotPossible);
+  });
+  EXPECT_EQ(err, "");
+  search.hugoniot_ = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(k.factory().create("Hugoniot"));
+  ASSERT_TRUE(search.hugoniot_);
+  err = captureStderr([&] {
+    EXPECT_EQ(search.findOrbitIntersections(v2(0.2, 0.2), v, gap), TransitionalStatus::BisectionIsNotPossible);
+  });
+  EXPECT_EQ(err.rfind("WARNING: ", 0), 0u) << err;
+  EXPECT_TRUE(search.manifoldSteps_.empty());
+  EXPECT_TRUE(search.eigenvectorsSteps_.empty());
+  EXPECT_EQ(search.hugoniot_->inputRefState(), v2(0.2, 0.2));
+}
+
+// With no stored wave curves nothing is set up: the search reports
+// BisectionIsNotPossible and leaves the shock as it was.
+TEST(TransWaveCurveConnection, NoStoredWaveCurvesSetsNothingUp) {
+  KnownSetup k;
+  V2 guess = v2(0.3, 0.3);
+  k.shock.refState_ = v2(0.125, 0.25);
+  TransWaveCurveConnection<2> search(k.factory(), k.law, k.setup.scales, k.setup.boundary, k.setup.config,
+                                     k.attributes, k.line, k.shock, guess);
+  search.make();
+  EXPECT_EQ(search.status_, TransitionalStatus::BisectionIsNotPossible);
+  EXPECT_FALSE(search.startClosestPoint_);
+  EXPECT_FALSE(search.otherWaveCurve_);
+  EXPECT_EQ(k.shock.refState_, v2(0.125, 0.25));
+}
+
+// In Calculation mode only the transitional branches of the locus are
+// intersected with the other wave curve; in Search mode every branch, the
+// first crossing in their order winning.
+TEST(TransWaveCurveConnection, CalculationModeIntersectsOnlyTransitionalBranches) {
+  KnownSetup k;
+  V2 guess = v2(0, 0);
+  TransWaveCurveConnection<2> search(k.factory(), k.law, k.setup.scales, k.setup.boundary, k.setup.config,
+                                     k.attributes, k.line, k.shock, guess);
+  search.hugoniot_ = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(k.factory().create("Hugoniot"));
+  ASSERT_TRUE(search.hugoniot_);
+  V2 ref = v2(0, 0);
+  ::Curve<2> baseCurve;
+  Family family = Family::Slow;
+  Sense sense = Sense::Forward;
+  Projection projection = Projection::Left;
+  std::shared_ptr<WaveCurveComponent<2>> current;
+  WaveCurveBranchType branchType = WaveCurveBranchType::Both;
+  bool discard = true;
+  auto other = std::make_shared<WaveCurve<2>>(k.factory(), ref, baseCurve, family, sense, projection, current,
+                                              branchType, discard);
+  other->components_.push_back(componentThrough({v2(0, 0.5), v2(1, 0.5)}));
+  search.otherWaveCurve_ = other;
+  auto branch = [](double x, ViscSignsType type) {
+    std::list<ClassPoint<2>> line;
+    for (double y : {0.0, 0.25, 1.0}) {
+      line.emplace_back(v2(x, y), 0.0);
+      line.back().viscSignsType_ = type;
+    }
+    return line;
+  };
+  auto& lines = search.hugoniot_->classification().plCurve();
+  lines.clear();
+  lines.push_back({});
+  lines.push_back(branch(0.2, ViscSignsType::Unrecognized));
+  lines.push_back(branch(0.7, ViscSignsType::Transitional));
+  struct Case {
+    ConnCalcMode mode;
+    V2 crossing;
+  } const cases[] = {{ConnCalcMode::Calculation, v2(0.7, 0.5)},
+                     {ConnCalcMode::AnimCalcul, v2(0.7, 0.5)},
+                     {ConnCalcMode::Search, v2(0.2, 0.5)}};
+  for (Case const& c : cases) {
+    search.connCalcMode_ = c.mode;
+    V2 X = v2(7, 7);
+    ASSERT_TRUE(search.findHugoniotWaveCurveIntersection(X));
+    EXPECT_NEAR(X[0], c.crossing[0], 1e-14);
+    EXPECT_NEAR(X[1], c.crossing[1], 1e-14);
+  }
+  lines.pop_back();
+  search.connCalcMode_ = ConnCalcMode::Calculation;
+  V2 X = v2(7, 7);
+  EXPECT_FALSE(search.findHugoniotWaveCurveIntersection(X)) << "no transitional branch left";
 }

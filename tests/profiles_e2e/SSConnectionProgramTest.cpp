@@ -20,7 +20,19 @@ using runfiles::withoutHeaderWarning;
 
 std::string const emptySteps = "WARNING: SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n";
 
-class SSConnectionProgram : public runfiles::BatchRun {};
+class SSConnectionProgram : public runfiles::BatchRun {
+protected:
+  // The run file of a batch run r of the script holds the script and
+  // replays to the same lines and the same standard error.
+  void expectReplay(Outcome const& r, std::vector<std::string> const& script) {
+    EXPECT_EQ(journal("run.out"), script);
+    fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
+    Outcome const again = runFile("replay.in", "again.out");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(journal("again.out"), script);
+    EXPECT_EQ(again.err, withoutHeaderWarning(r.err));
+  }
+};
 
 }  // namespace
 
@@ -76,11 +88,44 @@ TEST_F(SSConnectionProgram, StepsConnectionsAndDragReplay) {
   // after it.
   EXPECT_EQ(occurrences(r.err, "refState_ = 0.2 0.3\n"), 3) << r.err;
   EXPECT_EQ(occurrences(r.err, "refState_ = 0.21 0.3\n"), 2) << r.err;
-  EXPECT_EQ(journal("run.out"), script);
+  expectReplay(r, script);
+}
 
-  fs::copy_file(dir_ / "run.out", dir_ / "replay.in");
-  Outcome const again = runFile("replay.in", "again.out");
-  EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(journal("again.out"), script);
-  EXPECT_EQ(again.err, withoutHeaderWarning(r.err));
+// The transitional wave-curve connection between a stored slow forward and
+// fast backward wave curve: its setting, the whole connection in both
+// modes and its steps by hand run without failing and replay. The trial in
+// Calculation mode whose locus misses the other curve is warned about,
+// which it can only be once both curves were found.
+TEST_F(SSConnectionProgram, TransWaveCurveConnectionStepsAndReplay) {
+  std::vector<std::string> const script{"Family: Slow",
+                                        "Sense: Forward",
+                                        "Wave Curve at point: 0.2 0.3",
+                                        "Family: Fast",
+                                        "Sense: Backward",
+                                        "Wave Curve at point: 0.5 0.2",
+                                        "Sotomayor Line at points: 0 0.4 0.6 0.4",
+                                        "Trans. Wave Curve Conn. Calc. Mode: Search",
+                                        "Trans. Wave Curve Conn. at point: 0.3 0.3",
+                                        "TransWaveCurve Guess at point: 0.3 0.3",
+                                        "TransWaveCurve Search",
+                                        "TransWaveCurve Bisection Start",
+                                        "TransWaveCurve Bisection Steps",
+                                        "Trans. Wave Curve Conn. Calc. Mode: Calculation",
+                                        "Trans. Wave Curve Conn. at point: 0.3 0.3"};
+  Outcome const r = batch(script, "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
+  EXPECT_GE(occurrences(r.err, "does not cross the other wave curve\n"), 1) << r.err;
+  expectReplay(r, script);
+}
+
+// Without stored wave curves nothing is set up: the connection reports no
+// bracket, writes nothing and the run does not fail.
+TEST_F(SSConnectionProgram, TransWaveCurveConnectionWithoutWaveCurvesIsQuiet) {
+  std::vector<std::string> const script{"Trans. Wave Curve Conn. at point: 0.3 0.3", "TransWaveCurve Search"};
+  Outcome const r = batch(script, "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(withoutHeaderWarning(r.err), "");
+  EXPECT_EQ(journal("run.out"), script);
 }
