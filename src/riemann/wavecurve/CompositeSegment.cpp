@@ -116,3 +116,12 @@ void CompositeSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttri
                                 plenar::Polyline& polyline) const {
   dressWith(plenar::Graphics::DotDashed, attributes, polyline);
 }
+
+void CompositeSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
+
+void CompositeSegment<2>::extract(std::istream& is) {
+  extractBase(is);
+  std::size_t n = 0;
+  is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
+  extractComponents(is, n, [this] { return make_component(); }, compositeComponents_);
+}

@@ -110,3 +110,12 @@ void RarefactionSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAtt
                                   plenar::Polyline& polyline) const {
   dressWith(plenar::Graphics::Solid, attributes, polyline);
 }
+
+void RarefactionSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
+
+void RarefactionSegment<2>::extract(std::istream& is) {
+  extractBase(is);
+  std::size_t n = 0;
+  is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
+  extractComponents(is, n, [this] { return make_component(); }, componentPtrList_);
+}

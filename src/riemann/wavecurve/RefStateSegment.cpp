@@ -41,3 +41,13 @@ void RefStateSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
   if (keep) storeCopy("RefState Segment at point: ", std::make_shared<RefStateSegment<2>>(*this));
 }
+
+void RefStateSegment<2>::insert(std::ostream& os) const { insertRecord(os, false); }
+
+void RefStateSegment<2>::extract(std::istream& is) {
+  extractBase(is);
+  std::list<std::shared_ptr<RefStateComponent<2>>> read;
+  extractComponents(is, 1, [this] { return std::make_shared<RefStateComponent<2>>(actual_family_, actual_sense_); },
+                    read);
+  if (is && !read.empty()) refStateComponent_ = read.front();
+}
