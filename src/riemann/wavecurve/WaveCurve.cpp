@@ -497,13 +497,23 @@ void WaveCurve<2>::extract(std::istream& is) {
     }
     read->extract(is);
     if (!is) return;
+    // The segment continues the component read before it: its identity is
+    // now that component's, so that a second save ties them again.
+    if (currentComponent_)
+      read->setActual(read->actualRefState(), read->actualFamily(), read->actualSense(), currentComponent_);
     segments.push_back(std::move(read));
   }
 
   // The links, from the identities: a later segment's entry wins.
+  // A component's parent (owned) is looked for in the segments before its
+  // own only, so that parents never form a cycle.
   std::map<std::string, ComponentPtr> byId;
   ComponentList all;
   for (SegmentPtr const& s : segments) {
+    for (ComponentPtr const& c : s->waveCurveComponentPtrList()) {
+      auto const parent = byId.find(c->parentID());
+      if (parent != byId.end()) c->setParent(parent->second);
+    }
     for (auto const& [id, c] : s->componentIdMap()) byId[id] = c;
     for (ComponentPtr const& c : s->waveCurveComponentPtrList()) all.push_back(c);
   }
