@@ -169,7 +169,9 @@ TEST_F(WaveCurveText, FailedReadsLeaveTheCurveAsItWas) {
                          "run.out");
     EXPECT_EQ(r.status, 1) << c.what;
     EXPECT_NE(r.err.find("ERROR: failed to read from 'bad.txt'"), std::string::npos) << c.what << r.err;
-    if (std::string(c.what) == "predecessor cycle") EXPECT_NE(r.err.find("form a cycle"), std::string::npos) << r.err;
+    if (std::string(c.what) == "predecessor cycle") {
+      EXPECT_NE(r.err.find("form a cycle"), std::string::npos) << r.err;
+    }
     // The same curve in the same run: the same text, identities included.
     EXPECT_EQ(readFile(dir_ / "after.zul"), readFile(dir_ / "before.zul")) << c.what;
     std::filesystem::remove(dir_ / "before.zul");
