@@ -107,6 +107,22 @@ TEST_F(WaveCurveText, NamesAreReadInAnyCase) {
   EXPECT_EQ(renamed(readFile(dir_ / "b.zul")), renamed(a));
 }
 
+TEST_F(WaveCurveText, SegmentLineOfNoKindGetsNoSegment) {
+  std::string const a = savedCurve();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(a, m, std::regex("SegmentPtrList::size\\(\\): (\\d+)\n")));
+  int const n = std::stoi(m[1]);
+  std::string const table = "Segment #" + std::to_string(n - 1) + ": ";
+  std::size_t const lastLine = a.find('\n', a.find(table)) + 1;
+  std::string text = a;
+  text.insert(lastLine, "Segment #" + std::to_string(n) + ": Unrecognized\t0\n");
+  text = replaced(text, m[0], "SegmentPtrList::size(): " + std::to_string(n + 1) + "\n");
+  runfiles::writeFile(dir_ / "extra.txt", text);
+  auto const r = batch({"Read Wave Curve from file: extra.txt", "Save Wave Curve to file: b"}, "run.out");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(renamed(readFile(dir_ / "b.zul")), renamed(a));
+}
+
 TEST_F(WaveCurveText, RiemannProblemOnReadCurvesSolvesAsOnMadeOnes) {
   auto const made = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.3 0.25",
                            "Save Left Wave Curve to file: l", "Save Right Wave Curve to file: r", "% WaveGroup",
