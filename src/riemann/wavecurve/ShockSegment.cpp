@@ -1,4 +1,6 @@
 #include "riemann/wavecurve/ShockSegment.h"
+
+#include "riemann/wavecurve/WaveCurveJson.h"
 #include "ErrorLines.h"
 
 #include <iostream>
@@ -72,7 +74,7 @@ void ShockSegment<2>::make() {
 
 void ShockSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (keep) storeCopy("Shock Segment at point: ", std::make_shared<ShockSegment<2>>(*this));
+  if (keep) storeCopy("Shock Segment at point: ", std::make_shared<ShockSegment<2>>(*this), nlohmann::json(*this));
 }
 
 plenar::GeomObj ShockSegment<2>::generalGeomObj(plenar::Space const& space) const {

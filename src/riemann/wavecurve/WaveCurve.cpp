@@ -13,7 +13,9 @@
 #include "Scene.h"
 #include "graphutil/GraphDebug.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
+#include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
 #include "expect.h"
 #include "settings/AppEnums.h"
@@ -373,6 +375,7 @@ void WaveCurve<2>::store(bool keep) {
   std::ostringstream key;
   key << "Wave Curve at point: " << actual_refState_;
   Table<GeomRepresentable>::store(key.str(), std::make_shared<WaveCurve<2>>(*this));
+  JSONTable::store(key.str(), nlohmann::json(*this));
 }
 
 void WaveCurve<2>::insertMatlab(std::ostream& os) const {

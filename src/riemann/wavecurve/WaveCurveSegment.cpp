@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Attribute.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
 #include "riemann/wavecurve/FundamentalCurve.h"
@@ -111,10 +112,12 @@ void WaveCurveSegment<2>::appendComponent(ComponentPtr const& component) {
   waveCurveComponentPtrList_.push_back(component);
 }
 
-void WaveCurveSegment<2>::storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const {
+void WaveCurveSegment<2>::storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy,
+                                    nlohmann::json json) const {
   std::ostringstream key;
   key << label << actual_refState_;
   Table<GeomRepresentable>::store(key.str(), std::move(copy));
+  JSONTable::store(key.str(), std::move(json));
 }
 
 plenar::GeomObj WaveCurveSegment<2>::curvesGeomObj(plenar::Space const& space) const {

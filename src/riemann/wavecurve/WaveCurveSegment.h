@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "expect.h"
 
 #include "numerics/basics/Family.h"
@@ -89,8 +91,9 @@ protected:
   // A copy that continues the component named by another slot (a kind that
   // owns its slot gives its own).
   WaveCurveSegment(WaveCurveSegment const& other, ComponentPtr const& currentComponent);
-  // A shared copy of the segment stored under label + the reference state.
-  void storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const;
+  // A shared copy of the segment and its JSON form stored under label + the
+  // reference state.
+  void storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy, nlohmann::json json) const;
   // The plotter's picture of the segment's Rankine-Hugoniot polylines.
   plenar::GeomObj curvesGeomObj(plenar::Space const& space) const;
   // The family's colour under the Color switch, then the kind's line style
