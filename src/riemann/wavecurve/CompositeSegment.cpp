@@ -122,8 +122,5 @@ void CompositeSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttri
 void CompositeSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
 
 void CompositeSegment<2>::extract(std::istream& is) {
-  extractBase(is);
-  std::size_t n = 0;
-  is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
-  extractComponents(is, n, [this] { return make_component(); }, compositeComponents_);
+  extractCountedRecord(is, [this] { return make_component(); }, compositeComponents_);
 }

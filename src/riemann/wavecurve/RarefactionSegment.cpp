@@ -116,8 +116,5 @@ void RarefactionSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAtt
 void RarefactionSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
 
 void RarefactionSegment<2>::extract(std::istream& is) {
-  extractBase(is);
-  std::size_t n = 0;
-  is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
-  extractComponents(is, n, [this] { return make_component(); }, componentPtrList_);
+  extractCountedRecord(is, [this] { return make_component(); }, componentPtrList_);
 }

@@ -89,8 +89,5 @@ void ShockSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttribute
 void ShockSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
 
 void ShockSegment<2>::extract(std::istream& is) {
-  extractBase(is);
-  std::size_t n = 0;
-  is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
-  extractComponents(is, n, [this] { return make_component(); }, componentPtrList_);
+  extractCountedRecord(is, [this] { return make_component(); }, componentPtrList_);
 }

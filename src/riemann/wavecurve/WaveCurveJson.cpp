@@ -5,17 +5,20 @@
 
 void to_json(nlohmann::json& j, InterpCurve<2> const& c) { j = c.points(); }
 
-void to_json(nlohmann::json& j, RarefactionInterpCurve<2> const& c) {
+namespace {
+
+// An interpolated curve with speeds: its points under "base", its speeds.
+template <class Curve>
+void withSpeeds(nlohmann::json& j, Curve const& c) {
   j = nlohmann::json::object();
   j["base"] = static_cast<InterpCurve<2> const&>(c);
   j["speeds_"] = c.speeds();
 }
 
-void to_json(nlohmann::json& j, ShockInterpCurve<2> const& c) {
-  j = nlohmann::json::object();
-  j["base"] = static_cast<InterpCurve<2> const&>(c);
-  j["speeds_"] = c.speeds();
-}
+}  // namespace
+
+void to_json(nlohmann::json& j, RarefactionInterpCurve<2> const& c) { withSpeeds(j, c); }
+void to_json(nlohmann::json& j, ShockInterpCurve<2> const& c) { withSpeeds(j, c); }
 
 void to_json(nlohmann::json& j, std::shared_ptr<RarefactionInterpCurve<2>> const& c) { to_json(j, *c); }
 void to_json(nlohmann::json& j, std::shared_ptr<ShockInterpCurve<2>> const& c) { to_json(j, *c); }

@@ -113,6 +113,14 @@ protected:
   // components' points.
   template <class C, class Make>
   void extractComponents(std::istream& is, std::size_t n, Make const& make, std::list<std::shared_ptr<C>>& own);
+  // The whole record of a kind that writes its component count.
+  template <class C, class Make>
+  void extractCountedRecord(std::istream& is, Make const& make, std::list<std::shared_ptr<C>>& own) {
+    extractBase(is);
+    std::size_t n = 0;
+    is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
+    extractComponents(is, n, make, own);
+  }
 
   // Both lists together.
   void clearComponents();
