@@ -347,6 +347,10 @@ void ZUL::setupSaveAndReadCommands() {
   commandSetup.group("Rarefaction Curve", rarefactionCurve, io.outputStream);
   commandSetup.group("Shock Curve", shockCurve, io.outputStream);
   commandSetup.group("Composite Curve", compositeCurve, io.outputStream);
+  // The wave curves, written and read with their links and branches.
+  commandSetup.group("Wave Curve", waveCurve, io.outputStream);
+  commandSetup.group("Left Wave Curve", leftWaveCurve, io.outputStream);
+  commandSetup.group("Right Wave Curve", rightWaveCurve, io.outputStream);
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
   // The loci of the mode in which they were last made.

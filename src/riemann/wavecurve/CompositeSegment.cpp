@@ -1,5 +1,7 @@
 #include "riemann/wavecurve/CompositeSegment.h"
 
+#include "riemann/wavecurve/WaveCurveJson.h"
+
 #include <iostream>
 #include <sstream>
 
@@ -105,7 +107,7 @@ void CompositeSegment<2>::make() {
 
 void CompositeSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(true);
-  if (keep) storeCopy("Composite Segment at point: ", std::make_shared<CompositeSegment<2>>(*this));
+  if (keep) storeCopy("Composite Segment at point: ", std::make_shared<CompositeSegment<2>>(*this), nlohmann::json(*this));
 }
 
 plenar::GeomObj CompositeSegment<2>::generalGeomObj(plenar::Space const& space) const {
@@ -115,4 +117,10 @@ plenar::GeomObj CompositeSegment<2>::generalGeomObj(plenar::Space const& space) 
 void CompositeSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                                 plenar::Polyline& polyline) const {
   dressWith(plenar::Graphics::DotDashed, attributes, polyline);
+}
+
+void CompositeSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
+
+void CompositeSegment<2>::extract(std::istream& is) {
+  extractCountedRecord(is, [this] { return make_component(); }, compositeComponents_);
 }

@@ -1,5 +1,7 @@
 #include "riemann/wavecurve/RarefactionSegment.h"
 
+#include "riemann/wavecurve/WaveCurveJson.h"
+
 #include <iostream>
 #include <sstream>
 
@@ -99,7 +101,7 @@ void RarefactionSegment<2>::make() {
 
 void RarefactionSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (keep) storeCopy("Rarefaction Segment at point: ", std::make_shared<RarefactionSegment<2>>(*this));
+  if (keep) storeCopy("Rarefaction Segment at point: ", std::make_shared<RarefactionSegment<2>>(*this), nlohmann::json(*this));
 }
 
 plenar::GeomObj RarefactionSegment<2>::generalGeomObj(plenar::Space const& space) const {
@@ -109,4 +111,10 @@ plenar::GeomObj RarefactionSegment<2>::generalGeomObj(plenar::Space const& space
 void RarefactionSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                                   plenar::Polyline& polyline) const {
   dressWith(plenar::Graphics::Solid, attributes, polyline);
+}
+
+void RarefactionSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
+
+void RarefactionSegment<2>::extract(std::istream& is) {
+  extractCountedRecord(is, [this] { return make_component(); }, componentPtrList_);
 }

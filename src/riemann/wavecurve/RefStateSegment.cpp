@@ -1,5 +1,7 @@
 #include "riemann/wavecurve/RefStateSegment.h"
 
+#include "riemann/wavecurve/WaveCurveJson.h"
+
 
 RefStateSegment<2>::RefStateSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,
                                     Interval const& interval, DVec const& refState, Family const& family,
@@ -39,5 +41,15 @@ void RefStateSegment<2>::make() {
 
 void RefStateSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (keep) storeCopy("RefState Segment at point: ", std::make_shared<RefStateSegment<2>>(*this));
+  if (keep) storeCopy("RefState Segment at point: ", std::make_shared<RefStateSegment<2>>(*this), nlohmann::json(*this));
+}
+
+void RefStateSegment<2>::insert(std::ostream& os) const { insertRecord(os, false); }
+
+void RefStateSegment<2>::extract(std::istream& is) {
+  extractBase(is);
+  std::list<std::shared_ptr<RefStateComponent<2>>> read;
+  extractComponents(is, 1, [this] { return std::make_shared<RefStateComponent<2>>(actual_family_, actual_sense_); },
+                    read);
+  if (is && !read.empty()) refStateComponent_ = read.front();
 }

@@ -40,6 +40,11 @@ public:
   // point: " and the reference state.
   void store(bool keep) override;
   std::string const& name() const override;
+  // The text form: the search string line, the base part, then the
+  // components with their identities; reading replaces the components only
+  // when the whole record was read, and draws them from their points.
+  void insert(std::ostream& os) const override;
+  void extract(std::istream& is) override;
 
   std::shared_ptr<RefStateComponent<2>> const& refStateComponent() const { return refStateComponent_; }
 

@@ -1,4 +1,6 @@
 #include "riemann/wavecurve/ShockSegment.h"
+
+#include "riemann/wavecurve/WaveCurveJson.h"
 #include "ErrorLines.h"
 
 #include <iostream>
@@ -72,7 +74,7 @@ void ShockSegment<2>::make() {
 
 void ShockSegment<2>::store(bool keep) {
   WaveCurveSegment<2>::store(keep);
-  if (keep) storeCopy("Shock Segment at point: ", std::make_shared<ShockSegment<2>>(*this));
+  if (keep) storeCopy("Shock Segment at point: ", std::make_shared<ShockSegment<2>>(*this), nlohmann::json(*this));
 }
 
 plenar::GeomObj ShockSegment<2>::generalGeomObj(plenar::Space const& space) const {
@@ -82,4 +84,10 @@ plenar::GeomObj ShockSegment<2>::generalGeomObj(plenar::Space const& space) cons
 void ShockSegment<2>::dress(std::list<ClassShockPoint<2>> const&, CurveAttributes const& attributes,
                             plenar::Polyline& polyline) const {
   dressWith(plenar::Graphics::Dashed, attributes, polyline);
+}
+
+void ShockSegment<2>::insert(std::ostream& os) const { insertRecord(os, true); }
+
+void ShockSegment<2>::extract(std::istream& is) {
+  extractCountedRecord(is, [this] { return make_component(); }, componentPtrList_);
 }

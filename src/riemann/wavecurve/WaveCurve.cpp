@@ -13,8 +13,12 @@
 #include "Scene.h"
 #include "graphutil/GraphDebug.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
+#include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
+#include "expect.h"
+#include "settings/AppEnums.h"
 
 namespace {
 
@@ -371,6 +375,7 @@ void WaveCurve<2>::store(bool keep) {
   std::ostringstream key;
   key << "Wave Curve at point: " << actual_refState_;
   Table<GeomRepresentable>::store(key.str(), std::make_shared<WaveCurve<2>>(*this));
+  JSONTable::store(key.str(), nlohmann::json(*this));
 }
 
 void WaveCurve<2>::insertMatlab(std::ostream& os) const {
@@ -404,4 +409,135 @@ void WaveCurve<2>::insertMatlab(std::ostream& os) const {
         os << point->state() << ' ' << point->speed() << '\n';
       }
     }
+}
+
+void WaveCurve<2>::insert(std::ostream& os) const {
+  OutputStyle const style = outputStyle();
+  if (style == OutputStyle::MatlabData || style == OutputStyle::MatlabProgram) {
+    insertMatlab(os);
+    return;
+  }
+  os << name() << "\nRefState\tFamily\tSense\n"
+     << actual_refState_ << '\t' << actual_family_ << '\t' << actual_sense_ << '\n'
+     << "SegmentPtrList::size(): " << waveCurveSegmentPtrList_.size() << '\n';
+  std::size_t i = 0;
+  for (SegmentPtr const& segment : waveCurveSegmentPtrList_)
+    os << "Segment #" << i++ << ": " << segment->segmentType() << '\t'
+       << (segment->parentID().empty() ? std::string("0") : segment->parentID()) << '\n';
+  for (SegmentPtr const& segment : waveCurveSegmentPtrList_) segment->insert(os);
+  os << "BranchList::size(): " << branchList_.size() << '\n';
+  for (ComponentList const& branch : branchList_) {
+    os << "Branch::size(): " << branch.size() << '\n';
+    for (ComponentPtr const& c : branch) os << toString(c) << '\n';
+  }
+}
+
+namespace {
+
+// The factory name of the segments of a type; empty for a type that names
+// no segment kind.
+std::string segmentName(WaveCurveType type) {
+  switch (type) {
+    case T::RefState: return "RefState Segment";
+    case T::Rarefaction: return "Rarefaction Segment";
+    case T::Shock: return "Shock Segment";
+    case T::Composite: return "Composite Segment";
+    default: return "";
+  }
+}
+
+// Whether walking predecessors from some component returns to one already
+// passed on that walk.
+bool hasPredecessorCycle(std::list<std::shared_ptr<WaveCurveComponent<2>>> const& components) {
+  for (auto const& c : components) {
+    std::set<WaveCurveComponent<2> const*> seen;
+    for (auto link = c; link; link = link->predecessor())
+      if (!seen.insert(link.get()).second) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void WaveCurve<2>::extract(std::istream& is) {
+  DVec refState{0.0};
+  Family family = Family::Unrecognized;
+  Sense sense = Sense::Unrecognized;
+  std::size_t n = 0;
+  is >> expect("WaveCurve\n") >> expect("RefState\tFamily\tSense\n") >> refState >> family >> sense >> expect("\n") >>
+      expect("SegmentPtrList::size(): ") >> n >> expect("\n");
+  if (!is) return;
+
+  // The segment table, grown line by line (a count that the lines do not
+  // back costs nothing).
+  std::vector<std::pair<WaveCurveType, std::string>> table;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string typeWord, parent;
+    is >> expect(": ") >> typeWord >> parent >> expect("\n");
+    if (!is) return;
+    std::istringstream word(typeWord);
+    WaveCurveType type = WaveCurveType::Unrecognized;
+    if (!(word >> type)) type = WaveCurveType::Unrecognized;
+    table.emplace_back(type, std::move(parent));
+  }
+
+  std::list<SegmentPtr> segments;
+  for (auto const& [type, parent] : table) {
+    std::string const segment = segmentName(type);
+    if (segment.empty()) continue;
+    currentComponent_.reset();
+    for (SegmentPtr const& s : segments) {
+      auto const it = s->componentIdMap().find(parent);
+      if (it != s->componentIdMap().end()) {
+        currentComponent_ = it->second;
+        break;
+      }
+    }
+    SegmentPtr read = createSegment(segment);
+    if (!read) {
+      is.setstate(std::ios::failbit);
+      return;
+    }
+    read->extract(is);
+    if (!is) return;
+    // The segment continues the component read before it: its identity is
+    // now that component's, so that a second save ties them again.
+    if (currentComponent_)
+      read->setActual(read->actualRefState(), read->actualFamily(), read->actualSense(), currentComponent_);
+    segments.push_back(std::move(read));
+  }
+
+  // The links, from the identities: a later segment's entry wins.
+  // A component's parent (owned) is looked for in the segments before its
+  // own only, so that parents never form a cycle.
+  std::map<std::string, ComponentPtr> byId;
+  ComponentList all;
+  for (SegmentPtr const& s : segments) {
+    for (ComponentPtr const& c : s->waveCurveComponentPtrList()) {
+      auto const parent = byId.find(c->parentID());
+      if (parent != byId.end()) c->setParent(parent->second);
+    }
+    for (auto const& [id, c] : s->componentIdMap()) byId[id] = c;
+    for (ComponentPtr const& c : s->waveCurveComponentPtrList()) all.push_back(c);
+  }
+  for (ComponentPtr const& c : all) {
+    auto const p = byId.find(c->predecessorID());
+    if (p != byId.end()) c->setPredecessor(p->second);
+    auto const q = byId.find(c->successorID());
+    if (q != byId.end()) c->setSuccessor(q->second);
+  }
+  if (hasPredecessorCycle(all)) {
+    ErrorLines::warning("WaveCurve<N>::extract(): the predecessor links of the file form a cycle\n");
+    is.setstate(std::ios::failbit);
+    return;
+  }
+
+  actual_refState_ = refState;
+  actual_family_ = family;
+  actual_sense_ = sense;
+  waveCurveSegmentPtrList_ = std::move(segments);
+  waveCurveSuccessionQueue_.clear();
+  collectComponents();
+  makeBranches();
+  forgetPictures();
 }

@@ -93,6 +93,16 @@ public:
   // point: " and the reference state.
   void store(bool keep) override;
   std::string const& name() const override;
+  // The text form: the name, the snapshot, the segment table (type and
+  // parent identity), the segment records and the branches as component
+  // identities; the Matlab output styles write the Octave form instead.
+  void insert(std::ostream& os) const override;
+  // Reads a text form into new segments and takes them over only when the
+  // whole record was read and its predecessor links hold no cycle; the
+  // links are restored from the identities and the branches rebuilt from
+  // them (the branch block is not read). Segment lines of a type that names
+  // no segment kind get no segment and no record.
+  void extract(std::istream& is) override;
   // The Octave data form (the program form is not available: a warning).
   void insertMatlab(std::ostream& os) const override;
   // Every segment's picture in the space.

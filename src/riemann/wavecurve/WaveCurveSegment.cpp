@@ -1,10 +1,14 @@
 #include "riemann/wavecurve/WaveCurveSegment.h"
 
+#include <istream>
+#include <ostream>
 #include <sstream>
 #include <utility>
 
 #include "Attribute.h"
+#include "results/JSONTable.h"
 #include "results/Table.h"
+#include "settings/EnumIO.h"
 #include "riemann/wavecurve/FundamentalCurve.h"
 
 #include "results/CurrentStateSpeed.h"
@@ -108,10 +112,12 @@ void WaveCurveSegment<2>::appendComponent(ComponentPtr const& component) {
   waveCurveComponentPtrList_.push_back(component);
 }
 
-void WaveCurveSegment<2>::storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const {
+void WaveCurveSegment<2>::storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy,
+                                    nlohmann::json json) const {
   std::ostringstream key;
   key << label << actual_refState_;
   Table<GeomRepresentable>::store(key.str(), std::move(copy));
+  JSONTable::store(key.str(), std::move(json));
 }
 
 plenar::GeomObj WaveCurveSegment<2>::curvesGeomObj(plenar::Space const& space) const {
@@ -123,4 +129,34 @@ void WaveCurveSegment<2>::dressWith(plenar::Graphics::LineStyle style, CurveAttr
   if (attributes.test(CurveAttributes::Color)) polyline.color() = FundamentalCurve<2>::familyToColor(actual_family_);
   polyline.attributes().push_back(
       plenar::Attribute(attributes.test(CurveAttributes::Line) ? style : plenar::Graphics::SquareDots));
+}
+
+void WaveCurveSegment<2>::insert(std::ostream& os) const {
+  os << WaveCurveSegment<2>::name() << "\nSegmentType: " << segmentType_ << "\nRefState\tFamily\tSense\tParentID\n"
+     << actual_refState_ << '\t' << actual_family_ << '\t' << actual_sense_ << '\t'
+     << (parentID_.empty() ? std::string("0") : parentID_) << '\n';
+}
+
+void WaveCurveSegment<2>::insertRecord(std::ostream& os, bool counted) const {
+  os << search_string() << '\n';
+  WaveCurveSegment<2>::insert(os);
+  if (counted) os << "ComponentPtrList::size(): " << waveCurveComponentPtrList_.size() << '\n';
+  for (ComponentPtr const& c : waveCurveComponentPtrList_) {
+    os << "ComponentPtrID: " << toString(c) << '\n';
+    c->insert(os);
+  }
+}
+
+void WaveCurveSegment<2>::extractBase(std::istream& is) {
+  WaveCurveType type = WaveCurveType::Unrecognized;
+  DVec state{0.0};
+  Family family = Family::Unrecognized;
+  Sense sense = Sense::Unrecognized;
+  std::string parent;
+  is >> expect(search_string() + "\n") >> expect(WaveCurveSegment<2>::name() + "\n") >> expect("SegmentType: ") >>
+      type >> expect("\n") >> expect("RefState\tFamily\tSense\tParentID\n") >> state >> family >> sense >> parent >>
+      expect("\n");
+  if (!is) return;
+  segmentType_ = type;
+  setActual(state, family, sense, std::move(parent));
 }

@@ -13,6 +13,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "expect.h"
 
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
@@ -54,6 +60,9 @@ public:
   // first component (when there is one); the flag is the kinds' business.
   void store(bool keep) override;
   std::string const& name() const override;
+  // The base part of the text form: the base name, "SegmentType: ", the
+  // header line and the snapshot with the parent's identity.
+  void insert(std::ostream& os) const override;
 
   void setActual(DVec const& refState, Family family, Sense sense, ComponentPtr parent);
   // The same with a parent known only by its identity (a segment read from
@@ -74,20 +83,45 @@ public:
   ComponentPtr const& actualParent() const { return actualParent_; }
   std::string const& parentID() const { return parentID_; }
   Criteria const& postProcessCriteria() const { return postProcessCriteria_; }
+  // The identity each component read from a file had when it was written.
+  std::map<std::string, ComponentPtr> const& componentIdMap() const { return componentIdMap_; }
   PlotControl<2> const& plotControl() const { return control_; }
 
 protected:
   // A copy that continues the component named by another slot (a kind that
   // owns its slot gives its own).
   WaveCurveSegment(WaveCurveSegment const& other, ComponentPtr const& currentComponent);
-  // A shared copy of the segment stored under label + the reference state.
-  void storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy) const;
+  // A shared copy of the segment and its JSON form stored under label + the
+  // reference state.
+  void storeCopy(std::string const& label, std::shared_ptr<GeomRepresentable> copy, nlohmann::json json) const;
   // The plotter's picture of the segment's Rankine-Hugoniot polylines.
   plenar::GeomObj curvesGeomObj(plenar::Space const& space) const;
   // The family's colour under the Color switch, then the kind's line style
   // under the Line switch (square dots without it).
   void dressWith(plenar::Graphics::LineStyle style, CurveAttributes const& attributes,
                  plenar::Polyline& polyline) const;
+  // The kind's text form: its search string line, the base part, then (with
+  // counted) the count line and per component its identity line and record.
+  void insertRecord(std::ostream& os, bool counted) const;
+  // Reads the search string line and the base part; takes them over only
+  // when both were read (the stream tells).
+  void extractBase(std::istream& is);
+  // Reads n identity lines and component records made by `make`, one after
+  // the other, stopping at the first that fails; only a whole read replaces
+  // the kind's own list, both component lists, the identity map (the first
+  // of a repeated identity stays) and the picture, which is drawn from the
+  // components' points.
+  template <class C, class Make>
+  void extractComponents(std::istream& is, std::size_t n, Make const& make, std::list<std::shared_ptr<C>>& own);
+  // The whole record of a kind that writes its component count.
+  template <class C, class Make>
+  void extractCountedRecord(std::istream& is, Make const& make, std::list<std::shared_ptr<C>>& own) {
+    extractBase(is);
+    std::size_t n = 0;
+    is >> expect("ComponentPtrList::size(): ") >> n >> expect("\n");
+    extractComponents(is, n, make, own);
+  }
+
   // Both lists together.
   void clearComponents();
   void appendComponent(ComponentPtr const& component);
@@ -108,3 +142,29 @@ protected:
   Criteria postProcessCriteria_;
   PlotControl<2> control_;
 };
+
+template <class C, class Make>
+void WaveCurveSegment<2>::extractComponents(std::istream& is, std::size_t n, Make const& make,
+                                            std::list<std::shared_ptr<C>>& own) {
+  std::vector<std::pair<std::string, std::shared_ptr<C>>> read;
+  for (std::size_t i = 0; i < n && is; ++i) {
+    std::string id;
+    is >> expect("ComponentPtrID: ") >> id >> expect("\n");
+    if (!is) break;
+    std::shared_ptr<C> component = make();
+    component->extract(is);
+    if (is) read.emplace_back(std::move(id), std::move(component));
+  }
+  if (!is) return;
+  own.clear();
+  clearComponents();
+  componentIdMap_.clear();
+  rhCurve_.clear();
+  for (auto const& [id, component] : read) {
+    own.push_back(component);
+    appendComponent(component);
+    componentIdMap_.emplace(id, component);
+    rhCurve_.push_back(component->shockPoints());
+  }
+  forgetPictures();
+}
