@@ -23,6 +23,7 @@
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "riemann/wavecurve/WaveGroup.h"
 #include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
+#include "Debug.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
@@ -469,6 +470,48 @@ TEST(WaveCurveClass4DIntersection, EmptyLocusWarnsAndKeepsTheCurvePoint) {
             std::string::npos);
   EXPECT_NEAR(f.result[0], 1.4, 1e-12);
   EXPECT_NEAR(f.result[1], 0.0, 1e-12);
+}
+
+// A curve along the first axis and a locus line that meets it at a small
+// angle far beyond both ends: alternating closest points creep towards the
+// crossing, landing on a new bond of the curve every round, so the search
+// stops after its rounds with a warning, and the final lines cross outside
+// both.
+TEST(WaveCurveClass4DIntersection, SearchesThatKeepAlternatingStopAfterFiveRounds) {
+  std::vector<V2> axis, slope;
+  std::vector<double> speeds;
+  for (int i = 0; i <= 80; ++i) {
+    double const x = 0.05 * i;
+    axis.push_back(vec(x, 0.0));
+    slope.push_back(vec(x, 1.0 - 0.1 * x));
+    speeds.push_back(0.1 + 0.01 * i);
+  }
+  LocusCrossing f({slope});
+  auto const far = piece(T::RefState, {vec(-4, -4)}, {0.0});
+  f.curve.components_ = {far, piece(T::Shock, axis, speeds, far, E::RefState)};
+  f.guess = vec(0.0, 0.5);
+  struct Trace {
+    Trace() { Debug::add("WaveCurveSecBifIntersection"); }
+    ~Trace() { Debug::remove("WaveCurveSecBifIntersection"); }
+  } trace;
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  std::string const text = err.str();
+  EXPECT_FALSE(f.intersection.found());
+  auto const rounds = WaveCurveClass4DIntersection<HandMadeClassification>::maxIterations;
+  ASSERT_EQ(rounds, 5);
+  EXPECT_NE(text.find("step 5 : line point_ = "), std::string::npos) << text;
+  EXPECT_EQ(text.find("step 6 "), std::string::npos) << text;
+  std::string const limit = "WARNING: WaveCurveClass4DIntersection<Class4D>::make():MAX_N_ITERATIONS (5) exceeded\n";
+  std::string const none = "WARNING: WaveCurveClass4DIntersection<Class4D>::make():no interection found\n";
+  auto const atLimit = text.find(limit);
+  ASSERT_NE(atLimit, std::string::npos) << text;
+  EXPECT_GT(atLimit, text.find("step 5 : line point_ = "));
+  EXPECT_EQ(text.substr(atLimit + limit.size()), none);
+  // Each round moved on along the curve, towards the crossing at (10, 0).
+  double const x = f.intersection.waveCurveClosestPoint().interpPointPtr()->state()[0];
+  EXPECT_GT(x, 0.4);
+  EXPECT_LT(x, 1.0);
 }
 
 TEST(WaveCurveRiemannProblem, AGroupThatCannotBeWalkedLeavesTheSolutionUnfound) {
