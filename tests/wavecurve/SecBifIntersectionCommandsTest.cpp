@@ -10,27 +10,17 @@
 #include <limits>
 #include <string>
 
-#include "InProcessRun.h"
+#include "InProcessSuite.h"
 #include "app/ZUL.h"
 
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
 
-class SecBifIntersectionCommands : public testing::Test {
+class SecBifIntersectionCommands : public inprocess::Suite<SecBifIntersectionCommands> {
 protected:
-  static void SetUpTestSuite() { run_ = inprocess::start().release(); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  ZUL& zul() { return run_->zul; }
   std::string run(std::string const& lines) { return inprocess::run(lines); }
-
-  static inprocess::RunObjects* run_;
 };
-
-inprocess::RunObjects* SecBifIntersectionCommands::run_ = nullptr;
 
 // Distance from p to the segment [a, b].
 double segmentDistance(V const& p, V const& a, V const& b) {
