@@ -64,7 +64,17 @@ void ModelExtra::setupPanelCreators() {
       z.transCorrespViewMode.notifier_, z.transitionalAttributes.notifier_);
 }
 void ModelExtra::setupConfigurationCommands() {}
-void ModelExtra::setupResultCommands() {}
+// The crossings of the left and right wave curves with the secondary
+// bifurcation locus; a model that replaces this hook leaves them out.
+void ModelExtra::setupResultCommands() {
+  ZUL& z = zul_;
+  plenar::View2d& state = z.stateSpaceView();
+  z.enrollOnePointCommands("Left Wave Curve Sec. Bif. Intersection", state, z.leftWaveCurveSecBifIntersectionListener,
+                           z.resultSceneList, z.leftWaveCurveSecBif, z.clickPoint);
+  z.enrollOnePointCommands("Right Wave Curve Sec. Bif. Intersection", state,
+                           z.rightWaveCurveSecBifIntersectionListener, z.resultSceneList, z.rightWaveCurveSecBif,
+                           z.clickPoint);
+}
 void ModelExtra::setupTableCommands() {}
 void ModelExtra::addToSourceSceneRefLists() {}
 

@@ -75,6 +75,7 @@
 #include "extension/ContourCurvesExtension.h"
 #include "loci/DoubleSonic.h"
 #include "loci/SecBif.h"
+#include "loci/SecBifClassification.h"
 #include "search/CorrespondenceResult.h"
 #include "search/DoubleSonicSigns.h"
 #include "search/SecBifSigns.h"
@@ -178,6 +179,7 @@
 #include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/ShockViscousProfileCriterion.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "extension/WaveCurveExtension.h"
@@ -739,6 +741,10 @@ public:
   CompoundResult riemannProblemCompound;
   WaveGroup<2> waveGroup;
   CompoundResult waveGroupCompound;
+  // The crossings of the left and right wave curves with the secondary
+  // bifurcation locus, from clickPoint (result secondState).
+  WaveCurveClass4DIntersection<SecBifClassification> leftWaveCurveSecBif;
+  WaveCurveClass4DIntersection<SecBifClassification> rightWaveCurveSecBif;
   // The classified extensions of the component of each wave curve through
   // its closest point (the left and right ones in their own senses), and of
   // the wave curve's components in the extension work area, each followed
@@ -1026,6 +1032,8 @@ public:
   ClosestPointListener<WaveCurveClosestPoint<2>> rightWaveCurveClosestPointListener;
   PointListener waveGroupListener;
   PointListener riemannProblemListener;
+  PointListener leftWaveCurveSecBifIntersectionListener;
+  PointListener rightWaveCurveSecBifIntersectionListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
   RunTimeListener2d runTimeListener;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "HugoniotFixtures.h"
-#include "InProcessRun.h"
+#include "InProcessSuite.h"
 #include "TamsinModel.h"
 #include "app/ZUL.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -31,20 +31,10 @@ using E = WaveCurveEndType;
 using T = WaveCurveType;
 using hugoniot_test::rhResidual;
 
-class WaveCurveCommands : public testing::Test {
+class WaveCurveCommands : public inprocess::Suite<WaveCurveCommands> {
 protected:
-  static void SetUpTestSuite() { run_ = inprocess::start().release(); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  ZUL& zul() { return run_->zul; }
   std::string run(std::string const& lines) { return inprocess::run(lines); }
-
-  static inprocess::RunObjects* run_;
 };
-
-inprocess::RunObjects* WaveCurveCommands::run_ = nullptr;
 
 double characteristicSpeed(ConsLaw<2> const& law, V const& U, Family family) {
   EigenvaluesExpression<2> e(law);

@@ -520,42 +520,6 @@ TEST(WaveCurve, MatlabDataOfATwoBranchCurve) {
   EXPECT_EQ(err, "WARNING: Saving objects of type WaveCurve is not implemented\n");
 }
 
-namespace {
-
-// A wave curve on the real segments of a run, criteria off.
-struct RealCurveRun : CurveRun {
-  explicit RealCurveRun(ConsLaw<2> const& law)
-      : CurveRun(law, square, 65),
-        curve(factory, refState, baseCurve, family, sense, setup.projection, current, branchType, discard) {
-    factory.enroll<ShockCurve<2>>("Shock Curve", factory, law, setup.scales, refState, family, sense,
-                                  setup.attributes, setup.projection, setup.interval);
-    factory.enroll<RefStateSegment<2>>("RefState Segment", law, setup.scales, boundary, setup.interval, refState,
-                                       family, sense, setup.attributes, setup.projection);
-    factory.enroll<RarefactionSegment<2>>("Rarefaction Segment", law, setup.scales, boundary, setup.interval, config,
-                                          current, refState, family, sense, setup.attributes, setup.projection,
-                                          displayChoice, discard, criteria);
-    factory.enroll<ShockSegment<2>>("Shock Segment", factory, law, setup.scales, current, refState, family, sense,
-                                    setup.attributes, setup.projection, swapStates, displayChoice, setup.interval,
-                                    discard, shockCriteria);
-    factory.enroll<CompositeSegment<2>>("Composite Segment", law, setup.scales, setup.grid, speedGrid,
-                                        setup.interval, current, refState, baseCurve, family, sense,
-                                        setup.attributes, setup.projection, signsChoice, swapStates,
-                                        setup.parallelMode, exclusionFactor, displayChoice, discard,
-                                        compositeCriteria);
-  }
-  ::Curve<2> baseCurve;
-  ComponentPtr current;
-  WaveCurveBranchType branchType = WaveCurveBranchType::Both;
-  bool discard = true;
-  WaveCurveDisplayChoice displayChoice = WaveCurveDisplayChoice::Everything;
-  SwapStates swapStates{};
-  WaveCurveSegment<2>::Criteria criteria;
-  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
-  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
-  WaveCurve<2> curve;
-};
-
-}  // namespace
 
 // Burgers equations in p = u and q = u + v (speeds 2p and 2q): every
 // rarefaction and shock state, away from the line p = q where the families
@@ -571,7 +535,7 @@ TEST(WaveCurve, OnBurgersEquationsTheWavesLieOnTheHalfLinesOfTheFixedInvariant) 
   auto const q = [](V2 const& U) { return U[0] + U[1]; };
   for (Family family : {Family::Slow, Family::Fast})
     for (Sense sense : {Sense::Forward, Sense::Backward}) {
-      RealCurveRun run(law);
+      RealCurveRun run(law, square);
       run.family = family;
       run.sense = sense;
       // Off the grid's diagonals, which the line q = q0 would follow

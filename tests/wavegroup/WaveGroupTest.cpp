@@ -2,8 +2,9 @@
 // and composite pieces ends at the reference state with the right states and
 // speeds, a broken chain warns and keeps the group), the crossing of two
 // wave curves (nearest crossing, a crossing at a shared bond end, nearest
-// components that do not cross, empty curves) and the Riemann solution's
-// speed-order check.
+// components that do not cross, empty curves), the Riemann solution's
+// speed-order check and, on two Burgers equations, its exact solution.
+#include <algorithm>
 #include <iostream>
 #include <list>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/CurvesFixtures.h"
 #include "../support/TestLaw.h"
 #include "../support/StreamCapture.h"
 #include "concept/Curve.h"
@@ -23,6 +25,7 @@
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "riemann/wavecurve/WaveGroup.h"
 #include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
+#include "Debug.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
@@ -471,6 +474,48 @@ TEST(WaveCurveClass4DIntersection, EmptyLocusWarnsAndKeepsTheCurvePoint) {
   EXPECT_NEAR(f.result[1], 0.0, 1e-12);
 }
 
+// A curve along the first axis and a locus line that meets it at a small
+// angle far beyond both ends: alternating closest points creep towards the
+// crossing, landing on a new bond of the curve every round, so the search
+// stops after its rounds with a warning, and the final lines cross outside
+// both.
+TEST(WaveCurveClass4DIntersection, SearchesThatKeepAlternatingStopAfterFiveRounds) {
+  std::vector<V2> axis, slope;
+  std::vector<double> speeds;
+  for (int i = 0; i <= 80; ++i) {
+    double const x = 0.05 * i;
+    axis.push_back(vec(x, 0.0));
+    slope.push_back(vec(x, 1.0 - 0.1 * x));
+    speeds.push_back(0.1 + 0.01 * i);
+  }
+  LocusCrossing f({slope});
+  auto const far = piece(T::RefState, {vec(-4, -4)}, {0.0});
+  f.curve.components_ = {far, piece(T::Shock, axis, speeds, far, E::RefState)};
+  f.guess = vec(0.0, 0.5);
+  struct Trace {
+    Trace() { Debug::add("WaveCurveSecBifIntersection"); }
+    ~Trace() { Debug::remove("WaveCurveSecBifIntersection"); }
+  } trace;
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  std::string const text = err.str();
+  EXPECT_FALSE(f.intersection.found());
+  auto const rounds = WaveCurveClass4DIntersection<HandMadeClassification>::maxIterations;
+  ASSERT_EQ(rounds, 5);
+  EXPECT_NE(text.find("step 5 : line point_ = "), std::string::npos) << text;
+  EXPECT_EQ(text.find("step 6 "), std::string::npos) << text;
+  std::string const limit = "WARNING: WaveCurveClass4DIntersection<Class4D>::make():MAX_N_ITERATIONS (5) exceeded\n";
+  std::string const none = "WARNING: WaveCurveClass4DIntersection<Class4D>::make():no interection found\n";
+  auto const atLimit = text.find(limit);
+  ASSERT_NE(atLimit, std::string::npos) << text;
+  EXPECT_GT(atLimit, text.find("step 5 : line point_ = "));
+  EXPECT_EQ(text.substr(atLimit + limit.size()), none);
+  // Each round moved on along the curve, towards the crossing at (10, 0).
+  double const x = f.intersection.waveCurveClosestPoint().interpPointPtr()->state()[0];
+  EXPECT_GT(x, 0.4);
+  EXPECT_LT(x, 1.0);
+}
+
 TEST(WaveCurveRiemannProblem, AGroupThatCannotBeWalkedLeavesTheSolutionUnfound) {
   Crossing f({vec(0, 0.5), vec(2, 0.5)}, {0.5, 0.5});
   f.guess = vec(0.6, 0.6);
@@ -494,4 +539,69 @@ TEST(WaveCurveRiemannProblem, AGroupThatCannotBeWalkedLeavesTheSolutionUnfound) 
   plenar::Space const speedSpace("state vs. speed", 3);
   plenar::GeomObj const picture = problem.geomObj(speedSpace);
   EXPECT_TRUE(body<plenar::ActualScene>(picture).list().empty());
+}
+
+// Burgers equations in p = u and q = u + v, criteria off: the Riemann
+// problem splits into the scalar problems of p (slow, speed 2p) and q
+// (fast, speed 2q). Here p falls from p_L to p_R (one shock of speed
+// p_L + p_R) and q rises from q_L to q_R (a fan, 2q = xi), with p < q
+// throughout: the middle state is (p_R, q_L), and every state of the two
+// groups lies on the exact self-similar solution at its speed, within a
+// grid cell and an orbit step.
+TEST(WaveCurveRiemannProblem, BurgersSolutionIsTheExactOneOfTheTwoScalarProblems) {
+  double const pL = 0.3, qL = 0.7, pR = 0.1, qR = 0.9;
+  auto const state = [](double p, double q) { return vec(p, q - p); };
+  auto const exact = [&](double xi) {
+    double const p = xi < pL + pR ? pL : pR;
+    double const q = std::clamp(0.5 * xi, qL, qR);
+    return vec(p, q);
+  };
+  TestLaw law;
+  Domain<2> const domain(vec(-1, -1), vec(1, 1), Shape::Rectangular);
+  curves_test::RealCurveRun left(law, domain), right(law, domain);
+  left.refState = state(pL, qL);
+  left.family = Family::Slow;
+  left.sense = Sense::Forward;
+  right.refState = state(pR, qR);
+  right.family = Family::Fast;
+  right.sense = Sense::Backward;
+  StreamCapture err(std::cerr);
+  left.curve.make();
+  right.curve.make();
+  V2 guess = state(pR + 0.02, qL - 0.02), middle = vec(0, 0);
+  WaveCurveIntersection<2> intersection(left.curve, right.curve, guess, middle, left.setup.grid, left.setup.scales,
+                                        left.setup.interval);
+  CurveAttributes attributes;
+  WaveCurveRiemannProblem<2> problem(left.curve, right.curve, intersection, law, left.setup.scales, attributes,
+                                     left.setup.interval);
+  intersection.make();
+  problem.make();
+  ASSERT_TRUE(problem.found()) << err.str();
+  double const h = 2.0 / 64;
+  auto const pq = [](V2 const& U) { return vec(U[0], U[0] + U[1]); };
+  EXPECT_NEAR(pq(middle)[0], pR, 1e-3 * h);
+  EXPECT_NEAR(pq(middle)[1], qL, h);
+  for (WaveGroup<2> const* g : {&problem.leftWaveGroup(), &problem.rightWaveGroup()}) {
+    ASSERT_FALSE(g->states().empty());
+    for (std::size_t k = 0; k < g->states().size(); ++k) {
+      V2 const at = pq(g->states()[k]);
+      double const xi = g->speeds()[k];
+      // The nearest point of the exact solution's graph over speeds within
+      // a cell of xi (a shock's two states sit on either side of its jump).
+      double best = 1e9;
+      for (int j = -20; j <= 20; ++j) {
+        V2 const e = exact(xi + h * j / 20.0);
+        best = std::min(best, std::max(std::abs(e[0] - at[0]), std::abs(e[1] - at[1])));
+      }
+      EXPECT_LT(best, h) << k << ": p = " << at[0] << ", q = " << at[1] << ", speed = " << xi;
+    }
+  }
+  // The slow wave is the shock of speed p_L + p_R; the fast fan spans
+  // [2 q_L, 2 q_R].
+  auto const& slow = problem.leftWaveGroup().speeds();
+  EXPECT_NEAR(slow.front(), pL + pR, h);
+  EXPECT_NEAR(slow.back(), pL + pR, h);
+  auto const& fast = problem.rightWaveGroup().speeds();
+  EXPECT_NEAR(fast.front(), 2 * qL, 2 * h);
+  EXPECT_NEAR(fast.back(), 2 * qR, 2 * h);
 }

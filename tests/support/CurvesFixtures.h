@@ -1,7 +1,8 @@
 #pragma once
 // The fundamental curves of one run on a law: the settings they read, a
 // registry that makes the "Hugoniot" locus of the shock curve by name, and
-// the five curves.
+// the five curves; and a wave curve on the real segments of such a run.
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "results/UnrecognizedResult.h"
 #include "settings/Defaults.h"
 #include "riemann/wavecurve/CompositeCurve.h"
+#include "riemann/wavecurve/CompositeSegment.h"
+#include "riemann/wavecurve/RarefactionSegment.h"
+#include "riemann/wavecurve/RefStateSegment.h"
+#include "riemann/wavecurve/ShockSegment.h"
+#include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/IntegralCurve.h"
 #include "riemann/wavecurve/RarefactionCurve.h"
 #include "riemann/wavecurve/ShockCurve.h"
@@ -72,6 +78,39 @@ struct CurveRun {
   ShockCurve<2> shock;
   CompositeCurve<2> composite;
   ShockWaveOnShockCurve<2> shockWaveOnShockCurve;
+};
+
+// A wave curve on the real segments of a run, criteria off.
+struct RealCurveRun : CurveRun {
+  RealCurveRun(ConsLaw<2> const& law, Domain<2> const& domain, unsigned long n = 65)
+      : CurveRun(law, domain, n),
+        curve(factory, refState, baseCurve, family, sense, setup.projection, current, branchType, discard) {
+    factory.enroll<ShockCurve<2>>("Shock Curve", factory, law, setup.scales, refState, family, sense,
+                                  setup.attributes, setup.projection, setup.interval);
+    factory.enroll<RefStateSegment<2>>("RefState Segment", law, setup.scales, boundary, setup.interval, refState,
+                                       family, sense, setup.attributes, setup.projection);
+    factory.enroll<RarefactionSegment<2>>("Rarefaction Segment", law, setup.scales, boundary, setup.interval, config,
+                                          current, refState, family, sense, setup.attributes, setup.projection,
+                                          displayChoice, discard, criteria);
+    factory.enroll<ShockSegment<2>>("Shock Segment", factory, law, setup.scales, current, refState, family, sense,
+                                    setup.attributes, setup.projection, swapStates, displayChoice, setup.interval,
+                                    discard, shockCriteria);
+    factory.enroll<CompositeSegment<2>>("Composite Segment", law, setup.scales, setup.grid, speedGrid,
+                                        setup.interval, current, refState, baseCurve, family, sense,
+                                        setup.attributes, setup.projection, signsChoice, swapStates,
+                                        setup.parallelMode, exclusionFactor, displayChoice, discard,
+                                        compositeCriteria);
+  }
+  ::Curve<2> baseCurve;
+  std::shared_ptr<WaveCurveComponent<2>> current;
+  WaveCurveBranchType branchType = WaveCurveBranchType::Both;
+  bool discard = true;
+  WaveCurveDisplayChoice displayChoice = WaveCurveDisplayChoice::Everything;
+  SwapStates swapStates{};
+  WaveCurveSegment<2>::Criteria criteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
+  std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
+  WaveCurve<2> curve;
 };
 
 // A shock polyline runs from fast to slow shocks along a Forward curve and
