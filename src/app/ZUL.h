@@ -108,7 +108,7 @@
 #include "orbits/SSConnection.h"
 #include "orbits/SSConnectionGuess.h"
 #include "orbits/SSConnectionSearch.h"
-#include "orbits/TransWaveCurveConnection.h"
+#include "riemann/wavecurve/TransWaveCurveConnection.h"
 #include "plot/SSConnectionListener.h"
 #include "orbits/AddTransitionalGrid.h"
 #include "orbits/AddTransitionalPoint.h"

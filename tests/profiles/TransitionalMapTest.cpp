@@ -29,7 +29,7 @@
 #include "orbits/TransitionalBoundary.h"
 #include "orbits/TransitionalCorrespondence.h"
 #include "orbits/TransitionalInterior.h"
-#include "orbits/TransWaveCurveConnection.h"
+#include "riemann/wavecurve/TransWaveCurveConnection.h"
 #include "riemann/wavecurve/RarefactionInterpCurve.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "concept/Curve.h"

@@ -1,4 +1,4 @@
-#include "orbits/TransWaveCurveConnection.h"
+#include "riemann/wavecurve/TransWaveCurveConnection.h"
 
 #include <cmath>
 
