@@ -19,6 +19,7 @@
 
 #include <sys/wait.h>
 
+#include "BatchReplay.h"
 #include "RpcSend.h"
 #include "TestFiles.h"
 #include "WindowTree.h"
@@ -98,13 +99,11 @@ TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
 
   // The replay without a display: the same lines, the panels built all the
   // same.
-  std::string const batch = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
-                            "/bin/zul' -p batch -i run.out -o replay.out < /dev/null > stdout.txt 2> replay.err";
-  int const raw = std::system(batch.c_str());
-  std::string const err = runfiles::readFile(dir_ / "replay.err");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+  BatchReplay const replay = replayInBatch(dir_);
+  std::string const& err = replay.err;
+  EXPECT_EQ(replay.status, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-  std::string const replayed = runfiles::readFile(dir_ / "replay.out");
+  std::string const& replayed = replay.out;
   for (auto const& line : lines)
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
 }

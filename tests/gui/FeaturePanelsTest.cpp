@@ -88,27 +88,14 @@ struct TransitionalSettings {
 
 // ---- model widget creators --------------------------------------------------
 
-// A model's transitional widgets: a button of its own; the test sees when
-// the window that asked for them lets them go.
-struct ModelTransButton {
-  explicit ModelTransButton(plenar::WidgetGroup& group) : button(group, "Model Trans", false, neverQuiet(), true) {}
-  CommandButtonWidget button;
-};
-class TestTransCreator : public ModelTransWidgetsCreator {
-public:
-  std::shared_ptr<void> create(plenar::WidgetGroup& group) const override {
-    auto widgets = std::make_shared<ModelTransButton>(group);
-    built.push_back(widgets);
-    return widgets;
-  }
-  mutable std::vector<std::weak_ptr<ModelTransButton>> built;
-};
+// A model's transitional widgets: a button of its own.
+using TestTransCreator = CountingCreator<ModelTransWidgetsCreator>;
 // A bundle that hands out the test's transitional creator and the defaults
 // for the rest.
 class TestCreators : public ModelWidgetsCreatorsBase {
 public:
   ModelTransWidgetsCreator const& modelTransWidgetsCreator() const override { return trans; }
-  TestTransCreator trans;
+  TestTransCreator trans{"Model Trans"};
 };
 
 TEST_F(Panels, TheDefaultCreatorsBuildTheirDefaultWidgets) {
@@ -367,26 +354,8 @@ TEST_F(Panels, OrbitsButtonsSendTheirLines) {
 // panel made before the switch; the command buttons always echo.
 TEST_F(Panels, OrbitsPanelButtonsKeepQuietWhenPanelsAreOmitted) {
   OrbitsPanel panel("Orbits", io().omitOutputPanels.value_);
+  checkQuietPanelButtons({{&panel.settings, "Orbits Settings"}, {&panel.profileOrbitConfig, "Profile Orbits"}});
   StreamCapture err(std::cerr);
-  struct Case {
-    CommandButtonWidget* button;
-    std::string title;
-  };
-  for (auto const& [button, title] :
-       std::vector<Case>{{&panel.settings, "Orbits Settings"}, {&panel.profileOrbitConfig, "Profile Orbits"}}) {
-    SCOPED_TRACE(title);
-    for (bool const omit : {true, false}) {
-      run(std::string("Omit Output Panels: ") + (omit ? "1" : "0"));
-      Output out;
-      button->proc();
-      EXPECT_NE(shownWindow(title), nullptr);
-      button->proc();
-      EXPECT_EQ(shownWindow(title), nullptr);
-      std::vector<std::string> const expected =
-          omit ? std::vector<std::string>{} : std::vector<std::string>{button->name(), button->name()};
-      EXPECT_EQ(runfiles::lines(out.take()), expected);
-    }
-  }
   run("Omit Output Panels: 1");
   EXPECT_EQ(press(panel.commands.shockEigenvectors).at(0), "Shock Eigenvectors");
   run("Omit Output Panels: 0");

@@ -4,6 +4,7 @@
 // with the lines they write, plain and in the help mode. Include after
 // PanelFixture.h.
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,5 +111,59 @@ void checkButtons(fs::path const& home, std::vector<Button> const& buttons) {
   Output quiet;
   Parser::parse_line("Command Button State: Default", false, false);
 }
+
+// A panel button that opens a panel titled `title`.
+struct PanelButton {
+  CommandButtonWidget* button;
+  std::string title;
+};
+
+// Each button opens its panel and closes it again; while "Omit Output
+// Panels" is on neither press writes a line, while it is off both write
+// the button's name.
+inline void checkQuietPanelButtons(std::vector<PanelButton> const& cases) {
+  StreamCapture err(std::cerr);
+  for (auto const& [button, title] : cases) {
+    SCOPED_TRACE(title);
+    for (bool const omit : {true, false}) {
+      {
+        Output quiet;
+        Parser::parse_line(std::string("Omit Output Panels: ") + (omit ? "1" : "0"), false, false);
+      }
+      Output out;
+      button->proc();
+      EXPECT_NE(shownWindow(title), nullptr);
+      button->proc();
+      EXPECT_EQ(shownWindow(title), nullptr);
+      std::vector<std::string> const expected =
+          omit ? std::vector<std::string>{} : std::vector<std::string>{button->name(), button->name()};
+      EXPECT_EQ(runfiles::lines(out.take()), expected);
+    }
+  }
+}
+
+// A model's own widgets: one button of the given name.
+struct ModelButton {
+  ModelButton(plenar::WidgetGroup& group, std::string const& name) : button(group, name, false, neverQuiet(), true) {}
+  CommandButtonWidget button;
+};
+
+// A creator of a model's widgets of kind `Creator` that builds one button
+// and keeps track of what it built: the test counts the calls and sees when
+// the window that asked lets the widgets go.
+template <class Creator>
+class CountingCreator : public Creator {
+public:
+  explicit CountingCreator(std::string name) : name_(std::move(name)) {}
+  std::shared_ptr<void> create(plenar::WidgetGroup& group) const override {
+    auto widgets = std::make_shared<ModelButton>(group, name_);
+    built.push_back(widgets);
+    return widgets;
+  }
+  mutable std::vector<std::weak_ptr<ModelButton>> built;
+
+private:
+  std::string name_;
+};
 
 }  // namespace

@@ -192,31 +192,13 @@ TEST_F(Panels, WorkAreaButtonsWriteTheirLinesAndOpenPanels) {
   }
   run("Reset Listener");
   WorkAreasPanel panel("WorkAreas", io().omitOutputPanels.value_);
-  struct Case {
-    CommandButtonWidget* button;
-    std::string title;
-  };
-  std::vector<Case> const cases{{&panel.domainSettings, "Domain Settings"},
-                                {&panel.viewSettings, "View Settings"},
-                                {&panel.workAreaSettings, "WorkArea Settings"},
-                                {&panel.extensionWorkAreaSettings, "Extension WorkArea Settings"},
-                                {&panel.leftWorkAreaSettings, "Left 4D WorkArea Settings"},
-                                {&panel.rightWorkAreaSettings, "Right 4D WorkArea Settings"}};
   EXPECT_EQ(panel.help.helpWindow().topic(), "17-WorkAreas_Help");
-  for (auto const& [button, title] : cases) {
-    SCOPED_TRACE(title);
-    for (bool const omit : {true, false}) {
-      run(std::string("Omit Output Panels: ") + (omit ? "1" : "0"));
-      Output out;
-      button->proc();
-      EXPECT_NE(shownWindow(title), nullptr);
-      button->proc();
-      EXPECT_EQ(shownWindow(title), nullptr);
-      std::vector<std::string> const expected =
-          omit ? std::vector<std::string>{} : std::vector<std::string>{button->name(), button->name()};
-      EXPECT_EQ(runfiles::lines(out.take()), expected);
-    }
-  }
+  checkQuietPanelButtons({{&panel.domainSettings, "Domain Settings"},
+                          {&panel.viewSettings, "View Settings"},
+                          {&panel.workAreaSettings, "WorkArea Settings"},
+                          {&panel.extensionWorkAreaSettings, "Extension WorkArea Settings"},
+                          {&panel.leftWorkAreaSettings, "Left 4D WorkArea Settings"},
+                          {&panel.rightWorkAreaSettings, "Right 4D WorkArea Settings"}});
   panel.hide();
 }
 
@@ -415,28 +397,10 @@ TEST_F(Panels, ModelPanelButtonsKeepQuietWhenPanelsAreOmitted) {
   auto& z = zul();
   ModelPanel panel("Model", z.consLaw.name(), io().omitOutputPanels.value_);
   EXPECT_EQ(panel.help.helpWindow().topic(), "02-Tamsin_Model_Help");
+  checkQuietPanelButtons({{&panel.consLawSettings, "ConsLaw Settings"},
+                          {&panel.viscositySettings, "Viscosity Params Settings"},
+                          {&panel.tolerancesSettings, "Tolerances Settings"}});
   StreamCapture err(std::cerr);
-  struct Case {
-    CommandButtonWidget* button;
-    std::string title;
-  };
-  std::vector<Case> const cases{{&panel.consLawSettings, "ConsLaw Settings"},
-                                {&panel.viscositySettings, "Viscosity Params Settings"},
-                                {&panel.tolerancesSettings, "Tolerances Settings"}};
-  for (auto const& [button, title] : cases) {
-    SCOPED_TRACE(title);
-    for (bool const omit : {true, false}) {
-      run(std::string("Omit Output Panels: ") + (omit ? "1" : "0"));
-      Output out;
-      button->proc();
-      EXPECT_NE(shownWindow(title), nullptr);
-      button->proc();
-      EXPECT_EQ(shownWindow(title), nullptr);
-      std::vector<std::string> const expected =
-          omit ? std::vector<std::string>{} : std::vector<std::string>{button->name(), button->name()};
-      EXPECT_EQ(runfiles::lines(out.take()), expected);
-    }
-  }
   RestoredLines const restore({lineOf(z.speedIntervalSetting.notifier_)});
   ConsLawSettingsPanel consLaw("ConsLaw Settings", z.consLaw.fluxParamsNotifier(),
                                z.modelWidgetsCreators.modelConsLawWidgetsCreator(), io().omitOutputPanels.value_);
@@ -483,26 +447,12 @@ TEST_F(Panels, ModelPanelAndTabOpenTheSameHelpPage) {
 
 // ---- model widget creators --------------------------------------------------
 
-// A model's wave-curve commands: a button of its own; the test counts the
-// widgets built and sees when their window lets them go.
-struct ModelWaveCurveButton {
-  explicit ModelWaveCurveButton(plenar::WidgetGroup& group)
-      : button(group, "Model Wave Curve", false, neverQuiet(), true) {}
-  CommandButtonWidget button;
-};
-class TestWaveCurvesCreator : public ModelWaveCurvesWidgetsCreator {
-public:
-  std::shared_ptr<void> create(plenar::WidgetGroup& group) const override {
-    auto widgets = std::make_shared<ModelWaveCurveButton>(group);
-    built.push_back(widgets);
-    return widgets;
-  }
-  mutable std::vector<std::weak_ptr<ModelWaveCurveButton>> built;
-};
+// A model's wave-curve commands: a button of its own.
+using TestWaveCurvesCreator = CountingCreator<ModelWaveCurvesWidgetsCreator>;
 class TestCreators : public ModelWidgetsCreatorsBase {
 public:
   ModelWaveCurvesWidgetsCreator const& modelWaveCurvesWidgetsCreator() const override { return waveCurves; }
-  TestWaveCurvesCreator waveCurves;
+  TestWaveCurvesCreator waveCurves{"Model Wave Curve"};
 };
 
 std::unique_ptr<WaveCurvesTab> waveCurvesTab(plenar::Tabs& tabs, ZUL& z, ModelWaveCurvesWidgetsCreator const& c) {
