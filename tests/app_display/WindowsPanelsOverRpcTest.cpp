@@ -1,9 +1,10 @@
 // The work-area, model, wave-curve, convergence-test, table and
 // constructions panels in the running program (rpc protocol): panel lines
 // sent by a client open them all, they are found on the screen by their
-// titles, a screenshot is kept with the test output, the lines that close
-// them follow and "Quit" ends the run with status 0. The run's output file,
-// read by a batch run without a display, echoes the same lines.
+// titles, a screenshot is kept with the test output, lines that close and
+// reopen them follow and "Quit" ends the run with every panel open, with
+// status 0. The run's output file, read by a batch run without a display,
+// echoes the same lines.
 #include <gtest/gtest.h>
 
 #include <grpcpp/create_channel.h>
@@ -86,6 +87,8 @@ TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
     tree = shell("xwininfo -root -tree");
     EXPECT_TRUE(exactlyTitled(tree, "Table").found) << tree;
     EXPECT_FALSE(exactlyTitled(tree, "Convergence Test").found) << tree;
+    // Every panel is open when the run ends.
+    rpcSend(*stub, "Convergence Test...");
     rpcSend(*stub, "Quit");
     EXPECT_EQ(run.waitForExit(), 0) << run.err();
     EXPECT_EQ(run.err().find("ERROR"), std::string::npos) << run.err();
