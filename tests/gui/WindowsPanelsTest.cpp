@@ -421,8 +421,19 @@ TEST_F(Panels, ModelPanelAndTabOpenTheSameHelpPage) {
     runfiles::writeFile(bin / name, "#!/bin/sh\nexit 0\n");
     fs::permissions(bin / name, fs::perms::owner_all);
   }
-  std::string const path = std::getenv("PATH");
-  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  // The stub first on the search path, and the help channel on, for this
+  // test only.
+  struct Scope {
+    Scope(fs::path const& bin) : path(std::getenv("PATH")) {
+      setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+      Debug::add("Help");
+    }
+    ~Scope() {
+      Debug::remove("Help");
+      setenv("PATH", path.c_str(), 1);
+    }
+    std::string const path;
+  } const scope(bin);
   runfiles::writeFile(home_ / "help" / "02-Tamsin_Model_Help.html", "<html></html>\n");
   auto& z = zul();
   ModelPanel panel("Model", z.consLaw.name(), io().omitOutputPanels.value_);
@@ -430,7 +441,6 @@ TEST_F(Panels, ModelPanelAndTabOpenTheSameHelpPage) {
   ModelWidgetsCreatorsBase const bundle;
   auto const tab = modelTab(tabs.tabs(), z, io(), bundle);
   tabs.window.show();
-  Debug::add("Help");
   std::vector<std::string> opened;
   for (HelpButtonWidget* help : {&panel.help, &tab->head.help}) {
     StreamCapture err(std::cerr);
@@ -438,8 +448,6 @@ TEST_F(Panels, ModelPanelAndTabOpenTheSameHelpPage) {
     for (auto const& line : runfiles::lines(err.str()))
       if (line.rfind("fullPath = ", 0) == 0) opened.push_back(line);
   }
-  Debug::remove("Help");
-  setenv("PATH", path.c_str(), 1);
   std::string const expected = "fullPath = 'file://" + fs::current_path().string() + "/help/02-Tamsin_Model_Help.html'";
   EXPECT_EQ(opened, (std::vector<std::string>{expected, expected}));
   panel.hide();
