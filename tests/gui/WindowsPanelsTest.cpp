@@ -767,25 +767,25 @@ TEST_F(Panels, TheTableAndConstructionsWindowsHoldTheirWidgetsInRows) {
   EXPECT_EQ(constructions.help.helpWindow().topic(), "09-Constructions_Help");
   EXPECT_EQ(constructionsTab.help.helpWindow().topic(), "09-Constructions_Help");
   std::vector<CommandButtonWidget*> const tabButtons{
-      &tab.displayTable,         &tab.eraseTable,           &tab.replayTable,       &tab.varyParametersInTable,
-      &tab.varyRefStateInTable,  &tab.selectClosestInTable, &tab.selectFirstInTable, &tab.selectNextInTable,
-      &tab.selectPreviousInTable, &tab.selectLastInTable,   &tab.deselectTable};
-  EXPECT_GT(tab.heading.y(), tab.help.y());
+      &tab.commands.displayTable,         &tab.commands.eraseTable,           &tab.commands.replayTable,       &tab.commands.varyParametersInTable,
+      &tab.commands.varyRefStateInTable,  &tab.commands.selectClosestInTable, &tab.commands.selectFirstInTable, &tab.commands.selectNextInTable,
+      &tab.commands.selectPreviousInTable, &tab.commands.selectLastInTable,   &tab.commands.deselectTable};
+  EXPECT_GT(tab.commands.heading.y(), tab.help.y());
   for (std::size_t i = 0; i < tabButtons.size(); ++i)
-    EXPECT_EQ(tabButtons[i]->y(), i < 5 ? tab.heading.y() : tab.selectClosestInTable.y()) << i;
-  EXPECT_GT(tab.selectClosestInTable.y(), tab.heading.y());
+    EXPECT_EQ(tabButtons[i]->y(), i < 5 ? tab.commands.heading.y() : tab.commands.selectClosestInTable.y()) << i;
+  EXPECT_GT(tab.commands.selectClosestInTable.y(), tab.commands.heading.y());
   std::vector<CommandButtonWidget*> const panelButtons{
-      &panel.displayTable,         &panel.eraseTable,           &panel.replayTable,
-      &panel.varyParametersInTable, &panel.varyRefStateInTable, &panel.selectClosestInTable,
-      &panel.selectFirstInTable,   &panel.selectNextInTable,    &panel.selectPreviousInTable,
-      &panel.selectLastInTable,    &panel.deselectTable};
+      &panel.commands.displayTable,         &panel.commands.eraseTable,           &panel.commands.replayTable,
+      &panel.commands.varyParametersInTable, &panel.commands.varyRefStateInTable, &panel.commands.selectClosestInTable,
+      &panel.commands.selectFirstInTable,   &panel.commands.selectNextInTable,    &panel.commands.selectPreviousInTable,
+      &panel.commands.selectLastInTable,    &panel.commands.deselectTable};
   for (std::size_t i = 0; i < panelButtons.size(); ++i) {
     EXPECT_EQ(panelButtons[i]->name(), tabButtons[i]->name());
     if (i > 0) {
       EXPECT_GT(panelButtons[i]->y(), panelButtons[i - 1]->y()) << "one sequence";
     }
   }
-  EXPECT_EQ(panel.heading.value(), "Table Commands:");
+  EXPECT_EQ(panel.commands.heading.value(), "Table Commands:");
   EXPECT_EQ(constructions.heading.value(), "Constructions Commands:");
   EXPECT_GT(constructionsTab.heading.y(), constructionsTab.help.y());
   EXPECT_EQ(constructionsTab.resetListener.y(), constructionsTab.heading.y());
@@ -803,20 +803,20 @@ TEST_F(Panels, TableAndConstructionsButtonsSendTheirLines) {
   tabs.window.show();
   {
     StreamCapture err(std::cerr);
-    EXPECT_EQ(press(tab.varyParametersInTable), std::vector<std::string>{"Vary Parameters in Table"});
+    EXPECT_EQ(press(tab.commands.varyParametersInTable), std::vector<std::string>{"Vary Parameters in Table"});
     EXPECT_NE(err.str().find("unrecognized product 'Vary Parameters in Table'"), std::string::npos) << err.str();
   }
-  checkButtons(home_, {{&tab.displayTable, "Display Table", false},
-                       {&tab.eraseTable, "Erase Table", false},
-                       {&tab.replayTable, "Replay Table", false},
-                       {&tab.varyParametersInTable, "Vary Parameters in Table", false},
-                       {&tab.varyRefStateInTable, "Vary RefState in Table", false},
-                       {&tab.selectClosestInTable, "Select Closest in Table", false},
-                       {&tab.selectFirstInTable, "Select First in Table", false},
-                       {&tab.selectNextInTable, "Select Next in Table", false},
-                       {&tab.selectPreviousInTable, "Select Previous in Table", false},
-                       {&tab.selectLastInTable, "Select Last in Table", false},
-                       {&tab.deselectTable, "Deselect Table", false},
+  checkButtons(home_, {{&tab.commands.displayTable, "Display Table", false},
+                       {&tab.commands.eraseTable, "Erase Table", false},
+                       {&tab.commands.replayTable, "Replay Table", false},
+                       {&tab.commands.varyParametersInTable, "Vary Parameters in Table", false},
+                       {&tab.commands.varyRefStateInTable, "Vary RefState in Table", false},
+                       {&tab.commands.selectClosestInTable, "Select Closest in Table", false},
+                       {&tab.commands.selectFirstInTable, "Select First in Table", false},
+                       {&tab.commands.selectNextInTable, "Select Next in Table", false},
+                       {&tab.commands.selectPreviousInTable, "Select Previous in Table", false},
+                       {&tab.commands.selectLastInTable, "Select Last in Table", false},
+                       {&tab.commands.deselectTable, "Deselect Table", false},
                        {&constructions.construction, "Construction", true},
                        {&constructions.resetListener, "Reset Listener", false}});
   run("Reset Listener");
