@@ -12,10 +12,12 @@
 #include "results/CurrentStateSpeed.h"
 #include "commands/TextLineSettingCommand.h"
 #include "commands/ListenerCommand.h"
+#include "commands/ManualInputCommand.h"
 #include "commands/PostEraseCommandList.h"
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "commands/SpeedGivenCommand.h"
 #include "gui/BifurcationLociPanel.h"
 #include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
@@ -221,6 +223,11 @@ void ZUL::setupMiscellaneousCommands() {
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
   commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
   plenar::View2d& state = stateSpaceView();
+  // One press at the current state (or speed) through the armed listener.
+  commandFactory.enroll<ManualStateInputCommand>("Use Current State", state, io.inputMode.value_,
+                                                 io.textInputMode.value_);
+  commandFactory.enroll<ManualSpeedInputCommand>("Use Current Speed", state, io.inputMode.value_,
+                                                 io.textInputMode.value_);
   enrollTwoPointCommands("Label", state, labelListener, stateScene, labeler, labeler.startingPoint_,
                          labeler.endingPoint_);
   enrollTwoPointCommands("Temp Line", state, tempLineListener, stateScene, tempLine, tempLine.startingPoint_,
@@ -513,10 +520,19 @@ void ZUL::setupConfigurationCommands() {
   agree("Set View to Extension WorkArea", extensionWorkAreaSetting.notifier_.workArea_, viewSetting);
   enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
                          leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
+  // The boxes of the two wave-manifold spaces, given by their corners.
+  using DVec3 = VecMat::FixedVector<double, 3>;
+  commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>("Left Wave Manifold WorkArea at points", leftWaveManifoldScene,
+                                                      leftWaveManifoldWorkAreaSetting.notifier_.compoundResult_,
+                                                      leftWaveManifoldWorkArea.lower_, leftWaveManifoldWorkArea.upper_);
   agree("Set Left WorkArea to View", viewArea, leftWorkAreaSetting);
   agree("Reset Left WorkArea to Domain", domainArea, leftWorkAreaSetting);
   enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
                          rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
+  commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>(
+      "Right Wave Manifold WorkArea at points", rightWaveManifoldScene,
+      rightWaveManifoldWorkAreaSetting.notifier_.compoundResult_, rightWaveManifoldWorkArea.lower_,
+      rightWaveManifoldWorkArea.upper_);
   agree("Set Right WorkArea to View", viewArea, rightWorkAreaSetting);
   agree("Reset Right WorkArea to Domain", domainArea, rightWorkAreaSetting);
   enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
@@ -666,6 +682,12 @@ void ZUL::setupConfigurationCommands() {
 // groups join with their computations.
 void ZUL::setupResultCommands() {
   plenar::View2d& state = stateSpaceView();
+  // The convergence checks of the law's fields: at the tester's own point,
+  // over the grid, and the error of one entry at the Guess point.
+  enrollOnePointCommands("ConsLaw Convergence", state, consLawConvergenceListener, stateSceneList, pointTester,
+                         pointTester.testPoint());
+  commandFactory.enroll<ResultCommand>("ConsLaw Convergence on Grid", stateSceneList, gridTester);
+  enrollOnePointCommands("Show ConsLaw Error", state, showConsLawErrorListener, stateSceneList, showError, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
@@ -675,6 +697,13 @@ void ZUL::setupResultCommands() {
                          hugoniotSigns, hugoniotSigns.startingPoint_, hugoniotSigns.endingPoint_);
   enrollTwoPointCommands("Hugoniot Speeds", state, hugoniotSpeedsListener, stateScene, hugoniotSpeeds,
                          hugoniotSpeeds.startingPoint_, hugoniotSpeeds.endingPoint_);
+  enrollTwoPointCommands("Change Point Type", state, changePointTypeListener, stateScene, closestChangePointConsult,
+                         closestChangePointConsult.startingPoint_, closestChangePointConsult.endingPoint_);
+  // The shock of the classified locus of "RefState" nearest to the Guess
+  // point (it becomes the reference shock). Every form is bound to that
+  // choice, so a click's echo ("Shock Wave at point") replays the choice and
+  // draws no second locus.
+  enrollOnePointCommands("Shock Wave", state, shockWaveListener, stateSceneList, shockWaveChoice, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot Closest Point", state, unclassifiedHugoniotClosestPointListener,
                          stateSceneList, unclassifiedHugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot Curtain", state, unclassifiedHugoniotCurtainListener,
@@ -720,6 +749,17 @@ void ZUL::setupResultCommands() {
                          resultSceneList, compositeCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Composite Curve Curtain", state, compositeCurveCurtainListener, stateSceneList,
                          compositeCurveCurtain, clickPoint);
+  // The viscous signs between two points of the rarefaction extension and
+  // its three correspondences at the Guess point.
+  enrollTwoPointCommands("Rarefaction Curve Extension Classification", state,
+                         rarefactionCurveExtensionClassificationListener, stateScene, rarefactionExtensionSigns,
+                         rarefactionExtensionSigns.startingPoint_, rarefactionExtensionSigns.endingPoint_);
+  enrollCorrespondenceGroups(commandFactory, "Rarefaction Curve Extension", state, stateScene, clickPoint,
+                             rarefactionCurveExtensionCorrespondenceListener, rarefactionExtensionCorrespondence,
+                             rarefactionCurveExtensionFlowCorrespondenceListener,
+                             rarefactionExtensionFlowCorrespondence,
+                             rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener,
+                             rarefactionExtensionInvariantManifoldsCorrespondence);
   // The connection verifiers of the shock and composite curves at the Guess
   // point; the segments and wave curves of "RefState".
   enrollOnePointCommands("Shock Connection Verifier", state, shockConnectionVerifierListener, stateSceneList,
@@ -749,6 +789,24 @@ void ZUL::setupResultCommands() {
                          resultSceneList, leftWaveCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
                          resultSceneList, rightWaveCurveClosestPoint, clickPoint);
+  // Picks on the wave curve: the state found becomes "RefState" and its
+  // speed `speed`. A pick echoes "-at point: " and "-at speed: "; the two
+  // replay forms set "RefState" and then make at the speed with the profile
+  // system set by that speed, as the pick did.
+  commandFactory.enroll<ListenerCommand>("Wave Curve Flow Correspondence", state,
+                                         waveCurveFlowCorrespondenceListener);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve Flow Correspondence at point", refState.value_);
+  commandFactory.enroll<SpeedGivenCommand>("Wave Curve Flow Correspondence at speed", stateScene, speed,
+                                           choiceShockProfileFlow, setSystemViaShockSpeed.value_);
+  commandFactory.enroll<ListenerCommand>("Wave Curve Invariant Manifolds Correspondence", state,
+                                         waveCurveInvariantManifoldsCorrespondenceListener);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve Invariant Manifolds Correspondence at point",
+                                              refState.value_);
+  commandFactory.enroll<SpeedGivenCommand>("Wave Curve Invariant Manifolds Correspondence at speed", stateScene,
+                                           speed, stateEquilibriaInvariantManifolds, setSystemViaShockSpeed.value_);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve InvManCorrespondence at point", refState.value_);
+  commandFactory.enroll<AtTypeCommand<double>>("Wave Curve InvManCorrespondence at speed", stateScene, speed,
+                                               stateEquilibriaInvariantManifolds);
   enrollOnePointCommands("Wave Group", state, waveGroupListener, resultSceneList, waveGroupCompound, clickPoint);
   enrollOnePointCommands("Riemann Problem", state, riemannProblemListener, resultSceneList, riemannProblemCompound,
                          clickPoint);
@@ -871,6 +929,11 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
   commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
   commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
+  // The closest point on the transitional boundary and its curtain.
+  enrollOnePointCommands("Transitional Boundary Closest Point", state, transitionalBoundaryClosestPointListener,
+                         resultSceneList, transMapClosestPoint, clickPoint);
+  enrollOnePointCommands("Transitional Boundary Curtain", state, transitionalBoundaryCurtainListener,
+                         resultSceneList, transMapCurtain, clickPoint);
   // The Riemann simulation: its two states, picked or given, and the run.
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);
@@ -935,6 +998,8 @@ void ZUL::setupResultCommands() {
   bogdanovTakensExtensionPackage.commandsGroupSetup("BogdanovTakens", state, stateScene, resultSceneList, clickPoint, io.outputStream);
   doubleSonicExtensionPackage.commandsGroupSetup("Double Sonic", state, stateScene, resultSceneList, clickPoint, io.outputStream);
   secBifExtensionPackage.commandsGroupSetup("Secondary Bifurcation", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  transMapExtensionPackage.commandsGroupSetup("Transitional Boundary", state, stateScene, resultSceneList, clickPoint,
+                                              io.outputStream);
   inflectionWorkAreaExtensionPackage.commandsGroupSetup("Inflection WorkArea", state, stateScene, resultSceneList, clickPoint,
                                                            io.outputStream);
   coincidenceWorkAreaExtensionPackage.commandsGroupSetup("Coincidence WorkArea", state, stateScene, resultSceneList, clickPoint,
@@ -945,6 +1010,8 @@ void ZUL::setupResultCommands() {
                                                             io.outputStream);
   secBifWorkAreaExtensionPackage.commandsGroupSetup("Secondary Bifurcation WorkArea", state, stateScene, resultSceneList, clickPoint,
                                                        io.outputStream);
+  transMapWorkAreaExtensionPackage.commandsGroupSetup("Transitional Boundary WorkArea", state, stateScene,
+                                                      resultSceneList, clickPoint, io.outputStream);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
