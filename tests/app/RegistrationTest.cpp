@@ -7,6 +7,21 @@
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
+#include "loci/StandaloneHugoniot.h"
+#include "orbits/StandaloneEquilibria.h"
+#include "orbits/StandaloneSSConnection.h"
+#include "orbits/StandaloneSSNConnection.h"
+#include "riemann/wavecurve/CompositeCurve.h"
+#include "riemann/wavecurve/CompositeSegment.h"
+#include "riemann/wavecurve/IntegralCurve.h"
+#include "riemann/wavecurve/RarefactionCurve.h"
+#include "riemann/wavecurve/RarefactionSegment.h"
+#include "riemann/wavecurve/RefStateSegment.h"
+#include "riemann/wavecurve/ShockCurve.h"
+#include "riemann/wavecurve/ShockSegment.h"
+#include "riemann/wavecurve/WaveCurve.h"
+
 #include "Debug.h"
 #include "StreamCapture.h"
 
@@ -15,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <typeindex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +139,41 @@ TEST_F(Registration, FillsThePanelAndResultFactories) {
   // Every panel has its creator command of the same name.
   for (auto const& [name, creator] : z.panelFactory.creatorMap_)
     EXPECT_TRUE(z.commandFactory.enrolled(name)) << name;
+}
+
+// Each kind made by name is an object of its own class, new at each request.
+TEST_F(Registration, EachResultKindIsMadeAnewAsItsClass) {
+  struct Kind {
+    char const* name;
+    std::type_index type;
+  };
+  Kind const kinds[] = {
+      {"Contour Unclassified Hugoniot", typeid(StandaloneContourUnclassifiedHugoniot<2>)},
+      {"Hugoniot", typeid(StandaloneHugoniot<2>)},
+      {"Equilibria", typeid(StandaloneEquilibria<2>)},
+      {"Integral Curve", typeid(IntegralCurve<2>)},
+      {"Rarefaction Curve", typeid(RarefactionCurve<2>)},
+      {"Shock Curve", typeid(ShockCurve<2>)},
+      {"Composite Curve", typeid(CompositeCurve<2>)},
+      {"Wave Curve", typeid(WaveCurve<2>)},
+      {"RefState Segment", typeid(RefStateSegment<2>)},
+      {"Rarefaction Segment", typeid(RarefactionSegment<2>)},
+      {"Shock Segment", typeid(ShockSegment<2>)},
+      {"Composite Segment", typeid(CompositeSegment<2>)},
+      {"SSConnection", typeid(StandaloneSSConnection<2>)},
+      {"SSNConnection", typeid(StandaloneSSNConnection<2>)},
+  };
+  for (Kind const& k : kinds) {
+    SCOPED_TRACE(k.name);
+    StreamCapture err(std::cerr);
+    std::shared_ptr<Result> const first = run_->zul.resultFactory.create(k.name);
+    std::shared_ptr<Result> const second = run_->zul.resultFactory.create(k.name);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::type_index(typeid(*first)), k.type);
+    EXPECT_EQ(std::type_index(typeid(*second)), k.type);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(err.str(), "");
+  }
 }
 
 }  // namespace
