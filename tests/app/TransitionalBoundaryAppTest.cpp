@@ -70,4 +70,44 @@ TEST(TransitionalBoundaryExtension, ItsPairsAreShocksSonicForTheFamilyAtOneEnd) 
   EXPECT_GT(checked, 10U);
 }
 
+// The curtain walks the polyline whose state is nearest to the guess: its
+// reference states under the projection Left, its opposite states otherwise.
+TEST(TransitionalBoundaryCurtain, ItWalksTheClosestPointsLine) {
+  auto run = std::make_unique<BoundaryRun>();
+  ZUL& z = run->zul;
+  auto addLine = [&z](double s2) {
+    z.transMapPointLines.emplace_back();
+    for (int i = 0; i <= 5; ++i) {
+      TransMapPoint<2> t;
+      t.refState_ = VecMat::makeVector(0.1 + 0.05 * i, s2);
+      t.oppState_ = VecMat::makeVector(0.1 + 0.05 * i, s2 + 0.08);
+      t.sense_ = Sense::Forward;
+      t.isValid_ = true;
+      z.transMapPointLines.back().push_back(t);
+    }
+  };
+  addLine(0.1);
+  addLine(0.5);
+  struct Case {
+    Projection projection;
+    V2 guess;
+    double s2;  // the second coordinate of the walked states
+  };
+  // Under Left the guess at 0.55 is nearest to the second line's reference
+  // states; otherwise the guess at 0.2 is nearest to the first line's
+  // opposite states (0.18).
+  for (Case const c : {Case{Projection::Left, VecMat::makeVector(0.22, 0.55), 0.5},
+                       Case{Projection::Right, VecMat::makeVector(0.22, 0.2), 0.18},
+                       Case{Projection::Left, VecMat::makeVector(0.22, 0.12), 0.1}}) {
+    z.transitionalMapProjection.value_ = c.projection;
+    z.clickPoint = c.guess;
+    z.transMapCurtain.make();
+    ASSERT_EQ(z.transMapCurtain.states().size(), 6U);
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_NEAR(z.transMapCurtain.states()[i][0], 0.1 + 0.05 * i, 1e-12);
+      EXPECT_NEAR(z.transMapCurtain.states()[i][1], c.s2, 1e-12);
+    }
+  }
+}
+
 }  // namespace
