@@ -3,9 +3,7 @@
 // vocabulary data file of the program's end-to-end tests marks them),
 // the panel and result factories are filled with their kinds, and nothing
 // is built while the names are enrolled.
-#include "TamsinModel.h"
-#include "app/IOControl.h"
-#include "app/ZUL.h"
+#include "AppRun.h"
 
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "loci/StandaloneHugoniot.h"
@@ -36,12 +34,6 @@
 #include <vector>
 
 namespace {
-
-struct RegistrationRun {
-  RegistrationRun() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
 
 // The steps of the vocabulary file: the names between two "// Step" lines.
 std::vector<std::vector<std::string>> vocabularySections() {
@@ -75,7 +67,7 @@ std::vector<std::string> enrolledNames(std::string const& listing, std::string c
 class Registration : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    run_ = std::make_unique<RegistrationRun>();
+    run_ = std::make_unique<AppRun>();
     Debug::add("Factory");
     {
       StreamCapture err(std::cerr);
@@ -86,7 +78,7 @@ protected:
   }
   static void TearDownTestSuite() { run_.reset(); }
 
-  static inline std::unique_ptr<RegistrationRun> run_;
+  static inline std::unique_ptr<AppRun> run_;
   static inline std::string listing_;
 };
 

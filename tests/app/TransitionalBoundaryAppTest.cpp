@@ -2,9 +2,7 @@
 // lines of transitional-map points: the extension of the curve through the
 // closest point is made of pairs (U, V) with F(V) - F(U) = s (G(V) - G(U)),
 // s the characteristic speed of the chosen family at one of the two states.
-#include "TamsinModel.h"
-#include "app/IOControl.h"
-#include "app/ZUL.h"
+#include "AppRun.h"
 #include "numerics/basics/EigenProblem.h"
 
 #include "StreamCapture.h"
@@ -18,14 +16,8 @@ namespace {
 
 using V2 = VecMat::FixedVector<double, 2>;
 
-struct BoundaryRun {
-  BoundaryRun() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
-
 TEST(TransitionalBoundaryExtension, ItsPairsAreShocksSonicForTheFamilyAtOneEnd) {
-  auto run = std::make_unique<BoundaryRun>();
+  auto run = std::make_unique<AppRun>();
   ZUL& z = run->zul;
   // One line of shocks whose reference states run along s2 = 0.3.
   z.transMapPointLines.emplace_back();
@@ -73,7 +65,7 @@ TEST(TransitionalBoundaryExtension, ItsPairsAreShocksSonicForTheFamilyAtOneEnd) 
 // The curtain walks the polyline whose state is nearest to the guess: its
 // reference states under the projection Left, its opposite states otherwise.
 TEST(TransitionalBoundaryCurtain, ItWalksTheClosestPointsLine) {
-  auto run = std::make_unique<BoundaryRun>();
+  auto run = std::make_unique<AppRun>();
   ZUL& z = run->zul;
   auto addLine = [&z](double s2) {
     z.transMapPointLines.emplace_back();
