@@ -218,7 +218,6 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(io.omitOutputPanels);
   commandSetup.notifierWidget(io.textInputMode);
   commandSetup.notifierWidget(labelText);
-  commandSetup.notifierWidget(commandButtonState);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
   commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
@@ -617,6 +616,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(parallelMode);
   c.notifierWidget(calcMode);
   c.notifierWidget(noPrecalculation);
+  c.notifierWidget(commandButtonState);
   c.notifierWidget(lineWidth);
   c.notifierWidget(stippleFactor);
   c.notifierWidget(lowerLeftAreaPlot);

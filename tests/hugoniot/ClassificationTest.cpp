@@ -16,6 +16,8 @@
 #include "loci/LeftImpJet.h"
 #include "loci/RightImpJet.h"
 #include "loci/ShockWaveResult.h"
+#include "Debug.h"
+#include "StreamCapture.h"
 
 using namespace hugoniot_test;
 
@@ -382,3 +384,51 @@ TEST(HugoniotClassification, OneTypeGivesOneLineAndASimultaneousCrossingItsChang
 }
 
 }  // namespace
+
+// The classification's trace: with its three channels on, making a locus
+// lists the reference-state points, each change point found with the states
+// around it, the Newton guesses, the reference-state insertion and the
+// change-point table; with them off it writes nothing, and the trace leaves
+// the classification as it is.
+TEST(HugoniotClassification, ItsChannelsTraceTheChangePointsAndTheTable) {
+  AnalyticLaw law(0.2);
+  LocusSetup quiet(law, makeGrid(vec(-1, -1), vec(1, 1), 65));
+  quiet.refState = vec(0.3, 0.4);
+  {
+    StreamCapture err(std::cerr);
+    quiet.hugoniot.make();
+    EXPECT_EQ(err.str(), "");
+  }
+  LocusSetup traced(law, makeGrid(vec(-1, -1), vec(1, 1), 65));
+  traced.refState = vec(0.3, 0.4);
+  std::string trace;
+  {
+    for (char const* channel : {"Classification", "HugoniotClassification", "ChangePoint"}) Debug::add(channel);
+    struct Off {
+      ~Off() {
+        for (char const* channel : {"Classification", "HugoniotClassification", "ChangePoint"})
+          Debug::remove(channel);
+      }
+    } off;
+    StreamCapture err(std::cerr);
+    traced.hugoniot.make();
+    trace = err.str();
+  }
+  for (char const* line :
+       {"Classification<2>::makeChangePointTable():\n", "slowRefState_", "fastRefState_",
+        "HugoniotClassification<2>::breakIntoSingleSignedLines(): change point found\nuA = ", "\nuC = ", "\nuB = ",
+        "HugoniotClassification::newton(): guess = ", "HugoniotClassification::detectSignChange(): uA = ",
+        "Entering HugoniotClassification<2>::addRefStateIfNecessary():\n",
+        "Leaving HugoniotClassification<2>::addRefStateIfNecessary()\n", "front", "back"})
+    EXPECT_NE(trace.find(line), std::string::npos) << line;
+  auto const& a = quiet.hugoniot.classification();
+  auto const& b = traced.hugoniot.classification();
+  ASSERT_EQ(a.changePointList().size(), b.changePointList().size());
+  auto p = b.changePointList().begin();
+  for (auto const& X : a.changePointList()) {
+    EXPECT_EQ(X.coords_[0], p->coords_[0]);
+    EXPECT_EQ(X.coords_[1], p->coords_[1]);
+    EXPECT_EQ(X.viscSignsType_, p->viscSignsType_);
+    ++p;
+  }
+}
