@@ -210,9 +210,9 @@ TEST(TransitionalMapUnit, FanSpeedIsTheLineCharacteristicSpeedAndPeaksAtTheCubic
                   0.0, 1e-6 * top);
       // The map unit's inflection parameter is that root when it is not
       // below sU.
+      char const* refusal = "";
       if (peak >= sU) {
-        StreamCapture err(std::cerr);
-        EXPECT_NEAR(TransitionalMapUnit::inflectionParameter(sU), peak, 1e-10);
+        EXPECT_NEAR(TransitionalMapUnit::inflectionParameter(sU, refusal), peak, 1e-10);
       }
     }
   }

@@ -48,11 +48,11 @@ double TransitionalMapUnit::X2(double r, double s, double sC1) {
   return Q2LargerRoot(r, s);
 }
 
-double TransitionalMapUnit::inflectionParameter(double sU) {
+double TransitionalMapUnit::inflectionParameter(double sU, char const*& refusal) {
   std::array<double, 3> roots{-1, -1, -1};
   int const n = cubicEquationSolver(2, -3, 0, sU, roots);
   if (n <= 0) {
-    ErrorLines::write("Error: No real roots for inflection point search\n");
+    refusal = "Error: No real roots for inflection point search\n";
     return -1;
   }
   double I = -1;
@@ -61,7 +61,7 @@ double TransitionalMapUnit::inflectionParameter(double sU) {
       I = roots[i];
       break;
     }
-  if (!(I > 0)) ErrorLines::write("Error: Inflection point is outside required bounds\n");
+  if (!(I > 0)) refusal = "Error: Inflection point is outside required bounds\n";
   return I;
 }
 
@@ -72,11 +72,16 @@ double TransitionalMapUnit::fanSpeed(double r, double t) {
 
 void TransitionalMapUnit::drawLabel(TamsinSecBifLine const& line, char const* debugChannel, std::string const& name,
                                     double t) {
+  if (Debug::debugging(debugChannel)) drawLabel(debugChannel, name, line.getPoint(t));
+}
+
+void TransitionalMapUnit::drawLabel(char const* debugChannel, std::string const& name,
+                                    VecMat::FixedVector<double, 2> const& point) {
   if (!Debug::debugging(debugChannel)) return;
-  std::ostringstream point;
-  point << line.getPoint(t);
+  std::ostringstream text;
+  text << point;
   Parser::parse_line("Label Text: " + name, true, true);
-  Parser::parse_line("Label: " + point.str() + " " + point.str(), true, true);
+  Parser::parse_line("Label: " + text.str() + " " + text.str(), true, true);
 }
 
 int TransitionalMapUnit::connectionType(TamsinSecBifLine const& line, std::vector<double>& parameters, double s) {
@@ -99,11 +104,9 @@ int TransitionalMapUnit::connectionType(TamsinSecBifLine const& line, std::vecto
   }
   if (!(s >= sU)) return refuse(parameters, "Error: No transitional connection\n");
 
-  double const I = inflectionParameter(sU);
-  if (!(I > 0)) {
-    parameters.clear();
-    return static_cast<int>(BrentaTransitionalConnectionType::Unrecognized);
-  }
+  char const* refusal = "";
+  double const I = inflectionParameter(sU, refusal);
+  if (!(I > 0)) return refuse(parameters, refusal);
   drawLabel(line, channel, "I_s", I);
   if (I > s) {
     parameters.assign({sU});

@@ -56,13 +56,14 @@ public:
   static double Q1Root(double r, double s, bool larger);
   static double Q2LargerRoot(double r, double s);
   // The inflection parameter: the first root of 2 t^3 - 3 t^2 + sU in
-  // [sU, 1). Writes the refusal line and returns a negative value without
-  // one.
-  static double inflectionParameter(double sU);
+  // [sU, 1). Without one, a negative value, and refusal is set to the
+  // refusal's line.
+  static double inflectionParameter(double sU, char const*& refusal);
   // The line's characteristic speed at vel = 1.
   static double fanSpeed(double r, double t);
 
   // With the debug channel on: the label `name` at the state of parameter t,
   // through the command lines "Label Text: " and "Label: ".
   static void drawLabel(TamsinSecBifLine const& line, char const* channel, std::string const& name, double t);
+  static void drawLabel(char const* channel, std::string const& name, VecMat::FixedVector<double, 2> const& point);
 };
