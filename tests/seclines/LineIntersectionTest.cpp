@@ -17,6 +17,7 @@
 #include "Point.h"
 #include "Scene.h"
 #include "Space.h"
+#include "StreamCapture.h"
 #include "riemann/wavecurve/WaveCurveComponent.h"
 #include "search/SearchableContainer.h"
 
@@ -207,4 +208,18 @@ TEST(LineIntersection, NearestPictureIsThePointTheOutputHolds) {
   plenar::GeomObj const picture = nearest.geomObj(plane);
   EXPECT_EQ(pictures::body<plenar::ActualPoint>(picture).coords(), (std::vector<double>{0.3, 0.1}));
   EXPECT_TRUE(nearest.geomObj(plenar::Space("wave manifold", 3)).empty());
+}
+
+TEST(LineIntersection, SegmentNearlyAlongTheLineCrossesWithoutBreakdown) {
+  // The segment changes side by 1e-12 at each end: its crossing is its
+  // middle, found without a singular system (and without its warning).
+  LineSetup s;
+  s.container.components_ = {component({vec(0.2, 0.8 - 1e-12), vec(0.8, 0.2 + 1e-12)})};
+  Search search(s.line, s.container);
+  StreamCapture err(std::cerr);
+  search.make();
+  EXPECT_EQ(err.str(), "");
+  ASSERT_EQ(search.crossings().size(), 1u);
+  EXPECT_NEAR(search.crossings().front().parameter, 0.5, 1e-3);
+  EXPECT_NEAR(search.crossings().front().interpPoint->state()[0], 0.5, 1e-3);
 }

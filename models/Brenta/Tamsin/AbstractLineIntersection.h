@@ -8,6 +8,10 @@
 // no crossing there. The crossing is the meeting point of the two lines,
 // located on the segment by its parameter t in [0, 1] (0 at X_k); the
 // component's curve gives the interpolated point (state and speed) there.
+// Since n . X + c is linear along the segment, t = s1 / (s1 - s2) with s1,
+// s2 its values at the two ends: the solution of the 2 x 2 system of the two
+// lines, without its breakdown for a segment nearly parallel to the line
+// (a curve that runs along the line changes side by rounding only).
 //
 // Each make starts from an empty list of crossings. The picture, in a space
 // of dimension 2, is one point per crossing.
@@ -21,7 +25,6 @@
 #include "Point.h"
 #include "Scene.h"
 #include "numerics/basics/FixedVector.h"
-#include "numerics/basics/GeomUtilities.h"
 #include "results/LineResult.h"
 #include "search/AbstractSearch.h"
 
@@ -61,10 +64,7 @@ public:
     double const s1 = line_.normal_ * a + line_.constant_;
     double const s2 = line_.normal_ * b + line_.constant_;
     if (!(s1 * s2 < 0.0)) return false;
-    DVec crossing;
-    auto const [t, s] = GeomUtilities::linesIntersection(line_.first_, line_.second_, a, b, crossing);
-    (void)t;
-    addInterpPointHolder(component, pos, s);
+    addInterpPointHolder(component, pos, s1 / (s1 - s2));
     return true;
   }
   // The last point starts no segment.
