@@ -5,8 +5,15 @@
 //
 // Target, read from one run: the plane's time per map point (interior and
 // end lists) at most twice the time of one shock completion.
+//
+// Also measured (no target): one transitional wave group between the
+// crossings of real left and right wave curves with the gas line (ratio
+// 0.5): closed-form fans and a characteristic shock, and a numerically
+// integrated fast rarefaction and a shock.
 #include <cstdio>
 #include <iostream>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "BestOf.h"
@@ -14,8 +21,13 @@
 #include "StreamCapture.h"
 #include "TamsinConsLaw.h"
 #include "TransitionalPlane.h"
+#include "TransitionalWaveGroup.h"
+#include "WaveCurveSecBifLinesIntersection.h"
+#include "app/ZUL.h"
 
 namespace {
+
+using V2 = VecMat::FixedVector<double, 2>;
 
 struct PlaneFigures {
   std::size_t points;
@@ -55,6 +67,26 @@ void report(char const* name, PlaneFigures const& f) {
               name, f.points, f.planeMs, perPoint, f.shocksMs, perShock, perPoint / perShock);
 }
 
+// The group between the crossings of the wave curves of UL and UR; its
+// time and its number of points.
+std::pair<double, std::size_t> waveGroup(ZUL& zul, TamsinConsLaw& law, V2 UL, V2 UR) {
+  std::ostringstream commands;
+  commands << "Left Wave Curve at point: " << UL << "\nRight Wave Curve at point: " << UR << "\n";
+  inprocess::run(commands.str());
+  TamsinSecBifLine line(law, TamsinSecBifBaseLine::GasBaseLine_GD, true);
+  line.make();
+  V2 guessL = line.getPoint(0.25), guessR = line.getPoint(0.42), outL, outR;
+  WaveCurveSecBifLinesIntersection left(law, zul.scales, zul.leftWaveCurve, guessL, outL);
+  WaveCurveSecBifLinesIntersection right(law, zul.scales, zul.rightWaveCurve, guessR, outR);
+  left.make();
+  right.make();
+  TransitionalWaveGroup group(law, zul.scales, zul.orbitBoundary, zul.speedInterval, left, right,
+                              zul.rarefactionOrbitConfig, zul.rarefactionCurveAttributes.value_,
+                              zul.waveCurveProjection.value_);
+  double const ms = bestOf(20, [&] { group.make(); });
+  return {ms, group.states().size()};
+}
+
 }  // namespace
 
 int main() {
@@ -66,10 +98,18 @@ int main() {
   PlaneFigures const defaults = measure(run->zul, law);
   law.muw() = law.muo() = law.mug() = 1.0;
   PlaneFigures const equal = measure(run->zul, law);
+  law.muw() = law.muo() = 0.3;
+  law.mug() = 1.2;
+  inprocess::run("Left WorkArea Resol.: 2 33 33\nRight WorkArea Resol.: 2 33 33\n");
+  auto const fans = waveGroup(run->zul, law, VecMat::makeVector(0.02, 0.15), VecMat::makeVector(0.2, 0.3));
+  auto const rarefaction = waveGroup(run->zul, law, VecMat::makeVector(0.02, 0.15), VecMat::makeVector(0.4, 0.2));
   std::string const errors = err.str();
 
   report("Plane, defaults", defaults);
   report("Plane, equal visc.", equal);
+  std::printf("%-22s %8zu points  group %8.1f us\n", "Group, fans + shock", fans.second, 1e3 * fans.first);
+  std::printf("%-22s %8zu points  group %8.1f us\n", "Group, rar. + shock", rarefaction.second,
+              1e3 * rarefaction.first);
   if (!errors.empty()) std::printf("standard error:\n%s", errors.c_str());
   return 0;
 }
