@@ -339,17 +339,26 @@ TEST_F(Settings, EachSettingHasTheKindTypeDefaultBoundsChoicesAndElementsOfTheDa
   }
 }
 
-// The model-given defaults: the typical state and the three intervals have
-// the law's values, two of them, and the intervals run upwards.
-TEST_F(Settings, TheModelGivenDefaultsAreTheLawsValues) {
-  ZUL const& z = run_->zul;
-  EXPECT_EQ(z.refState.value_[0], -0.99);
-  EXPECT_EQ(z.refState.value_[1], 0.99);
-  for (auto const* n : {&z.speedIntervalSetting.notifier_, &z.timeIntervalSetting.notifier_,
-                        &z.arclengthIntervalSetting.notifier_}) {
-    SCOPED_TRACE(n->name_);
-    ASSERT_EQ(n->size_, 2U);
-    EXPECT_LT(n->values_[0], n->values_[1]);
+// The settings whose defaults the model or the toolkit gives watch those
+// very values: the law's viscosity-matrix type, the model's three intervals
+// (lower end, then upper end) and the toolkit's default line width and
+// stipple factor; changing the setting changes them in place.
+TEST_F(Settings, TheModelAndToolkitGivenSettingsWatchTheirOwnersValues) {
+  ZUL& z = run_->zul;
+  EXPECT_EQ(z.viscosityMatrixType.notifier_.values_.data(), &z.consLaw.viscosityMatrixType());
+  EXPECT_EQ(z.lineWidth.notifier_.values_.data(), &plenar::Graphics::default_linewidth());
+  EXPECT_EQ(z.stippleFactor.notifier_.values_.data(), &plenar::Graphics::default_stipple_factor());
+  struct Case {
+    Notifier<double> const& setting;
+    Interval const& interval;
+  };
+  for (Case const& c : {Case{z.speedIntervalSetting.notifier_, z.speedInterval},
+                        Case{z.timeIntervalSetting.notifier_, z.timeInterval},
+                        Case{z.arclengthIntervalSetting.notifier_, z.arclengthInterval}}) {
+    SCOPED_TRACE(c.setting.name_);
+    ASSERT_EQ(c.setting.size_, 2U);
+    EXPECT_EQ(c.setting.values_.data(), c.interval.data());
+    EXPECT_LT(c.setting.values_[0], c.setting.values_[1]);
   }
 }
 
