@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -51,8 +52,8 @@ std::vector<std::string> fields(std::string const& line) {
 }
 
 // The data file's settings in their order; lines starting with "#" and empty
-// lines are comments.
-std::vector<Entry> fixture() {
+// lines are comments. The work areas are left out unless asked for.
+std::vector<Entry> fixture(bool workAreas = false) {
   std::ifstream in(std::string(ZUL_TEST_DATA_DIR) + "/settings.txt");
   std::vector<Entry> entries;
   for (std::string line; std::getline(in, line);) {
@@ -62,7 +63,7 @@ std::vector<Entry> fixture() {
       ADD_FAILURE() << "malformed line: " << line;
       continue;
     }
-    entries.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
+    if ((f[1] == "area") == workAreas) entries.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
   }
   return entries;
 }
@@ -374,6 +375,40 @@ TEST_F(Settings, AnUnsignedCountPastItsBoundsChangesNothing) {
     EXPECT_NE(err.find("WARNING: "), std::string::npos) << err;
     EXPECT_NE(err.find("\"" + name + "\""), std::string::npos) << err;
     EXPECT_EQ(programSettings(run_->zul).at(name).value, before);
+  }
+}
+
+// Each work area's setting has the data file's name, and its two corner
+// settings, "<name> LowerLeft Corner" and "<name> UpperRight Corner", its
+// element names.
+TEST_F(Settings, EachWorkAreaSettingHasItsNameAndTheElementNamesOfItsCorners) {
+  ZUL& z = run_->zul;
+  std::map<std::string, std::array<Notifier<double> const*, 2>> areas;
+  auto add = [&](auto& controller) {
+    auto const& n = controller.notifier_;
+    EXPECT_TRUE(areas.emplace(n.name_, std::array<Notifier<double> const*, 2>{&n.lowerLeft_, &n.upperRight_}).second)
+        << n.name_;
+  };
+  add(z.domainSetting);
+  add(z.viewSetting);
+  add(z.workAreaSetting);
+  add(z.leftWorkAreaSetting);
+  add(z.rightWorkAreaSetting);
+  add(z.extensionWorkAreaSetting);
+  add(z.paramWorkAreaSetting);
+  add(z.stateSpeedWorkAreaSetting);
+  add(z.leftWaveManifoldWorkAreaSetting);
+  add(z.rightWaveManifoldWorkAreaSetting);
+  add(z.transitionalGridSetting);
+  std::vector<Entry> const expected = fixture(true);
+  EXPECT_EQ(expected.size(), areas.size());
+  for (auto const& e : expected) {
+    SCOPED_TRACE(e.name);
+    auto const it = areas.find(e.name);
+    ASSERT_NE(it, areas.end());
+    EXPECT_EQ(it->second[0]->name_, e.name + " LowerLeft Corner");
+    EXPECT_EQ(it->second[1]->name_, e.name + " UpperRight Corner");
+    for (auto const* corner : it->second) EXPECT_EQ(joined(corner->elementNames_), e.elements);
   }
 }
 
