@@ -14,6 +14,8 @@
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +192,11 @@ bool clickIntoStateSpace(std::string& log) {
   return false;
 }
 
+// A panel moved to the lower right corner of the screen.
+std::string moveAway(Placed const& window) {
+  return shell("xdotool windowmove --sync " + window.id + " 1500 900 2>&1");
+}
+
 Placed waitForWindow(std::string const& title) {
   Placed p;
   for (int i = 0; i < 100 && !p.found; ++i) {
@@ -245,7 +252,8 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
     screenshot("start");
 
     // A typed selection stores nothing.
-    EXPECT_EQ(rpcSend(*stub, "Select State at point: 0.2 0.3"), "[\"No result was stored\"]");
+    EXPECT_EQ(nlohmann::json::parse(rpcSend(*stub, "Select State at point: 0.2 0.3")),
+              nlohmann::json::array({"No result was stored"}));
 
     // "Select State", then a click in the state space.
     std::string log = split ? pressAt(settings, at.selectState) : pressIn(main, at.mainSelectState);
@@ -269,12 +277,17 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
     EXPECT_TRUE(written("Hugoniot\n-at point: ")) << log << runfiles::readFile(dir_ / "run.out");
     screenshot("hugoniot");
     if (split) {
-      log = pressAt(commands, at.redraw) + pressAt(commands, at.hugoniot);
+      log = pressAt(commands, at.redraw);
+      log += pressAt(commands, at.hugoniot);
     } else {
       log = pressIn(main, at.mainModifiers);
       Placed const modifiers = waitForWindow("Command Modifiers");
       ASSERT_TRUE(modifiers.found) << log;
-      log += pressIn(modifiers, at.panelRedraw) + pressIn(hugoniotPanel, at.panelHugoniot);
+      log += pressIn(modifiers, at.panelRedraw);
+      log += pressIn(hugoniotPanel, at.panelHugoniot);
+      // Out of the main panel's way (the display has no window manager to
+      // raise it over them).
+      log += moveAway(modifiers) + moveAway(hugoniotPanel);
     }
     EXPECT_TRUE(written("\nRedraw Hugoniot\n")) << log << runfiles::readFile(dir_ / "run.out");
 
@@ -311,8 +324,10 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
   std::string const replayed = runfiles::readFile(dir_ / "replay.out");
-  for (auto const& line : runFileLines(out))
-    if (line != "Quit") EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
+  for (auto const& line : runFileLines(out)) {
+    if (line == "Quit") continue;
+    EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, CommandWindowsRun,
