@@ -36,6 +36,21 @@
 #include "gui/TransitionalGridPanel.h"
 #include "gui/TransitionalPanel.h"
 #include "gui/TransitionalSettingsPanel.h"
+#include "commands/AgreeAreasCommand.h"
+#include "gui/ConstructionsPanel.h"
+#include "gui/ConvergenceTestPanel.h"
+#include "gui/DomainSettingsPanel.h"
+#include "gui/ExtensionWorkAreaPanel.h"
+#include "gui/FourDWorkAreaPanel.h"
+#include "gui/ModelPanel.h"
+#include "gui/TablePanel.h"
+#include "gui/TolerancesSettingsPanel.h"
+#include "gui/ViewPanel.h"
+#include "gui/ViscSettingsPanel.h"
+#include "gui/WaveCurveSettingsPanel.h"
+#include "gui/WaveCurvesPanel.h"
+#include "gui/WorkAreaPanel.h"
+#include "gui/WorkAreasPanel.h"
 #include "results/ResultTable.h"
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "orbits/StandaloneEquilibria.h"
@@ -226,6 +241,53 @@ void ZUL::setupPanelCreators() {
   static std::string const hugoniotSettings = "Hugoniot Settings";
   static std::string const commandModifiers = "Command Modifiers";
   bool const& quiet = io.omitOutputPanels.value_;
+  // The model, whose conservation-law and viscosity panels the model's hook
+  // enrolls, and its tolerances; the work areas.
+  static std::string const model = "Model";
+  static std::string const tolerancesSettings = "Tolerances Settings";
+  static std::string const workAreas = "WorkAreas";
+  static std::string const domainSettings = "Domain Settings";
+  static std::string const viewSettings = "View Settings";
+  static std::string const workAreaSettings = "WorkArea Settings";
+  static std::string const extensionWorkAreaSettings = "Extension WorkArea Settings";
+  static std::string const leftWorkAreaSettings = "Left 4D WorkArea Settings";
+  static std::string const rightWorkAreaSettings = "Right 4D WorkArea Settings";
+  static std::string const left = "Left";
+  static std::string const right = "Right";
+  panelFactory.enroll<ModelPanel>("Model...", model, consLaw.name(), quiet);
+  commandFactory.enroll<PanelCreatorCommand<ModelPanel>>("Model...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<ViscSettingsPanel>>("Viscosity Params Settings...", panelFactory,
+                                                                 falseFlag());
+  panelFactory.enroll<TolerancesSettingsPanel>(
+      "Tolerances Settings...", tolerancesSettings, weakShockRelativeTolerance.notifier_,
+      weakShockAbsoluteTolerance.notifier_, zeroSpeedRelativeTolerance.notifier_, zeroSpeedAbsoluteTolerance.notifier_,
+      zeroFluxRelativeTolerance.notifier_, zeroFluxAbsoluteTolerance.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<TolerancesSettingsPanel>>("Tolerances Settings...", panelFactory,
+                                                                       falseFlag());
+  panelFactory.enroll<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
+  commandFactory.enroll<PanelCreatorCommand<WorkAreasPanel>>("WorkAreas...", panelFactory, falseFlag());
+  panelFactory.enroll<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
+                                           speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<DomainSettingsPanel>>("Domain Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ViewPanel>>("View Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
+                                     workAreaResolution.notifier_, parameterResolution1D.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<WorkAreaPanel>>("WorkArea Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
+                                              extensionWorkAreaSetting.notifier_,
+                                              extensionWorkAreaResolution.notifier_,
+                                              extensionParameterResolution1D.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionWorkAreaPanel>>("Extension WorkArea Settings...", panelFactory,
+                                                                      falseFlag());
+  panelFactory.enroll<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
+                                          leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Left 4D WorkArea Settings...", panelFactory,
+                                                                  falseFlag());
+  panelFactory.enroll<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
+                                          rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Right 4D WorkArea Settings...", panelFactory,
+                                                                  falseFlag());
   panelFactory.enroll<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
   commandFactory.enroll<PanelCreatorCommand<HugoniotPanel>>("Hugoniot Loci...", panelFactory, falseFlag());
   panelFactory.enroll<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
@@ -286,6 +348,18 @@ void ZUL::setupPanelCreators() {
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
   commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Rarefaction Orbit Config...", panelFactory,
                                                                 falseFlag());
+  // The wave curves, with the model's wave-curve commands.
+  static std::string const waveCurves = "Wave Curves";
+  static std::string const waveCurveSettings = "Wave Curve Settings";
+  panelFactory.enroll<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
+                                       quiet);
+  commandFactory.enroll<PanelCreatorCommand<WaveCurvesPanel>>("Wave Curves...", panelFactory, falseFlag());
+  panelFactory.enroll<WaveCurveSettingsPanel>(
+      "Wave Curve Settings...", waveCurveSettings, family.notifier_, sense.notifier_, waveCurveProjection.notifier_,
+      waveCurveBranchType.notifier_, waveCurveDisplayChoice.notifier_, discardInadmissibleComponents.notifier_,
+      admissibilityCriteria.notifier_, maxWaveCurveSegments.notifier_, transWaveCurveConnCalcMode.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<WaveCurveSettingsPanel>>("Wave Curve Settings...", panelFactory,
+                                                                      falseFlag());
   panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
@@ -334,6 +408,13 @@ void ZUL::setupPanelCreators() {
       riemannSimTolerances.notifier_);
   commandFactory.enroll<PanelCreatorCommand<RiemannSimulationConfigPanel>>("Riemann Simulation Config...",
                                                                             panelFactory, falseFlag());
+  // The stored-result table and the constructions.
+  static std::string const table = "Table";
+  static std::string const constructions = "Constructions";
+  panelFactory.enroll<TablePanel>("Table...", table);
+  commandFactory.enroll<PanelCreatorCommand<TablePanel>>("Table...", panelFactory, falseFlag());
+  panelFactory.enroll<ConstructionsPanel>("Constructions...", constructions);
+  commandFactory.enroll<PanelCreatorCommand<ConstructionsPanel>>("Constructions...", panelFactory, falseFlag());
   // The general settings of the run, the same as the settings window's
   // last page.
   static std::string const settings = "Settings";
@@ -349,6 +430,12 @@ void ZUL::setupPanelCreators() {
                                              pointFrequency.notifier_);
   commandFactory.enroll<PanelCreatorCommand<CommandModifiersPanel>>("Command Modifiers...", panelFactory,
                                                                      falseFlag());
+  static std::string const convergenceTest = "Convergence Test";
+  panelFactory.enroll<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
+                                            fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
+                                            convTestStepSize.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ConvergenceTestPanel>>("Convergence Test...", panelFactory,
+                                                                    falseFlag());
 }
 
 void ZUL::setupSaveAndReadCommands() {
@@ -418,18 +505,39 @@ void ZUL::setupConfigurationCommands() {
   // The work areas picked with the mouse in the state-space window: a pick
   // is echoed as the corners, which the " at points" form reads back into
   // the work area before it publishes the whole box.
+  // The commands that copy one work area onto another stand beside them
+  // (the copy republishes the target; its own line replays it).
   plenar::View2d& state = stateSpaceView();
+  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
+  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
+  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
+    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
+  };
+  agree("Set Domain to WorkArea", workAreaSetting.notifier_.workArea_, domainSetting);
   enrollTwoPointCommands("Select WorkArea", state, selectWorkAreaListener, stateScene,
                          workAreaSetting.notifier_.compoundResult_, mainWorkArea.lower_, mainWorkArea.upper_);
+  agree("Reset WorkArea to Domain", domainArea, workAreaSetting);
+  agree("Set WorkArea to View", viewArea, workAreaSetting);
   enrollTwoPointCommands("Select View", state, selectViewListener, stateScene, viewSetting.notifier_.compoundResult_,
                          viewWorkArea.lower_, viewWorkArea.upper_);
+  agree("Reset View to Domain", domainArea, viewSetting);
+  agree("Set View to WorkArea", workAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Left WorkArea", leftWorkAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Right WorkArea", rightWorkAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Extension WorkArea", extensionWorkAreaSetting.notifier_.workArea_, viewSetting);
   enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
                          leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
+  agree("Set Left WorkArea to View", viewArea, leftWorkAreaSetting);
+  agree("Reset Left WorkArea to Domain", domainArea, leftWorkAreaSetting);
   enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
                          rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
+  agree("Set Right WorkArea to View", viewArea, rightWorkAreaSetting);
+  agree("Reset Right WorkArea to Domain", domainArea, rightWorkAreaSetting);
   enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
                          extensionWorkAreaSetting.notifier_.compoundResult_, extensionWorkArea.lower_,
                          extensionWorkArea.upper_);
+  agree("Set Extension WorkArea to View", viewArea, extensionWorkAreaSetting);
+  agree("Reset Extension WorkArea to Domain", domainArea, extensionWorkAreaSetting);
   c.notifierWidget(listenerAutomaticSaving);
   c.notifierWidget(arclengthIntervalSetting);
   c.notifierWidget(leftWorkAreaResolution);

@@ -12,6 +12,11 @@ SplitTabsCommands::SplitTabsCommands(std::string const& name, ZUL& app, plenar::
                         app.stepwiseVerifyConnection.notifier_, app.rarefactionFlowResolution.notifier_,
                         app.rarefactionCurveAttributes.notifier_, app.shockCurveAttributes.notifier_,
                         app.compositeCurveAttributes.notifier_),
+      waveCurves(tabs(), app.family.notifier_, app.sense.notifier_, app.waveCurveProjection.notifier_,
+                 app.waveCurveBranchType.notifier_, app.waveCurveDisplayChoice.notifier_,
+                 app.discardInadmissibleComponents.notifier_, app.admissibilityCriteria.notifier_,
+                 app.maxWaveCurveSegments.notifier_, app.transWaveCurveConnCalcMode.notifier_,
+                 app.modelWidgetsCreators.modelWaveCurvesWidgetsCreator()),
       simulations(tabs(), app.upwindFlux.notifier_, app.diffusionTerm.notifier_, app.constantDiffusion.notifier_,
                   app.fluxTermImplicity.notifier_, app.diffusionTermImplicity.notifier_,
                   app.spaceMeshPoints.notifier_, app.finalSimulationTime.notifier_,
@@ -35,7 +40,8 @@ SplitTabsCommands::SplitTabsCommands(std::string const& name, ZUL& app, plenar::
              app.profileFlowResolution.notifier_),
       teachingOrbits(tabs()),
       transitional(tabs(), app.modelWidgetsCreators.modelTransWidgetsCreator()),
-      teachingTransitional(tabs(), app.modelWidgetsCreators.modelTransWidgetsCreator()) {}
+      teachingTransitional(tabs(), app.modelWidgetsCreators.modelTransWidgetsCreator()), table(tabs()),
+      constructions(tabs()) {}
 
 // The pages go in reverse order, then the window.
 SplitTabsCommands::~SplitTabsCommands() = default;

@@ -1,21 +1,25 @@
 #pragma once
 // The commands window of the fixed and tiled window behaviours: one page per
 // feature, each with its commands and settings. The model adds its widgets
-// to the bifurcation-loci and transitional pages through its creators.
+// to the wave-curve, bifurcation-loci and transitional pages through its
+// creators.
 // Built hidden; the GUI start shows it.
 #include <string>
 
 #include "Frame.h"
 #include "TabsWin.h"
 #include "gui/BifurcationLociTab.h"
+#include "gui/ConstructionsTab.h"
 #include "gui/ExtensionsTab.h"
 #include "gui/FundamentalCurvesTab.h"
 #include "gui/HugoniotTab.h"
 #include "gui/OrbitsTab.h"
 #include "gui/RiemannSimulationTab.h"
+#include "gui/TableTab.h"
 #include "gui/TeachingOrbitsTab.h"
 #include "gui/TeachingTransitionalTab.h"
 #include "gui/TransitionalTab.h"
+#include "gui/WaveCurvesTab.h"
 
 class ZUL;
 
@@ -29,6 +33,7 @@ public:
 
   HugoniotTab hugoniot;
   FundamentalCurvesTab fundamentalCurves;
+  WaveCurvesTab waveCurves;
   RiemannSimulationTab simulations;
   BifurcationLociTab bifurcationLoci;
   ExtensionsTab extensions;
@@ -36,4 +41,6 @@ public:
   TeachingOrbitsTab teachingOrbits;
   TransitionalTab transitional;
   TeachingTransitionalTab teachingTransitional;
+  TableTab table;
+  ConstructionsTab constructions;
 };

@@ -10,11 +10,16 @@
 #include "Frame.h"
 #include "TabsWin.h"
 #include "gui/CommandModifiersTab.h"
+#include "gui/DomainViewTab.h"
+#include "gui/ExtensionWorkAreasTab.h"
+#include "gui/FourDWorkAreasTab.h"
 #include "gui/MainTab.h"
+#include "gui/ModelTab.h"
 #include "gui/OrbitConfigTab.h"
 #include "gui/SettingsTab.h"
 #include "gui/TransitionalGridTab.h"
 #include "gui/TransitionalSettingsTab.h"
+#include "gui/WorkAreasTab.h"
 
 class ZUL;
 class IOControl;
@@ -28,6 +33,11 @@ public:
   ~SplitTabsSettings() override;
 
   MainTab main;
+  ModelTab model;
+  DomainViewTab domain;
+  WorkAreasTab workAreas;
+  ExtensionWorkAreasTab extensionWorkAreas;
+  FourDWorkAreasTab fourDWorkAreas;
   OrbitConfigTab rarefactionOrbits;
   OrbitConfigTab profileOrbits;
   TransitionalGridTab transitionalGrid;

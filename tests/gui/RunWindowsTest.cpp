@@ -165,11 +165,13 @@ TEST_F(RunWindows, TheFixedBehaviourShowsBothTabWindowsAtTheirPlacesAndNoMainPan
 
 TEST_F(RunWindows, PagesStandInTheirOrder) {
   EXPECT_EQ(pageTitles(settingsWindow()),
-            (std::vector<std::string>{"Main", "Raref. Orbits", "Profile Orbits", "Trans. Grid", "Trans. Settings",
+            (std::vector<std::string>{"Main", "Tamsin", "Domain", "WorkAreas", "Ext. WorkAreas", "4D WorkAreas",
+                                      "Raref. Orbits", "Profile Orbits", "Trans. Grid", "Trans. Settings",
                                       "Command Mods", "Settings"}));
   EXPECT_EQ(pageTitles(commandsWindow()),
-            (std::vector<std::string>{"Hugoniot Loci", "Fund. Curves", "Simulations", "Bifurcation Loci",
-                                      "Extensions", "Orbits", "Teach Orbits", "Transitional", "Teach Trans."}));
+            (std::vector<std::string>{"Hugoniot Loci", "Fund. Curves", "Wave Curves", "Simulations",
+                                      "Bifurcation Loci", "Extensions", "Orbits", "Teach Orbits", "Transitional",
+                                      "Teach Trans.", "Table", "Construct"}));
 }
 
 TEST_F(RunWindows, OnlyTheBifurcationLociPageOffersTheBoundaryExtension) {
@@ -229,16 +231,32 @@ TEST_F(RunWindows, EverySettingShowsInTheControlsThatBindItAndInNoOther) {
       {zul().transCorrespViewMode.notifier_, "Trans. Corresp. View Mode: Hugoniot", {"Trans. Settings|Trans. Corresp. View Mode: "}},
       {zul().pointFrequency.notifier_, "Point Frequency: 17", {"Command Mods|Point Frequency"}},
       {zul().saveCurtain.notifier_, "Save Curtain: 1", {"Command Mods|Save Curtain"}},
+      // The law's page, the domain and the work areas: each work-area page
+      // edits its own work area.
+      {zul().weakShockRelativeTolerance.notifier_, "Weak Shock Relative Tolerance: 0.000123",
+       {"Tamsin|Weak Shock Relative Tolerance"}},
+      {zul().speedIntervalSetting.notifier_, "Speed Interval: 2 -1.5 2.5", {"Domain|Min", "Domain|Max"}},
+      {zul().workAreaResolution.notifier_, "WorkArea Resol.: 2 31 33", {"WorkAreas|sw", "WorkAreas|so"}},
+      {zul().parameterResolution1D.notifier_, "1D Parameter Resol.: 41", {"WorkAreas|1D Parameter Resol."}},
+      {zul().extensionWorkAreaResolution.notifier_, "Extension WorkArea Resol.: 2 35 37",
+       {"Ext. WorkAreas|sw", "Ext. WorkAreas|so"}},
+      {zul().leftWorkAreaResolution.notifier_, "Left WorkArea Resol.: 2 43 45",
+       {"4D WorkAreas|sw", "4D WorkAreas|so"}},
+      {zul().rightWorkAreaResolution.notifier_, "Right WorkArea Resol.: 2 47 49",
+       {"4D WorkAreas|sw", "4D WorkAreas|so"}},
       // The commands pages: a setting that several features read shows on
       // each of their pages.
-      {zul().sense.notifier_, "Sense: Backward", {"Hugoniot Loci|Sense: ", "Fund. Curves|Sense: "}},
+      {zul().sense.notifier_, "Sense: Backward", {"Hugoniot Loci|Sense: ", "Fund. Curves|Sense: ", "Wave Curves|Sense: "}},
       {zul().contourAlgorithm.notifier_, "Contour Algorithm: JetValues", {"Hugoniot Loci|Contour Algorithm: "}},
       {zul().hugoniotAttributes.notifier_, "Hugoniot Attributes: 11101", {"Hugoniot Loci|Arrows"}},
-      {zul().family.notifier_, "Family: Fast", {"Fund. Curves|Family: ", "Bifurcation Loci|Family: ", "Extensions|Family: "}},
+      {zul().family.notifier_, "Family: Fast",
+       {"Fund. Curves|Family: ", "Wave Curves|Family: ", "Bifurcation Loci|Family: ", "Extensions|Family: "}},
       {zul().signsChoice.notifier_, "Signs Choice: --", {"Fund. Curves|Signs Choice: ", "Bifurcation Loci|Signs Choice: ",
                             "Extensions|Signs Choice: "}},
       {zul().characteristicSide.notifier_, "Characteristic Side: Curve", {"Bifurcation Loci|Characteristic Side: ", "Extensions|Characteristic Side: "}},
       {zul().extensionProjection.notifier_, "Extension Projection: Both", {"Bifurcation Loci|Extension Projection: ", "Extensions|Extension Projection: "}},
+      {zul().maxWaveCurveSegments.notifier_, "Max Wave Curve Segments: 12", {"Wave Curves|Max Wave Curve Segments"}},
+      {zul().waveCurveProjection.notifier_, "WaveCurve Projection: Both", {"Wave Curves|WaveCurve Projection: "}},
       {zul().finalSimulationTime.notifier_, "Final Simulation Time: 0.77", {"Simulations|Final Simulation Time"}},
       {zul().exclusionFactor4D.notifier_, "Exclusion Factor 4D: 0.0333", {"Bifurcation Loci|Exclusion Factor 4D"}},
       {zul().correspondenceMode.notifier_, "Correspondence Mode: SecondEquil", {"Extensions|Correspondence Mode: "}},
