@@ -389,3 +389,52 @@ TEST_F(RunWindows, ASelectedStateBecomesTheCurrentStateAndIsNotStored) {
   EXPECT_EQ(echo("Select State"), "Select State\n");
   echo("Reset Listener");
 }
+
+// The buttons of the settings pages: "Select View" writes its line and shows
+// it in the head row's info display; "Reset View to Domain" gives the view
+// the domain's corners, and its line does the same; "Optimize Speed Range"
+// writes its line even while "Omit Output Panels" is on.
+TEST_F(RunWindows, ThePagesButtonsWriteTheirLinesAndAct) {
+  DomainViewTab& domain = settingsWindow().domain;
+  std::string out;
+  {
+    StreamCapture capture(std::cout);
+    domain.view.selectView.proc();
+    settle();
+    out = capture.str();
+  }
+  EXPECT_EQ(out, "Select View\n");
+  EXPECT_EQ(domain.head.info.control(0).value(), "Select View");
+  echo("Reset Listener");
+
+  auto const corners = [](WorkArea<2> const& area) {
+    return std::vector<double>{area.lower_[0], area.lower_[1], area.upper_[0], area.upper_[1]};
+  };
+  std::vector<double> const whole = corners(zul().domainWorkArea);
+  for (bool const typed : {false, true}) {
+    run("View LowerLeft Corner: 2 0.1 0.2");
+    run("View UpperRight Corner: 2 0.5 0.6");
+    ASSERT_NE(corners(zul().viewWorkArea), whole);
+    {
+      StreamCapture capture(std::cout);
+      if (typed)
+        Parser::parse_line("Reset View to Domain", true, false);
+      else
+        domain.view.resetViewToDomain.proc();
+      settle();
+      out = capture.str();
+    }
+    EXPECT_EQ(out.rfind("Reset View to Domain\n", 0), 0u) << out;
+    EXPECT_EQ(corners(zul().viewWorkArea), whole) << typed;
+  }
+
+  run("Omit Output Panels: 1");
+  {
+    StreamCapture capture(std::cout);
+    settingsWindow().model.consLaw.optimizeSpeedRange.proc();
+    settle();
+    out = capture.str();
+  }
+  run("Omit Output Panels: 0");
+  EXPECT_EQ(out.rfind("Optimize Speed Range\n", 0), 0u) << out;
+}
