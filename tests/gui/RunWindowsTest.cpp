@@ -262,6 +262,55 @@ TEST_F(RunWindows, EverySettingShowsInTheControlsThatBindItAndInNoOther) {
       {zul().correspondenceMode.notifier_, "Correspondence Mode: SecondEquil", {"Extensions|Correspondence Mode: "}},
       {zul().incrementMode.notifier_, "Increment Mode: Decrease", {"Orbits|Increment Mode: "}},
       {zul().profileFlowResolution.notifier_, "Profile Flow Resol.: 2 21 23", {"Orbits|sw", "Orbits|so"}},
+      // The rest of both tables.
+      {io().textInputMode.notifier_, "Text Input Mode: Speed", {"Main|Text Input Mode: "}},
+      {zul().zeroFluxAbsoluteTolerance.notifier_, "Zero Flux Absolute Tolerance: 0.000321",
+       {"Tamsin|Zero Flux Absolute Tolerance"}},
+      {zul().arclengthIntervalSetting.notifier_, "Arclength Interval: 2 -7 7", {"Domain|Min", "Domain|Max"}},
+      {zul().extensionParameterResolution1D.notifier_, "Extension 1D Parameter Resol.: 43",
+       {"Ext. WorkAreas|Extension 1D Parameter Resol."}},
+      {zul().rarefactionODEIntegrator.notifier_, "Rarefaction ODE Integrator: LSODE",
+       {"Raref. Orbits|Rarefaction ODE Integrator: "}},
+      {zul().rarefactionSteppingMode.notifier_, "Rarefaction Stepping Mode: ConstParamIncr",
+       {"Raref. Orbits|Rarefaction Stepping Mode: "}},
+      {zul().profileEquilibriumPerturbation.notifier_, "Profile Equilibrium Perturbation: 0.00345",
+       {"Profile Orbits|Profile Equilibrium Perturbation"}},
+      {zul().viscosityMatrixType.notifier_, "Viscosity Matrix Type: Constant",
+       {"Profile Orbits|Viscosity Matrix Type: "}},
+      {zul().ssConnCalcMode.notifier_, "Saddle to Saddle Conn. Calc. Mode: AnimCalcul",
+       {"Trans. Settings|Saddle to Saddle Conn. Calc. Mode: "}},
+      {zul().showSSBisectionSteps.notifier_, "Show SS Bisection Steps: 1", {"Trans. Settings|Show SS Bisection Steps"}},
+      {zul().transitionalGridCalculation.notifier_, "Transitional Grid Calculation: 1",
+       {"Trans. Settings|Transitional Grid Calculation"}},
+      {zul().transitionalAttributes.notifier_, "Transitional Attributes: 11110", {"Trans. Settings|Color"}},
+      {zul().listenerAutomaticSaving.notifier_, "Listener Automatic Saving: 1",
+       {"Command Mods|Listener Automatic Saving"}},
+      {zul().outputStyle.notifier_, "Output Style: MatlabData", {"Command Mods|Output Style: "}},
+      {zul().hugoniotProjection.notifier_, "Hugoniot Projection: Left", {"Hugoniot Loci|Hugoniot Projection: "}},
+      {zul().speedDisplayChoices.notifier_, "Speed Display Choices: 110", {"Hugoniot Loci|Shock Speed"}},
+      {zul().swapStates.notifier_, "Swap States: Never", {"Hugoniot Loci|Swap States: "}},
+      {zul().stepwiseVerifyConnection.notifier_, "Stepwise Verify Connection: 1",
+       {"Fund. Curves|Stepwise Verify Connection"}},
+      {zul().rarefactionFlowResolution.notifier_, "Rarefaction Flow Resol.: 2 51 53",
+       {"Fund. Curves|sw", "Fund. Curves|so"}},
+      {zul().rarefactionCurveAttributes.notifier_, "Rarefaction Curve Attributes: 11110", {"Fund. Curves|Color"}},
+      {zul().transWaveCurveConnCalcMode.notifier_, "Trans. Wave Curve Conn. Calc. Mode: AnimCalcul",
+       {"Wave Curves|Trans. Wave Curve Conn. Calc. Mode: "}},
+      {zul().spaceMeshPoints.notifier_, "Space Mesh Points: 333", {"Simulations|Space Mesh Points"}},
+      {zul().riemannSimLeftState.notifier_, "Riemann Sim. UL: 2 0.1 0.2", {"Simulations|swl", "Simulations|sol"}},
+      {zul().boundarySide.notifier_, "Boundary Side: WO", {"Bifurcation Loci|Boundary Side: "}},
+      {zul().doubleSonicProjection.notifier_, "Double Sonic Projection: Both",
+       {"Bifurcation Loci|Double Sonic Projection: "}},
+      {zul().secondaryBifurcationProjection.notifier_, "Secondary Bifurcation Projection: Both",
+       {"Bifurcation Loci|Secondary Bifurcation Projection: "}},
+      {zul().inflectionAttributes.notifier_, "Inflection Attributes: 11110", {"Bifurcation Loci|Color"}},
+      {zul().exclusionFactor3D.notifier_, "Exclusion Factor 3D: 0.0444", {"Extensions|Exclusion Factor 3D"}},
+      {zul().extensionCurveAttributes.notifier_, "Extension Curve Attributes: 11110", {"Extensions|Color"}},
+      {zul().eigenvectorsInfo.notifier_, "Eigenvectors Info: On", {"Orbits|Eigenvectors Info: "}},
+      {zul().flowConnCalcMode.notifier_, "Flow Conn. Calc. Mode: AnimCalcul", {"Orbits|Flow Conn. Calc. Mode: "}},
+      {zul().profileOrbitAttributes.notifier_, "Profile Orbit Attributes: 11110", {"Orbits|Color"}},
+      {zul().isPoincareSegmentEnabled.notifier_, "Is Poincare Segment Enabled: 1",
+       {"Orbits|Is Poincare Segment Enabled"}},
   };
   // An empty label cannot be typed (a line without a value names the
   // setting): the label starts with a text of its own.
@@ -273,7 +322,10 @@ TEST_F(RunWindows, EverySettingShowsInTheControlsThatBindItAndInNoOther) {
     row.setting.insert(old);
     std::string restore = old.str();
     restore.pop_back();
-    ASSERT_NE(restore, row.line) << "the value of the row is the setting's own";
+    if (restore == row.line) {
+      ADD_FAILURE() << row.line << " is the setting's own value";
+      continue;
+    }
     Controls const before = everything();
     run(row.line);
     settle();
