@@ -4,7 +4,7 @@
 // pages, pick a state, make a Hugoniot locus at a click, redraw it and choose
 // a plot area; a screenshot of each step is kept with the test output; "Quit"
 // ends the run with status 0, and its output file, read by a batch run,
-// echoes the same lines.
+// echoes the same lines and lists the same stored results.
 //
 // Where a control lies inside its window is taken from windows of the same
 // classes built in this process on the same display (the toolkit lays them
@@ -310,6 +310,9 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     screenshot("param-space");
 
+    // The stored-result keys go to the output file, where the replay must
+    // list the same.
+    rpcSend(*stub, "Display Table");
     rpcSend(*stub, "Quit");
     EXPECT_EQ(run.waitForExit(), 0) << run.err();
     EXPECT_EQ(run.err().find("ERROR"), std::string::npos) << run.err();
@@ -326,8 +329,16 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
   std::string const replayed = runfiles::readFile(dir_ / "replay.out");
   for (auto const& line : runFileLines(out)) {
     if (line == "Quit") continue;
+    // A stored result is listed by its key and the address of its object.
+    std::string::size_type const address = line.find("' 0x");
+    if (line[0] == '\'' && address != std::string::npos) {
+      std::string const key = line.substr(0, address + 1);
+      EXPECT_NE(replayed.find("\n" + key + " 0x"), std::string::npos) << key << " in\n" << replayed;
+      continue;
+    }
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
   }
+  EXPECT_NE(out.find("\n'Hugoniot at point: "), std::string::npos) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, CommandWindowsRun,
