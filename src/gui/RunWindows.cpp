@@ -5,6 +5,7 @@
 #include "gui/RunWindows.h"
 
 #include <memory>
+#include <utility>
 
 #include "Frame.h"
 #include "GUI.h"
@@ -14,51 +15,46 @@
 #include "plot/GUILayout.h"
 
 namespace {
-// Set once an accessor's window exists; the windows themselves are owned by
-// the accessors' statics.
+// Set once an accessor's window exists.
 bool commandsBuilt = false;
 bool settingsBuilt = false;
 bool mainBuilt = false;
-}  // namespace
 
-// A window whose construction throws leaves its static empty, so a later
-// call tries again.
-SplitTabsCommands& splitTabsCommands(ZUL& app) {
-  static std::unique_ptr<SplitTabsCommands> const window = [&app] {
-    auto w = std::make_unique<SplitTabsCommands>(
-        app.consLaw.name(), app, plenar::Frame::root(), plenar::GUI::default_height_one_row,
-        GUILayout::x_SplitTabsCommands, GUILayout::y_SplitTabsCommands, GUILayout::w_SplitTabsCommands,
-        GUILayout::h_SplitTabsCommands);
-    commandsBuilt = true;
+// The one window of class W, built from the arguments on the first call and
+// owned by this function's static until the process ends; a construction
+// that throws leaves the static empty, so a later call tries again.
+template <class W, class... Args>
+W& onceBuilt(bool& built, Args&&... args) {
+  static std::unique_ptr<W> const window = [&] {
+    auto w = std::make_unique<W>(std::forward<Args>(args)...);
+    built = true;
     return w;
   }();
   return *window;
+}
+}  // namespace
+
+SplitTabsCommands& splitTabsCommands(ZUL& app) {
+  return onceBuilt<SplitTabsCommands>(commandsBuilt, app.consLaw.name(), app, plenar::Frame::root(),
+                                      plenar::GUI::default_height_one_row, GUILayout::x_SplitTabsCommands,
+                                      GUILayout::y_SplitTabsCommands, GUILayout::w_SplitTabsCommands,
+                                      GUILayout::h_SplitTabsCommands);
 }
 
 SplitTabsSettings& splitTabsSettings(ZUL& app, IOControl& io) {
-  static std::unique_ptr<SplitTabsSettings> const window = [&app, &io] {
-    auto w = std::make_unique<SplitTabsSettings>(
-        app.consLaw.name(), app, io, plenar::Frame::root(), plenar::GUI::default_height_one_row,
-        GUILayout::x_SplitTabsSettings, GUILayout::y_SplitTabsSettings, GUILayout::w_SplitTabsSettings,
-        GUILayout::h_SplitTabsSettings);
-    settingsBuilt = true;
-    return w;
-  }();
-  return *window;
+  return onceBuilt<SplitTabsSettings>(settingsBuilt, app.consLaw.name(), app, io, plenar::Frame::root(),
+                                      plenar::GUI::default_height_one_row, GUILayout::x_SplitTabsSettings,
+                                      GUILayout::y_SplitTabsSettings, GUILayout::w_SplitTabsSettings,
+                                      GUILayout::h_SplitTabsSettings);
 }
 
+// The panel buttons follow later changes of "Omit Output Panels".
 MainPanel& mainPanel(ZUL& app, IOControl& io) {
-  static std::unique_ptr<MainPanel> const panel = [&app, &io] {
-    // The panel buttons follow later changes of "Omit Output Panels".
-    auto p = std::make_unique<MainPanel>(
-        "ZUL: " + app.consLaw.name() + " Model - Main", io.inputFilename.notifier_, io.outputFilename.notifier_,
-        io.errorFilename.notifier_, io.fileType.notifier_, app.labelText.notifier_,
-        CurrentStateSpeed<2>::currentStateSpeedNotifier(), io.inputMode.notifier_, io.textInputMode.notifier_,
-        io.omitOutputPanels.value_, plenar::Frame::root());
-    mainBuilt = true;
-    return p;
-  }();
-  return *panel;
+  return onceBuilt<MainPanel>(mainBuilt, "ZUL: " + app.consLaw.name() + " Model - Main", io.inputFilename.notifier_,
+                              io.outputFilename.notifier_, io.errorFilename.notifier_, io.fileType.notifier_,
+                              app.labelText.notifier_, CurrentStateSpeed<2>::currentStateSpeedNotifier(),
+                              io.inputMode.notifier_, io.textInputMode.notifier_, io.omitOutputPanels.value_,
+                              plenar::Frame::root());
 }
 
 bool splitTabsCommandsBuilt() { return commandsBuilt; }

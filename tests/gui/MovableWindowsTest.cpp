@@ -34,23 +34,16 @@ TEST_F(MovableRun, TheMainPanelIsShownAndNoTabWindowIsBuilt) {
   EXPECT_EQ(&mainPanel(zul(), io()), &panel);
   EXPECT_EQ(shownTitles(), titles);
   // Its panel buttons follow "Omit Output Panels" as it changes.
-  run("Omit Output Panels: 1");
-  std::string out;
-  {
+  auto const pressSettings = [&panel] {
     StreamCapture capture(std::cout);
     panel.features.back()->proc();
     settle();
-    out = capture.str();
-  }
-  EXPECT_EQ(out, "");
+    return capture.str();
+  };
+  run("Omit Output Panels: 1");
+  EXPECT_EQ(pressSettings(), "");
   ASSERT_NE(shownWindow("Settings"), nullptr);
   run("Omit Output Panels: 0");
-  {
-    StreamCapture capture(std::cout);
-    panel.features.back()->proc();
-    settle();
-    out = capture.str();
-  }
-  EXPECT_EQ(out, "Settings...\n");
+  EXPECT_EQ(pressSettings(), "Settings...\n");
   EXPECT_EQ(shownWindow("Settings"), nullptr);
 }
