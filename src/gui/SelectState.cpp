@@ -1,7 +1,6 @@
 #include "gui/SelectState.h"
 
 #include "Point.h"
-#include "results/CurrentStateSpeed.h"
 
 void SelectState::store(bool) { CurrentStateSpeed<2>::setState(selected_); }
 

@@ -3,7 +3,7 @@
 // run ("Select State" with the mouse, "Select State at point" typed). It
 // draws the point and records nothing in the stored-result or JSON tables:
 // storing it only sets the current state.
-#include "numerics/basics/FixedVector.h"
+#include "results/CurrentStateSpeed.h"
 #include "results/Result.h"
 
 class SelectState : public Result {
