@@ -33,6 +33,7 @@
 #include "View2d.h"
 #include "Space.h"
 #include "app/CommandSetup.h"
+#include "gui/SelectState.h"
 #include "plot/BoundaryCoordinator.h"
 #include "plot/ConsultListener.h"
 #include "plot/WaveCurveTransitionListener.h"
@@ -512,6 +513,8 @@ public:
   std::vector<DVec2> profileSingularPoints;
   ProfileODEConfig<2> profileODEConfig;
   Primal<TransCorrespViewMode> transCorrespViewMode;
+  // Makes the picked `selectedState` the current state.
+  SelectState selectState;
   Labeler labeler;
   LineResult<2> tempLine;
   LineResult<2> tempParamLine;
@@ -984,6 +987,7 @@ public:
   PoincareListener poincareListener;
   SotomayorListener sotomayorListener;
   InsertableListener resetListener;
+  PointListener selectStateListener;
   ConsultListener labelListener;
   LineListener tempLineListener;
   // Built on the parameter plane's map, the map of the window it is armed in.

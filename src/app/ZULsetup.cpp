@@ -32,6 +32,7 @@
 #include "gui/OrbitsSettingsPanel.h"
 #include "gui/RiemannSimulationConfigPanel.h"
 #include "gui/RiemannSimulationPanel.h"
+#include "gui/SettingsPanel.h"
 #include "gui/TeachingOrbitsPanel.h"
 #include "gui/TeachingTransitionalPanel.h"
 #include "gui/TransitionalGridPanel.h"
@@ -220,8 +221,11 @@ void ZUL::setupMiscellaneousCommands() {
   commandSetup.notifierWidget(labelText);
   commandFactory.enroll<ReadCommand>("Read", sceneList, modelTitle, falseFlag());
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
-  commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
+  // The picked (or typed) state becomes the current state.
   plenar::View2d& state = stateSpaceView();
+  commandFactory.enroll<ListenerCommand>("Select State", state, selectStateListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Select State at point", stateScene, selectedState, selectState);
+  commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
   // One press at the current state (or speed) through the armed listener.
   commandFactory.enroll<ManualStateInputCommand>("Use Current State", state, io.inputMode.value_,
                                                  io.textInputMode.value_);
@@ -417,6 +421,16 @@ void ZUL::setupPanelCreators() {
   commandFactory.enroll<PanelCreatorCommand<TablePanel>>("Table...", panelFactory, falseFlag());
   panelFactory.enroll<ConstructionsPanel>("Constructions...", constructions);
   commandFactory.enroll<PanelCreatorCommand<ConstructionsPanel>>("Constructions...", panelFactory, falseFlag());
+  // The general settings of the run, the same as the settings window's
+  // last page.
+  static std::string const settings = "Settings";
+  panelFactory.enroll<SettingsPanel>("Settings...", settings, lowerLeftAreaPlot.notifier_,
+                                     upperLeftAreaPlot.notifier_, rightAreaPlot.notifier_, calcMode.notifier_,
+                                     parallelMode.notifier_, commandButtonState.notifier_,
+                                     io.ignoreInputPanels.notifier_, io.omitOutputPanels.notifier_,
+                                     axesLabelsToggleGroup.notifier_, axesLabelsSize.notifier_,
+                                     numberOfAxesLabels.notifier_, lineWidth.notifier_, stippleFactor.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<SettingsPanel>>("Settings...", panelFactory, falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);

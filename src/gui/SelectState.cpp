@@ -1,0 +1,12 @@
+#include "gui/SelectState.h"
+
+#include "Point.h"
+
+void SelectState::store(bool) { CurrentStateSpeed<2>::setState(selected_); }
+
+plenar::GeomObj SelectState::geomObj(plenar::Space const& space) const {
+  plenar::Point p(space);
+  p[0] = selected_[0];
+  p[1] = selected_[1];
+  return p;
+}
