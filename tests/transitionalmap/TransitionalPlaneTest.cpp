@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "InProcessSuite.h"
+#include "PictureBodies.h"
+#include "Scene.h"
+#include "Space.h"
 #include "StreamCapture.h"
 #include "TransitionalFixtures.h"
 #include "TransitionalMapUnit.h"
@@ -246,4 +249,19 @@ TEST_F(TransitionalPlaneOnRun, CurveBuilderRefusesBadStepsAndEndsWhenTheStepVani
     EXPECT_EQ(curve.size(), 1u);
   }
   EXPECT_TRUE(tried);
+}
+
+// Its pictures show the application's boundary, interior and boundary
+// again, in the state space and in a wave manifold.
+TEST_F(TransitionalPlaneOnRun, PicturesShowBoundaryInteriorAndBoundary) {
+  setLaw(law(), {1, 1, 1});
+  TransitionalPlane plane(zul().transitionalInterior, zul().transitionalBoundary, law(), zul().scales,
+                          zul().sense.value_, baseLine);
+  plane.make();
+  for (plenar::Space const& space : {plenar::Space("state space", 2), plenar::Space("left wave manifold", 3)}) {
+    plenar::GeomObj const picture = plane.geomObj(space);
+    auto const& objects = pictures::body<plenar::ActualScene>(picture).list();
+    ASSERT_EQ(objects.size(), 3u) << space.name();
+    EXPECT_FALSE(objects.front().empty());
+  }
 }

@@ -100,18 +100,18 @@ void TransitionalPlane::make() {
   add(1.0, true);
 }
 
-plenar::GeomObj TransitionalPlane::stateSpaceGeomObj(plenar::Space const& space) const {
+plenar::GeomObj TransitionalPlane::picture(plenar::Space const& space, Picture picture) const {
   plenar::Scene scene(space);
-  scene.add(boundary_.stateSpaceGeomObj(space));
-  scene.add(interior_.stateSpaceGeomObj(space));
-  scene.add(boundary_.stateSpaceGeomObj(space));
+  scene.add((boundary_.*picture)(space));
+  scene.add((interior_.*picture)(space));
+  scene.add((boundary_.*picture)(space));
   return scene;
 }
 
+plenar::GeomObj TransitionalPlane::stateSpaceGeomObj(plenar::Space const& space) const {
+  return picture(space, &MultiSpaceResult::stateSpaceGeomObj);
+}
+
 plenar::GeomObj TransitionalPlane::waveManifoldGeomObj(plenar::Space const& space) const {
-  plenar::Scene scene(space);
-  scene.add(boundary_.waveManifoldGeomObj(space));
-  scene.add(interior_.waveManifoldGeomObj(space));
-  scene.add(boundary_.waveManifoldGeomObj(space));
-  return scene;
+  return picture(space, &MultiSpaceResult::waveManifoldGeomObj);
 }

@@ -61,6 +61,10 @@ public:
                                 DVec const& left, DVec const& right, Sense sense, TransClassification classification);
 
 private:
+  using Picture = plenar::GeomObj (MultiSpaceResult::*)(plenar::Space const&) const;
+  // The boundary's picture, the interior's and the boundary's again.
+  plenar::GeomObj picture(plenar::Space const& space, Picture picture) const;
+
   TransitionalInterior<2>& interior_;
   TransitionalBoundary<2>& boundary_;
   ConsLaw<2> const& law_;
