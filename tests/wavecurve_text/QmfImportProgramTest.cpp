@@ -7,7 +7,10 @@
 // curve as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <tuple>
 #include <map>
 #include <regex>
 #include <string>
@@ -16,27 +19,13 @@
 #include "BatchRun.h"
 #include "QmfFixtures.h"
 #include "TestFiles.h"
+#include "WaveCurveTexts.h"
 
 namespace {
 
 using namespace qmf_test;
 using runfiles::readFile;
-
-// The text with every identity replaced by the order of its first
-// occurrence.
-std::string renamed(std::string const& text) {
-  std::regex const id("0x[0-9a-f]+");
-  std::map<std::string, int> names;
-  std::string out;
-  std::size_t last = 0;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it) {
-    out += text.substr(last, it->position() - last);
-    auto const [entry, added] = names.emplace(it->str(), static_cast<int>(names.size()));
-    out += "#" + std::to_string(entry->second);
-    last = it->position() + it->length();
-  }
-  return out + text.substr(last);
-}
+using wavecurve_text::renamed;
 
 // The first match's groups of a pattern in a text (empty when none).
 std::smatch found(std::string const& text, std::string const& pattern) {
@@ -254,4 +243,64 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
   auto const r = batch({"Read Left Wave Curve from Qmf file: missing.qmf"}, "run.out");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("ERROR: Could not open Qmf file path given by 'missing.qmf'"), std::string::npos) << r.err;
+}
+
+namespace {
+
+// The rarefaction and the first shock segment of a saved wave curve as a
+// Qmf curve: the reference state, family and sense of the saved one, one
+// rarefaction and one shock sub-curve from the start point.
+std::string asQmf(std::string const& saved) {
+  std::istringstream in(saved);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  std::getline(in, line);
+  QmfCurve curve;
+  char family[16] = {}, sense[16] = {};
+  EXPECT_EQ(std::sscanf(line.c_str(), "%lf %lf\t%15s\t%15s", &curve.u, &curve.v, family, sense), 4) << line;
+  curve.family = std::string(family) == "Slow" ? 0 : 1;
+  curve.direction = std::string(sense) == "Forward" ? 20 : 10;
+  // The points of the first segment of each kind, its components in order.
+  for (auto const& [kind, name, reason] :
+       {std::tuple{"Rarefaction Segment:\n", "RarefactionCurve", 2}, std::tuple{"Shock Segment:\n", "ShockCurve", 4}}) {
+    std::size_t const at = saved.find(kind);
+    EXPECT_NE(at, std::string::npos) << kind;
+    std::size_t const end = saved.find(" Segment:\n", at + std::string(kind).size());
+    std::istringstream segment(saved.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    SubCurve s{name, reason, {}};
+    for (std::string l; std::getline(segment, l);) {
+      double u = 0, v = 0, speed = 0;
+      char rest = 0;
+      if (std::sscanf(l.c_str(), "%lf %lf\t%lf%c", &u, &v, &speed, &rest) == 3)
+        s.points.push_back({speed, u, v, -1, int(s.points.size())});
+    }
+    EXPECT_GT(s.points.size(), 2u) << kind;
+    curve.subCurves.push_back(s);
+  }
+  return file({curve});
+}
+
+}  // namespace
+
+// The rarefactions and shocks from the two states of a Riemann problem,
+// written by Qmf and read into the left and right wave curves, solve it as
+// the program's own curves do: the same wave groups (the middle state lies
+// on the slow rarefaction from the left state and on the fast one from the
+// right state).
+TEST_F(QmfImportProgram, RarefactionsAndShocksFromTheStartPointsSolveTheRiemannProblem) {
+  auto const made = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.222148 0.322795",
+                           "Save Left Wave Curve to file: l", "Save Right Wave Curve to file: r", "% WaveGroup",
+                           "Riemann Problem at point: 0.22 0.3"},
+                          "made.out");
+  ASSERT_EQ(made.status, 0) << made.err;
+  runfiles::writeFile(dir_ / "l.qmf", asQmf(readFile(dir_ / "l.zul")));
+  runfiles::writeFile(dir_ / "r.qmf", asQmf(readFile(dir_ / "r.zul")));
+  auto const read = batch({"Read Left Wave Curve from Qmf file: l.qmf", "Read Right Wave Curve from Qmf file: r.qmf",
+                           "% WaveGroup", "Riemann Problem at point: 0.22 0.3"},
+                          "read.out");
+  ASSERT_EQ(read.status, 0) << read.err;
+  std::string const groups = wavecurve_text::waveGroups(made.err);
+  ASSERT_NE(groups.find("state = "), std::string::npos) << made.err;
+  wavecurve_text::expectSameWords(groups, wavecurve_text::waveGroups(read.err));
 }
