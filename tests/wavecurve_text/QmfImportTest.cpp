@@ -1,7 +1,8 @@
 // The import of Qmf wave curves in process, on the three-phase law: the
 // end types of Qmf's stop reasons; successive conversions of one opened
 // file take its successive wave curves; a curve read through the command
-// is drawn in the state space through the file's points.
+// is drawn in the state space through the file's points; the reader's
+// panel converts the successive curves of its file into free names.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "StreamCapture.h"
 #include "TestFiles.h"
 #include "app/ZUL.h"
+#include "gui/ReadFromQmfFilePanel.h"
 #include "riemann/wavecurve/QmfWaveCurveFileConverter.h"
 
 namespace {
@@ -137,6 +139,58 @@ TEST_F(QmfImport, ReadCurveIsDrawnThroughTheFilesPoints) {
         seen = std::abs(drawn[i] - p.u) < 1e-9 && std::abs(drawn[i + 1] - p.v) < 1e-9;
       EXPECT_TRUE(seen) << s.name << " " << p.u << " " << p.v;
     }
+  std::filesystem::current_path(dir.parent_path());
+  std::filesystem::remove_all(dir);
+}
+
+// The panel, built as its command builds it (not shown): the input path
+// opens the file, the output name is taken unless it would split the read
+// command's line, and each press converts the opened file's next wave curve
+// into the first free variant of that name and reads it into the wave
+// curve.
+TEST_F(QmfImport, PanelConvertsSuccessiveCurvesIntoFreeNames) {
+  auto const dir = scratch("panel");
+  InFolder const here(dir);
+  QmfCurve first, second;
+  first.subCurves = {rarefaction(2)};
+  second.u = 0.4;
+  second.v = 0.1;
+  second.subCurves = {rarefaction(3, 3, 0.4, 0.1)};
+  runfiles::writeFile("two.qmf", file({first, second}));
+  EXPECT_TRUE(zul().panelFactory.enrolled("Read Wave Curve From Qmf File..."));
+  EXPECT_TRUE(zul().commandFactory.enrolled("Read Wave Curve From Qmf File..."));
+  ReadFromQmfFilePanel panel(zul().resultFactory, zul().consLaw, zul().scales, true);
+  EXPECT_EQ(std::string(panel.label()), "Read Wave Curve From Qmf File");
+  EXPECT_EQ(panel.converter.outputPath, "ZULOutputFile");
+  {
+    StreamCapture err(std::cerr);
+    panel.inputField.proc("missing.qmf");
+    EXPECT_NE(err.str().find("Could not open Qmf file path given by 'missing.qmf'"), std::string::npos);
+  }
+  EXPECT_EQ(panel.inputField.value(), "ERROR: enter the path again");
+  panel.inputField.proc("two.qmf");
+  EXPECT_EQ(panel.inputField.value(), "File openned successfully");
+  {
+    StreamCapture err(std::cerr);
+    panel.outputField.proc("a;b");
+    EXPECT_NE(err.str().find("WARNING: "), std::string::npos);
+  }
+  EXPECT_EQ(panel.converter.outputPath, "ZULOutputFile");
+  panel.outputField.proc("mine");
+  EXPECT_EQ(panel.outputField.value(), "File name defined to be: mine");
+  for (auto const& [file, u] : {std::pair{"mine", 0.2}, std::pair{"mine1", 0.4}}) {
+    {
+      StreamCapture out(std::cout);
+      StreamCapture err(std::cerr);
+      panel.button.proc();
+      EXPECT_NE(out.str().find(std::string("Read Wave Curve from file: ") + file + "\nRedraw Wave Curve\n"),
+                std::string::npos)
+          << out.str() << err.str();
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(panel.converter.outputPath, "mine");
+    EXPECT_EQ(zul().waveCurve.actualRefState()[0], u) << file;
+  }
   std::filesystem::current_path(dir.parent_path());
   std::filesystem::remove_all(dir);
 }
