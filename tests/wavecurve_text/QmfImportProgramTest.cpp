@@ -289,10 +289,7 @@ std::string asQmf(std::string const& saved) {
 // on the slow rarefaction from the left state and on the fast one from the
 // right state).
 TEST_F(QmfImportProgram, RarefactionsAndShocksFromTheStartPointsSolveTheRiemannProblem) {
-  auto const made = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.222148 0.322795",
-                           "Save Left Wave Curve to file: l", "Save Right Wave Curve to file: r", "% WaveGroup",
-                           "Riemann Problem at point: 0.22 0.3"},
-                          "made.out");
+  auto const made = batch(wavecurve_text::madeRiemannProblem("0.2 0.3", "0.222148 0.322795", "0.22 0.3"), "made.out");
   ASSERT_EQ(made.status, 0) << made.err;
   runfiles::writeFile(dir_ / "l.qmf", asQmf(readFile(dir_ / "l.zul")));
   runfiles::writeFile(dir_ / "r.qmf", asQmf(readFile(dir_ / "r.zul")));

@@ -98,10 +98,7 @@ TEST_F(WaveCurveText, SegmentLineOfNoKindGetsNoSegment) {
 }
 
 TEST_F(WaveCurveText, RiemannProblemOnReadCurvesSolvesAsOnMadeOnes) {
-  auto const made = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.3 0.25",
-                           "Save Left Wave Curve to file: l", "Save Right Wave Curve to file: r", "% WaveGroup",
-                           "Riemann Problem at point: 0.25 0.25"},
-                          "made.out");
+  auto const made = batch(wavecurve_text::madeRiemannProblem("0.2 0.3", "0.3 0.25", "0.25 0.25"), "made.out");
   ASSERT_EQ(made.status, 0) << made.err;
   auto const read = batch({"Read Left Wave Curve from file: l.zul", "Read Right Wave Curve from file: r.zul",
                            "% WaveGroup", "Riemann Problem at point: 0.25 0.25"},

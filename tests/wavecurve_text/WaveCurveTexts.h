@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,16 @@ inline std::string waveGroups(std::string const& err) {
     if (in) out += l + "\n";
   }
   return out;
+}
+
+// The script that makes the left and right wave curves at two states, saves
+// them as "l" and "r" and solves the Riemann problem at a third, tracing
+// its wave groups.
+inline std::vector<std::string> madeRiemannProblem(std::string const& left, std::string const& right,
+                                                   std::string const& at) {
+  return {"Left Wave Curve at point: " + left, "Right Wave Curve at point: " + right,
+          "Save Left Wave Curve to file: l",   "Save Right Wave Curve to file: r",
+          "% WaveGroup",                       "Riemann Problem at point: " + at};
 }
 
 // The same words, the numbers within the last of six significant digits.
