@@ -16,6 +16,7 @@
 #include "commands/PostEraseCommandList.h"
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
+#include "commands/ReadFromQmfFileCommand.h"
 #include "commands/SceneCommands.h"
 #include "commands/SpeedGivenCommand.h"
 #include "gui/BifurcationLociPanel.h"
@@ -30,6 +31,7 @@
 #include "gui/OrbitConfigPanel.h"
 #include "gui/OrbitsPanel.h"
 #include "gui/OrbitsSettingsPanel.h"
+#include "gui/ReadFromQmfFilePanel.h"
 #include "gui/RiemannSimulationConfigPanel.h"
 #include "gui/RiemannSimulationPanel.h"
 #include "gui/SettingsPanel.h"
@@ -442,6 +444,11 @@ void ZUL::setupPanelCreators() {
                                             convTestStepSize.notifier_);
   commandFactory.enroll<PanelCreatorCommand<ConvergenceTestPanel>>("Convergence Test...", panelFactory,
                                                                     falseFlag());
+  // The Qmf reader, made anew at every request; its button redraws.
+  panelFactory.enroll<ReadFromQmfFilePanel>("Read Wave Curve From Qmf File...", resultFactory, consLaw, scales,
+                                            trueFlag());
+  commandFactory.enroll<PanelCreatorCommand<ReadFromQmfFilePanel>>("Read Wave Curve From Qmf File...", panelFactory,
+                                                                    trueFlag());
 }
 
 void ZUL::setupSaveAndReadCommands() {
@@ -458,6 +465,11 @@ void ZUL::setupSaveAndReadCommands() {
   commandSetup.group("Wave Curve", waveCurve, io.outputStream);
   commandSetup.group("Left Wave Curve", leftWaveCurve, io.outputStream);
   commandSetup.group("Right Wave Curve", rightWaveCurve, io.outputStream);
+  // The first wave curve of a Qmf file read into each of them and drawn.
+  static std::string const qmfTargets[] = {"Wave Curve", "Left Wave Curve", "Right Wave Curve"};
+  for (std::string const& name : qmfTargets)
+    commandFactory.enroll<ReadFromQmfFileCommand>("Read " + name + " from Qmf file", resultFactory, consLaw, scales,
+                                                  name);
   commandSetup.json<DVec2>("RefState", refState);
   commandSetup.json<Sense>("Sense", sense);
   // The loci of the mode in which they were last made.

@@ -6,6 +6,7 @@
 // "Space Mesh Points" grows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -89,11 +90,11 @@ std::vector<Row> readProfile(std::string const& text) {
 
 class SimulationProgram : public runfiles::BatchRun {
 protected:
-  // A run to time 10 on the mesh between two states (each "a b"), saved to
-  // the file; the saved text.
+  // A run with the default final time on the mesh between two states (each
+  // "a b"), saved to the file; the saved text.
   std::string simulate(unsigned long cells, std::string const& left, std::string const& right,
                        std::string const& file) {
-    auto const r = batch({"Final Simulation Time: 10", "Space Mesh Points: " + std::to_string(cells),
+    auto const r = batch({"Space Mesh Points: " + std::to_string(cells),
                           "Riemann Sim. Left State at point: " + left, "Riemann Sim. Right State at point: " + right,
                           "Riemann Simulation", "Save Riemann Simulation to file: " + file},
                          file + ".out");
@@ -258,4 +259,55 @@ TEST_F(SimulationProgram, TwoInteriorStatesConvergeToTheWaveCurveSolution) {
   }
   EXPECT_LT(lastPlateau, firstPlateau);
   EXPECT_LT(lastBalance, firstBalance);
+}
+
+// The default settings (final time 1000, where a time step's scale once
+// made the linear solver refuse every step) give a profile from the left
+// state to the right one that conserves each component up to the fluxes
+// through the domain's ends: from -xi G(U)' + F(U)' = 0,
+// int_a^b G(U) dxi = b G(U(b)) - a G(U(a)) + F(U(a)) - F(U(b)). The defect
+// (the initial jump's place on the mesh, the quadrature at a shock) is of
+// the order of a cell and shrinks with it.
+TEST_F(SimulationProgram, DefaultSettingsRunAndConserveEachComponent) {
+  TamsinConsLaw const law;
+  auto defect = [&](std::vector<std::string> const& settings, std::string const& file) {
+    std::vector<std::string> script = settings;
+    script.insert(script.end(), {"Riemann Simulation", "Save Riemann Simulation to file: " + file});
+    auto const r = batch(script, file + ".out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("solving the linear system failed"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no solution"), std::string::npos) << r.err;
+    std::vector<Row> const rows = readProfile(runfiles::readFile(dir_ / (file + ".zul")));
+    V worst = vec(INFINITY, INFINITY);
+    if (rows.size() < 100) {
+      ADD_FAILURE() << rows.size() << " rows";
+      return worst;
+    }
+    V const ua = vec(rows.front().s, rows.front().o), ub = vec(rows.back().s, rows.back().o);
+    // The default Riemann problem: from (0, 0) to (0.5, 0.5).
+    EXPECT_NEAR(ua[0], 0.0, 1e-6);
+    EXPECT_NEAR(ub[0], 0.5, 1e-6);
+    EXPECT_NEAR(ub[1], 0.5, 1e-6);
+    V Ga, Fa, Gb, Fb;
+    fluxes(law, ua, Ga, Fa);
+    fluxes(law, ub, Gb, Fb);
+    // The speeds are written with six digits: the mesh's own spacing.
+    double const a = rows.front().xi, b = rows.back().xi, h = (b - a) / double(rows.size() - 1);
+    V integral = vec(0, 0);
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+      V G0, F0, G1, F1;
+      fluxes(law, vec(rows[i].s, rows[i].o), G0, F0);
+      fluxes(law, vec(rows[i + 1].s, rows[i + 1].o), G1, F1);
+      for (int j = 0; j < 2; ++j) integral[j] += 0.5 * h * (G0[j] + G1[j]);
+    }
+    for (int j = 0; j < 2; ++j) {
+      worst[j] = std::abs(integral[j] - (b * Gb[j] - a * Ga[j] + Fa[j] - Fb[j]));
+      // Within three cells' worth of the jump from left to right.
+      EXPECT_LT(worst[j], 3 * h * std::abs(Gb[j] - Ga[j])) << file << " component " << j;
+    }
+    return worst;
+  };
+  V const coarse = defect({"Space Mesh Points: 250"}, "coarse");
+  V const fine = defect({}, "default");
+  for (int j = 0; j < 2; ++j) EXPECT_LT(fine[j], 0.5 * coarse[j]) << "component " << j;
 }

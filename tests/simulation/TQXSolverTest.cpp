@@ -161,3 +161,47 @@ TEST(RiemannSimulation, AFailingRunWritesOneWarningLineAndLeavesNoProfile) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_TRUE(simulation.states().empty());
 }
+
+// "Diffusion Term" with the tolerances (1e-6, 1e-10, 2.0): the solver sees
+// the viscosity matrix 2 dx B(u). On the test law with B = mu I, central
+// fluxes and p held at 0.2, q solves viscous Burgers q_t + (q^2)_x =
+// eps mu q_xx, whose shock from qL to qR is the travelling wave
+// q = (qL + qR) / 2 - (qL - qR) / 2 tanh((qL - qR) (x - s t) / (2 eps mu)),
+// s = qL + qR. With eps = 2 dx, in xi = x / t the profile's width is fixed
+// in mesh steps: the run follows that wave, and not the one of dx or 4 dx.
+TEST(RiemannSimulation, DiffusionTermIsTwoSpaceStepsTimesTheViscosityMatrix) {
+  double const qL = 1.0, qR = 0.4, p = 0.2, s = qL + qR, jump = qL - qR;
+  for (double mu : {1.0, 2.0}) {
+    TestLaw const law(0.0, 0.0, mu);
+    RiemannSimulation simulation(law, false);
+    simulation.leftState = vec(p, qL - p);
+    simulation.rightState = vec(p, qR - p);
+    simulation.pdeConfig.diffusion = true;
+    simulation.pdeConfig.upwind = false;
+    simulation.tolerances = {1e-6, 1e-10, 2.0};
+    simulation.config.nPoints = 400;
+    {
+      StreamCapture capture(std::cout);
+      simulation.make();
+    }
+    std::vector<double> const& xi = simulation.speeds();
+    ASSERT_EQ(xi.size(), 400u) << mu;
+    double const h = (xi.back() - xi.front()) / double(xi.size() - 1);
+    // The largest distance of q to the wave of viscosity scale k dx.
+    auto distance = [&](double k) {
+      double worst = 0;
+      for (std::size_t i = 0; i < xi.size(); ++i) {
+        double const q = simulation.states()[i][0] + simulation.states()[i][1];
+        double const wave = 0.5 * (qL + qR) - 0.5 * jump * std::tanh(jump * (xi[i] - s) / (2 * k * h * mu));
+        worst = std::max(worst, std::abs(q - wave));
+      }
+      return worst;
+    };
+    double const twice = distance(2.0);
+    EXPECT_LT(twice, 0.25 * distance(1.0)) << mu;
+    EXPECT_LT(twice, 0.25 * distance(4.0)) << mu;
+    EXPECT_LT(twice, 0.05 * jump) << mu;
+    // p is constant and stays so.
+    for (auto const& u : simulation.states()) EXPECT_NEAR(u[0], p, 1e-6) << mu;
+  }
+}

@@ -104,30 +104,113 @@ TEST(LU, SolvesFromTheLeftAndFromTheRight) {
 
 // ------------------------------------------------------------ block LU
 
-TEST(BlockLU, ConditionEstimateIsComparedInMagnitude) {
-  // One pivot per block counts: two blocks 0.001 I give 1e6 > 1000.
-  {
-    LUMBTS lu(2, 2, 1000.0);
-    std::vector<double> D = {0.001, 0, 0, 0.001, 0.001, 0, 0, 0.001}, L(4, 0.0), U(4, 0.0), b(4, 1.0);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), b.data()), -1);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("condition number"), std::string::npos);
+// Small systems of two 2 x 2 blocks (N = 1 when the second block is
+// absent), against the block LU's verdict: the condition estimate is the
+// worst pivot against its row's norm, so a scaled identity passes, while a
+// singular or nearly singular block, alone or after the elimination, fails.
+struct SmallSystem {
+  const char* what;
+  std::vector<double> D, L, U;
+  int expected;
+  const char* message;  // on standard output, for a failure
+};
+
+const SmallSystem smallSystems[] = {
+    {"two blocks 0.001 I", {0.001, 0, 0, 0.001, 0.001, 0, 0, 0.001}, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, ""},
+    {"two blocks 1e8 I", {1e8, 0, 0, 1e8, 1e8, 0, 0, 1e8}, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, ""},
+    {"rows of scales 1e-4 and 1", {-1e-4, 0, 0, 1}, {}, {}, 1, ""},
+    {"a nearly singular block, last pivot negative", {1, 1, 1, 1 - 1e-4}, {}, {}, -1, "condition number"},
+    {"a singular block whose last pivot is zero", {1, 2, 2, 4}, {}, {}, 0, "singular"},
+    {"a zero first pivot", {0, 0, 0, 1}, {}, {}, 0, "singular"},
+    {"a singular Schur complement", {1, 0, 0, 1, 1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, 0, "singular"},
+    {"a nearly singular Schur complement",
+     {1, 0, 0, 1, 1 + 1e-5, 0, 0, 1 + 1e-5},
+     {1, 0, 0, 1},
+     {1, 0, 0, 1},
+     -1,
+     "condition number"},
+};
+
+TEST(BlockLU, ScaleFreeConditionEstimateRefusesSingularAndIllConditionedSystems) {
+  for (const SmallSystem& c : smallSystems) {
+    const unsigned long N = c.D.size() / 4;
+    std::vector<double> b(2 * N, 1.0);
+    {
+      std::vector<double> D = c.D, L = c.L, U = c.U, x = b;
+      LUMBTS lu(N, 2, 1000.0);
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), x.data()), c.expected) << c.what;
+      const std::string out = testing::internal::GetCapturedStdout();
+      testing::internal::GetCapturedStderr();
+      EXPECT_NE(out.find(c.message), std::string::npos) << c.what << out;
+      if (c.expected == 1) {
+        EXPECT_TRUE(out.empty()) << c.what << out;
+        EXPECT_LE(lu.conditionEstimate(), 1.0 + 1e-12) << c.what;
+      }
+      // A refused but regular system is still solved (A x = b checked).
+      if (c.expected != 0) {
+        BlockSystem sys(2, 2, N, Corners::none, 1);
+        sys.D = c.D;
+        sys.L = c.L;
+        sys.U = c.U;
+        sys.b = b;
+        EXPECT_LT(relativeDifference(x, sys.referenceSolution()), 1e-9) << c.what;
+      }
+    }
+    // The non-uniform solver with every row an equation row gives the same verdict.
+    {
+      std::vector<double> D = c.D, L = c.L, U = c.U, x = b;
+      LUMNUBTS lu(2, 2, N, 1000.0);
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), x.data()), c.expected) << c.what;
+      testing::internal::GetCapturedStdout();
+      testing::internal::GetCapturedStderr();
+    }
   }
-  // A negative estimate of magnitude 1e4 fails as well.
-  {
-    LUMBTS lu(1, 2, 1000.0);
-    std::vector<double> D = {-1e-4, 0, 0, 1}, b = {1, 1};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(lu.Solve(D.data(), nullptr, nullptr, b.data()), -1);
-    testing::internal::GetCapturedStdout();
-    EXPECT_DOUBLE_EQ(b[0], -1e4);
-  }
-  {
-    LUMNUBTS lu(2, 1, 1, 1000.0);
-    std::vector<double> D = {-1e-4, 0, 0, 1}, b = {1, 1};
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(lu.Solve(D.data(), nullptr, nullptr, b.data()), -1);
-    testing::internal::GetCapturedStdout();
+}
+
+// Scaling the whole matrix, or each block row by its own factor (a cell's
+// equations divided by its time step), leaves the estimate as it was.
+TEST(BlockLU, ConditionEstimateIsFreeOfTheScaleOfTheMatrixAndItsRows) {
+  struct Shape {
+    unsigned long n, m, N;
+  };
+  for (const Shape s : {Shape{2, 2, 40}, Shape{3, 1, 25}}) {
+    BlockSystem sys(s.n, s.m, s.N, Corners::none, 7);
+    auto estimate = [&](double overall, bool perRow) {
+      std::vector<double> D = sys.D, L = sys.L, U = sys.U, x = sys.b;
+      // Block row k gets the factor overall * 10^(3k % 7 - 3).
+      auto factor = [&](unsigned long k, unsigned long) {
+        return overall * (perRow ? std::pow(10.0, double(3 * k % 7) - 3.0) : 1.0);
+      };
+      const unsigned long first = s.n - s.m;
+      for (unsigned long k = 0; k < s.N; ++k)
+        for (unsigned long i = 0; i < s.n; ++i) {
+          const double f = factor(k, i);
+          for (unsigned long j = 0; j < s.n; ++j) D[k * s.n * s.n + i * s.n + j] *= f;
+          if (i < first) continue;
+          for (unsigned long j = 0; j < s.n; ++j) {
+            if (k > 0) L[(k - 1) * s.m * s.n + (i - first) * s.n + j] *= f;
+            if (k + 1 < s.N) U[k * s.m * s.n + (i - first) * s.n + j] *= f;
+          }
+        }
+      if (s.n == s.m) {
+        LUMBTS lu(s.N, s.n, 1000.0);
+        EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), x.data()), 1);
+        return lu.conditionEstimate();
+      }
+      LUMNUBTS lu(s.n, s.m, s.N, 1000.0);
+      EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), x.data()), 1);
+      return lu.conditionEstimate();
+    };
+    const double plain = estimate(1.0, false);
+    EXPECT_GT(plain, 0.0);
+    for (double overall : {1e-6, 1e-3, 1e3, 1e6}) {
+      EXPECT_NEAR(estimate(overall, false), plain, 1e-12 * plain) << overall;
+      EXPECT_NEAR(estimate(overall, true), plain, 1e-12 * plain) << overall;
+    }
   }
 }
 
@@ -335,9 +418,11 @@ TEST(Partitioned, PartitionAndThreadLayout) {
 TEST(Partitioned, ReportTheStatusOfTheirFactorisations) {
   // n = 2, N = 3, P = 2: blocks 0 and 2 are partitions, block 1 the separator,
   // whose diagonal block alone forms the reduced system.
-  auto make = [](double pivot, std::vector<double>& D, std::vector<double>& L, std::vector<double>& U,
+  // The separator's block [[1, 1], [1, 1 + gap]]: singular for a zero gap,
+  // nearly so for a small one.
+  auto make = [](double gap, std::vector<double>& D, std::vector<double>& L, std::vector<double>& U,
                  std::vector<double>& x) {
-    D = {2, 0, 0, 2, pivot, 0, 0, 1, 2, 0, 0, 2};
+    D = {2, 0, 0, 2, 1, 1, 1, 1 + gap, 2, 0, 0, 2};
     L.assign(8, 0.0);
     U.assign(8, 0.0);
     x = {1, 1, 1, 1, 1, 1};

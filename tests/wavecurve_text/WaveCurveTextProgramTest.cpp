@@ -14,27 +14,14 @@
 
 #include "BatchRun.h"
 #include "TestFiles.h"
+#include "WaveCurveTexts.h"
 
 namespace {
 
 using runfiles::readFile;
-
-// The text with every identity replaced by the order of its first
-// occurrence: two texts that agree up to a renaming of identities agree.
-std::string renamed(std::string const& text) {
-  std::regex const id("0x[0-9a-f]+");
-  std::map<std::string, int> names;
-  std::string out;
-  auto begin = std::sregex_iterator(text.begin(), text.end(), id);
-  std::size_t last = 0;
-  for (auto it = begin; it != std::sregex_iterator(); ++it) {
-    out += text.substr(last, it->position() - last);
-    auto const [entry, added] = names.emplace(it->str(), static_cast<int>(names.size()));
-    out += "#" + std::to_string(entry->second);
-    last = it->position() + it->length();
-  }
-  return out + text.substr(last);
-}
+using wavecurve_text::expectSameWords;
+using wavecurve_text::renamed;
+using wavecurve_text::waveGroups;
 
 // The first occurrence of `from` in the text replaced by `to`.
 std::string replaced(std::string text, std::string const& from, std::string const& to) {
@@ -42,19 +29,6 @@ std::string replaced(std::string text, std::string const& from, std::string cons
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
-}
-
-// The "% WaveGroup" traces of a run's standard error.
-std::string waveGroups(std::string const& err) {
-  std::string out;
-  bool in = false;
-  std::istringstream is(err);
-  for (std::string l; std::getline(is, l);) {
-    if (l == "wave group:") in = true;
-    else if (l.empty()) in = false;
-    if (in) out += l + "\n";
-  }
-  return out;
 }
 
 char const* const curveScript[] = {"Family: Fast", "Sense: Backward", "Wave Curve at point: 0.1 1e-6"};
@@ -124,10 +98,7 @@ TEST_F(WaveCurveText, SegmentLineOfNoKindGetsNoSegment) {
 }
 
 TEST_F(WaveCurveText, RiemannProblemOnReadCurvesSolvesAsOnMadeOnes) {
-  auto const made = batch({"Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.3 0.25",
-                           "Save Left Wave Curve to file: l", "Save Right Wave Curve to file: r", "% WaveGroup",
-                           "Riemann Problem at point: 0.25 0.25"},
-                          "made.out");
+  auto const made = batch(wavecurve_text::madeRiemannProblem("0.2 0.3", "0.3 0.25", "0.25 0.25"), "made.out");
   ASSERT_EQ(made.status, 0) << made.err;
   auto const read = batch({"Read Left Wave Curve from file: l.zul", "Read Right Wave Curve from file: r.zul",
                            "% WaveGroup", "Riemann Problem at point: 0.25 0.25"},
@@ -135,23 +106,8 @@ TEST_F(WaveCurveText, RiemannProblemOnReadCurvesSolvesAsOnMadeOnes) {
   ASSERT_EQ(read.status, 0) << read.err;
   std::string const groups = waveGroups(made.err);
   ASSERT_NE(groups.find("state = "), std::string::npos) << made.err;
-  // The file holds six significant digits: the same words, the numbers
-  // within the last of them.
-  std::istringstream a(groups), b(waveGroups(read.err));
-  std::string x, y;
-  int words = 0;
-  while (a >> x) {
-    ASSERT_TRUE(b >> y) << words;
-    ++words;
-    char* end = nullptr;
-    double const u = std::strtod(x.c_str(), &end);
-    if (end == x.c_str() || (*end != '\0' && *end != ',')) {
-      EXPECT_EQ(y, x) << words;
-      continue;
-    }
-    EXPECT_NEAR(std::strtod(y.c_str(), nullptr), u, 1e-5 * (1 + std::fabs(u))) << words;
-  }
-  EXPECT_FALSE(b >> y);
+  // The file holds six significant digits.
+  expectSameWords(groups, waveGroups(read.err));
 }
 
 TEST_F(WaveCurveText, FailedReadsLeaveTheCurveAsItWas) {

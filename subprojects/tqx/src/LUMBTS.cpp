@@ -3,13 +3,15 @@
 #include <cmath>
 #include <iostream>
 
+#include "BlockRowScale.h"
+
 namespace {
 // The pivot below which a diagonal block counts as singular.
 constexpr double PIVOT_TOLERANCE = 1e-16;
 }  // namespace
 
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
-    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n) {}
+    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n) {}
 
 void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
   for (unsigned long i = 0; i < n; ++i)
@@ -37,21 +39,34 @@ void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const
 int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = 1.0;
   if (N == 0) return 0;
+  // The rows' norms before the elimination changes them.
+  for (unsigned long k = 0; k < N; ++k)
+    BlockRowScale::rowNorms(D + k * nn, k > 0 ? L + (k - 1) * nn : nullptr, k + 1 < N ? U + k * nn : nullptr, n,
+                            n, norms.data() + k * n);
+  // The dense factorisation's running product of inverse pivots depends on
+  // the matrix's scale; the estimate is the scale-free worst pivot
+  // (BlockRowScale.h) instead.
+  double inversePivots = 1.0;
+  cond = 0.0;
   bool ok = true;
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, cond) != 1) ok = false;
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, inversePivots) != 1) ok = false;
+    cond = BlockRowScale::worse(
+        cond, BlockRowScale::worstRatio(D + k * nn, pivots.data() + k * n, norms.data() + k * n, n));
     // L_k becomes L_k D_k^-1, and the Schur complement updates D_{k+1}.
     lu.LUSolver_TransposeSystem(D + k * nn, L + k * nn, n, pivots.data() + k * n);
     AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nn, U + k * nn, -1.0);
   }
-  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, cond);
-  if (last != 1 || !ok) {
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, inversePivots);
+  cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
+                                                             norms.data() + (N - 1) * n, n));
+  if (last != 1 || !ok || BlockRowScale::singular(cond)) {
     std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
-  // The estimate is a signed product of inverse pivots: its magnitude counts.
-  if (std::fabs(cond) > bound || std::isnan(cond)) {
-    std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is greater than "
+  if (cond > bound) {
+    std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is "
+                 "greater than "
               << bound << "." << std::endl;
     return -1;
   }

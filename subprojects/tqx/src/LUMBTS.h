@@ -13,8 +13,11 @@ class LUMBTS {
 public:
   LUMBTS(unsigned long N, unsigned long n, const double& bound);
 
-  // 1 on success, 0 when a diagonal block is singular, -1 when the condition
-  // estimate exceeds the bound in magnitude.
+  // 1 on success, 0 when the matrix is singular (a pivot below the dense
+  // factorisation's tolerance, or vanishing against its block row), -1 when
+  // the condition estimate exceeds the bound. The estimate is the largest
+  // ratio of a row's norm to the pivot that stands in its place (BlockRowScale.h), so
+  // it does not change when the matrix or any of its rows is scaled.
   int BlockLUDecomposition(double* D, double* L, double* U);
   // which = 0: b is a vector; which = 1: b is a block column.
   void BlockForwardSubstitution(double* L, double* b, unsigned long which);
@@ -41,4 +44,5 @@ private:
   unsigned long n;
   unsigned long nn;
   std::vector<unsigned long> pivots;
+  std::vector<double> norms;  // of the rows as given, per factorisation
 };

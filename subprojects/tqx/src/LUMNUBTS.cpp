@@ -4,6 +4,8 @@
 #include <iostream>
 #include <type_traits>
 
+#include "BlockRowScale.h"
+
 namespace {
 // The pivot below which a diagonal block counts as singular.
 constexpr double PIVOT_TOLERANCE = 1e-16;
@@ -11,7 +13,7 @@ constexpr double PIVOT_TOLERANCE = 1e-16;
 
 LUMNUBTS::LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound)
     : lu(n), bound(bound), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), nnCst(n * (n - m)), nnN(N * n * n),
-      nmN1(N > 0 ? m * n * (N - 1) : 0), nN(N * n), N(N), N1(N > 0 ? N - 1 : 0), pivots(N * n) {}
+      nmN1(N > 0 ? m * n * (N - 1) : 0), nN(N * n), N(N), N1(N > 0 ? N - 1 : 0), pivots(N * n), norms(N * n) {}
 
 namespace {
 
@@ -78,20 +80,32 @@ void LUMNUBTS::product(unsigned long which, double* C, double* A, double* B, dou
 int LUMNUBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = 1.0;
   if (N == 0) return 0;
+  // The rows' norms before the elimination changes them; the
+  // off-diagonal blocks hold the equation rows only.
+  for (unsigned long k = 0; k < N; ++k)
+    BlockRowScale::rowNorms(D + k * nn, k > 0 ? L + (k - 1) * nm : nullptr, k + 1 < N ? U + k * nm : nullptr, n,
+                            m, norms.data() + k * n);
+  // As in the uniform solver: the scale-free worst pivot (BlockRowScale.h) is the estimate.
+  double inversePivots = 1.0;
+  cond = 0.0;
   bool ok = true;
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, cond) != 1) ok = false;
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, inversePivots) != 1) ok = false;
+    cond = BlockRowScale::worse(
+        cond, BlockRowScale::worstRatio(D + k * nn, pivots.data() + k * n, norms.data() + k * n, n));
     // L_k becomes L_k D_k^-1 (m x n); only its last m columns meet the
     // nonzero rows of U_k in the Schur complement.
     lu.LUSolver_TransposeSystem(D + k * nn, L + k * nm, m, pivots.data() + k * n);
     AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nm, U + k * nm, -1.0);
   }
-  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, cond);
-  if (last != 1 || !ok) {
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, inversePivots);
+  cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
+                                                             norms.data() + (N - 1) * n, n));
+  if (last != 1 || !ok || BlockRowScale::singular(cond)) {
     std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
-  if (std::fabs(cond) > bound || std::isnan(cond)) {
+  if (cond > bound) {
     std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
                  "matrix is greater than "
               << bound << "." << std::endl;

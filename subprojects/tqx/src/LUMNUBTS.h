@@ -12,8 +12,8 @@ class LUMNUBTS {
 public:
   LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound);
 
-  // 1 on success, 0 when a diagonal block is singular, -1 when the condition
-  // estimate exceeds the bound in magnitude.
+  // 1 on success, 0 when the matrix is singular, -1 when the scale-free
+  // condition estimate exceeds the bound (as LUMBTS).
   int BlockLUDecomposition(double* D, double* L, double* U);
   // which = 0: b is a vector; which = 1: b is a block column of n x n blocks.
   void BlockForwardSubstitution(double* L, double* b, unsigned long which);
@@ -40,4 +40,5 @@ private:
   double bound;
   unsigned long n, m, nCst, nn, nm, nnCst, nnN, nmN1, nN, N, N1;
   std::vector<unsigned long> pivots;
+  std::vector<double> norms;  // of the rows as given, per factorisation
 };

@@ -1,0 +1,44 @@
+#pragma once
+// The condition estimate of a block LU factorisation, free of the scale of
+// the matrix and of each of its rows: every pivot is measured against the
+// norm (absolute row sum over the lower, diagonal and upper blocks) of the
+// row of the matrix as given that the partial pivoting put in its place,
+// and the estimate is the largest ratio norm / |pivot|.
+//
+// With the pivot order kept, dividing each row by its norm divides the
+// pivot that stands in its place by the same number and leaves the other
+// factors alone, so the estimate is the worst pivot of the row-equilibrated
+// matrix: scaling the matrix, or a block row of it (a cell's equations
+// divided by the time step), leaves it unchanged, and a longer time step no
+// longer decides whether a system counts as ill-conditioned. A pivot that vanishes against
+// its row means a singular system; one that is small against it (a ratio
+// above a bound) an ill-conditioned one.
+
+namespace BlockRowScale {
+
+// A pivot at most this fraction of its row's norm counts as zero.
+inline constexpr double SINGULAR_RATIO = 1e16;
+
+// The absolute row sums of one block row into norms[0 .. n - 1]: the n x n
+// diagonal block, and the last `offRows` rows (of n entries) of the lower
+// block before it and of the upper block after it, either of which may be
+// missing (null).
+void rowNorms(const double* D, const double* lower, const double* upper, unsigned long n, unsigned long offRows,
+              double* norms);
+
+// The largest ratio norm / |pivot| over the n pivots of a factored block
+// (its diagonal, the last one included), pivot i against the norm of row
+// perm[i] of the block as given; infinity for a zero pivot or norm, NaN
+// when a pivot or a norm is NaN.
+double worstRatio(const double* factored, const unsigned long* perm, const double* norms, unsigned long n);
+
+// The larger of two estimates, NaN when either is NaN.
+inline double worse(double a, double b) {
+  if (a != a) return a;
+  return b != b || b > a ? b : a;
+}
+
+// Whether an estimate marks a singular system (NaN included).
+inline bool singular(double estimate) { return !(estimate < SINGULAR_RATIO); }
+
+}  // namespace BlockRowScale
