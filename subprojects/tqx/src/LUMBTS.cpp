@@ -3,11 +3,6 @@
 #include <cmath>
 #include <iostream>
 
-namespace {
-// The pivot below which a diagonal block counts as singular.
-constexpr double PIVOT_TOLERANCE = 1e-16;
-}  // namespace
-
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
     : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n) {}
 
@@ -39,12 +34,12 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   if (N == 0) return 0;
   bool ok = true;
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, cond) != 1) ok = false;
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, LU::blockPivotTolerance, cond) != 1) ok = false;
     // L_k becomes L_k D_k^-1, and the Schur complement updates D_{k+1}.
     lu.LUSolver_TransposeSystem(D + k * nn, L + k * nn, n, pivots.data() + k * n);
     AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nn, U + k * nn, -1.0);
   }
-  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, cond);
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, LU::blockPivotTolerance, cond);
   if (last != 1 || !ok) {
     std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;

@@ -4,11 +4,6 @@
 #include <iostream>
 #include <type_traits>
 
-namespace {
-// The pivot below which a diagonal block counts as singular.
-constexpr double PIVOT_TOLERANCE = 1e-16;
-}  // namespace
-
 LUMNUBTS::LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound)
     : lu(n), bound(bound), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), nnCst(n * (n - m)), nnN(N * n * n),
       nmN1(N > 0 ? m * n * (N - 1) : 0), nN(N * n), N(N), N1(N > 0 ? N - 1 : 0), pivots(N * n) {}
@@ -80,13 +75,13 @@ int LUMNUBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   if (N == 0) return 0;
   bool ok = true;
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, cond) != 1) ok = false;
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, LU::blockPivotTolerance, cond) != 1) ok = false;
     // L_k becomes L_k D_k^-1 (m x n); only its last m columns meet the
     // nonzero rows of U_k in the Schur complement.
     lu.LUSolver_TransposeSystem(D + k * nn, L + k * nm, m, pivots.data() + k * n);
     AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nm, U + k * nm, -1.0);
   }
-  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, cond);
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, LU::blockPivotTolerance, cond);
   if (last != 1 || !ok) {
     std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
