@@ -68,13 +68,17 @@ zul_pch_host(zul_pch_libraries HEADERS ${ZUL_PCH_STD} LINK OpenMP::OpenMP_CXX)
 # the other sources of the target.
 #
 # libZUL, about three quarters of the build's compile time, is compiled in
-# batches by default (ZUL_UNITY, src/CMakeLists.txt), which cuts its compile
-# time several-fold. The other libraries and the test programs only with
-# ZUL_UNITY_ALL: not all of them have been compiled this way yet (the
-# sources whose names clash are marked NO_UNITY or SKIP_UNITY_BUILD_INCLUSION
-# as far as they are known).
+# batches (ZUL_UNITY, src/CMakeLists.txt), which cuts its compile time
+# several-fold. The other libraries and the test programs batch too
+# (ZUL_UNITY_ALL): a test source parses the same standard, JSON and
+# GoogleTest headers as its neighbours (four fifths of its lines), which a
+# batch parses once.
+# A source whose file-scope names (anonymous namespaces, static functions,
+# macros) repeat those of a neighbour gives a compile error in a batch: give
+# the helper a distinct name or move it into a shared fixture header, or mark
+# the program NO_UNITY (zul_test) or the source SKIP_UNITY_BUILD_INCLUSION.
 option(ZUL_UNITY "Compile the sources of libZUL in batches" ON)
-option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" OFF)
+option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" ON)
 set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
 
 # zul_unity_batches(TARGET): TARGET's sources are compiled in batches, in
@@ -85,8 +89,26 @@ function(zul_unity_batches target)
 endfunction()
 
 # zul_unity(TARGET): batches for a library or test program other than libZUL.
+# In a batch every source is an included file, and GCC warns of a class with
+# linkage defined in an included file that derives from a class of an
+# anonymous namespace (-Wsubobject-linkage): every GoogleTest test of a
+# fixture kept in a source's anonymous namespace. Compiled on its own, as it
+# is written, such a source gives no warning; the build with
+# -DZUL_UNITY_ALL=OFF still checks the headers.
 function(zul_unity target)
   if(ZUL_UNITY_ALL)
     zul_unity_batches(${target})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
+
+# Linking: gold (part of binutils, so present wherever GNU ld is) links the
+# programs against libZUL in less than half the processor time of the
+# default linker. The fuzz build keeps its compiler's default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" ZUL_LINKER_GOLD)
+if(ZUL_LINKER_GOLD AND NOT ZUL_FUZZ)
+  add_link_options(-fuse-ld=gold)
+endif()

@@ -14,12 +14,6 @@ using namespace extension_test;
 
 namespace {
 
-std::string text(Insertable const& x) {
-  std::ostringstream os;
-  x.insert(os);
-  return os.str();
-}
-
 // A set over fixed base curves.
 class FixedCurvesExtension : public CurvesExtension {
 public:

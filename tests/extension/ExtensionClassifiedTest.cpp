@@ -19,12 +19,6 @@ std::list<plenar::GeomObj> const& sceneObjects(plenar::GeomObj const& g) {
   return dynamic_cast<plenar::ActualScene const&>(*g.actual()).list();
 }
 
-std::string text(Insertable const& x) {
-  std::ostringstream os;
-  x.insert(os);
-  return os.str();
-}
-
 ClassShockPoint<2> point(double u, double v, ViscSignsType t) {
   ClassShockPoint<2> p;
   p.coords_ = VecMat::makeVector(0.0, 0.0, u, v);

@@ -12,10 +12,12 @@
 #include <span>
 #include <functional>
 #include <list>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "Insertable.h"
 #include "TestLaw.h"
 #include "TamsinConsLaw.h"
 #include "concept/Curve.h"
@@ -175,5 +177,12 @@ struct ClassifiedSetup {
   double factor = 3.0;
   ExtensionClassified e;
 };
+
+// The text form that an object writes.
+inline std::string text(Insertable const& x) {
+  std::ostringstream os;
+  x.insert(os);
+  return os.str();
+}
 
 }  // namespace extension_test

@@ -7,12 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ProfileFixtures.h"
 #include "orbits/TransitionalBisection.h"
 
 namespace {
 
-using V2 = VecMat::FixedVector<double, 2>;
-V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
+using profiletest::V2;
+using profiletest::v2;
 
 struct Model : TransitionalBisection<2> {
   Model() : TransitionalBisection<2>(1e-5, 1.0, 1e-8, 25) {}

@@ -13,6 +13,10 @@ class LU {
 public:
   explicit LU(const unsigned long& n);
 
+  // The pivot below which a diagonal block of a block-tridiagonal system
+  // counts as singular.
+  static constexpr double blockPivotTolerance = 1e-16;
+
   // Factors A in place. Returns 1, or 0 when a pivot of magnitude below tol
   // was met (the factorisation still runs to the end). Multiplies cond by the
   // inverse of every pivot but the last one (a running condition estimate).

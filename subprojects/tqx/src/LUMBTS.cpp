@@ -5,10 +5,6 @@
 
 #include "BlockRowScale.h"
 
-namespace {
-// The pivot below which a diagonal block counts as singular.
-constexpr double PIVOT_TOLERANCE = 1e-16;
-}  // namespace
 
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
     : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n) {}
@@ -50,14 +46,14 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = 0.0;
   bool ok = true;
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, PIVOT_TOLERANCE, inversePivots) != 1) ok = false;
+    if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, LU::blockPivotTolerance, inversePivots) != 1) ok = false;
     cond = BlockRowScale::worse(
         cond, BlockRowScale::worstRatio(D + k * nn, pivots.data() + k * n, norms.data() + k * n, n));
     // L_k becomes L_k D_k^-1, and the Schur complement updates D_{k+1}.
     lu.LUSolver_TransposeSystem(D + k * nn, L + k * nn, n, pivots.data() + k * n);
     AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nn, U + k * nn, -1.0);
   }
-  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, PIVOT_TOLERANCE, inversePivots);
+  const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, LU::blockPivotTolerance, inversePivots);
   cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
                                                              norms.data() + (N - 1) * n, n));
   if (last != 1 || !ok || BlockRowScale::singular(cond)) {
