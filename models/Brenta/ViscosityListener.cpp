@@ -28,7 +28,7 @@ void ViscosityListener::set_viscosities(double x, double y) {
   p[1] = x;
   p[2] = y;
   p[3] = 1.0 - x - y;
-  law_.check_params();
+  // The subscribers of "Flux Params" check the new parameters (once).
   params_.notify();
   values_.assign(p.begin(), p.end());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The mouse listener of a three-phase model's parameter plane: a click or
 // drag at (x, y) of the (muw, muo) plane sets the water and oil viscosities
-// to x and y and the gas viscosity to 1 - x - y, checks and publishes the
-// flux parameters, and remakes and draws a result that depends on them.
+// to x and y and the gas viscosity to 1 - x - y, publishes the flux
+// parameters (whose subscribers check them), and remakes and draws a result that depends on them.
 // Each kept click also writes the table row "-: 4 " with the first four
 // parameters (vel, muw, muo, mug).
 #include <vector>

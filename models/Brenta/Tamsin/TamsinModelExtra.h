@@ -1,0 +1,49 @@
+#pragma once
+// The three-phase model's hooks into the command registration: its result
+// kind "Model Unclassified Hugoniot" (the closed-form star-shaped locus of a
+// state of its own, which the application's standalone loci run under
+// "Calculation Mode" Model), the settings commands of the
+// secondary-bifurcation loci ("Sec. Bif. Line Label", "Sec. Bif. Sense")
+// and of the capillarity form, and "Vary Parameters in Table", which arms
+// the viscosity listener in the parameter-space window.
+//
+// It replaces the application's result-command hook, so the application's
+// crossings of the wave curves with the secondary-bifurcation locus are not
+// enrolled with this model.
+//
+// The capillarity-form setting ("Capillarity Form") lives here, one per run,
+// so that its command exists in every run (a batch or RPC replay of a GUI
+// run meets it) and every viscosity widget set binds this one setting.
+//
+// Built by the model on the application object near the end of its
+// construction; holds references into it and into the model's law.
+#include "BrentaEnums.h"
+#include "TamsinConsLaw.h"
+#include "TamsinEnums.h"
+#include "ViscosityListener.h"
+#include "app/Model.h"
+#include "settings/Monitor.h"
+#include "settings/Primal.h"
+
+class TamsinModelExtra : public ModelExtra {
+public:
+  TamsinModelExtra(TamsinConsLaw& law, ZUL& zul, IOControl const& io);
+  TamsinModelExtra(TamsinModelExtra const&) = delete;
+  TamsinModelExtra& operator=(TamsinModelExtra const&) = delete;
+  ~TamsinModelExtra() override;
+
+  void setupResultFactory() override;
+  void setupConfigurationCommands() override;
+  void setupResultCommands() override;
+  void setupTableCommands() override;
+  void startGUImessage() override;
+
+  TamsinConsLaw& law_;
+  // The base line of the transitional computations; no command changes it.
+  Primal<TamsinSecBifBaseLine> baseLine_;
+  // The law's capillarity form as a setting: "Capillarity Form".
+  Monitor<BrentaCapillarityForm> capillarityForm_;
+  // Picks (muw, muo) in the parameter-space window and replays the
+  // stored-result table with the new law.
+  ViscosityListener viscosityListener_;
+};
