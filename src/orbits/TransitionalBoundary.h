@@ -75,6 +75,7 @@ public:
   void makeBoundary();
 
   Curves const& curves() const { return curves_; }
+  Curves& curves() { return curves_; }
   TransMapPoint<2>& previous() { return previous_; }
   TransMapPoint<2>& next() { return next_; }
   DVec& guess() { return guess_; }

@@ -50,6 +50,7 @@ public:
   static bool hasSSConnection(Factory const& factory, TransMapPoint<2>& point, DVec const& guess);
 
   std::list<TransMapPoint<2>> const& points() const { return points_; }
+  std::list<TransMapPoint<2>>& points() { return points_; }
 
   bool continueAfterFailure = false;
 

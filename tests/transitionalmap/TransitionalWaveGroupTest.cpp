@@ -1,0 +1,322 @@
+// The transitional wave group between crossings of the left and right wave
+// curves with a secondary-bifurcation base line, on a real application
+// object's law, boundary, scales and orbit configuration. Hand-made
+// crossings place L and R at chosen parameters of the gas line; crossings
+// of real wave curves give groups of every kind. Every group is judged by
+// the law itself: speeds never decrease, entries of equal speed satisfy
+// Rankine-Hugoniot, every fan state carries a characteristic speed of the
+// law, and the two fans meet at the umbilic point with speed 2 vel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InProcessSuite.h"
+#include "ListCurve.h"
+#include "StreamCapture.h"
+#include "TransitionalFixtures.h"
+#include "TransitionalMapUnit.h"
+#include "TransitionalWaveGroup.h"
+#include "WaveCurveSecBifLinesIntersection.h"
+#include "app/ZUL.h"
+
+namespace {
+
+using namespace transitional_test;
+using listcurve::ListComponent;
+
+// The kinds of group, told apart by their shape.
+enum class Kind { Shock, RarefactionShock, TransitionalRarefaction, FansAndShock, Empty };
+
+class TransitionalWaveGroupOnRun : public inprocess::Suite<TransitionalWaveGroupOnRun> {
+protected:
+  TamsinConsLaw& law() { return dynamic_cast<TamsinConsLaw&>(zul().consLaw); }
+  void TearDown() override { law().set_defaults(); }
+
+  std::unique_ptr<TransitionalWaveGroup> group(WaveCurveSecBifLinesIntersection const& left,
+                                               WaveCurveSecBifLinesIntersection const& right) {
+    return std::make_unique<TransitionalWaveGroup>(zul().consLaw, zul().scales, zul().orbitBoundary,
+                                                   zul().speedInterval, left, right, zul().rarefactionOrbitConfig,
+                                                   zul().rarefactionCurveAttributes.value_,
+                                                   zul().waveCurveProjection.value_);
+  }
+
+  // A short piece of wave curve across the line at parameter s, the
+  // crossing's speed being `speed`.
+  void crossAt(WaveCurve<2>& curve, TamsinSecBifLine const& line, double s, double speed) {
+    V2 const P = line.getPoint(s);
+    V2 const n = (0.01 / VecMat::norm(line.normal_)) * line.normal_;
+    curve.components_ = {std::make_shared<ListComponent>(WaveCurveType::Rarefaction, std::vector<V2>{P - n, P + n},
+                                                         std::vector<double>{speed, speed})};
+  }
+
+  TamsinSecBifLine gasLine() {
+    TamsinSecBifLine line(law(), TamsinSecBifBaseLine::GasBaseLine_GD, true);
+    line.make();
+    return line;
+  }
+
+  // The characteristic speed of the law at U nearest to `speed`.
+  double nearestCharacteristic(V2 const& U, double speed) {
+    auto const [slow, fast] = characteristicSpeeds(law(), U);
+    return std::abs(slow - speed) < std::abs(fast - speed) ? slow : fast;
+  }
+
+  // The law's judgement of a group: what a Riemann solution needs of it.
+  void judge(TransitionalWaveGroup const& g, double vel) {
+    auto const& states = g.states();
+    auto const& speeds = g.speeds();
+    ASSERT_EQ(states.size(), speeds.size());
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(g.minSpeed(), speeds.front());
+    EXPECT_EQ(g.maxSpeed(), speeds.back());
+    EXPECT_EQ(g.family(), Family::Transitional);
+    double const scale = std::max(1.0, std::abs(speeds.back())) * vel;
+    std::vector<bool> inShock(states.size(), false);
+    for (std::size_t i = 0; i + 1 < states.size(); ++i) {
+      EXPECT_GE(speeds[i + 1], speeds[i]) << i;
+      bool const sameState = VecMat::norm(states[i + 1] - states[i]) < 1e-12;
+      if (speeds[i + 1] == speeds[i] && !sameState) {
+        inShock[i] = inShock[i + 1] = true;
+        RH const rh = rankineHugoniot(law(), states[i], states[i + 1]);
+        EXPECT_LT(rh.residual, 1e-9 * scale * VecMat::norm(states[i + 1] - states[i])) << i;
+        EXPECT_NEAR(rh.speed, speeds[i], 1e-8 * scale) << i;
+      }
+    }
+    // The states of fans and rarefactions (and the sonic ends of shocks).
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      if (inShock[i]) continue;
+      EXPECT_NEAR(speeds[i], nearestCharacteristic(states[i], speeds[i]), 1e-6 * scale) << i;
+    }
+  }
+
+  Kind kind(TransitionalWaveGroup const& g) {
+    std::size_t const n = g.states().size();
+    if (n == 0) return Kind::Empty;
+    if (n == 2) return Kind::Shock;
+    if (n == 100) return Kind::TransitionalRarefaction;
+    if (n == 102) return Kind::FansAndShock;
+    return Kind::RarefactionShock;
+  }
+
+  // The two fans meet at the umbilic point with speed 2 vel.
+  void fansMeetAtTheUmbilicPoint(TransitionalWaveGroup const& g, TamsinSecBifLine const& line, double vel) {
+    V2 const U = line.getPoint(line.umbilic_parameter());
+    ASSERT_GE(g.states().size(), 100u);
+    for (std::size_t i : {49u, 50u}) {
+      EXPECT_NEAR(VecMat::norm(g.states()[i] - U), 0.0, 1e-12);
+      EXPECT_NEAR(g.speeds()[i], 2 * vel, 1e-12 * vel);
+    }
+  }
+
+  V2 guess = vec(0, 0);
+  V2 out = vec(0, 0);
+};
+
+}  // namespace
+
+// Crossings placed by hand on the gas line: each case gives a refusal
+// text or a kind of group, judged by the law.
+TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
+  struct Case {
+    char const* what;
+    Viscosities v;
+    double sL, speedL, sR, speedR;
+    std::string err;  // empty: a group of the kind
+    Kind kind;
+  };
+  Viscosities const r2{1, 1, 1}, half{0.3, 0.3, 1.2};
+  std::vector<Case> const cases{
+      {"equal speeds: one shock", r2, 0.5, 1.5, 0.9, 1.5, "", Kind::Shock},
+      {"left speed above right speed", r2, 0.5, 2, 0.9, 1,
+       "Error: Imcompatible speeds: leftIntersecSpeed --> 2, rightIntersecSpeed --> 1\n", Kind::Empty},
+      {"left beyond the umbilic point", r2, 0.7, 1, 0.9, 2,
+       "Error: left_parameter > umbilic_parameter or right_parameter < umbilic_parameter\n", Kind::Empty},
+      {"right before the umbilic point", r2, 0.3, 1, 0.6, 2,
+       "Error: left_parameter > umbilic_parameter or right_parameter < umbilic_parameter\n", Kind::Empty},
+      {"left beyond X1", r2, 0.666, 1, 0.67, 2, "Error: right_transMap_boundary_parameter < left_parameter\n",
+       Kind::Empty},
+      {"left before X2 below sC1", r2, 0.5, 1, 0.67, 2,
+       "Error: left_parameter < left_transMap_boundary_parameter and right_parameter < "
+       "right_fundamental_parameter\n",
+       Kind::Empty},
+      {"fast rarefaction and shock", r2, 0.3, 1, 0.9, 2, "", Kind::RarefactionShock},
+      {"transitional rarefaction", half, 0.2, 1, 0.35, 2, "", Kind::TransitionalRarefaction},
+      {"fans and characteristic shock", half, 0.2, 1, 0.45, 2, "", Kind::FansAndShock},
+      {"fans and characteristic shock at s = 0.5", half, 0.2, 1, 0.5, 2, "", Kind::FansAndShock},
+      {"shock for r < 1", half, 0.265, 1, 0.7, 2, "", Kind::Shock},
+  };
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  auto const g = group(left, right);
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    setLaw(law(), c.v);
+    TamsinSecBifLine const line = gasLine();
+    crossAt(leftCurve, line, c.sL, c.speedL);
+    crossAt(rightCurve, line, c.sR, c.speedR);
+    guess = line.getPoint(0.5 * (c.sL + c.sR));
+    left.make();
+    right.make();
+    ASSERT_EQ(right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
+    double const minBefore = g->minSpeed(), maxBefore = g->maxSpeed();
+    StreamCapture err(std::cerr);
+    g->make();
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(kind(*g), c.kind);
+    if (!c.err.empty()) {
+      EXPECT_EQ(g->minSpeed(), minBefore);
+      EXPECT_EQ(g->maxSpeed(), maxBefore);
+      continue;
+    }
+    judge(*g, 1.0);
+    EXPECT_NEAR(VecMat::norm(g->states().front() - line.getPoint(c.sL)),
+                0.0, c.kind == Kind::RarefactionShock ? 0.05 : 1e-12);
+    EXPECT_NEAR(VecMat::norm(g->states().back() - line.getPoint(c.sR)), 0.0, 1e-12);
+    if (c.kind == Kind::TransitionalRarefaction || c.kind == Kind::FansAndShock) fansMeetAtTheUmbilicPoint(*g, line, 1);
+  }
+
+  // Crossings on different lines, and a right curve without crossing.
+  setLaw(law(), r2);
+  TamsinSecBifLine water(law(), TamsinSecBifBaseLine::WaterBaseLine_WE, true);
+  water.make();
+  crossAt(leftCurve, water, 0.3, 1);
+  crossAt(rightCurve, gasLine(), 0.9, 2);
+  guess = water.getPoint(0.3);
+  left.make();
+  guess = gasLine().getPoint(0.9);
+  right.make();
+  StreamCapture err(std::cerr);
+  g->make();
+  EXPECT_EQ(err.take(), "Error: Left and right intersections do not occur on same secondary bifurcation line\n");
+  EXPECT_EQ(kind(*g), Kind::Empty);
+  crossAt(leftCurve, gasLine(), 0.3, 1);
+  rightCurve.components_ = {std::make_shared<ListComponent>(
+      WaveCurveType::Rarefaction, std::vector<V2>{vec(0.6, 0.05), vec(0.7, 0.05)}, std::vector<double>{1, 1})};
+  left.make();
+  right.make();
+  g->make();
+  EXPECT_EQ(err.take(), "Error: Could not find intersection point\n");
+  EXPECT_EQ(kind(*g), Kind::Empty);
+}
+
+// Speeds that the construction makes equal are compared within rounding:
+// every right parameter beyond sC1 gets its fast rarefaction and shock,
+// every one between I_s and 0.5 its fans and characteristic shock, every
+// one between sU and I_s its transitional rarefaction; with vel = 2 too.
+TEST_F(TransitionalWaveGroupOnRun, EqualSpeedsOfTheConstructionAreAccepted) {
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  auto const g = group(left, right);
+  auto const build = [&](double sL, double sR) {
+    TamsinSecBifLine const line = gasLine();
+    crossAt(leftCurve, line, sL, -10);
+    crossAt(rightCurve, line, sR, 10);
+    guess = line.getPoint(0.5 * (sL + sR));
+    left.make();
+    right.make();
+    StreamCapture err(std::cerr);
+    g->make();
+    return err.str();
+  };
+  std::map<Kind, int> kinds;
+  for (double vel : {1.0, 2.0}) {
+    setLaw(law(), {1, 1, 1}, vel);
+    for (int k = 0; k <= 30; ++k) {
+      double const sR = 0.69 + 0.01 * k;
+      for (double sL : {0.1, 0.25, 0.4}) {
+        SCOPED_TRACE("r = 2, sL = " + std::to_string(sL) + ", sR = " + std::to_string(sR));
+        EXPECT_EQ(build(sL, sR), "");
+        EXPECT_EQ(kind(*g), Kind::RarefactionShock);
+        if (!g->states().empty()) judge(*g, vel);
+        ++kinds[kind(*g)];
+      }
+    }
+    setLaw(law(), {0.3, 0.3, 1.2}, vel);
+    TamsinSecBifLine const line = gasLine();
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(line.umbilic_parameter(), refusal);
+    for (int k = 1; k < 40; ++k) {
+      double const sR = line.umbilic_parameter() + (0.5 - line.umbilic_parameter()) * k / 40.0;
+      for (double sL : {0.05, 0.2, 0.3}) {
+        SCOPED_TRACE("r = 0.5, sL = " + std::to_string(sL) + ", sR = " + std::to_string(sR));
+        EXPECT_EQ(build(sL, sR), "");
+        EXPECT_EQ(kind(*g), I > sR ? Kind::TransitionalRarefaction : Kind::FansAndShock);
+        if (g->states().empty()) continue;
+        judge(*g, vel);
+        fansMeetAtTheUmbilicPoint(*g, line, vel);
+        ++kinds[kind(*g)];
+      }
+    }
+  }
+  EXPECT_GT(kinds[Kind::TransitionalRarefaction], 0);
+  EXPECT_GT(kinds[Kind::FansAndShock], 0);
+}
+
+// Groups between crossings of real wave curves: with the defaults (gas line
+// ratio about 2) and with a gas line of ratio 0.5, where every kind of group
+// occurs; with vel = 2 the fans scale with it.
+TEST_F(TransitionalWaveGroupOnRun, GroupsOfRealCrossingsObeyTheLaw) {
+  inprocess::run("Left WorkArea Resol.: 2 33 33\nRight WorkArea Resol.: 2 33 33\n");
+  struct Case {
+    Viscosities v;
+    double vel;
+    V2 UL;
+    double guessL;
+    V2 UR;
+    double guessR;
+    Kind kind;
+  };
+  Viscosities const defaults{0.3333333333333333, 0.3333433333333333, 0.3333233333333333};
+  Viscosities const half{0.3, 0.3, 1.2};
+  std::vector<Case> const cases{
+      {defaults, 1, vec(0.05, 0.3), 0.3, vec(0.8, 0.15), 0.85, Kind::RarefactionShock},
+      {half, 1, vec(0.02, 0.3), 0.25, vec(0.3, 0.1), 0.42, Kind::Shock},
+      {half, 1, vec(0.02, 0.15), 0.25, vec(0.4, 0.2), 0.42, Kind::RarefactionShock},
+      {half, 1, vec(0.02, 0.15), 0.25, vec(0.15, 0.25), 0.42, Kind::TransitionalRarefaction},
+      {half, 1, vec(0.02, 0.15), 0.25, vec(0.2, 0.3), 0.42, Kind::FansAndShock},
+      {half, 2, vec(0.02, 0.15), 0.25, vec(0.2, 0.3), 0.42, Kind::FansAndShock},
+      {half, 2, vec(0.02, 0.15), 0.25, vec(0.15, 0.25), 0.42, Kind::TransitionalRarefaction},
+  };
+  for (Case const& c : cases) {
+    setLaw(law(), c.v, c.vel);
+    TamsinSecBifLine const line = gasLine();
+    std::ostringstream trace;
+    trace << "UL " << c.UL << ", UR " << c.UR << ", vel " << c.vel;
+    SCOPED_TRACE(trace.str());
+    StreamCapture err(std::cerr);
+    std::ostringstream commands;
+    commands << "Left Wave Curve at point: " << c.UL << "\nRight Wave Curve at point: " << c.UR << "\n";
+    inprocess::run(commands.str());
+    V2 guessL = line.getPoint(c.guessL), guessR = line.getPoint(c.guessR), outL, outR;
+    WaveCurveSecBifLinesIntersection left(law(), zul().scales, zul().leftWaveCurve, guessL, outL);
+    WaveCurveSecBifLinesIntersection right(law(), zul().scales, zul().rightWaveCurve, guessR, outR);
+    left.make();
+    right.make();
+    auto const g = group(left, right);
+    err.take();
+    g->make();
+    EXPECT_EQ(err.str(), "");
+    ASSERT_EQ(kind(*g), c.kind);
+    judge(*g, c.vel);
+    // The group runs from the left crossing to the right crossing (the
+    // fast rarefaction from P(X2) stops on the perpendicular through L).
+    TamsinSecBifLine const& on = right.solutionLine();
+    V2 const L = left.interpPointPtr()->state(), R = right.interpPointPtr()->state();
+    EXPECT_NEAR((g->states().front() - L) * on.direction_, 0.0, 0.01);
+    EXPECT_NEAR(VecMat::norm(g->states().back() - R), 0.0, 1e-12);
+    if (c.kind == Kind::TransitionalRarefaction || c.kind == Kind::FansAndShock)
+      fansMeetAtTheUmbilicPoint(*g, on, c.vel);
+  }
+}
