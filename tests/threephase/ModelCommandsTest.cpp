@@ -2,12 +2,13 @@
 // which names they enrol (and that the application's crossings with the
 // secondary-bifurcation locus are left out), the settings commands of the
 // secondary-bifurcation loci and of the capillarity form with their journal
-// lines, and the model's result kind behind the standalone Hugoniot locus,
-// which under "Model" is the closed form (Rankine-Hugoniot to rounding)
-// and under "General" the contour.
+// lines, and the model's closed-form locus of a state of its own behind a
+// standalone Hugoniot locus, which runs it under "Model" and the contour
+// under "General".
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -15,12 +16,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include <unistd.h>
+
 #include "HugoniotFixtures.h"
+#include "TestFiles.h"
 #include "InProcessSuite.h"
 #include "StandaloneStarShapedHugoniot.h"
 #include "TamsinModelExtra.h"
 #include "TamsinModelResults.h"
 #include "TamsinModelWidgetsCreators.h"
+#include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "loci/StandaloneHugoniot.h"
 
 namespace {
@@ -48,7 +53,6 @@ bool contains(std::string const& text, std::string const& part) { return text.fi
 TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCrossings) {
   for (char const* name : {"Sec. Bif. Line Label", "Sec. Bif. Sense", "Capillarity Form", "Vary Parameters in Table"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
-  EXPECT_TRUE(zul().resultFactory.enrolled("Model Unclassified Hugoniot"));
   // Settings of one value have no " at parameters" form.
   for (char const* name : {"Sec. Bif. Line Label at parameters", "Sec. Bif. Sense at parameters",
                            "Capillarity Form at parameters"})
@@ -72,6 +76,65 @@ TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCross
   EXPECT_EQ(typeid(creators.modelWaveCurvesWidgetsCreator()), typeid(TamsinModelWaveCurvesWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelConsLawWidgetsCreator()), typeid(ModelConsLawWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelTransitionalPanelCreator()), typeid(ModelTransitionalPanelCreator));
+}
+
+// The distance of p from the line through a and b.
+double lineDistance(VecMat::FixedVector<double, 2> const& p, VecMat::FixedVector<double, 2> const& a,
+                    VecMat::FixedVector<double, 2> const& b) {
+  auto const d = b - a;
+  return std::fabs((p[0] - a[0]) * d[1] - (p[1] - a[1]) * d[0]) / std::hypot(d[0], d[1]);
+}
+
+// After a left wave curve, its crossing with the base lines nearest to a
+// point goes into the second state, on one of the three lines from a vertex
+// through the umbilic point, and nothing is stored; the group's four names
+// are enrolled for both curves.
+TEST_F(ModelCommands, TheWaveCurveCrossingOfTheBaseLinesGoesIntoTheSecondState) {
+  for (char const* side : {"Left", "Right"}) {
+    std::string const n = std::string(side) + " Wave Curve Sec. Bif. Lines Intersection";
+    for (std::string const& name : {n, "Redraw " + n, n + " at point", n + " at provided point"})
+      EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
+  }
+  run("Family: Slow\nSense: Forward\nLeft Wave Curve at point: 0.2 0.3");
+  zul().secondState = VecMat::makeVector(-1.0, -1.0);
+  std::vector<std::string> keys;
+  Written w;
+  keys = inprocess::addedKeys([&] { w = run("Left Wave Curve Sec. Bif. Lines Intersection at point: 0.2 0.2"); });
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(w.err.find("ERROR"), std::string::npos) << w.err;
+  auto const& law = dynamic_cast<TamsinConsLaw const&>(zul().consLaw);
+  double const sum = law.muw() + law.muo() + law.mug();
+  auto const U = VecMat::makeVector(law.muw() / sum, law.muo() / sum);
+  auto const x = zul().secondState;
+  ASSERT_GE(x[0], 0.0) << "a crossing was found";
+  double const nearest = std::min({lineDistance(x, VecMat::makeVector(0.0, 0.0), U),
+                                   lineDistance(x, VecMat::makeVector(1.0, 0.0), U),
+                                   lineDistance(x, VecMat::makeVector(0.0, 1.0), U)});
+  EXPECT_LT(nearest, 1e-8) << x;
+  EXPECT_LT(std::hypot(x[0] - 0.2, x[1] - 0.2), 0.2) << x;
+}
+
+// "Transitional Plane" replaces the points of the transitional map, which
+// "Save Transitional Map to file" then writes; nothing of the plane itself is
+// stored.
+TEST_F(ModelCommands, TransitionalPlaneFillsTheTransitionalMap) {
+  auto& points = zul().transitionalInterior.points();
+  points.clear();
+  points.emplace_back();
+  Written const w = run("Transitional Plane");
+  EXPECT_EQ(w.err.find("ERROR"), std::string::npos) << w.err;
+  ASSERT_GT(points.size(), 10u);
+  auto const dir = std::filesystem::temp_directory_path() / ("zul_plane_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  run("Save Transitional Map to file: " + (dir / "map").string());
+  // The saved text (the file type's extension is added) beside its
+  // companion ".in" file.
+  std::string saved;
+  for (auto const& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() != ".in") saved = runfiles::readFile(entry.path());
+  std::filesystem::remove_all(dir);
+  EXPECT_GT(runfiles::lines(saved).size(), points.size() / 2) << saved.substr(0, 200);
+  run("Redraw Transitional Plane");
 }
 
 // A label by name in any case or by number; a number out of range warns and
@@ -178,30 +241,40 @@ double closedFormShare(Curve const& curve, Polylines const& closedForm) {
   return double(closed) / double(n);
 }
 
-// A standalone Hugoniot locus made by the result factory, as the shock
-// curve makes it: under "Model" its points are those of the closed form,
-// under "General" they are the contour's (both satisfy the Hugoniot
+// A standalone Hugoniot locus made by name from a result factory that holds
+// the model's closed-form locus as "Model Unclassified Hugoniot", as the
+// shock curve makes it: under "Model" its points are those of the closed
+// form, under "General" they are the contour's (both satisfy the Hugoniot
 // relation to rounding).
 TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
+  ZUL& z = zul();
+  CalcMode calcMode = CalcMode::Model;
+  ZUL::ResultFactory factory;
+  factory.enroll<StandaloneContourUnclassifiedHugoniot<2>>("Contour Unclassified Hugoniot", z.consLaw, z.gridValues,
+                                                           z.parallelMode.value_, z.contourAlgorithm.value_);
+  factory.enroll<StandaloneTamsinUnclassifiedHugoniot>("Model Unclassified Hugoniot", z.consLaw, z.scales, z.grid);
+  factory.enroll<StandaloneHugoniot<2>>("Hugoniot", factory, calcMode, z.consLaw, z.scales, z.grid,
+                                        z.hugoniotAttributes.value_, z.hugoniotProjection.value_, z.speedInterval);
   auto const U0 = VecMat::makeVector(0.2, 0.3);
   auto model = std::dynamic_pointer_cast<StandaloneTamsinUnclassifiedHugoniot>(
-      zul().resultFactory.create("Model Unclassified Hugoniot"));
+      factory.create("Model Unclassified Hugoniot"));
   ASSERT_NE(model, nullptr);
   model->ownRefState() = U0;
   model->make();
-  auto const& law = dynamic_cast<TamsinConsLaw const&>(zul().consLaw);
+  auto const& law = dynamic_cast<TamsinConsLaw const&>(z.consLaw);
   std::size_t n = 0;
   EXPECT_LT(medianResidual(law, U0, model->cCurve_, n), 1e-12);
   EXPECT_GT(n, 100u);
+  auto locus = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(factory.create("Hugoniot"));
+  ASSERT_NE(locus, nullptr);
   struct Case {
-    char const* mode;
+    CalcMode mode;
     bool closedForm;
   };
-  for (Case const c : {Case{"Model", true}, Case{"General", false}}) {
-    SCOPED_TRACE(c.mode);
-    run(std::string("Calculation Mode: ") + c.mode);
-    auto locus = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(zul().resultFactory.create("Hugoniot"));
-    ASSERT_NE(locus, nullptr);
+  // One locus made in turn under both modes, each make on the mode it meets.
+  for (Case const c : {Case{CalcMode::Model, true}, Case{CalcMode::General, false}, Case{CalcMode::Model, true}}) {
+    SCOPED_TRACE(c.closedForm ? "Model" : "General");
+    calcMode = c.mode;
     locus->setRefState(U0);
     locus->setSense(Sense::Forward);
     locus->make();
@@ -214,7 +287,6 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
       EXPECT_LT(share, 0.1);
     }
   }
-  run("Calculation Mode: Model");
 }
 
 }  // namespace
