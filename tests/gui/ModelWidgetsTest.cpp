@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "HugoniotFixtures.h"
 #include "StreamCapture.h"
 #include "TamsinModelBifurcationLociWidgets.h"
 #include "TamsinModelExtra.h"
@@ -192,20 +193,13 @@ TEST_F(ModelWidgets, TheWaveCurveBlockHasThreeThenFourButtons) {
 template <class Curve>
 double worstHugoniotRelation(TamsinConsLaw const& law, VecMat::FixedVector<double, 2> const& U0, Curve const& curve,
                              std::size_t& n) {
-  ConsLaw<2>::DVec G, F0, F;
-  ConsLaw<2>::DMat DG, DF;
-  ConsLaw<2>::Hessians D2G, D2F;
-  law.evaluate(G, DG, D2G, F0, DF, D2F, U0, 0);
   double worst = 0;
   n = 0;
   for (auto const& line : curve)
     for (auto const& p : line) {
       auto const U = VecMat::makeVector(p.coords_[0], p.coords_[1]);
-      auto const d = U - U0;
-      double const dist = std::hypot(d[0], d[1]);
-      if (dist < 1e-3) continue;
-      law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-      worst = std::max(worst, std::fabs(d[0] * (F[1] - F0[1]) - d[1] * (F[0] - F0[0])) / dist);
+      if (VecMat::norm(U - U0) < 1e-3) continue;
+      worst = std::max(worst, hugoniot_test::hugoniotRelation(law, U0, U));
       ++n;
     }
   return worst;

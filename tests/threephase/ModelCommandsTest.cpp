@@ -205,23 +205,15 @@ TEST_F(ModelCommands, CapillarityFormSetsTheLawsForm) {
 template <class Curve>
 double medianResidual(TamsinConsLaw const& law, VecMat::FixedVector<double, 2> const& U0, Curve const& curve,
                       std::size_t& n) {
-  ConsLaw<2>::DVec G, F0, F;
-  ConsLaw<2>::DMat DG, DF;
-  ConsLaw<2>::Hessians D2G, D2F;
-  law.evaluate(G, DG, D2G, F0, DF, D2F, U0, 0);
   std::vector<double> r;
   for (auto const& line : curve)
     for (auto const& p : line) {
       auto const U = VecMat::makeVector(p.coords_[0], p.coords_[1]);
-      law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-      auto const d = U - U0;
-      double const dist = std::hypot(d[0], d[1]);
-      if (dist < 1e-3) continue;
-      r.push_back(std::fabs(d[0] * (F[1] - F0[1]) - d[1] * (F[0] - F0[0])) / dist);
+      if (VecMat::norm(U - U0) >= 1e-3) r.push_back(hugoniot_test::hugoniotRelation(law, U0, U));
     }
   n = r.size();
   if (r.empty()) return 0;
-  std::nth_element(r.begin(), r.begin() + r.size() / 2, r.end());
+  std::nth_element(r.begin(), r.begin() + long(r.size() / 2), r.end());
   return r[r.size() / 2];
 }
 
