@@ -284,16 +284,32 @@ TEST_F(SecBifLines, LeftCurveListsTheTransitionalShocksFromItsCrossing) {
 }
 
 TEST_F(SecBifLines, OtherFamilyOrSenseFindsTheCrossingButListsNothing) {
-  inprocess::run("Right Wave Curve Family: Slow\nRight Wave Curve at point: 0.6 0.3\n");
-  inprocess::run("Right Wave Curve Family: Fast\n");
-  ASSERT_EQ(zul().rightWaveCurve.actualFamily(), Family::Slow);
-  guess = vec(0.45, 0.45);
-  auto const result = crossings(zul().rightWaveCurve);
-  result->make();
-  ASSERT_TRUE(result->interpPointPtr());
-  EXPECT_TRUE(result->transitionalPoints().empty());
-  plenar::GeomObj const picture = result->geomObj(plenar::Space("state space", 2));
-  EXPECT_TRUE(pictures::body<plenar::ActualScene>(picture).list().empty());
+  struct Case {
+    char const* side;
+    char const* family;
+    char const* state;
+    Family made;
+    Sense sense;
+  };
+  for (Case const& c : {Case{"Right", "Slow", "0.6 0.3", Family::Slow, Sense::Backward},
+                        Case{"Left", "Fast", "0.2 0.3", Family::Fast, Sense::Forward}}) {
+    SCOPED_TRACE(c.side);
+    bool const left = c.side[0] == 'L';
+    std::string const prefix = std::string(c.side) + " Wave Curve ";
+    inprocess::run(prefix + "Family: " + c.family + "\n" + prefix + "at point: " + c.state + "\n" + prefix +
+                   "Family: " + (left ? "Slow" : "Fast") + "\n");
+    WaveCurve<2> const& curve = left ? zul().leftWaveCurve : zul().rightWaveCurve;
+    ASSERT_EQ(curve.actualFamily(), c.made);
+    ASSERT_EQ(curve.actualSense(), c.sense);
+    guess = vec(0.3, 0.3);
+    auto const result = crossings(curve);
+    result->make();
+    ASSERT_TRUE(result->interpPointPtr());
+    EXPECT_EQ(out, result->interpPointPtr()->state());
+    EXPECT_TRUE(result->transitionalPoints().empty());
+    plenar::GeomObj const picture = result->geomObj(plenar::Space("state space", 2));
+    EXPECT_TRUE(pictures::body<plenar::ActualScene>(picture).list().empty());
+  }
 }
 
 TEST_F(SecBifLines, PicturesJoinTheLeftAndTheRightStatesWithSpeedsInAWaveManifold) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ListCurve.h"
+
 #include "CurvesFixtures.h"
 #include "IO.h"
 #include "Subscriber.h"
@@ -44,24 +46,8 @@ using Components = std::list<ComponentPtr>;
 
 Domain<2> const square(vec(-1, -1), vec(1, 1), Shape::Rectangular);
 
-// A curve of given states and speeds.
-class ListCurve : public InterpCurve<2> {
-public:
-  ListCurve(WaveCurveType type, std::vector<V2> const& states, std::vector<double> const& speeds) : type_(type) {
-    resizeStatesAndSpeeds(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i) setStateAndSpeed(i, states[i], speeds[i]);
-  }
-  WaveCurveType const& waveCurveType() const override { return type_; }
-  PointPtr interpolant(CurveIndex index) const override { return at(index, {"n > 0", "i < n", "0 <= t <= 1"}); }
-  PointPtr interpolant(CurveIndex index, double t) const override {
-    return interpolate(index, t, {"n > 0", "i < n", "0 <= t <= 1"});
-  }
+using listcurve::ListCurve;
 
-private:
-  WaveCurveType type_;
-};
-
-// A component of given kind, states, speeds and types.
 class ListComponent : public WaveCurveComponent<2> {
 public:
   ListComponent(WaveCurveType type, ComponentPtr parent, std::vector<V2> const& states, E start, E end,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ListCurve.h"
+
 #include "../support/CurvesFixtures.h"
 #include "../support/TestLaw.h"
 #include "../support/StreamCapture.h"
@@ -40,41 +42,7 @@ using T = WaveCurveType;
 using E = WaveCurveEndType;
 using ComponentPtr = std::shared_ptr<WaveCurveComponent<2>>;
 
-// A curve of given states and speeds; the point of a speed lies on the
-// first bond whose speeds enclose it (the one state of a reference state at
-// any speed).
-class ListCurve : public InterpCurve<2> {
-public:
-  ListCurve(WaveCurveType type, std::vector<V2> const& states, std::vector<double> const& speeds) : type_(type) {
-    resizeStatesAndSpeeds(states.size());
-    for (std::size_t i = 0; i < states.size(); ++i)
-      setStateAndSpeed(i, states[i], speeds[i]);
-  }
-  WaveCurveType const& waveCurveType() const override { return type_; }
-  PointPtr interpolant(CurveIndex index) const override { return at(index, {"n > 0", "i < n", "0 <= t <= 1"}); }
-  PointPtr interpolant(CurveIndex index, double t) const override {
-    return interpolate(index, t, {"n > 0", "i < n", "0 <= t <= 1"});
-  }
-  PointPtr interpolant(double speed, CurveIndex& index, double& t) const override {
-    if (type_ == WaveCurveType::RefState) {
-      index = 0;
-      t = 0.0;
-      return std::make_shared<StateSpeedPoint<2>>(states_.front(), speed);
-    }
-    for (std::size_t k = 0; k + 1 < states_.size(); ++k) {
-      double const a = speeds_[k], b = speeds_[k + 1];
-      if ((a <= speed && speed <= b) || (b <= speed && speed <= a)) {
-        index = k;
-        t = a == b ? 0.0 : (speed - a) / (b - a);
-        return interpolate(index, t, {"n > 0", "i < n", "0 <= t <= 1"});
-      }
-    }
-    throw std::logic_error("speed not on the curve");
-  }
-
-private:
-  WaveCurveType type_;
-};
+using listcurve::ListCurve;
 
 class ListComponent : public WaveCurveComponent<2> {
 public:

@@ -59,6 +59,12 @@ public:
 
   double minSpeed() const { return minSpeed_; }
   double maxSpeed() const { return maxSpeed_; }
+  // The speeds from which and up to which the first and the last state are
+  // drawn (a solution fits the ranges of its groups together).
+  void setSpeedRange(double minSpeed, double maxSpeed) {
+    minSpeed_ = minSpeed;
+    maxSpeed_ = maxSpeed;
+  }
   std::vector<DVec> const& states() const { return points_.states; }
   std::vector<double> const& speeds() const { return points_.speeds; }
   std::size_t refStateIndex() const { return refStateIndex_; }
