@@ -1,7 +1,11 @@
 #include "app/Model.h"
 
+#include "app/IOControl.h"
 #include "app/ZUL.h"
+#include "commands/PanelCreatorCommand.h"
 #include "gui/BifurcationLociSettingsPanel.h"
+#include "gui/ConsLawSettingsPanel.h"
+#include "gui/ViscSettingsPanel.h"
 #include "gui/TransitionalSettingsPanel.h"
 
 Model::~Model() = default;
@@ -44,12 +48,32 @@ ModelWaveCurvesWidgetsCreator const& ModelWidgetsCreatorsBase::modelWaveCurvesWi
 
 ModelExtra::~ModelExtra() = default;
 
+namespace {
+
+// The recreate flag of the conservation law's panel command: it toggles one
+// panel.
+bool const& recreateFlag() {
+  static bool const value = false;
+  return value;
+}
+
+}  // namespace
+
 void ModelExtra::setupResultFactory() {}
 // The settings panels that take the model's widgets (their panel commands
-// are the application's).
+// are the application's, but for the conservation law's).
 void ModelExtra::setupPanelCreators() {
+  static std::string const consLawSettings = "ConsLaw Settings";
+  static std::string const viscositySettings = "Viscosity Params Settings";
   static std::string const bifurcationLociSettings = "Bifurcation Loci Settings";
   ZUL& z = zul_;
+  ModelConsLawWidgetsCreator const& consLawCreator = z.modelWidgetsCreators.modelConsLawWidgetsCreator();
+  z.panelFactory.enroll<ConsLawSettingsPanel>("ConsLaw Settings...", consLawSettings, z.consLaw.fluxParamsNotifier(),
+                                              consLawCreator, io_.omitOutputPanels.value_);
+  z.commandFactory.enroll<PanelCreatorCommand<ConsLawSettingsPanel>>("ConsLaw Settings...", z.panelFactory,
+                                                                      recreateFlag());
+  z.panelFactory.enroll<ViscSettingsPanel>("Viscosity Params Settings...", viscositySettings,
+                                           z.modelWidgetsCreators.modelViscWidgetsCreator());
   z.panelFactory.enroll<BifurcationLociSettingsPanel>(
       "Bifurcation Loci Settings...", z.boundary.boundaryExtensions(), bifurcationLociSettings, z.family.notifier_,
       z.inflectionAttributes.notifier_, z.leftFamily.notifier_, z.rightFamily.notifier_,

@@ -35,6 +35,7 @@
 #include "app/CommandSetup.h"
 #include "plot/BoundaryCoordinator.h"
 #include "plot/ConsultListener.h"
+#include "plot/WaveCurveTransitionListener.h"
 #include "plot/ControlPlotWindows.h"
 #include "plot/InsertableListener.h"
 #include "plot/LineListener.h"
@@ -124,6 +125,7 @@
 #include "orbits/TransitionalBoundaryAtPoints.h"
 #include "orbits/TransitionalCorrespondence.h"
 #include "orbits/TransitionalInterior.h"
+#include "orbits/TransMapPointClosestPoint.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
 #include "commands/JetDebuggingPackage.h"
@@ -145,7 +147,10 @@
 #include "search/ClassShockClosestPoint.h"
 #include "search/RarefCurveClosestPoint.h"
 #include "search/ShockCurveClosestPoint.h"
+#include "extension/ExtensionSigns.h"
 #include "orbits/ConsLawErrorFlow.h"
+#include "riemann/contour/ConsLawTester.h"
+#include "riemann/contour/ShowConsLawError.h"
 #include "orbits/Isocline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
 #include "orbits/ProfileFlow.h"
@@ -539,6 +544,7 @@ public:
   HugoniotSpeeds hugoniotSpeeds;
   // The change point of the Hugoniot locus nearest to clickPoint.
   ClosestChangePoint closestChangePoint;
+  ClosestChangePointConsult closestChangePointConsult;
   ConsStateClosestPoint<2> unclassifiedHugoniotClosestPoint;
   Curtain<ConsPoint<2>, 2, Result> unclassifiedHugoniotCurtain;
   ClassStateClosestPoint<2> hugoniotClosestPoint;
@@ -650,7 +656,13 @@ public:
   // The error flow of the derivative checks, on its own resolution.
   VecMat::FixedVector<unsigned long, 2> errorFlowResolution;
   FourthOrderCentralDifference finiteDifference;
+  // The convergence testers of the law's fields: at the tester's own point
+  // with the steps h, h/2, h/4, and over the grid.
+  ConsLawTester<2> pointTester;
+  ConsLawTester<2> gridTester;
   ConsLawErrorFlow<2> errorFlow;
+  // The finite-difference error of one derivative entry at `clickPoint`.
+  ShowConsLawError<2> showError;
 
   // Connection verifiers of the shock in `refShockWave` (one result each,
   // reused from command to command).
@@ -684,6 +696,14 @@ public:
   Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> rarefactionExtensionCurtain;
   ClassShockClosestPoint<ExtensionClassification> compositeCurveClosestPoint;
   Curtain<ClassShockPoint<2>, 2, MultiSpaceResult> compositeCurveCurtain;
+  // The viscous signs along the classified rarefaction extension, its
+  // correspondence (the shock from a state of the rarefaction curve to its
+  // extension state, in both projections) and the two compounds that follow
+  // that shock with its profile flow and its invariant manifolds.
+  ExtensionSigns rarefactionExtensionSigns;
+  CorrespondenceResult<Correspondence<2, ClassShockPoint<2>>, ClassShockPoint<2>> rarefactionExtensionCorrespondence;
+  CompoundResult rarefactionExtensionFlowCorrespondence;
+  CompoundResult rarefactionExtensionInvariantManifoldsCorrespondence;
   ClosestCurveExtension<ClassPoint<2>, MultiSpaceResult> shockCurveExtension;
   ExtensionClassifiedPackage shockCurveExtensionPackage;
   ClosestCurveExtension<ClassShockPoint<2>, MultiSpaceResult> compositeCurveExtension;
@@ -848,6 +868,16 @@ public:
   SSNConnection<2> transMapSSNConnection;
   TransitionalBoundary<2> transitionalBoundary;
   TransitionalBoundaryAtPoints<2> transitionalBoundaryAtPoints;
+  // The closest point on the boundary's curves (in the projection of
+  // "Transitional Map Projection") and its curtain; the classified
+  // extension of the curve found, and the extensions of every boundary curve
+  // inside the extension work area, each with the package of its commands.
+  TransMapPointClosestPoint<2> transMapClosestPoint;
+  Curtain<TransMapPoint<2>, 2, MultiSpaceResult> transMapCurtain;
+  ClosestCurveExtension<TransMapPoint<2>, MultiSpaceResult> transMapExtension;
+  ExtensionClassifiedPackage transMapExtensionPackage;
+  WorkAreaExtension<TransMapPoint<2>, MultiSpaceResult> transMapWorkAreaExtension;
+  CurvesExtensionPackage transMapWorkAreaExtensionPackage;
   Monitor<bool> showSSNBisectionSteps;
   Monitor<bool> transitionalGridCalculation;
   // The transitional shock joining the two newest stored wave curves,
@@ -966,6 +996,10 @@ public:
   WorkAreaListener selectRightWorkAreaListener;
   PointListener unclassifiedHugoniotListener;
   PointListener hugoniotListener;
+  PointListener consLawConvergenceListener;
+  PointListener showConsLawErrorListener;
+  ConsultListener changePointTypeListener;
+  PointListener shockWaveListener;
   // The consults and closest points of the Hugoniot loci.
   ConsultListener hugoniotSpeedsListener;
   ConsultListener hugoniotClassificationListener;
@@ -1012,6 +1046,10 @@ public:
   PointListener rarefactionCurveExtensionCurtainListener;
   ClosestPointListener<ClassShockClosestPoint<ExtensionClassification>> compositeCurveClosestPointListener;
   PointListener compositeCurveCurtainListener;
+  ConsultListener rarefactionCurveExtensionClassificationListener;
+  PointListener rarefactionCurveExtensionCorrespondenceListener;
+  PointListener rarefactionCurveExtensionFlowCorrespondenceListener;
+  PointListener rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener;
   // The connection verifiers pick the Guess point; the segments and wave
   // curves move "RefState".
   PointListener shockConnectionVerifierListener;
@@ -1030,6 +1068,11 @@ public:
   ClosestPointListener<WaveCurveClosestPoint<2>> waveCurveClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> leftWaveCurveClosestPointListener;
   ClosestPointListener<WaveCurveClosestPoint<2>> rightWaveCurveClosestPointListener;
+  // A pick on the wave curve sets "RefState" and `speed` and follows the
+  // shock there with its profile flow, or the state and speed with the
+  // invariant manifolds.
+  WaveCurveTransitionListener<WaveCurveClosestPoint<2>> waveCurveFlowCorrespondenceListener;
+  WaveCurveTransitionListener<WaveCurveClosestPoint<2>> waveCurveInvariantManifoldsCorrespondenceListener;
   PointListener waveGroupListener;
   PointListener riemannProblemListener;
   PointListener leftWaveCurveSecBifIntersectionListener;
@@ -1065,6 +1108,11 @@ public:
   SecondPointListener ssnGuessAtPointsListener;
   SecondPointListener transitionalBoundaryListener;
   TransCorrespListener transitionalCorrespondenceListener;
+  // The boundary's extension at the Guess point (installed by no command),
+  // its closest point and its curtain.
+  PointListener transMapExtensionListener;
+  ClosestPointListener<TransMapPointClosestPoint<2>> transitionalBoundaryClosestPointListener;
+  PointListener transitionalBoundaryCurtainListener;
   // The transitional wave-curve connection: its initial shock at the Guess
   // point, and the connection itself, which in animated mode drives the
   // wave-curve listener.

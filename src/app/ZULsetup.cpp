@@ -12,10 +12,12 @@
 #include "results/CurrentStateSpeed.h"
 #include "commands/TextLineSettingCommand.h"
 #include "commands/ListenerCommand.h"
+#include "commands/ManualInputCommand.h"
 #include "commands/PostEraseCommandList.h"
 #include "commands/ReadCommand.h"
 #include "commands/ResultCommand.h"
 #include "commands/SceneCommands.h"
+#include "commands/SpeedGivenCommand.h"
 #include "gui/BifurcationLociPanel.h"
 #include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/CommandModifiersPanel.h"
@@ -35,6 +37,21 @@
 #include "gui/TransitionalGridPanel.h"
 #include "gui/TransitionalPanel.h"
 #include "gui/TransitionalSettingsPanel.h"
+#include "commands/AgreeAreasCommand.h"
+#include "gui/ConstructionsPanel.h"
+#include "gui/ConvergenceTestPanel.h"
+#include "gui/DomainSettingsPanel.h"
+#include "gui/ExtensionWorkAreaPanel.h"
+#include "gui/FourDWorkAreaPanel.h"
+#include "gui/ModelPanel.h"
+#include "gui/TablePanel.h"
+#include "gui/TolerancesSettingsPanel.h"
+#include "gui/ViewPanel.h"
+#include "gui/ViscSettingsPanel.h"
+#include "gui/WaveCurveSettingsPanel.h"
+#include "gui/WaveCurvesPanel.h"
+#include "gui/WorkAreaPanel.h"
+#include "gui/WorkAreasPanel.h"
 #include "results/ResultTable.h"
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "orbits/StandaloneEquilibria.h"
@@ -206,6 +223,11 @@ void ZUL::setupMiscellaneousCommands() {
   commandFactory.enroll<ReadCommand>("Read Ignoring Pauses", sceneList, modelTitle, trueFlag());
   commandFactory.enroll<OptimizeSpeedRangeCommand>("Optimize Speed Range", optimizeSpeedRange);
   plenar::View2d& state = stateSpaceView();
+  // One press at the current state (or speed) through the armed listener.
+  commandFactory.enroll<ManualStateInputCommand>("Use Current State", state, io.inputMode.value_,
+                                                 io.textInputMode.value_);
+  commandFactory.enroll<ManualSpeedInputCommand>("Use Current Speed", state, io.inputMode.value_,
+                                                 io.textInputMode.value_);
   enrollTwoPointCommands("Label", state, labelListener, stateScene, labeler, labeler.startingPoint_,
                          labeler.endingPoint_);
   enrollTwoPointCommands("Temp Line", state, tempLineListener, stateScene, tempLine, tempLine.startingPoint_,
@@ -222,6 +244,53 @@ void ZUL::setupPanelCreators() {
   static std::string const hugoniotSettings = "Hugoniot Settings";
   static std::string const commandModifiers = "Command Modifiers";
   bool const& quiet = io.omitOutputPanels.value_;
+  // The model, whose conservation-law and viscosity panels the model's hook
+  // enrolls, and its tolerances; the work areas.
+  static std::string const model = "Model";
+  static std::string const tolerancesSettings = "Tolerances Settings";
+  static std::string const workAreas = "WorkAreas";
+  static std::string const domainSettings = "Domain Settings";
+  static std::string const viewSettings = "View Settings";
+  static std::string const workAreaSettings = "WorkArea Settings";
+  static std::string const extensionWorkAreaSettings = "Extension WorkArea Settings";
+  static std::string const leftWorkAreaSettings = "Left 4D WorkArea Settings";
+  static std::string const rightWorkAreaSettings = "Right 4D WorkArea Settings";
+  static std::string const left = "Left";
+  static std::string const right = "Right";
+  panelFactory.enroll<ModelPanel>("Model...", model, consLaw.name(), quiet);
+  commandFactory.enroll<PanelCreatorCommand<ModelPanel>>("Model...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<ViscSettingsPanel>>("Viscosity Params Settings...", panelFactory,
+                                                                 falseFlag());
+  panelFactory.enroll<TolerancesSettingsPanel>(
+      "Tolerances Settings...", tolerancesSettings, weakShockRelativeTolerance.notifier_,
+      weakShockAbsoluteTolerance.notifier_, zeroSpeedRelativeTolerance.notifier_, zeroSpeedAbsoluteTolerance.notifier_,
+      zeroFluxRelativeTolerance.notifier_, zeroFluxAbsoluteTolerance.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<TolerancesSettingsPanel>>("Tolerances Settings...", panelFactory,
+                                                                       falseFlag());
+  panelFactory.enroll<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
+  commandFactory.enroll<PanelCreatorCommand<WorkAreasPanel>>("WorkAreas...", panelFactory, falseFlag());
+  panelFactory.enroll<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
+                                           speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<DomainSettingsPanel>>("Domain Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ViewPanel>>("View Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
+                                     workAreaResolution.notifier_, parameterResolution1D.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<WorkAreaPanel>>("WorkArea Settings...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
+                                              extensionWorkAreaSetting.notifier_,
+                                              extensionWorkAreaResolution.notifier_,
+                                              extensionParameterResolution1D.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionWorkAreaPanel>>("Extension WorkArea Settings...", panelFactory,
+                                                                      falseFlag());
+  panelFactory.enroll<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
+                                          leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Left 4D WorkArea Settings...", panelFactory,
+                                                                  falseFlag());
+  panelFactory.enroll<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
+                                          rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Right 4D WorkArea Settings...", panelFactory,
+                                                                  falseFlag());
   panelFactory.enroll<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
   commandFactory.enroll<PanelCreatorCommand<HugoniotPanel>>("Hugoniot Loci...", panelFactory, falseFlag());
   panelFactory.enroll<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
@@ -282,6 +351,18 @@ void ZUL::setupPanelCreators() {
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
   commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Rarefaction Orbit Config...", panelFactory,
                                                                 falseFlag());
+  // The wave curves, with the model's wave-curve commands.
+  static std::string const waveCurves = "Wave Curves";
+  static std::string const waveCurveSettings = "Wave Curve Settings";
+  panelFactory.enroll<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
+                                       quiet);
+  commandFactory.enroll<PanelCreatorCommand<WaveCurvesPanel>>("Wave Curves...", panelFactory, falseFlag());
+  panelFactory.enroll<WaveCurveSettingsPanel>(
+      "Wave Curve Settings...", waveCurveSettings, family.notifier_, sense.notifier_, waveCurveProjection.notifier_,
+      waveCurveBranchType.notifier_, waveCurveDisplayChoice.notifier_, discardInadmissibleComponents.notifier_,
+      admissibilityCriteria.notifier_, maxWaveCurveSegments.notifier_, transWaveCurveConnCalcMode.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<WaveCurveSettingsPanel>>("Wave Curve Settings...", panelFactory,
+                                                                      falseFlag());
   panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
@@ -330,11 +411,24 @@ void ZUL::setupPanelCreators() {
       riemannSimTolerances.notifier_);
   commandFactory.enroll<PanelCreatorCommand<RiemannSimulationConfigPanel>>("Riemann Simulation Config...",
                                                                             panelFactory, falseFlag());
+  // The stored-result table and the constructions.
+  static std::string const table = "Table";
+  static std::string const constructions = "Constructions";
+  panelFactory.enroll<TablePanel>("Table...", table);
+  commandFactory.enroll<PanelCreatorCommand<TablePanel>>("Table...", panelFactory, falseFlag());
+  panelFactory.enroll<ConstructionsPanel>("Constructions...", constructions);
+  commandFactory.enroll<PanelCreatorCommand<ConstructionsPanel>>("Constructions...", panelFactory, falseFlag());
   panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
                                              listenerAutomaticSaving.notifier_, outputStyle.notifier_,
                                              pointFrequency.notifier_);
   commandFactory.enroll<PanelCreatorCommand<CommandModifiersPanel>>("Command Modifiers...", panelFactory,
                                                                      falseFlag());
+  static std::string const convergenceTest = "Convergence Test";
+  panelFactory.enroll<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
+                                            fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
+                                            convTestStepSize.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ConvergenceTestPanel>>("Convergence Test...", panelFactory,
+                                                                    falseFlag());
 }
 
 void ZUL::setupSaveAndReadCommands() {
@@ -404,18 +498,48 @@ void ZUL::setupConfigurationCommands() {
   // The work areas picked with the mouse in the state-space window: a pick
   // is echoed as the corners, which the " at points" form reads back into
   // the work area before it publishes the whole box.
+  // The commands that copy one work area onto another stand beside them
+  // (the copy republishes the target; its own line replays it).
   plenar::View2d& state = stateSpaceView();
+  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
+  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
+  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
+    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
+  };
+  agree("Set Domain to WorkArea", workAreaSetting.notifier_.workArea_, domainSetting);
   enrollTwoPointCommands("Select WorkArea", state, selectWorkAreaListener, stateScene,
                          workAreaSetting.notifier_.compoundResult_, mainWorkArea.lower_, mainWorkArea.upper_);
+  agree("Reset WorkArea to Domain", domainArea, workAreaSetting);
+  agree("Set WorkArea to View", viewArea, workAreaSetting);
   enrollTwoPointCommands("Select View", state, selectViewListener, stateScene, viewSetting.notifier_.compoundResult_,
                          viewWorkArea.lower_, viewWorkArea.upper_);
+  agree("Reset View to Domain", domainArea, viewSetting);
+  agree("Set View to WorkArea", workAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Left WorkArea", leftWorkAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Right WorkArea", rightWorkAreaSetting.notifier_.workArea_, viewSetting);
+  agree("Set View to Extension WorkArea", extensionWorkAreaSetting.notifier_.workArea_, viewSetting);
   enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
                          leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
+  // The boxes of the two wave-manifold spaces, given by their corners.
+  using DVec3 = VecMat::FixedVector<double, 3>;
+  commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>("Left Wave Manifold WorkArea at points", leftWaveManifoldScene,
+                                                      leftWaveManifoldWorkAreaSetting.notifier_.compoundResult_,
+                                                      leftWaveManifoldWorkArea.lower_, leftWaveManifoldWorkArea.upper_);
+  agree("Set Left WorkArea to View", viewArea, leftWorkAreaSetting);
+  agree("Reset Left WorkArea to Domain", domainArea, leftWorkAreaSetting);
   enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
                          rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
+  commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>(
+      "Right Wave Manifold WorkArea at points", rightWaveManifoldScene,
+      rightWaveManifoldWorkAreaSetting.notifier_.compoundResult_, rightWaveManifoldWorkArea.lower_,
+      rightWaveManifoldWorkArea.upper_);
+  agree("Set Right WorkArea to View", viewArea, rightWorkAreaSetting);
+  agree("Reset Right WorkArea to Domain", domainArea, rightWorkAreaSetting);
   enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
                          extensionWorkAreaSetting.notifier_.compoundResult_, extensionWorkArea.lower_,
                          extensionWorkArea.upper_);
+  agree("Set Extension WorkArea to View", viewArea, extensionWorkAreaSetting);
+  agree("Reset Extension WorkArea to Domain", domainArea, extensionWorkAreaSetting);
   c.notifierWidget(listenerAutomaticSaving);
   c.notifierWidget(arclengthIntervalSetting);
   c.notifierWidget(leftWorkAreaResolution);
@@ -558,6 +682,12 @@ void ZUL::setupConfigurationCommands() {
 // groups join with their computations.
 void ZUL::setupResultCommands() {
   plenar::View2d& state = stateSpaceView();
+  // The convergence checks of the law's fields: at the tester's own point,
+  // over the grid, and the error of one entry at the Guess point.
+  enrollOnePointCommands("ConsLaw Convergence", state, consLawConvergenceListener, stateSceneList, pointTester,
+                         pointTester.testPoint());
+  commandFactory.enroll<ResultCommand>("ConsLaw Convergence on Grid", stateSceneList, gridTester);
+  enrollOnePointCommands("Show ConsLaw Error", state, showConsLawErrorListener, stateSceneList, showError, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
@@ -567,6 +697,13 @@ void ZUL::setupResultCommands() {
                          hugoniotSigns, hugoniotSigns.startingPoint_, hugoniotSigns.endingPoint_);
   enrollTwoPointCommands("Hugoniot Speeds", state, hugoniotSpeedsListener, stateScene, hugoniotSpeeds,
                          hugoniotSpeeds.startingPoint_, hugoniotSpeeds.endingPoint_);
+  enrollTwoPointCommands("Change Point Type", state, changePointTypeListener, stateScene, closestChangePointConsult,
+                         closestChangePointConsult.startingPoint_, closestChangePointConsult.endingPoint_);
+  // The shock of the classified locus of "RefState" nearest to the Guess
+  // point (it becomes the reference shock). Every form is bound to that
+  // choice, so a click's echo ("Shock Wave at point") replays the choice and
+  // draws no second locus.
+  enrollOnePointCommands("Shock Wave", state, shockWaveListener, stateSceneList, shockWaveChoice, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot Closest Point", state, unclassifiedHugoniotClosestPointListener,
                          stateSceneList, unclassifiedHugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot Curtain", state, unclassifiedHugoniotCurtainListener,
@@ -612,6 +749,17 @@ void ZUL::setupResultCommands() {
                          resultSceneList, compositeCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Composite Curve Curtain", state, compositeCurveCurtainListener, stateSceneList,
                          compositeCurveCurtain, clickPoint);
+  // The viscous signs between two points of the rarefaction extension and
+  // its three correspondences at the Guess point.
+  enrollTwoPointCommands("Rarefaction Curve Extension Classification", state,
+                         rarefactionCurveExtensionClassificationListener, stateScene, rarefactionExtensionSigns,
+                         rarefactionExtensionSigns.startingPoint_, rarefactionExtensionSigns.endingPoint_);
+  enrollCorrespondenceGroups(commandFactory, "Rarefaction Curve Extension", state, stateScene, clickPoint,
+                             rarefactionCurveExtensionCorrespondenceListener, rarefactionExtensionCorrespondence,
+                             rarefactionCurveExtensionFlowCorrespondenceListener,
+                             rarefactionExtensionFlowCorrespondence,
+                             rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener,
+                             rarefactionExtensionInvariantManifoldsCorrespondence);
   // The connection verifiers of the shock and composite curves at the Guess
   // point; the segments and wave curves of "RefState".
   enrollOnePointCommands("Shock Connection Verifier", state, shockConnectionVerifierListener, stateSceneList,
@@ -641,6 +789,24 @@ void ZUL::setupResultCommands() {
                          resultSceneList, leftWaveCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
                          resultSceneList, rightWaveCurveClosestPoint, clickPoint);
+  // Picks on the wave curve: the state found becomes "RefState" and its
+  // speed `speed`. A pick echoes "-at point: " and "-at speed: "; the two
+  // replay forms set "RefState" and then make at the speed with the profile
+  // system set by that speed, as the pick did.
+  commandFactory.enroll<ListenerCommand>("Wave Curve Flow Correspondence", state,
+                                         waveCurveFlowCorrespondenceListener);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve Flow Correspondence at point", refState.value_);
+  commandFactory.enroll<SpeedGivenCommand>("Wave Curve Flow Correspondence at speed", stateScene, speed,
+                                           choiceShockProfileFlow, setSystemViaShockSpeed.value_);
+  commandFactory.enroll<ListenerCommand>("Wave Curve Invariant Manifolds Correspondence", state,
+                                         waveCurveInvariantManifoldsCorrespondenceListener);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve Invariant Manifolds Correspondence at point",
+                                              refState.value_);
+  commandFactory.enroll<SpeedGivenCommand>("Wave Curve Invariant Manifolds Correspondence at speed", stateScene,
+                                           speed, stateEquilibriaInvariantManifolds, setSystemViaShockSpeed.value_);
+  commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve InvManCorrespondence at point", refState.value_);
+  commandFactory.enroll<AtTypeCommand<double>>("Wave Curve InvManCorrespondence at speed", stateScene, speed,
+                                               stateEquilibriaInvariantManifolds);
   enrollOnePointCommands("Wave Group", state, waveGroupListener, resultSceneList, waveGroupCompound, clickPoint);
   enrollOnePointCommands("Riemann Problem", state, riemannProblemListener, resultSceneList, riemannProblemCompound,
                          clickPoint);
@@ -763,6 +929,11 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
   commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
   commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
+  // The closest point on the transitional boundary and its curtain.
+  enrollOnePointCommands("Transitional Boundary Closest Point", state, transitionalBoundaryClosestPointListener,
+                         resultSceneList, transMapClosestPoint, clickPoint);
+  enrollOnePointCommands("Transitional Boundary Curtain", state, transitionalBoundaryCurtainListener,
+                         resultSceneList, transMapCurtain, clickPoint);
   // The Riemann simulation: its two states, picked or given, and the run.
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);
@@ -827,6 +998,8 @@ void ZUL::setupResultCommands() {
   bogdanovTakensExtensionPackage.commandsGroupSetup("BogdanovTakens", state, stateScene, resultSceneList, clickPoint, io.outputStream);
   doubleSonicExtensionPackage.commandsGroupSetup("Double Sonic", state, stateScene, resultSceneList, clickPoint, io.outputStream);
   secBifExtensionPackage.commandsGroupSetup("Secondary Bifurcation", state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  transMapExtensionPackage.commandsGroupSetup("Transitional Boundary", state, stateScene, resultSceneList, clickPoint,
+                                              io.outputStream);
   inflectionWorkAreaExtensionPackage.commandsGroupSetup("Inflection WorkArea", state, stateScene, resultSceneList, clickPoint,
                                                            io.outputStream);
   coincidenceWorkAreaExtensionPackage.commandsGroupSetup("Coincidence WorkArea", state, stateScene, resultSceneList, clickPoint,
@@ -837,6 +1010,8 @@ void ZUL::setupResultCommands() {
                                                             io.outputStream);
   secBifWorkAreaExtensionPackage.commandsGroupSetup("Secondary Bifurcation WorkArea", state, stateScene, resultSceneList, clickPoint,
                                                        io.outputStream);
+  transMapWorkAreaExtensionPackage.commandsGroupSetup("Transitional Boundary WorkArea", state, stateScene,
+                                                      resultSceneList, clickPoint, io.outputStream);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "orbits/TransMapPointClosestPoint.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 #include "ErrorLines.h"
@@ -69,4 +70,5 @@ ZUL_CLOSEST_CURVE_EXTENSION(ConsPoint<2>, Result)
 ZUL_CLOSEST_CURVE_EXTENSION(ClassPoint<2>, MultiSpaceResult)
 ZUL_CLOSEST_CURVE_EXTENSION(ClassShockPoint<2>, MultiSpaceResult)
 ZUL_CLOSEST_CURVE_EXTENSION(ClassInflPoint<2>, MultiSpaceResult)
+ZUL_CLOSEST_CURVE_EXTENSION(TransMapPoint<2>, MultiSpaceResult)
 #undef ZUL_CLOSEST_CURVE_EXTENSION

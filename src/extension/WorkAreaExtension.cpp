@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "extension/WorkAreaRuns.h"
+#include "orbits/TransMapPointClosestPoint.h"
 #include "ErrorLines.h"
 
 template <class P, class R>
@@ -51,3 +52,4 @@ template class WorkAreaExtension<ConsPoint<2>, Result>;
 template class WorkAreaExtension<ClassPoint<2>, MultiSpaceResult>;
 template class WorkAreaExtension<ClassShockPoint<2>, MultiSpaceResult>;
 template class WorkAreaExtension<ClassInflPoint<2>, MultiSpaceResult>;
+template class WorkAreaExtension<TransMapPoint<2>, MultiSpaceResult>;

@@ -11,7 +11,7 @@
 #include "settings/EnumIO.h"
 
 namespace {
-bool debugging() { return Debug::debugging(OrbitsChannels::ssnConnection); }
+bool ssnDebugging() { return Debug::debugging(OrbitsChannels::ssnConnection); }
 
 // The complete searches made next to the limit by the SS method.
 constexpr int FINAL_SS_STEPS = 5;
@@ -50,7 +50,7 @@ void SSNConnection<2>::readTolerances() {
 }
 
 void SSNConnection<2>::make() {
-  bool const debug = debugging();
+  bool const debug = ssnDebugging();
   if (debug) std::cerr << "\nSSNConnection<N>::make():\n" << "guess_ = " << guess_ << '\n';
   makeUsingSSNMethod();
   if (status_ != TransitionalStatus::TransitionalOrbitFound) makeUsingSSMethod();
@@ -67,7 +67,7 @@ std::shared_ptr<StandaloneSSConnection<2>> SSNConnection<2>::newTrial() {
 }
 
 TransitionalStatus SSNConnection<2>::findOrbitIntersections(DVec const& x, DVec& crossVector, double& gap) {
-  bool const debug = debugging();
+  bool const debug = ssnDebugging();
   if (debug) std::cerr << "\nSSNConnection<N>::findOrbitIntersections():\n";
   auto const trial = newTrial();
   if (!trial) return status_ = TransitionalStatus::BisectionIsNotPossible;
@@ -111,7 +111,7 @@ void SSNConnection<2>::setShockFrom(StandaloneSSConnection<2> const& connection)
 }
 
 void SSNConnection<2>::makeUsingSSNMethod() {
-  bool const debug = debugging();
+  bool const debug = ssnDebugging();
   ssConnections_.clear();
   readTolerances();
   if (debug) std::cerr << "\nSSNConnection<N>::bisectionUsingSSNMethod():\n";
@@ -161,14 +161,14 @@ TransitionalStatus SSNConnection<2>::ssTrial(DVec const& x, DVec const& g, ConnC
   trial->connCalcMode_ = m;
   trial->make();
   TransitionalStatus const answer = trial->status_;
-  if (debugging())
+  if (ssnDebugging())
     std::cerr << "\nSSNConnection<N>:\nshockWave_:\n" << shockWave_ << '\n' << "status = " << answer << '\n';
   if (!recordConnections_) ssConnections_.pop_back();
   return answer;
 }
 
 void SSNConnection<2>::makeUsingSSMethod() {
-  bool const debug = debugging();
+  bool const debug = ssnDebugging();
   ssConnections_.clear();
   readTolerances();
   if (debug) std::cerr << "\nSSNConnection<N>::bisectionUsingSSMethod():\n";

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <grpc/grpc.h>
+#include <grpc/support/log.h>
 #include <grpcpp/ext/proto_server_reflection_plugin.h>
 #include <grpcpp/health_check_service_interface.h>
 #include <grpcpp/resource_quota.h>
@@ -15,8 +16,13 @@
 
 namespace {
 
-// Both act on builders made after the call.
+// gRPC's own log lines are not ours: a taken port, for one, is reported
+// by the server's start as one "ERROR: " line, which must stand alone.
+void dropGrpcLog(gpr_log_func_args*) {}
+
+// All three act on servers made after the call.
 void prepareServices() {
+  gpr_set_log_function(&dropGrpcLog);
   grpc::EnableDefaultHealthCheckService(true);
   grpc::reflection::InitProtoReflectionServerBuilderPlugin();
 }

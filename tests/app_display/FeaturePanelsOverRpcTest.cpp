@@ -24,6 +24,7 @@
 #include "TestFiles.h"
 #include "PanelControls.h"
 #include "ScreenPresses.h"
+#include "BatchReplay.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
@@ -187,13 +188,11 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
 
   // The replay without a display: the same lines, the panels built all
   // the same, and at its end the same settings.
-  std::string const batch = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
-                            "/bin/zul' -p batch -i run.out -o replay.out < /dev/null > stdout.txt 2> replay.err";
-  int const raw = std::system(batch.c_str());
-  std::string const err = runfiles::readFile(dir_ / "replay.err");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+  BatchReplay const replay = replayInBatch(dir_);
+  std::string const& err = replay.err;
+  EXPECT_EQ(replay.status, 0) << err;
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-  std::string const replayed = runfiles::readFile(dir_ / "replay.out");
+  std::string const& replayed = replay.out;
   for (auto const& line : runFileLines(out))
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
 }

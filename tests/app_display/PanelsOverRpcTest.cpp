@@ -21,6 +21,7 @@
 #include "TestFiles.h"
 #include "PanelControls.h"
 #include "ScreenPresses.h"
+#include "BatchReplay.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
@@ -200,12 +201,10 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
 
   // The replay echoes the same lines, saves the next numbered file and
   // sends the same locus.
-  std::string const batch = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
-                            "/bin/zul' -p batch -i run.out -o replay.out < /dev/null > stdout.txt 2> replay.err";
-  int const raw = std::system(batch.c_str());
-  std::string const err = runfiles::readFile(dir_ / "replay.err");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
-  std::string const replayed = runfiles::readFile(dir_ / "replay.out");
+  BatchReplay const replay = replayInBatch(dir_);
+  std::string const& err = replay.err;
+  EXPECT_EQ(replay.status, 0) << err;
+  std::string const& replayed = replay.out;
   for (auto const& line : runFileLines(out))
     EXPECT_NE(replayed.find("\n" + line + "\n"), std::string::npos) << line << " in\n" << replayed;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "typed1.zul"));

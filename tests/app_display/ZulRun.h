@@ -4,6 +4,7 @@
 // when the object goes unless it has ended.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -14,11 +15,15 @@
 #include "TestFiles.h"
 
 // One run of zul in its own folder: standard output and error go to files.
+// The environment variable ZUL_RUN_WRAPPER, when set, is a command the
+// program runs under (a memory checker such as "valgrind --error-exitcode=3").
 class ZulRun {
 public:
   ZulRun(std::filesystem::path dir, std::string const& args) : dir_(std::move(dir)) {
-    std::string const command = "cd '" + dir_.string() + "' && exec '" + std::string(ZUL_BINARY_DIR) +
-                                "/bin/zul' " + args + " < /dev/null > stdout.txt 2> stderr.txt";
+    char const* wrapper = std::getenv("ZUL_RUN_WRAPPER");
+    std::string const command = "cd '" + dir_.string() + "' && exec " + (wrapper ? std::string(wrapper) + " " : "") +
+                                "'" + std::string(ZUL_BINARY_DIR) + "/bin/zul' " + args +
+                                " < /dev/null > stdout.txt 2> stderr.txt";
     pid_ = fork();
     if (pid_ == 0) {
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));

@@ -6,6 +6,7 @@
 // model's widgets in them. Windows whose settings the application does not
 // have yet are bound to settings of the test.
 #include "PanelFixture.h"
+#include "PanelPresses.h"
 
 #include "ButtonChecks.h"
 
@@ -43,50 +44,6 @@
 #include "TextWin.h"
 
 namespace {
-
-// A tab window of the test's own for the tabs (the split tab windows come
-// later), hidden when the test ends; large enough for the rows of every
-// tab here (a page lays its rows out within its window).
-struct TestTabs {
-  TestTabs() : window(plenar::Frame::root(), "Tabs", plenar::GUI::default_height_one_row, 0, 0, 1600, 1000) {}
-  ~TestTabs() { window.hide(); }
-  plenar::Tabs& tabs() { return window.tabs(); }
-  plenar::TabsWin window;
-};
-
-// The settings line of a setting, without its line end.
-template <class T>
-std::string lineOf(Notifier<T> const& n) {
-  std::ostringstream os;
-  n.insert(os);
-  std::string line = os.str();
-  while (!line.empty() && line.back() == '\n') line.pop_back();
-  return line;
-}
-
-// A setting of the test given values as its settings command gives them.
-template <class T>
-void set(Notifier<T>& n, std::string const& values) {
-  std::istringstream is(values);
-  ASSERT_TRUE(n.replay(is)) << n.name_ << ": " << values;
-}
-
-// The settings lines of the application's settings, run again when the test
-// ends.
-class RestoredLines {
-public:
-  explicit RestoredLines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  ~RestoredLines() {
-    Output quiet;
-    for (auto const& l : lines_) Parser::parse_line(l, false, false);
-  }
-  RestoredLines(RestoredLines const&) = delete;
-  RestoredLines& operator=(RestoredLines const&) = delete;
-
-private:
-  std::vector<std::string> lines_;
-};
-
 
 // The subscribers of each setting, for the controls a window binds.
 std::vector<std::size_t> subscriberCounts(std::vector<Publisher const*> const& settings) {
@@ -133,27 +90,14 @@ struct TransitionalSettings {
 
 // ---- model widget creators --------------------------------------------------
 
-// A model's transitional widgets: a button of its own; the test sees when
-// the window that asked for them lets them go.
-struct ModelTransButton {
-  explicit ModelTransButton(plenar::WidgetGroup& group) : button(group, "Model Trans", false, neverQuiet(), true) {}
-  CommandButtonWidget button;
-};
-class TestTransCreator : public ModelTransWidgetsCreator {
-public:
-  std::shared_ptr<void> create(plenar::WidgetGroup& group) const override {
-    auto widgets = std::make_shared<ModelTransButton>(group);
-    built.push_back(widgets);
-    return widgets;
-  }
-  mutable std::vector<std::weak_ptr<ModelTransButton>> built;
-};
+// A model's transitional widgets: a button of its own.
+using TestTransCreator = CountingCreator<ModelTransWidgetsCreator>;
 // A bundle that hands out the test's transitional creator and the defaults
 // for the rest.
 class TestCreators : public ModelWidgetsCreatorsBase {
 public:
   ModelTransWidgetsCreator const& modelTransWidgetsCreator() const override { return trans; }
-  TestTransCreator trans;
+  TestTransCreator trans{"Model Trans"};
 };
 
 TEST_F(Panels, TheDefaultCreatorsBuildTheirDefaultWidgets) {
@@ -412,26 +356,8 @@ TEST_F(Panels, OrbitsButtonsSendTheirLines) {
 // panel made before the switch; the command buttons always echo.
 TEST_F(Panels, OrbitsPanelButtonsKeepQuietWhenPanelsAreOmitted) {
   OrbitsPanel panel("Orbits", io().omitOutputPanels.value_);
+  checkQuietPanelButtons({{&panel.settings, "Orbits Settings"}, {&panel.profileOrbitConfig, "Profile Orbits"}});
   StreamCapture err(std::cerr);
-  struct Case {
-    CommandButtonWidget* button;
-    std::string title;
-  };
-  for (auto const& [button, title] :
-       std::vector<Case>{{&panel.settings, "Orbits Settings"}, {&panel.profileOrbitConfig, "Profile Orbits"}}) {
-    SCOPED_TRACE(title);
-    for (bool const omit : {true, false}) {
-      run(std::string("Omit Output Panels: ") + (omit ? "1" : "0"));
-      Output out;
-      button->proc();
-      EXPECT_NE(shownWindow(title), nullptr);
-      button->proc();
-      EXPECT_EQ(shownWindow(title), nullptr);
-      std::vector<std::string> const expected =
-          omit ? std::vector<std::string>{} : std::vector<std::string>{button->name(), button->name()};
-      EXPECT_EQ(runfiles::lines(out.take()), expected);
-    }
-  }
   run("Omit Output Panels: 1");
   EXPECT_EQ(press(panel.commands.shockEigenvectors).at(0), "Shock Eigenvectors");
   run("Omit Output Panels: 0");

@@ -32,6 +32,7 @@
 #include "plot/GUILayout.h"
 #include "plot/PointListener.h"
 #include "results/ResultTable.h"
+#include "results/CurrentStateSpeed.h"
 #include "results/Table.h"
 
 namespace {
@@ -243,6 +244,17 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       {"Hugoniot", &z.hugoniotListener, &window(), "Hugoniot at point", Pick::Deferred, {&z.refState.value_},
        nullptr},
       // Acts on the selected entry, a Hugoniot locus, and replays the table.
+      // The convergence checks of the law at the pick: the tester's own point
+      // and the Guess point.
+      {"ConsLaw Convergence", &z.consLawConvergenceListener, &window(), "ConsLaw Convergence at point",
+       Pick::Deferred, {&z.pointTester.testPoint()}, nullptr},
+      {"Show ConsLaw Error", &z.showConsLawErrorListener, &window(), "Show ConsLaw Error at point", Pick::Deferred,
+       {&z.clickPoint}, nullptr},
+      // The shock of the locus nearest to the pick: the replay chooses the
+      // same shock and makes no locus of its own.
+      {"Shock Wave", &z.shockWaveListener, &window(), "Shock Wave at point", Pick::Deferred,
+       {&z.clickPoint, &z.refShockWave.oppState_}, nullptr,
+       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
       {"Vary RefState in Table", &z.varyRefStateInTableListener, &window(), "Vary RefState in Table at point",
        Pick::Deferred, {&z.refState.value_}, nullptr,
        "Erase Table\nHugoniot at point: 0.2 0.3\nSelect Last in Table\n"},
@@ -515,6 +527,24 @@ TEST_F(AppClick, ARefusedBoxEchoesNothingAndKeepsTheWorkArea) {
   EXPECT_NE(err.find("WARNING: "), std::string::npos) << err;
   EXPECT_EQ(out.take(), "Select View\n");
   expectSameBoxes(Boxes(zul()), initial);
+}
+
+// "Use Current State" presses the armed listener once at the current state:
+// the locus of that state is made and stored, and the input modes are back
+// at Mouse and Point.
+TEST_F(AppClick, UseCurrentStatePressesTheArmedListenerAtTheCurrentState) {
+  ResultTable::eraseAll();
+  Output out;
+  Parser::parse_line("Hugoniot", true, false);
+  CurrentStateSpeed<2>::setState(VecMat::makeVector(0.22, 0.33));
+  Parser::parse_line("Use Current State", true, false);
+  for (int i = 0; i < 500 && Fl::has_idle(idleProc, &zul().hugoniotListener); ++i) Fl::wait(0.01);
+  EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.22, 0.33));
+  EXPECT_EQ(tableKeys(), std::vector<std::string>{"Hugoniot at point: 0.22 0.33"});
+  EXPECT_EQ(zul().inputMode, InputMode::Mouse);
+  EXPECT_EQ(run_->io.textInputMode.value_, TextInputMode::Point);
+  out.take();
+  Parser::parse_line("Reset Listener", true, false);
 }
 
 TEST_F(AppClick, ResetListenerLeavesTheWindowWithoutReaction) {

@@ -56,6 +56,8 @@ TEST(ServerTest, ATakenPortFailsTheSecondServerAndItsStopIsQuiet) {
   firstThread.stop();
   std::string const err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("ZUL RPC server: listening on 127.0.0.1:50162"), std::string::npos) << err;
+  // gRPC's own log of the failed bind stays out of the program's output.
+  EXPECT_EQ(err.find("Address already in use"), std::string::npos) << err;
 }
 
 TEST(ServerTest, StartingTwiceIsALogicError) {

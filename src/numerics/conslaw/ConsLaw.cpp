@@ -96,4 +96,7 @@ std::ostream& operator<<(std::ostream& os, ConsLaw<N> const& law) {
 
 template class ConsLawInit<2>;
 template class ConsLaw<2>;
+// The three-component law behind the Hugoniot function of three components.
+template class ConsLawInit<3>;
+template class ConsLaw<3>;
 template std::ostream& operator<<(std::ostream&, ConsLaw<2> const&);

@@ -161,4 +161,5 @@ template <std::size_t N>
 std::ostream& operator<<(std::ostream& os, ConsLaw<N> const& law);
 
 extern template class ConsLaw<2>;
+extern template class ConsLaw<3>;
 extern template std::ostream& operator<<(std::ostream&, ConsLaw<2> const&);

@@ -56,3 +56,4 @@ public:
 };
 
 extern template class ConsLawInit<2>;
+extern template class ConsLawInit<3>;

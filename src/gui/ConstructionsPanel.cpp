@@ -1,0 +1,13 @@
+#include "gui/ConstructionsPanel.h"
+
+#include "Frame.h"
+#include "GUI.h"
+
+ConstructionsPanel::ConstructionsPanel(std::string const& title)
+    : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),
+      help(panel(), "09-Constructions_Help"), heading(panel(), "", "Constructions Commands:"),
+      construction(panel(), "Construction", true, neverQuiet(), true),
+      resetListener(panel(), "Reset Listener", false, neverQuiet(), true) {
+  display_label(title);
+  show();
+}

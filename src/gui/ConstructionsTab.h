@@ -1,0 +1,18 @@
+#pragma once
+// The page "Construct" of the command tab window: help, then the heading
+// with the two commands that switch the state-space window's listener.
+#include "MessageWidget.h"
+#include "Tab.h"
+#include "Tabs.h"
+#include "gui/CommandButtonWidget.h"
+#include "gui/HelpButtonWidget.h"
+
+class ConstructionsTab : public plenar::Tab {
+public:
+  explicit ConstructionsTab(plenar::Tabs& tabs);
+
+  HelpButtonWidget help;
+  plenar::MessageWidget heading;
+  CommandButtonWidget construction;
+  CommandButtonWidget resetListener;
+};

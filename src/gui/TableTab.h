@@ -1,0 +1,16 @@
+#pragma once
+// The page "Table" of the command tab window: help; the heading with the
+// commands that show, erase, replay and vary the table; the commands that
+// select within it on a row of their own.
+#include "Tab.h"
+#include "Tabs.h"
+#include "gui/HelpButtonWidget.h"
+#include "gui/TableCommandWidgets.h"
+
+class TableTab : public plenar::Tab {
+public:
+  explicit TableTab(plenar::Tabs& tabs);
+
+  HelpButtonWidget help;
+  TableCommandWidgets commands;
+};

@@ -1,0 +1,11 @@
+#include "gui/ViscSettingsPanel.h"
+
+#include "Frame.h"
+#include "GUI.h"
+
+ViscSettingsPanel::ViscSettingsPanel(std::string const& title, ModelViscWidgetsCreator const& creator)
+    : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),
+      settings(panel(), title, creator) {
+  display_label(title);
+  show();
+}
