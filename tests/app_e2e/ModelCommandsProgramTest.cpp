@@ -6,6 +6,7 @@
 // model, and the output file replays to the same echo and stored results.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,43 @@ TEST_F(ModelCommandsProgram, TheJournalLinesOfTheModelsWidgetsReplayInBatch) {
                                     "run.out");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
+}
+
+// The crossing of the left wave curve with the base lines and the
+// transitional Riemann problem between the two crossings add nothing to the
+// stored results; the problem without crossings computes nothing and does
+// not fail; "Transitional Plane" fills the transitional map, which "Save
+// Transitional Map to file" writes, one line or more per map point.
+TEST_F(ModelCommandsProgram, CrossingsAndTransitionalCommandsStoreNothing) {
+  runfiles::Outcome const none = batch({"Transitional Riemann Problem", "Display Table"}, "none.out");
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(warnings(none.err), std::vector<std::string>{});
+  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "none.out")), std::vector<std::string>{});
+
+  std::string const map = (dir_ / "map").string();
+  std::vector<std::string> const script{"% WaveGroup",
+                                        "Left Wave Curve at point: 0.2 0.3",
+                                        "Right Wave Curve at point: 0.6 0.3",
+                                        "Left Wave Curve Sec. Bif. Lines Intersection at point: 0.26 0.26",
+                                        "Right Wave Curve Sec. Bif. Lines Intersection at point: 0.45 0.45",
+                                        "Transitional Riemann Problem",
+                                        "Transitional Plane",
+                                        "Save Transitional Map to file: " + map,
+                                        "Display Table"};
+  runfiles::Outcome const r = batch(script, "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (auto const& w : warnings(r.err)) {
+    EXPECT_EQ(w.find("ERROR"), std::string::npos) << w;
+    EXPECT_EQ(w.find("incompatible"), std::string::npos) << w;
+  }
+  std::vector<std::string> const keys = tableKeys(runfiles::readFile(dir_ / "run.out"));
+  // Only the two wave curves are stored (under the wave curve's own name).
+  EXPECT_EQ(keys, (std::vector<std::string>{"Wave Curve at point: 0.2 0.3", "Wave Curve at point: 0.6 0.3"}));
+  std::size_t saved = 0;
+  for (auto const& entry : std::filesystem::directory_iterator(dir_))
+    if (entry.path().stem() == "map" && entry.path().extension() != ".in")
+      saved = runfiles::lines(runfiles::readFile(entry.path())).size();
+  EXPECT_GT(saved, 10u);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "TamsinModelExtra.h"
 #include "TamsinModelResults.h"
 #include "TamsinModelWidgetsCreators.h"
+#include "TransitionalRiemannProblem.h"
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "loci/StandaloneHugoniot.h"
 
@@ -112,6 +113,64 @@ TEST_F(ModelCommands, TheWaveCurveCrossingOfTheBaseLinesGoesIntoTheSecondState) 
                                    lineDistance(x, VecMat::makeVector(0.0, 1.0), U)});
   EXPECT_LT(nearest, 1e-8) << x;
   EXPECT_LT(std::hypot(x[0] - 0.2, x[1] - 0.2), 0.2) << x;
+}
+
+// "Transitional Riemann Problem" after both wave curves and both crossings:
+// the three groups' entries join into one solution from UL to UR across the
+// gas line, speeds never decrease, and every shock (two entries of one
+// speed) satisfies the Rankine-Hugoniot condition
+//   s (G(U1) - G(U0)) = F(U1) - F(U0);
+// nothing is stored.
+TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) {
+  EXPECT_TRUE(zul().commandFactory.enrolled("Transitional Riemann Problem"));
+  auto const UL = VecMat::makeVector(0.2, 0.3), UR = VecMat::makeVector(0.6, 0.3);
+  run("Left Wave Curve at point: 0.2 0.3\nRight Wave Curve at point: 0.6 0.3\n"
+      "Left Wave Curve Sec. Bif. Lines Intersection at point: 0.26 0.26\n"
+      "Right Wave Curve Sec. Bif. Lines Intersection at point: 0.45 0.45");
+  ASSERT_TRUE(extra().leftCrossings_.interpPointPtr());
+  ASSERT_TRUE(extra().rightCrossings_.interpPointPtr());
+  Written w;
+  std::vector<std::string> const keys = inprocess::addedKeys([&] { w = run("Transitional Riemann Problem"); });
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(w.err.find("ERROR"), std::string::npos) << w.err;
+  EXPECT_EQ(w.err.find("incompatible"), std::string::npos) << w.err;
+  TransitionalRiemannProblem const& problem = extra().transitionalRiemannProblem_;
+  using V = VecMat::FixedVector<double, 2>;
+  std::vector<V> states;
+  std::vector<double> speeds;
+  for (WaveGroupBase<2> const* g :
+       {static_cast<WaveGroupBase<2> const*>(&problem.leftWaveGroup()),
+        static_cast<WaveGroupBase<2> const*>(&problem.transitionalWaveGroup()),
+        static_cast<WaveGroupBase<2> const*>(&problem.rightWaveGroup())}) {
+    ASSERT_FALSE(g->states().empty());
+    // Each group starts where the previous one ended.
+    if (!states.empty()) {
+      EXPECT_LT(norm(g->states().front() - states.back()), 1e-12);
+    }
+    states.insert(states.end(), g->states().begin(), g->states().end());
+    speeds.insert(speeds.end(), g->speeds().begin(), g->speeds().end());
+  }
+  EXPECT_LT(norm(states.front() - UL), 1e-12);
+  EXPECT_LT(norm(states.back() - UR), 1e-12);
+  // The transitional group starts on the gas line of the crossings.
+  EXPECT_EQ(extra().leftCrossings_.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
+  auto const fluxes = [&](V const& U, V& G, V& F) {
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians D2G, D2F;
+    zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+  };
+  std::size_t shocks = 0;
+  for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
+    EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
+    if (speeds[k + 1] != speeds[k] || norm(states[k + 1] - states[k]) < 1e-9) continue;
+    V G0, F0, G1, F1;
+    fluxes(states[k], G0, F0);
+    fluxes(states[k + 1], G1, F1);
+    V const jump = speeds[k] * (G1 - G0) - (F1 - F0);
+    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0))) << k << " " << states[k] << " " << states[k + 1];
+    ++shocks;
+  }
+  EXPECT_GE(shocks, 1u);
 }
 
 // "Transitional Plane" replaces the points of the transitional map, which

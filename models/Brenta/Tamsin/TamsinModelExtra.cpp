@@ -9,6 +9,10 @@ TamsinModelExtra::TamsinModelExtra(TamsinConsLaw& law, ZUL& zul, IOControl const
     : ModelExtra(zul, io), law_(law),
       leftCrossings_(law, zul.scales, zul.leftWaveCurve, zul.clickPoint, zul.secondState),
       rightCrossings_(law, zul.scales, zul.rightWaveCurve, zul.clickPoint, zul.secondState),
+      transitionalRiemannProblem_(zul.leftWaveCurve, zul.rightWaveCurve, leftCrossings_, rightCrossings_,
+                                  zul.consLaw, zul.scales, zul.boundary, zul.speedInterval,
+                                  zul.rarefactionOrbitConfig, zul.rarefactionCurveAttributes.value_,
+                                  zul.secondaryBifurcationProjection.value_),
       baseLine_(TamsinSecBifBaseLine::GasBaseLine_GD, ""),
       transitionalPlane_(zul.transitionalInterior, zul.transitionalBoundary, law, zul.scales, zul.sense.value_,
                          baseLine_.value_),
@@ -38,6 +42,8 @@ void TamsinModelExtra::setupResultCommands() {
                               zul_.resultSceneList, leftCrossings_, zul_.clickPoint);
   zul_.enrollOnePointCommands("Right Wave Curve Sec. Bif. Lines Intersection", state, rightCrossingsListener_,
                               zul_.resultSceneList, rightCrossings_, zul_.clickPoint);
+  zul_.commandFactory.enroll<ResultCommand>("Transitional Riemann Problem", zul_.resultSceneList,
+                                            transitionalRiemannProblem_);
   zul_.commandFactory.enroll<ResultCommand>("Transitional Plane", zul_.resultSceneList, transitionalPlane_);
   zul_.commandFactory.enroll<RedrawCommand>("Redraw Transitional Plane", zul_.resultSceneList, transitionalPlane_);
 }

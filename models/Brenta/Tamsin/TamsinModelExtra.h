@@ -6,7 +6,8 @@
 // curves with the three secondary-bifurcation lines ("Left/Right Wave Curve
 // Sec. Bif. Lines Intersection" with their redraw, " at point" and " at
 // provided point" forms: the chosen crossing goes into the application's
-// second state, nothing is stored), "Transitional Plane" with its redraw,
+// second state, nothing is stored), "Transitional Riemann Problem" between
+// the two crossings (nothing stored), "Transitional Plane" with its redraw,
 // and "Vary Parameters in Table", which arms the viscosity listener in the
 // parameter-space window.
 //
@@ -30,6 +31,7 @@
 #include "TamsinConsLaw.h"
 #include "TamsinEnums.h"
 #include "TransitionalPlane.h"
+#include "TransitionalRiemannProblem.h"
 #include "ViscosityListener.h"
 #include "WaveCurveSecBifLinesIntersection.h"
 #include "app/Model.h"
@@ -54,6 +56,9 @@ public:
   // lines, nearest to the picked point.
   WaveCurveSecBifLinesIntersection leftCrossings_;
   WaveCurveSecBifLinesIntersection rightCrossings_;
+  // The solution from the left wave curve's crossing to the right one's,
+  // across the base line of the crossings.
+  TransitionalRiemannProblem transitionalRiemannProblem_;
   // The base line of the transitional computations; no command changes it.
   Primal<TamsinSecBifBaseLine> baseLine_;
   // Fills the application's transitional map along the base line.
