@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "HugoniotFixtures.h"
@@ -268,6 +270,71 @@ TEST_F(ModelWidgets, VaryParametersInTableReplaysTheLocusOnTheNewLaw) {
     EXPECT_EQ(count(err.str(), "muw = 0, not positive"), 1) << err.str();
   }
   std::copy(saved.begin(), saved.end(), law().params().begin());
+  param.hide();
+}
+
+// A drag in the parameter plane takes out only its own last picture at each
+// step and at the release: the replayed locus keeps its picture (no result
+// warns that its picture is gone) and the scenes end as after one click.
+TEST_F(ModelWidgets, DraggingInTheParameterPlaneRemovesOnlyItsOwnPictures) {
+  std::vector<double> const saved(law().params().begin(), law().params().end());
+  plenar::GWin2d& param = zul().plotWindows.paramSpaceWindow_;
+  param.show();
+  settle();
+  // The objects the scenes gained since the base was taken.
+  std::pair<std::size_t, std::size_t> base;
+  auto const sizes = [&] {
+    return std::pair{zul().stateScene.n_objects() - base.first, zul().paramScene.n_objects() - base.second};
+  };
+  auto const start = [&] {
+    for (char const* line : {"Erase Table", "Calculation Mode: Model", "Hugoniot at point: 0.2 0.3",
+                             "Vary Parameters in Table"})
+      run(line);
+  };
+  VecMat::FixedVector<double, 2> const a = plotted(0.25, 0.3), b = plotted(0.2, 0.35), c = plotted(0.3, 0.3);
+  std::pair<std::size_t, std::size_t> clicked, dragged;
+  std::string err;
+  {
+    Output out;
+    start();
+    base = {};
+    base = sizes();
+    param.button_proc(0x481, c[0], c[1]);
+    param.button_proc(0x881, c[0], c[1]);
+    clicked = sizes();
+    start();
+    base = {};
+    base = sizes();
+    StreamCapture capture(std::cerr);
+    param.button_proc(0x481, a[0], a[1]);
+    for (int k = 0; k < 3; ++k) {
+      param.drag_proc(0x81, a[0], a[1]);
+      param.drag_proc(0x81, b[0], b[1]);
+    }
+    param.button_proc(0x881, c[0], c[1]);
+    dragged = sizes();
+    err = capture.str();
+  }
+  EXPECT_FALSE(contains(err, "not found")) << err;
+  EXPECT_FALSE(contains(err, "ERROR")) << err;
+  EXPECT_EQ(dragged, clicked);
+  // Drag steps reaching the listener itself, with no press before them.
+  {
+    Output out;
+    start();
+    StreamCapture capture(std::cerr);
+    auto& listener = dynamic_cast<TamsinModelExtra&>(zul().modelExtra).viscosityListener_;
+    for (int k = 0; k < 4; ++k) {
+      listener.drag_proc(0x81, a[0], a[1]);
+      listener.drag_proc(0x81, b[0], b[1]);
+    }
+    listener.button_proc(0x881, c[0], c[1]);
+    err = capture.str();
+  }
+  EXPECT_FALSE(contains(err, "not found")) << err;
+  EXPECT_NEAR(law().muw(), 0.3, 1e-12);
+  std::copy(saved.begin(), saved.end(), law().params().begin());
+  run("Erase Table");
   param.hide();
 }
 
