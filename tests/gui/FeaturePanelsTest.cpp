@@ -8,7 +8,6 @@
 #include "PanelFixture.h"
 #include "PanelPresses.h"
 
-#include "ButtonChecks.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,7 @@
 // the viscosities and replays the stored Hugoniot locus on the new law.
 #include "PanelFixture.h"
 
-#include "ButtonChecks.h"
+#include "PanelPresses.h"
 
 #include <algorithm>
 #include <cmath>
