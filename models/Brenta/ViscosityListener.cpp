@@ -15,7 +15,7 @@ ViscosityListener::ViscosityListener(plenar::SourceScene& scene, plenar::Map con
                                      Notifier<double>& params, InputMode const& mode,
                                      plenar::SourceScene& secondScene, Result& result)
     : law_(law), scenes_({scene, secondScene}), map_(map), params_(params), mode_(mode), result_(result),
-      values_(law.params().begin(), law.params().end()) {}
+      values_(law.params().begin(), law.params().end()), scene_(scene), secondScene_(secondScene) {}
 
 void ViscosityListener::set_viscosities(double x, double y) {
   if (mode_ == InputMode::Mouse) {
@@ -28,22 +28,46 @@ void ViscosityListener::set_viscosities(double x, double y) {
   p[1] = x;
   p[2] = y;
   p[3] = 1.0 - x - y;
-  law_.check_params();
+  // The subscribers of "Flux Params" check the new parameters (once).
   params_.notify();
   values_.assign(p.begin(), p.end());
 }
 
 void ViscosityListener::draw_viscosity_point(std::vector<double> const&, bool keep) {
-  result_.addTo(scenes_, keep);
+  if (keep) {
+    result_.addTo(scenes_, true);
+    return;
+  }
+  // Added by hand, so that the step's own pictures can be taken out again;
+  // the result still renders these scenes.
+  for (plenar::SourceScene* scene : {&scene_, &secondScene_}) {
+    plenar::GeomObj obj = result_.geomObj(scene->space());
+    if (obj.empty()) continue;
+    scene->add(obj);
+    result_.swapList().push_back(*scene);
+    dragged_.emplace_back(*scene, obj);
+  }
+}
+
+void ViscosityListener::removeDragged() {
+  for (auto& [scene, obj] : dragged_) {
+    try {
+      scene.get().del_last(obj);
+    } catch (std::exception const&) {
+      // The scene was emptied meanwhile: the picture is gone already.
+    }
+  }
+  dragged_.clear();
 }
 
 void ViscosityListener::button_proc(unsigned flags, double x, double y) {
   if ((flags & (LEFT_BUTTON | NO_MODIFIER)) != (LEFT_BUTTON | NO_MODIFIER)) return;
   if (flags & PRESS) {
     isDragging_ = false;
+    dragged_.clear();
     return;
   }
-  if (isDragging_ && (flags & NO_MODIFIER)) scenes_.del_last();
+  if (isDragging_ && (flags & NO_MODIFIER)) removeDragged();
   set_viscosities(x, y);
   result_.make();
   draw_viscosity_point(values_, true);
@@ -57,7 +81,7 @@ void ViscosityListener::button_proc(unsigned flags, double x, double y) {
 
 void ViscosityListener::drag_proc(unsigned flags, double x, double y) {
   if (!(flags & LEFT_BUTTON)) return;
-  if (isDragging_ && (flags & NO_MODIFIER)) scenes_.del_last();
+  if (isDragging_ && (flags & NO_MODIFIER)) removeDragged();
   isDragging_ = true;
   set_viscosities(x, y);
   result_.make();

@@ -111,6 +111,11 @@ public:
   Sense sense_ = Sense::Forward;
   std::string refStateLabel_ = "U-";
 
+protected:
+  // Makes and classifies `unclassified` from the next make on (a locus that
+  // chooses between two computations at every make).
+  void followUnclassified(UnclassifiedHugoniot<2>& unclassified) { unclassifiedHugoniot_ = &unclassified; }
+
 private:
   struct StoredCopy {};
   // The copy kept in the stored-result table: owns a plain copy of the

@@ -2,8 +2,8 @@
 
 namespace {
 
-// The locus of the recorded choice: the model's (which may be the contour
-// one again) until the selector result's first make.
+// The locus the classification follows until the first make: the model's
+// (which may be the contour one again).
 UnclassifiedHugoniot<2>& chosenLocus(UnclassifiedHugoniotSelector<2>& selector) {
   return selector.selectorResult.selected();
 }
@@ -18,10 +18,12 @@ StandaloneHugoniot<2>::StandaloneHugoniot(FactoryShared<Result, UnrecognizedResu
       Hugoniot<2>(chosenLocus(selector), StandaloneHugoniotBase<2>::sense, law, scales, grid, attributes, projection,
                   interval) {}
 
+// The "Calculation Mode" of this make chooses the unclassified locus: the
+// model's or the contour one.
 void StandaloneHugoniot<2>::make() {
   StandaloneUnclassifiedHugoniot<2>& chosen =
-      selector.selectorResult.calcModeInUse() == static_cast<std::int32_t>(CalcMode::Model) ? *selector.modelPtr
-                                                                                             : *selector.generalPtr;
+      selector.selectorResult.calcMode() == CalcMode::Model ? *selector.modelPtr : *selector.generalPtr;
   chosen.ownRefState() = StandaloneHugoniotBase<2>::refState;
+  followUnclassified(chosen);
   Hugoniot<2>::make();
 }

@@ -3,8 +3,8 @@
 // by name from the result factory ("Hugoniot") for computations that need a
 // locus of their own, such as the shock curve. The user writes the state
 // and sense (setRefState, setSense) and makes; refState(), sense() and
-// classification() read the locus. The unclassified locus is the one of the
-// selector's recorded choice (see UnclassifiedHugoniotSelector). store
+// classification() read the locus. Each make runs the unclassified locus of
+// the "Calculation Mode" it meets (see UnclassifiedHugoniotSelector). store
 // records nothing.
 #include <cstddef>
 

@@ -1,6 +1,7 @@
 // The model object of the three-phase plug-in, the application object built
 // on it, and the registration of the command names.
 #include "TamsinModel.h"
+#include "TamsinModelExtra.h"
 #include "TamsinModelResults.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"

@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "PanelPresses.h"
 
+
 #include <algorithm>
 #include <functional>
 #include <sstream>

@@ -40,6 +40,7 @@
 #include "plot/WaveManifoldPlotWindow.h"
 #include "settings/InfoMessage.h"
 // The window layer and the dialog answers include X11 last.
+#include "TamsinModelBifurcationLociWidgets.h"
 #include "gui/BifurcationLociPanel.h"
 #include "gui/BifurcationLociSettingsPanel.h"
 #include "gui/BifurcationLociTab.h"
@@ -609,7 +610,10 @@ TEST_F(Panels, TheBoundaryFlagAddsTheBoundaryExtensionButtonAndRow) {
       EXPECT_LT(boundaryRow, doubleSonicRow);
       EXPECT_EQ(b.signsChoice.control(0).y(), boundaryRow);
     }
-    EXPECT_EQ(g.modelWidgets, nullptr) << "the default creator builds nothing";
+    // The model's row stands last.
+    ASSERT_NE(g.modelWidgets, nullptr) << "the three-phase model's creator builds its row";
+    auto const& model = *static_cast<TamsinModelBifurcationLociWidgets const*>(g.modelWidgets.get());
+    EXPECT_GT(model.heading.y(), g.secondaryBifurcationProjection.control(0).y());
     panel.hide();
     settings->hide();
   }

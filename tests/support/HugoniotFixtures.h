@@ -102,6 +102,17 @@ inline double rhResidual(ConsLaw<2> const& law, V2 const& U0, V2 const& U, doubl
   return norm((F - F0) - s * (G - G0));
 }
 
+// The Hugoniot function (U - U0) x (F(U) - F(U0)) of a law without
+// accumulation, divided by |U - U0|: zero on the Hugoniot locus of U0, and
+// well scaled near U0.
+inline double hugoniotRelation(ConsLaw<2> const& law, V2 const& U0, V2 const& U) {
+  V2 G0, F0, G, F;
+  accumulationAndFlux(law, U0, G0, F0);
+  accumulationAndFlux(law, U, G, F);
+  V2 const d = U - U0;
+  return std::fabs(d[0] * (F[1] - F0[1]) - d[1] * (F[0] - F0[0])) / std::hypot(d[0], d[1]);
+}
+
 // Distance of x to the nearest segment of a set of polylines.
 template <class Polylines>
 double distanceToPolylines(V2 const& x, Polylines const& lines) {

@@ -1,7 +1,8 @@
 // The crossings of the left and right wave curves with the secondary
-// bifurcation locus, run through command lines on the three-phase law,
-// whose model keeps the default result-command hook: the two groups are
-// enrolled, and the crossing of the left wave curve found from a guess lies
+// bifurcation locus, run through command lines on the three-phase law. The
+// three-phase model's hooks replace the application's default
+// result-command hook, so the suite runs that default itself: the two
+// groups are enrolled, and the crossing of the left wave curve found from a guess lies
 // on the wave curve and on the locus (the states of the locus' projection).
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ using V = VecMat::FixedVector<double, 2>;
 
 class SecBifIntersectionCommands : public inprocess::Suite<SecBifIntersectionCommands> {
 protected:
+  static void SetUpTestSuite() {
+    inprocess::Suite<SecBifIntersectionCommands>::SetUpTestSuite();
+    run_->zul.modelExtra.ModelExtra::setupResultCommands();
+  }
   std::string run(std::string const& lines) { return inprocess::run(lines); }
 };
 

@@ -1,6 +1,8 @@
 #include "TamsinModel.h"
 
+#include "TamsinModelExtra.h"
 #include "TamsinModelResults.h"
+#include "TamsinModelWidgetsCreators.h"
 
 TamsinModel::TamsinModel()
     : boundary_(VecMat::makeVector(law_.minSaturation, law_.minSaturation),
@@ -38,19 +40,21 @@ ModelResults& TamsinModel::modelResults(ZUL& zul, IOControl const&) {
 
 ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
   if (!extra_) {
-    extra_ = std::make_shared<ModelExtra>(zul, io);
+    extra_ = std::make_shared<TamsinModelExtra>(law_, zul, io);
     if (!owner_) owner_ = &zul;
   }
   return *extra_;
 }
 
 // The results and the hooks exist before the widget creators, whatever order
-// the application asks in.
+// the application asks in (through the virtual functions): the viscosity
+// widgets bind the hooks' capillarity-form setting.
 ModelWidgetsCreatorsBase& TamsinModel::modelWidgetsCreators(ZUL& zul, IOControl const& io) {
   if (!results_) modelResults(zul, io);
   if (!extra_) modelExtra(zul, io);
   if (!widgetsCreators_) {
-    widgetsCreators_ = std::make_shared<ModelWidgetsCreatorsBase>();
+    widgetsCreators_ =
+        std::make_shared<TamsinModelWidgetsCreators>(zul, law_, *results_, extra_->capillarityForm_.notifier_);
     if (!owner_) owner_ = &zul;
   }
   return *widgetsCreators_;

@@ -14,6 +14,10 @@
 #include "TamsinConsLaw.h"
 #include "app/Model.h"
 
+class TamsinModelResults;
+class TamsinModelExtra;
+class TamsinModelWidgetsCreators;
+
 class TamsinModel : public Model {
 public:
   TamsinModel();
@@ -38,12 +42,9 @@ public:
   Interval speedInterval_;
   Interval timeInterval_;
   Interval arclengthInterval_;
-  // The model's own results (TamsinModelResults). Until the model's own
-  // hooks and widget creators exist, those are the application's bases,
-  // whose defaults add nothing.
-  std::shared_ptr<ModelResults> results_;
-  std::shared_ptr<ModelWidgetsCreatorsBase> widgetsCreators_;
-  std::shared_ptr<ModelExtra> extra_;
+  std::shared_ptr<TamsinModelResults> results_;
+  std::shared_ptr<TamsinModelWidgetsCreators> widgetsCreators_;
+  std::shared_ptr<TamsinModelExtra> extra_;
   // The application object that the three above were built on (null while
   // none exists).
   ZUL const* owner_ = nullptr;

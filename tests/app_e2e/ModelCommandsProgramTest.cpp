@@ -1,0 +1,113 @@
+// The three-phase model's settings commands in batch runs of the program:
+// the secondary-bifurcation line label and sense and the capillarity form
+// are commands of every run (also of a batch replay of a GUI run's output),
+// a value they cannot read warns and the run goes on, the application's
+// crossings with the secondary-bifurcation locus are not commands with this
+// model, and the output file replays to the same echo and stored results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BatchRun.h"
+
+namespace {
+
+class ModelCommandsProgram : public runfiles::BatchRun {};
+
+// The keys of the stored-result table as "Display Table" prints them.
+std::vector<std::string> tableKeys(std::string const& printed) {
+  std::vector<std::string> keys;
+  for (auto const& l : runfiles::lines(printed))
+    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
+  return keys;
+}
+
+std::vector<std::string> warnings(std::string const& err) {
+  std::vector<std::string> w;
+  for (auto const& l : runfiles::lines(runfiles::withoutHeaderWarning(err)))
+    if (!l.empty()) w.push_back(l);
+  return w;
+}
+
+TEST_F(ModelCommandsProgram, SettingsCommandsRunAndTheirOutputReplays) {
+  std::vector<std::string> const script{"Sec. Bif. Line Label: b1",
+                                        "Sec. Bif. Line Label: 1",
+                                        "Sec. Bif. Line Label: 4",
+                                        "Sec. Bif. Sense: Backward",
+                                        "Capillarity Form: poly",
+                                        "Capillarity Form: 2",
+                                        "Left Wave Curve Sec. Bif. Intersection",
+                                        "Hugoniot at point: 0.2 0.3",
+                                        "Display Table"};
+  runfiles::Outcome const first = batch(script, "first.out");
+  EXPECT_EQ(first.status, 0);
+  std::vector<std::string> const expectedWarnings{
+      "WARNING: Notifier::extract(): setting \"Sec. Bif. Line Label\": cannot read a value from \"4\"",
+      "WARNING: Factory<7Command>: unrecognized product 'Left Wave Curve Sec. Bif. Intersection'"};
+  EXPECT_EQ(warnings(first.err), expectedWarnings);
+  std::vector<std::string> const echo = journal("first.out");
+  ASSERT_GE(echo.size(), script.size());
+  EXPECT_EQ(std::vector<std::string>(echo.begin(), echo.begin() + long(script.size())), script);
+  std::vector<std::string> const keys = tableKeys(runfiles::readFile(dir_ / "first.out"));
+  EXPECT_EQ(keys, std::vector<std::string>{"Hugoniot at point: 0.2 0.3"});
+
+  // The output file replays to the same echo, warnings and stored results.
+  runfiles::Outcome const second = runFile("first.out", "second.out");
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(warnings(second.err), expectedWarnings);
+  std::vector<std::string> const replayed = journal("second.out");
+  ASSERT_GE(replayed.size(), script.size());
+  EXPECT_EQ(std::vector<std::string>(replayed.begin(), replayed.begin() + long(script.size())), script);
+  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "second.out")), keys);
+}
+
+// The lines a GUI run writes when the capillarity form, the line label and
+// the sense are picked in its panels run in batch without a warning.
+TEST_F(ModelCommandsProgram, TheJournalLinesOfTheModelsWidgetsReplayInBatch) {
+  runfiles::Outcome const r = batch({"# Tamsin Model", "Capillarity Form: Fraction", "Sec. Bif. Line Label: B1",
+                                     "Sec. Bif. Sense: Both", "Vary Parameters in Table"},
+                                    "run.out");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+// The crossing of the left wave curve with the base lines and the
+// transitional Riemann problem between the two crossings add nothing to the
+// stored results; the problem without crossings computes nothing and does
+// not fail; "Transitional Plane" fills the transitional map, which "Save
+// Transitional Map to file" writes, one line or more per map point.
+TEST_F(ModelCommandsProgram, CrossingsAndTransitionalCommandsStoreNothing) {
+  runfiles::Outcome const none = batch({"Transitional Riemann Problem", "Display Table"}, "none.out");
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(warnings(none.err), std::vector<std::string>{});
+  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "none.out")), std::vector<std::string>{});
+
+  std::string const map = (dir_ / "map").string();
+  std::vector<std::string> const script{"% WaveGroup",
+                                        "Left Wave Curve at point: 0.2 0.3",
+                                        "Right Wave Curve at point: 0.6 0.3",
+                                        "Left Wave Curve Sec. Bif. Lines Intersection at point: 0.26 0.26",
+                                        "Right Wave Curve Sec. Bif. Lines Intersection at point: 0.45 0.45",
+                                        "Transitional Riemann Problem",
+                                        "Transitional Plane",
+                                        "Save Transitional Map to file: " + map,
+                                        "Display Table"};
+  runfiles::Outcome const r = batch(script, "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (auto const& w : warnings(r.err)) {
+    EXPECT_EQ(w.find("ERROR"), std::string::npos) << w;
+    EXPECT_EQ(w.find("incompatible"), std::string::npos) << w;
+  }
+  std::vector<std::string> const keys = tableKeys(runfiles::readFile(dir_ / "run.out"));
+  // Only the two wave curves are stored (under the wave curve's own name).
+  EXPECT_EQ(keys, (std::vector<std::string>{"Wave Curve at point: 0.2 0.3", "Wave Curve at point: 0.6 0.3"}));
+  std::size_t saved = 0;
+  for (auto const& entry : std::filesystem::directory_iterator(dir_))
+    if (entry.path().stem() == "map" && entry.path().extension() != ".in")
+      saved = runfiles::lines(runfiles::readFile(entry.path())).size();
+  EXPECT_GT(saved, 10u);
+}
+
+}  // namespace
