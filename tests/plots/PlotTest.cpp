@@ -15,6 +15,7 @@
 #include <Polygon.h>
 #include <MultiPolyline.h>
 #include <Polyline.h>
+#include <Scene.h>
 #include <SourceScene.h>
 
 #include <FL/Fl.H>
@@ -281,7 +282,8 @@ TEST(PlotPictures, ARangeChangeKeepsTheStoredPicturesAndDrawsThemThroughTheNewSc
 }
 
 // Lines of many vertices are compiled with the vertices their picture
-// needs at the view: the picture is the one drawn with every vertex, but
+// needs at the view, and solid lines of a scene are drawn together: the
+// picture is the one drawn with every vertex, line by line, but
 // for the odd pixel on a line's rim (each pixel that differs has a pixel of
 // the same colour next to it in the other picture), and a range that zooms
 // in compiles the lines anew, one that zooms out replays them.
@@ -298,21 +300,36 @@ TEST(PlotPictures, LinesOfManyVerticesAreDrawnAsWithEveryVertex) {
   for (std::size_t k = 0; k < n; ++k) {
     const double t = 6 * std::numbers::pi * double(k) / double(n);
     spiral[k][0] = 15 + (0.5 + 0.15 * t) * std::cos(t);
-    spiral[k][1] = 0.3 * std::sin(t) * (0.2 + 0.1 * t);
+    spiral[k][1] = 0.25 * std::sin(t) * (0.2 + 0.1 * t);
   }
   spiral.color() = Color::RED;
   MultiPolyline waves(plane);
   for (double shift : {-0.7, 0.7}) {
     Polyline wave(plane, n);
     for (std::size_t k = 0; k < n; ++k) {
-      wave[k][0] = 10 + 10.0 * double(k) / double(n);
-      wave[k][1] = shift + 0.2 * std::sin(3 * wave[k][0]);
+      wave[k][0] = 10.5 + 9.0 * double(k) / double(n);
+      wave[k][1] = shift + 0.1 * std::sin(3 * wave[k][0]);
     }
     wave.color() = shift < 0 ? Color::GREEN : Color::BLUE;
     waves.add(wave);
   }
+  // A scene of lines: two solid ones drawn together, a dotted one, and one
+  // more solid one (no line crosses another: where lines of two colours
+  // overlap, either may show).
+  Scene lines(plane);
+  for (double y : {-0.96, -0.92, -0.88, -0.84}) {
+    Polyline line(plane, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      line[k][0] = 11 + 8.0 * double(k) / double(n);
+      line[k][1] = y + 0.01 * std::cos(2 * line[k][0]);
+    }
+    line.color() = y < -0.9 ? Color::YELLOW : Color::CYAN;
+    if (y == -0.88) line.attributes().push_back(Attribute(Graphics::Dotted));
+    lines.add(line);
+  }
   source.add(spiral);
   source.add(waves);
+  source.add(lines);
   plot.set_range({10, -1, 20, 1});
   Prims& prims = plot.prims();
   const std::size_t compiles = DrawCache::compiles(prims);
@@ -344,7 +361,9 @@ TEST(PlotPictures, LinesOfManyVerticesAreDrawnAsWithEveryVertex) {
         if (at(a, x, y) != std::array<int, 3>{0, 0, 0}) ++lit;
         if (at(a, x, y) == at(b, x, y)) continue;
         ++differ;
-        EXPECT_TRUE(nearby(b, x, y, at(a, x, y)) && nearby(a, x, y, at(b, x, y))) << x << ' ' << y;
+        EXPECT_TRUE(nearby(b, x, y, at(a, x, y)) && nearby(a, x, y, at(b, x, y)))
+            << x << ' ' << y << ' ' << at(a, x, y)[0] << ' ' << at(a, x, y)[1] << ' ' << at(a, x, y)[2] << " / " << at(b, x, y)[0]
+            << ' ' << at(b, x, y)[1] << ' ' << at(b, x, y)[2];
       }
     EXPECT_GT(lit, 1000);
     EXPECT_LT(differ, lit / 20);
@@ -355,7 +374,10 @@ TEST(PlotPictures, LinesOfManyVerticesAreDrawnAsWithEveryVertex) {
   EXPECT_EQ(picture(), thinned);  // replayed
   DrawCache::use(prims, false);
   const std::vector<unsigned char> whole = picture();
-  compare(whole, thinned);
+  {
+    SCOPED_TRACE("first view");
+    compare(whole, thinned);
+  }
   DrawCache::use(prims, true);
   picture();
   picture();
@@ -372,6 +394,7 @@ TEST(PlotPictures, LinesOfManyVerticesAreDrawnAsWithEveryVertex) {
   EXPECT_GE(DrawCache::compiles(prims), before + 2);
   const std::vector<unsigned char> closer = picture();
   DrawCache::use(prims, false);
+  SCOPED_TRACE("closer view");
   compare(picture(), closer);
   DrawCache::use(prims, true);
   plot.hide();
