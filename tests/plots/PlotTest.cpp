@@ -13,13 +13,16 @@
 #include <Plot3d.h>
 #include <Point.h>
 #include <Polygon.h>
+#include <MultiPolyline.h>
 #include <Polyline.h>
+#include <Scene.h>
 #include <SourceScene.h>
 
 #include <FL/Fl.H>
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -275,6 +278,125 @@ TEST(PlotPictures, ARangeChangeKeepsTheStoredPicturesAndDrawsThemThroughTheNewSc
   EXPECT_GT(DrawCache::replays(prims), replays);
   // At most the line filled below, mapped anew for each range, is compiled.
   EXPECT_LE(DrawCache::compiles(prims), compiles + 2);
+  plot.hide();
+}
+
+// Lines of many vertices are compiled with the vertices their picture
+// needs at the view, and solid lines of a scene are drawn together: the
+// picture is the one drawn with every vertex, line by line, but
+// for the odd pixel on a line's rim (each pixel that differs has a pixel of
+// the same colour next to it in the other picture), and a range that zooms
+// in compiles the lines anew, one that zooms out replays them.
+TEST(PlotPictures, LinesOfManyVerticesAreDrawnAsWithEveryVertex) {
+  GUI::windowBehavior(GUI::Movable);
+  ReadBackPlot plot;
+  SourceScene source(plane);
+  const Identity id(plane);
+  const auto link = plot.attach(source, id);
+  // A spiral of 20000 vertices, a few hundred pixels long, and a
+  // collection of two wavy lines.
+  const std::size_t n = 20000;
+  Polyline spiral(plane, n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const double t = 6 * std::numbers::pi * double(k) / double(n);
+    spiral[k][0] = 15 + (0.5 + 0.15 * t) * std::cos(t);
+    spiral[k][1] = 0.25 * std::sin(t) * (0.2 + 0.1 * t);
+  }
+  spiral.color() = Color::RED;
+  MultiPolyline waves(plane);
+  for (double shift : {-0.7, 0.7}) {
+    Polyline wave(plane, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      wave[k][0] = 10.5 + 9.0 * double(k) / double(n);
+      wave[k][1] = shift + 0.1 * std::sin(3 * wave[k][0]);
+    }
+    wave.color() = shift < 0 ? Color::GREEN : Color::BLUE;
+    waves.add(wave);
+  }
+  // A scene of lines: two solid ones drawn together, a dotted one, and one
+  // more solid one (no line crosses another: where lines of two colours
+  // overlap, either may show).
+  Scene lines(plane);
+  for (double y : {-0.96, -0.92, -0.88, -0.84}) {
+    Polyline line(plane, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      line[k][0] = 11 + 8.0 * double(k) / double(n);
+      line[k][1] = y + 0.01 * std::cos(2 * line[k][0]);
+    }
+    line.color() = y < -0.9 ? Color::YELLOW : Color::CYAN;
+    if (y == -0.88) line.attributes().push_back(Attribute(Graphics::Dotted));
+    lines.add(line);
+  }
+  source.add(spiral);
+  source.add(waves);
+  source.add(lines);
+  plot.set_range({10, -1, 20, 1});
+  Prims& prims = plot.prims();
+  const std::size_t compiles = DrawCache::compiles(prims);
+  plot.show();
+  settle();
+  ASSERT_TRUE(DrawCache::on(prims));
+  const auto picture = [&] {
+    plot.render();
+    return plot.pixels;
+  };
+  // Pixels that differ, and whether each has its colour next to it in the
+  // other picture.
+  const auto compare = [&](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    const long w = long(plot.pixelsWide), h = long(a.size() / 4) / w;
+    const auto at = [&](const std::vector<unsigned char>& p, long x, long y) {
+      const std::size_t i = std::size_t(y * w + x) * 4;
+      return std::array<int, 3>{p[i], p[i + 1], p[i + 2]};
+    };
+    const auto nearby = [&](const std::vector<unsigned char>& p, long x, long y, std::array<int, 3> c) {
+      for (long dy = -1; dy <= 1; ++dy)
+        for (long dx = -1; dx <= 1; ++dx)
+          if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h && at(p, x + dx, y + dy) == c) return true;
+      return false;
+    };
+    long differ = 0, lit = 0;
+    for (long y = 0; y < h; ++y)
+      for (long x = 0; x < w; ++x) {
+        if (at(a, x, y) != std::array<int, 3>{0, 0, 0}) ++lit;
+        if (at(a, x, y) == at(b, x, y)) continue;
+        ++differ;
+        EXPECT_TRUE(nearby(b, x, y, at(a, x, y)) && nearby(a, x, y, at(b, x, y)))
+            << x << ' ' << y << ' ' << at(a, x, y)[0] << ' ' << at(a, x, y)[1] << ' ' << at(a, x, y)[2] << " / " << at(b, x, y)[0]
+            << ' ' << at(b, x, y)[1] << ' ' << at(b, x, y)[2];
+      }
+    EXPECT_GT(lit, 1000);
+    EXPECT_LT(differ, lit / 20);
+  };
+  picture();
+  const std::vector<unsigned char> thinned = picture();
+  EXPECT_GE(DrawCache::compiles(prims), compiles + 2);
+  EXPECT_EQ(picture(), thinned);  // replayed
+  DrawCache::use(prims, false);
+  const std::vector<unsigned char> whole = picture();
+  {
+    SCOPED_TRACE("first view");
+    compare(whole, thinned);
+  }
+  DrawCache::use(prims, true);
+  picture();
+  picture();
+
+  // Zooming out replays the lists; zooming in four times compiles them anew
+  // for the new view, and the picture is again the one of every vertex.
+  std::size_t before = DrawCache::compiles(prims);
+  plot.set_range({5, -3, 25, 3});
+  picture();
+  EXPECT_EQ(DrawCache::compiles(prims), before);
+  before = DrawCache::compiles(prims);
+  plot.set_range({13.5, -0.25, 16, 0.25});
+  picture();
+  EXPECT_GE(DrawCache::compiles(prims), before + 2);
+  const std::vector<unsigned char> closer = picture();
+  DrawCache::use(prims, false);
+  SCOPED_TRACE("closer view");
+  compare(picture(), closer);
+  DrawCache::use(prims, true);
   plot.hide();
 }
 

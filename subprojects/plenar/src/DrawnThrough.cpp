@@ -11,6 +11,7 @@
 #include "Scene.h"
 #include "Text.h"
 
+#include <DrawCache.h>
 #include <Graphics.h>
 #include <Prims.h>
 
@@ -69,7 +70,12 @@ void ActualDrawnThrough::draw(Prims& prims) const {
   const bool affine = map_.affine(m);
   if (affine && affineDrawing_ && Graphics::default_linestyle() != Graphics::FillBelow) {
     const Prims::ModelMatrix through(prims, m);
-    image_.draw(prims);
+    // A stored picture of many lines (a locus of many classified pieces)
+    // costs one draw per run of lines rather than one per line.
+    if (DrawCache::on(prims))
+      draw_lines_together(prims, image_);
+    else
+      image_.draw(prims);
     return;
   }
   // Mapped point by point; kept while the map's matrix stays the same.

@@ -7,15 +7,18 @@
 #include "Nearest.h"
 #include "Point.h"
 #include "ReadLimits.h"
+#include "Scene.h"
 
 #include <DrawCache.h>
 #include <Prims.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <span>
 #include <stdexcept>
 #include <typeinfo>
+#include <vector>
 
 #include "ErrorLines.h"
 
@@ -82,12 +85,22 @@ const Space& GeomObj::space() const {
 
 namespace {
 
-// A 64-bit hash (FNV-1a) of what a drawing reads.
+// A 64-bit hash of what a drawing reads: FNV-1a over 8-byte words (the
+// bytes left over one at a time), each step folding the high half of the
+// value into the low half, so that every bit of a word reaches every bit of
+// the value. Stored pictures are hashed at every redraw: a word at a time
+// is eight times fewer steps than a byte at a time.
 class ContentHash {
 public:
   void add(const void* data, std::size_t bytes) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < bytes; ++i) value_ = (value_ ^ p[i]) * 0x100000001b3ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, 8);
+      step(word);
+    }
+    for (; i < bytes; ++i) step(p[i]);
   }
   template <class T>
   void add(const T& v) {
@@ -100,6 +113,10 @@ public:
   std::uint64_t value() const { return value_; }
 
 private:
+  void step(std::uint64_t word) {
+    value_ = (value_ ^ word) * 0x100000001b3ULL;
+    value_ ^= value_ >> 32;
+  }
   std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
@@ -163,10 +180,109 @@ void GeomObj::draw(Prims& prims) const {
       hash.add(a.line_style());
       hash.add(a.line_width());
     }
-    DrawCache::draw(prims, hash.value(), drawBody);
+    // Lines are compiled with the vertices their picture needs at the view
+    // (LineThinning), with the same style, width and attributes.
+    const std::type_info& kind = typeid(*actual_);
+    const auto thinned = [&](const LineThinning::Scales& scales) {
+      prims.line_style(Graphics::default_linestyle());
+      prims.line_width(Graphics::default_linewidth());
+      for (const Attribute& a : actual_->attributes()) a.apply(*this, prims);
+      if (kind == typeid(ActualPolyline)) return static_cast<const ActualPolyline&>(*actual_).draw_thinned(prims, scales);
+      return static_cast<const ActualMultiPolyline&>(*actual_).draw_thinned(prims, scales);
+    };
+    if (kind == typeid(ActualPolyline) || kind == typeid(ActualMultiPolyline))
+      DrawCache::draw(prims, hash.value(), drawBody, thinned);
+    else
+      DrawCache::draw(prims, hash.value(), drawBody);
     return;
   }
   drawBody();
+}
+
+namespace {
+
+// Whether the object is a polyline drawn solid, and its width.
+bool solidLine(const GeomObj& obj, Graphics::LineWidth& width) {
+  if (!obj.actual() || typeid(*obj.actual()) != typeid(ActualPolyline)) return false;
+  Graphics::LineStyle style = Graphics::default_linestyle();
+  width = Graphics::default_linewidth();
+  for (const Attribute& a : obj.actual()->attributes()) {
+    if (a.kind() == Attribute::Style) style = a.line_style();
+    if (a.kind() == Attribute::Width) width = a.line_width();
+  }
+  return style == Graphics::Solid;
+}
+
+// Solid polylines of one width, drawn together; what the target holds
+// afterwards (style, width, line colour) is what drawing the last one
+// alone leaves.
+void drawRun(Prims& prims, std::span<const GeomObj* const> run, Graphics::LineWidth width) {
+  if (run.size() == 1) {
+    run.front()->draw(prims);
+    return;
+  }
+  std::vector<CoordsArray> lines;
+  std::vector<Color> colors;
+  ContentHash hash;
+  hash.add(typeid(ActualMultiPolyline).hash_code());
+  hash.add(run.size());
+  hash.add(width);
+  for (const GeomObj* obj : run) {
+    const auto& line = static_cast<const ActualPolyline&>(*obj->actual());
+    addPoints(hash, line);
+    lines.emplace_back(line.space().dim(), line.coords());
+    colors.push_back(line.colors().color);
+  }
+  const GeomObj& last = *run.back();
+  const auto style = [&] {
+    prims.line_style(Graphics::default_linestyle());
+    prims.line_width(Graphics::default_linewidth());
+    for (const Attribute& a : last.actual()->attributes()) a.apply(last, prims);
+  };
+  DrawCache::draw(
+      prims, hash.value(),
+      [&] {
+        style();
+        prims.multipolyline(lines, colors);
+      },
+      [&](const LineThinning::Scales& scales) {
+        style();
+        std::vector<std::vector<double>> kept;
+        std::vector<CoordsArray> thinned;
+        const LineThinning::Scales deviation = LineThinning::thin(lines, scales, kept, thinned);
+        prims.multipolyline(thinned, colors);
+        return deviation;
+      });
+}
+
+}  // namespace
+
+void draw_lines_together(Prims& prims, const GeomObj& obj) {
+  const ActualGeomObj* body = obj.actual().get();
+  // A scene's own attributes are set before its members, each of which
+  // sets its own: only a scene without them is taken apart.
+  if (!body || typeid(*body) != typeid(ActualScene) || !body->attributes().empty()) {
+    obj.draw(prims);
+    return;
+  }
+  std::vector<const GeomObj*> run;
+  Graphics::LineWidth runWidth = Graphics::default_linewidth();
+  const auto drawTheRun = [&] {
+    if (!run.empty()) drawRun(prims, run, runWidth);
+    run.clear();
+  };
+  for (const GeomObj& member : static_cast<const ActualScene&>(*body).list()) {
+    Graphics::LineWidth width{};
+    if (solidLine(member, width)) {
+      if (!run.empty() && width != runWidth) drawTheRun();
+      runWidth = width;
+      run.push_back(&member);
+      continue;
+    }
+    drawTheRun();
+    draw_lines_together(prims, member);
+  }
+  drawTheRun();
 }
 
 void GeomObj::obscure() {

@@ -121,6 +121,13 @@ bool operator<(const GeomObj& a, const GeomObj& b);
 // The scene-text forms of a run of coordinates: the numbers separated by
 // blanks (no line break), and reading exactly n numbers.
 void write_coords(std::ostream& os, std::span<const double> coords);
+
+// Draws the object as GeomObj::draw does, except that in a scene (and in
+// the scenes within it) each run of consecutive solid polylines of one
+// width is drawn as one collection of lines: the same picture in one draw,
+// kept in one list of the drawing cache (thinned as LineThinning says).
+// For targets with the cache on.
+void draw_lines_together(Prims& prims, const GeomObj& obj);
 std::vector<double> read_coords(std::istream& is, std::size_t n);
 
 }  // namespace plenar

@@ -132,6 +132,18 @@ void ActualPolyline::draw(Prims& prims) const {
   prims.polyline(CoordsArray(space().dim(), coords()));
 }
 
+LineThinning::Scales ActualPolyline::draw_thinned(Prims& prims, const LineThinning::Scales& scales) const {
+  if (prims.line_style() != Graphics::Solid) {
+    draw(prims);
+    return {};
+  }
+  std::vector<double> kept;
+  const LineThinning::Scales deviation = LineThinning::thin(CoordsArray(space().dim(), coords()), scales, kept);
+  prims.line_color(colors().color);
+  prims.polyline(CoordsArray(space().dim(), kept));
+  return deviation;
+}
+
 void ActualPolygon::draw(Prims& prims) const {
   prims.line_color(colors().color);
   prims.fill_color(fill_color());

@@ -5,6 +5,8 @@
 #include "ColorState.h"
 #include "GeomObj.h"
 
+#include <LineThinning.h>
+
 #include <span>
 #include <vector>
 
@@ -60,6 +62,11 @@ public:
   using ActualMultiPoint::ActualMultiPoint;
   std::shared_ptr<ActualGeomObj> image(const Map& map) const override;
   void draw(Prims& prims) const override;
+  // Draws the line with the vertices its picture needs at a view of the
+  // given scales (LineThinning) and returns their largest deviations; a
+  // line of another style than solid (dashes, dots, squares at its
+  // vertices, a fill) is drawn whole.
+  LineThinning::Scales draw_thinned(Prims& prims, const LineThinning::Scales& scales) const;
   void print(std::ostream& os) const override;
   std::string name() const override { return "Polyline"; }
 };

@@ -17,6 +17,9 @@ public:
   using ActualCollection::ActualCollection;
   // Each member as an open line in its own colour; nothing without members.
   void draw(Prims& prims) const override;
+  // Draws each member with the vertices its picture needs at a view of the
+  // given scales (LineThinning) and returns their largest deviations.
+  LineThinning::Scales draw_thinned(Prims& prims, const LineThinning::Scales& scales) const;
 };
 
 class MultiPolyline : public GeomObj {

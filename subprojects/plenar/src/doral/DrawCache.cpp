@@ -68,6 +68,9 @@ struct Entry {
   Before before{};
   State after{};
   std::uint64_t picture = 0;
+  // Whether the list holds thinned lines, and their deviations.
+  bool thinned = false;
+  LineThinning::Scales deviation{};
 };
 
 struct Cache {
@@ -122,6 +125,10 @@ void DrawCache::use(Prims& prims, bool on) {
 bool DrawCache::on(const Prims& prims) { return cacheOf(prims) != nullptr; }
 
 void DrawCache::draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw) {
+  DrawCache::draw(prims, content, draw, nullptr);
+}
+
+void DrawCache::draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw, const Thinned& thinned) {
   Cache* c = cacheOf(prims);
   if (!c || !prims.canvas().make_current()) {
     draw();
@@ -139,7 +146,10 @@ void DrawCache::draw(Prims& prims, std::uint64_t content, const std::function<vo
     draw();
     return;
   }
-  if (e.list != 0 && e.before == before && glIsList(e.list)) {
+  LineThinning::Scales scales{};
+  const bool thinning = thinned && prims.pixel_scales(scales);
+  const bool viewKeepsList = !e.thinned || (thinning && LineThinning::good(e.deviation, scales));
+  if (e.list != 0 && e.before == before && viewKeepsList && glIsList(e.list)) {
     glCallList(e.list);
     restore(prims, e.after);
     ++c->replays;
@@ -154,8 +164,12 @@ void DrawCache::draw(Prims& prims, std::uint64_t content, const std::function<vo
   // Compiled and executed at once, so that whatever the drawing asks of GL
   // meanwhile sees the state it would see without the cache.
   glNewList(e.list, GL_COMPILE_AND_EXECUTE);
-  draw();
+  if (thinning)
+    e.deviation = thinned(scales);
+  else
+    draw();
   glEndList();
+  e.thinned = thinning;
   e.before = before;
   e.after = stateOf(prims);
   ++c->compiles;

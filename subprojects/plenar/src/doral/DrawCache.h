@@ -16,6 +16,8 @@
 // World coordinates are compiled and the current matrices apply at replay,
 // so a change of the window's range reuses every list. A drawing that reads
 // the matrices while it draws (a text) must not be cached.
+#include "LineThinning.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,16 @@ public:
   // picture mapped again into a window) reuses the list of the one before.
   // Without the cache, or without a context, `draw` simply runs.
   static void draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw);
+  // The same for lines that may be drawn with fewer vertices: a list is
+  // compiled from `thinned(scales)`, which draws the lines thinned for the
+  // view of the current scales (see LineThinning) and gives back their
+  // largest deviations; it is replayed while the view keeps them good, and
+  // compiled anew for a view that zooms in further. A drawing that is not
+  // compiled, or a view without scales (a perspective one), is drawn whole
+  // by `draw`.
+  using Thinned = std::function<LineThinning::Scales(const LineThinning::Scales&)>;
+  static void draw(Prims& prims, std::uint64_t content, const std::function<void()>& draw,
+                   const Thinned& thinned);
   // A new picture of the target begins (its canvas is current): the lists
   // of contents that the last four pictures did not draw are deleted.
   static void next_picture(Prims& prims);

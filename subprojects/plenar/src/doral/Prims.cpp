@@ -161,10 +161,22 @@ void Prims::vdc_polyline(const CoordsArray& points) {
 
 void Prims::multipolyline(std::span<const CoordsArray> lines, std::span<const Color> colors) {
   if (!current()) return;
+  // One primitive of separate segments, each vertex in its line's colour:
+  // the picture of one line strip per line, in one draw.
+  glBegin(GL_LINES);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    line_color(colors[i]);
-    strip(lines[i], GL_LINE_STRIP);
+    const CoordsArray& line = lines[i];
+    const Color& c = colors[i];
+    glColor4f(c.r, c.g, c.b, c.a);
+    for (std::size_t k = 1; k < line.n_points(); ++k)
+      for (std::size_t end : {k - 1, k})
+        if (line.dimension() == 2)
+          glVertex2dv(line.point(end));
+        else
+          glVertex3dv(line.point(end));
   }
+  glEnd();
+  if (!lines.empty()) line_color(colors.back());
   glFlush();
 }
 
@@ -369,6 +381,29 @@ void Prims::map_vdc_to_wc(double X, double Y, double Z, double& x, double& y, do
 void Prims::map_vdc_to_wc(double X, double Y, double& x, double& y) {
   double z = 0;
   map_vdc_to_wc(X, Y, 0.0, x, y, z);
+}
+
+bool Prims::pixel_scales(LineThinning::Scales& scales) const {
+  if (!current()) return false;
+  GLdouble modelview[16], projection[16];
+  currentMatrices(modelview, projection);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // Rows 0, 1 and 3 of projection * modelview (column-major: entry (r, c)
+  // at c * 4 + r).
+  const auto entry = [&](int r, int c) {
+    double sum = 0.0;
+    for (int k = 0; k < 4; ++k) sum += projection[k * 4 + r] * modelview[c * 4 + k];
+    return sum;
+  };
+  if (entry(3, 0) != 0.0 || entry(3, 1) != 0.0 || entry(3, 2) != 0.0 || entry(3, 3) <= 0.0) return false;
+  const double w = entry(3, 3);
+  for (int c = 0; c < 3; ++c) {
+    const double x = 0.5 * viewport[2] * entry(0, c) / w;
+    const double y = 0.5 * viewport[3] * entry(1, c) / w;
+    scales[std::size_t(c)] = std::hypot(x, y);
+  }
+  return true;
 }
 
 Prims::ModelMatrix::ModelMatrix(const Prims& prims, const std::array<double, 16>& m) : pushed_(prims.current()) {

@@ -11,6 +11,7 @@
 #include "Color.h"
 #include "CoordsArray.h"
 #include "Graphics.h"
+#include "LineThinning.h"
 
 #include <array>
 #include <span>
@@ -70,6 +71,12 @@ public:
   static void map_wc_to_vdc(double x, double y, double& X, double& Y);
   static void map_vdc_to_wc(double X, double Y, double Z, double& x, double& y, double& z);
   static void map_vdc_to_wc(double X, double Y, double& x, double& y);
+
+  // The pixels of the window that one unit of each world axis spans through
+  // the current matrices and viewport (the column norms of the linear part
+  // of the map to window pixels; see LineThinning). False when the map is
+  // not affine (a perspective projection) or there is no context.
+  bool pixel_scales(LineThinning::Scales& scales) const;
 
   // Text at a device-normalised position.
   void stroke(std::array<double, 3> position, const std::string& text, unsigned size,
