@@ -692,6 +692,8 @@ TEST_F(Panels, WaveCurveButtonsSendTheirLines) {
     panel.settings.proc();
     EXPECT_EQ(out.take(), "");
   }
+  // The Qmf reader the button opened goes with the test.
+  if (Fl_Window* qmf = shownWindow("Read Wave Curve From Qmf File")) qmf->hide();
   run("Omit Output Panels: 0");
   EXPECT_EQ(press(panel.settings).at(0), "Wave Curve Settings...");
   EXPECT_EQ(press(panel.settings).at(0), "Wave Curve Settings...");
@@ -795,7 +797,8 @@ TEST_F(Panels, TheTableAndConstructionsWindowsHoldTheirWidgetsInRows) {
 
 // In the help mode "Construction" opens its page, "Reset Listener" and every
 // table button still send their lines; "Vary Parameters in Table", which
-// this model does not enroll, is echoed and then reported unknown.
+// the three-phase model enrolls, runs without a warning (the table is
+// empty).
 TEST_F(Panels, TableAndConstructionsButtonsSendTheirLines) {
   TestTabs tabs;
   TableTab tab(tabs.tabs());
@@ -804,7 +807,7 @@ TEST_F(Panels, TableAndConstructionsButtonsSendTheirLines) {
   {
     StreamCapture err(std::cerr);
     EXPECT_EQ(press(tab.commands.varyParametersInTable), std::vector<std::string>{"Vary Parameters in Table"});
-    EXPECT_NE(err.str().find("unrecognized product 'Vary Parameters in Table'"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("unrecognized product"), std::string::npos) << err.str();
   }
   checkButtons(home_, {{&tab.commands.displayTable, "Display Table", false},
                        {&tab.commands.eraseTable, "Erase Table", false},
