@@ -3,7 +3,6 @@
 #include <cmath>
 #include <iostream>
 #include <type_traits>
-
 #include "BlockRowScale.h"
 
 
