@@ -319,7 +319,9 @@ TEST(ConvexRegionCriterion, AStepFromTheEdgeOutwardsEndsOnTheEdge) {
   Boundary<2> const triangle(v2(0, 0), v2(1, 1), Shape::Triangular);
   OrbitState<2> state;
   ConvexRegionCriterion<2> region(state, triangle);
-  CubeCriterion<2> cube(state, v2(0, 0), v2(1, 1));
+  // The cube keeps references to its corners: they outlive it.
+  V2 const lower = v2(0, 0), upper = v2(1, 1);
+  CubeCriterion<2> cube(state, lower, upper);
   struct Case {
     StoppingCriterion<2> const* criterion;
     V2 y0, y1;
