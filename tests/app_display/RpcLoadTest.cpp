@@ -59,6 +59,13 @@ protected:
   std::unique_ptr<zulrpc::ZULrpc::Stub> stub() const {
     return zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address_, grpc::InsecureChannelCredentials()));
   }
+  // A stub that takes answers of any size (many stored loci at once).
+  std::unique_ptr<zulrpc::ZULrpc::Stub> largeStub() const {
+    grpc::ChannelArguments arguments;
+    arguments.SetMaxReceiveMessageSize(-1);
+    return zulrpc::ZULrpc::NewStub(
+        grpc::CreateCustomChannel(address_, grpc::InsecureChannelCredentials(), arguments));
+  }
   static grpc::Status call(zulrpc::ZULrpc::Stub& stub, std::string const& text,
                            std::chrono::milliseconds deadline, zulrpc::Response* response = nullptr) {
     grpc::ClientContext context;
@@ -74,50 +81,78 @@ protected:
   std::unique_ptr<ZulRun> run_;
 };
 
-// One slow request holds the GUI thread (ten loci on a fine grid; it first
-// sends the reference state to a file, so the test knows that it runs);
-// calls whose deadline passes meanwhile, or that their clients cancel, are
-// dropped: their lines never run, now or later.
+// One slow request holds the GUI thread (loci on a fine grid; it first sends
+// the reference state to a file, so the test knows that it runs); calls
+// whose deadline passes meanwhile, or that their clients cancel, are
+// dropped: their lines never run, now or later. The test holds only while
+// the slow request outlasts the clients (its last line, sending the state to
+// a second file, has not run a while after the last client gave up), so on a
+// fast machine it tries again with a longer one; the journal is read from
+// its attempt's marker on.
 TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
   startOn(50191);
-  auto slowStub = stub();
+  auto slowStub = largeStub();
   ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
-  std::string slow = "Send RefState: started.json";
-  for (int i = 0; i < 10; ++i) slow += ";Hugoniot at point: 0.2 0.3";
-  std::thread slowCall([&] { EXPECT_TRUE(call(*slowStub, slow, 120s).ok()); });
-  auto const begin = Clock::now();
-  while (!std::filesystem::exists(dir_ / "started.json") && Clock::now() - begin < 60s)
-    std::this_thread::sleep_for(5ms);
-  ASSERT_TRUE(std::filesystem::exists(dir_ / "started.json"));
-
-  std::vector<std::thread> clients;
-  std::atomic<int> notAnswered{0};
-  for (int c = 0; c < 8; ++c)
-    clients.emplace_back([&, c] {
-      auto s = stub();
-      // An expired deadline, and a cancellation by the client.
-      if (!call(*s, "# expired " + std::to_string(c), 100ms).ok()) ++notAnswered;
-      grpc::ClientContext context;
-      context.set_deadline(std::chrono::system_clock::now() + 60s);
-      zulrpc::Command command;
-      command.set_str("# cancelled " + std::to_string(c));
-      zulrpc::Response response;
-      std::thread canceller([&context] {
-        std::this_thread::sleep_for(100ms);
-        context.TryCancel();
-      });
-      if (!s->execCommand(&context, command, &response).ok()) ++notAnswered;
-      canceller.join();
+  std::string marker;
+  bool outlasted = false;
+  for (int attempt = 0, loci = 10; attempt < 4 && !outlasted; ++attempt, loci *= 4) {
+    marker = "# attempt " + std::to_string(attempt);
+    ASSERT_TRUE(call(*slowStub, marker, 60s).ok());
+    std::filesystem::remove(dir_ / "started.json");
+    std::filesystem::remove(dir_ / "finished.json");
+    std::string slow = "Send RefState: started.json";
+    for (int i = 0; i < loci; ++i) slow += ";Hugoniot at point: 0.2 0.3";
+    slow += ";Send RefState: finished.json";
+    std::thread slowCall([&] {
+      auto const status = call(*slowStub, slow, 600s);
+      EXPECT_TRUE(status.ok()) << status.error_code() << " " << status.error_message();
     });
-  for (auto& t : clients) t.join();
-  slowCall.join();
-  EXPECT_EQ(notAnswered, 16);
+    auto const begin = Clock::now();
+    while (!std::filesystem::exists(dir_ / "started.json") && Clock::now() - begin < 60s)
+      std::this_thread::sleep_for(5ms);
+    if (!std::filesystem::exists(dir_ / "started.json")) {
+      slowCall.join();
+      FAIL() << "the slow request never started";
+    }
+
+    std::vector<std::thread> clients;
+    std::atomic<int> notAnswered{0};
+    for (int c = 0; c < 8; ++c)
+      clients.emplace_back([&, c] {
+        auto s = stub();
+        // An expired deadline, and a cancellation by the client.
+        if (!call(*s, "# expired " + std::to_string(c), 100ms).ok()) ++notAnswered;
+        grpc::ClientContext context;
+        context.set_deadline(std::chrono::system_clock::now() + 60s);
+        zulrpc::Command command;
+        command.set_str("# cancelled " + std::to_string(c));
+        zulrpc::Response response;
+        std::thread canceller([&context] {
+          std::this_thread::sleep_for(100ms);
+          context.TryCancel();
+        });
+        if (!s->execCommand(&context, command, &response).ok()) ++notAnswered;
+        canceller.join();
+      });
+    for (auto& t : clients) t.join();
+    // Cancellations reach the server a little after the clients give up.
+    std::this_thread::sleep_for(300ms);
+    outlasted = !std::filesystem::exists(dir_ / "finished.json");
+    slowCall.join();
+    if (outlasted) {
+      EXPECT_EQ(notAnswered, 16);
+    }
+  }
+  ASSERT_TRUE(outlasted) << "the slow request never outlasted the clients";
   // A call after the slow one runs as usual and is journaled after it.
   ASSERT_TRUE(call(*slowStub, "# after", 60s).ok());
   EXPECT_TRUE(run_->waitForExit(0s) == -2);
   ASSERT_TRUE(call(*slowStub, "Quit", 60s).ok());
   EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
-  std::string const text = journal();
+  std::string const whole = journal();
+  auto const from = whole.find(marker + "\n");
+  ASSERT_NE(from, std::string::npos) << whole;
+  std::string const text = whole.substr(from);
   EXPECT_EQ(text.find("# expired"), std::string::npos) << text;
   EXPECT_EQ(text.find("# cancelled"), std::string::npos) << text;
   EXPECT_NE(text.find("# after\n"), std::string::npos) << text;

@@ -6,6 +6,8 @@
 #include "TamsinConsLaw.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -485,12 +488,22 @@ TEST_F(Program, ABatchRunNeverConnectsToTheDisplay) {
   EXPECT_EQ(batch.status, 0) << batch.err;
   EXPECT_FALSE(connected());
   EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Diagnostics...", "Family: Fast"}));
-  // The stand-in is seen by a run that needs the display (which then waits
-  // for an answer that never comes, and is stopped).
+  // The stand-in is seen by a run that needs the display: a watcher takes
+  // its connection and closes it at once, so the run, refused, ends (a
+  // sanitizer build may take long to get there; a timeout bounds the wait).
   runWith(display, {"--version"});
   EXPECT_FALSE(connected());
-  runWith(display, {}, "/dev/null", "timeout 3 ");
-  EXPECT_TRUE(connected());
+  std::atomic<bool> seen{false};
+  std::thread watcher([&] {
+    auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!seen && std::chrono::steady_clock::now() < until) {
+      if (connected()) seen = true;
+      else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  runWith(display, {}, "/dev/null", "timeout 120 ");
+  watcher.join();
+  EXPECT_TRUE(seen);
   ::close(server);
   ::unlink(path.c_str());
 }
