@@ -148,8 +148,8 @@ TEST_F(SettingsReach, EachExclusionFactorReachesItsOwnDimensionOnly) {
         "Left WorkArea Resol.: 2 127 127\nRight WorkArea Resol.: 2 127 127");
 }
 
-// The left wave curve runs forward and the right one backward whatever
-// "Sense" says; the plain wave curve follows "Sense". (The two fixed curves
+// The left wave curve and its extension run forward and the right ones
+// backward whatever "Sense" says; the plain wave curve follows "Sense". (The two fixed curves
 // set "Family" and "Sense" to their own when they are made.)
 TEST_F(SettingsReach, TheLeftAndRightWaveCurvesKeepTheirSenses) {
   for (char const* sense : {"Forward", "Backward"}) {
@@ -160,6 +160,14 @@ TEST_F(SettingsReach, TheLeftAndRightWaveCurvesKeepTheirSenses) {
       lines(std::string("Sense: ") + sense + "\n" + line);
     EXPECT_EQ(zul().leftWaveCurve.actualSense(), Sense::Forward);
     EXPECT_EQ(zul().rightWaveCurve.actualSense(), Sense::Backward);
+    // So do their extensions; the plain wave curve's extension and the
+    // others follow "Sense".
+    lines(std::string("Sense: ") + sense);
+    Sense const chosen = std::string(sense) == "Forward" ? Sense::Forward : Sense::Backward;
+    EXPECT_EQ(zul().leftWaveCurveExtension.sense(), Sense::Forward);
+    EXPECT_EQ(zul().rightWaveCurveExtension.sense(), Sense::Backward);
+    EXPECT_EQ(zul().waveCurveExtension.sense(), chosen);
+    EXPECT_EQ(zul().hugoniotExtension.sense(), chosen);
   }
   lines("Sense: Forward\nFamily: Slow");
 }
@@ -219,32 +227,40 @@ TEST_F(SettingsReach, EveryClosestPointGuessesFromTheGuessPointAndWritesTheSecon
 // it, which its reference-state marker shows. (The three-phase law's
 // coincidence locus is empty at its default parameters: the search runs on a
 // line of the general locus made here.)
-TEST_F(SettingsReach, CoincidenceSearchesStartFromThePreviousAnswer) {
+TEST_F(SettingsReach, CoincidenceAndBogdanovTakensSearchesStartFromThePreviousAnswer) {
   ZUL& z = zul();
-  lines("Calculation Mode: General\nCoincidence");
-  auto& curve = z.coincidence.plCurve();
-  curve.clear();
-  curve.emplace_back();
-  for (int i = 0; i <= 10; ++i) {
-    ClassPoint<2> p;
-    p.coords_ = makeVector(0.1 + 0.05 * i, 0.2 + 0.02 * i);
-    curve.back().push_back(p);
+  struct Case {
+    char const* locus;
+    Coincidence<2>::Curve* curve;
+    ClassStateClosestPoint<2>* search;
+  } const cases[] = {{"Coincidence", &z.coincidence.plCurve(), &z.coincidenceClosestPoint},
+                     {"BogdanovTakens", &z.bogdanovTakens.plCurve(), &z.bogdanovTakensClosestPoint}};
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.locus);
+    lines(std::string("Calculation Mode: General\n") + c.locus);
+    c.curve->clear();
+    c.curve->emplace_back();
+    for (int i = 0; i <= 10; ++i) {
+      ClassPoint<2> p;
+      p.coords_ = makeVector(0.1 + 0.05 * i, 0.2 + 0.02 * i);
+      c.curve->back().push_back(p);
+    }
+    z.secondState = makeVector(0.05, 0.05);
+    V2 const guesses[] = {makeVector(0.15, 0.15), makeVector(0.5, 0.5)};
+    V2 previous = z.secondState;
+    for (V2 const& guess : guesses) {
+      z.clickPoint = guess;
+      lines(std::string(c.locus) + " Closest Point at provided point");
+      // The answer lies on the line.
+      EXPECT_NEAR(z.secondState[1], 0.2 + 0.4 * (z.secondState[0] - 0.1), 1e-12);
+      auto const& markers = c.search->refStateMarkers().points();
+      ASSERT_EQ(markers.size(), 1u);
+      EXPECT_EQ(markers.front().coords_, previous);
+      EXPECT_NE(z.secondState, previous);
+      previous = z.secondState;
+    }
+    c.curve->clear();
   }
-  z.secondState = makeVector(0.05, 0.05);
-  V2 const guesses[] = {makeVector(0.15, 0.15), makeVector(0.5, 0.5)};
-  V2 previous = z.secondState;
-  for (V2 const& guess : guesses) {
-    z.clickPoint = guess;
-    lines("Coincidence Closest Point at provided point");
-    // The answer lies on the line, nearest to the guess.
-    EXPECT_NEAR(z.secondState[1], 0.2 + 0.4 * (z.secondState[0] - 0.1), 1e-12);
-    auto const& markers = z.coincidenceClosestPoint.refStateMarkers().points();
-    ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers.front().coords_, previous);
-    EXPECT_NE(z.secondState, previous);
-    previous = z.secondState;
-  }
-  curve.clear();
   lines("Calculation Mode: Model");
 }
 
