@@ -88,30 +88,26 @@ TEST_F(SettingsReach, EachResolutionReachesItsOwnGridOnly) {
   };
   Grids const initial = now();
   VecMat::FixedVector<unsigned long, 2> const changed = makeVector(17ul, 19ul);
+  // The initial counts with one field changed.
+  auto with = [&initial](auto Grids::*field, auto value) {
+    Grids g = initial;
+    g.*field = value;
+    return g;
+  };
   struct Case {
     char const* line;
     char const* back;
     Grids expected;
+  } const cases[] = {
+      {"WorkArea Resol.: 2 17 19", "WorkArea Resol.: 2 127 127", with(&Grids::grid, changed)},
+      {"Left WorkArea Resol.: 2 17 19", "Left WorkArea Resol.: 2 127 127", with(&Grids::left, changed)},
+      {"Right WorkArea Resol.: 2 17 19", "Right WorkArea Resol.: 2 127 127", with(&Grids::right, changed)},
+      {"Extension WorkArea Resol.: 2 17 19", "Extension WorkArea Resol.: 2 127 127",
+       with(&Grids::extension, changed)},
+      {"1D Parameter Resol.: 33", "1D Parameter Resol.: 127", with(&Grids::parameter, 33ul)},
+      {"Extension 1D Parameter Resol.: 33", "Extension 1D Parameter Resol.: 127",
+       with(&Grids::extensionParameter, 33ul)},
   };
-  Grids g = initial;
-  std::vector<Case> cases;
-  g.grid = changed;
-  cases.push_back({"WorkArea Resol.: 2 17 19", "WorkArea Resol.: 2 127 127", g});
-  g = initial;
-  g.left = changed;
-  cases.push_back({"Left WorkArea Resol.: 2 17 19", "Left WorkArea Resol.: 2 127 127", g});
-  g = initial;
-  g.right = changed;
-  cases.push_back({"Right WorkArea Resol.: 2 17 19", "Right WorkArea Resol.: 2 127 127", g});
-  g = initial;
-  g.extension = changed;
-  cases.push_back({"Extension WorkArea Resol.: 2 17 19", "Extension WorkArea Resol.: 2 127 127", g});
-  g = initial;
-  g.parameter = 33;
-  cases.push_back({"1D Parameter Resol.: 33", "1D Parameter Resol.: 127", g});
-  g = initial;
-  g.extensionParameter = 33;
-  cases.push_back({"Extension 1D Parameter Resol.: 33", "Extension 1D Parameter Resol.: 127", g});
   for (auto const& c : cases) {
     SCOPED_TRACE(c.line);
     lines(c.line);
