@@ -124,22 +124,29 @@ TEST_F(SettingsReach, EachResolutionReachesItsOwnGridOnly) {
 TEST_F(SettingsReach, EachExclusionFactorReachesItsOwnDimensionOnly) {
   lines("Calculation Mode: General\nWorkArea Resol.: 2 41 41\n1D Parameter Resol.: 41\n"
         "Left WorkArea Resol.: 2 17 17\nRight WorkArea Resol.: 2 17 17\nRarefaction Curve at point: 0.2 0.3");
-  auto both = [&] {
-    lines("Unclassified Rarefaction Curve Extension at provided point\nUnclassified Double Sonic");
-    return std::pair(coordinates(zul().rarefactionExtension.extension().plCurve()),
-                     coordinates(zul().unclassifiedDoubleSonic.plCurve()));
+  struct Found {
+    std::vector<double> extension, doubleSonic, secBif;
   };
-  auto const initial = both();
-  ASSERT_FALSE(initial.first.empty());
-  ASSERT_FALSE(initial.second.empty());
+  auto all = [&] {
+    lines("Unclassified Rarefaction Curve Extension at provided point\nUnclassified Double Sonic\n"
+          "Unclassified Secondary Bifurcation");
+    return Found{coordinates(zul().rarefactionExtension.extension().plCurve()),
+                 coordinates(zul().unclassifiedDoubleSonic.plCurve()), coordinates(zul().unclassifiedSecBif.plCurve())};
+  };
+  Found const initial = all();
+  ASSERT_FALSE(initial.extension.empty());
+  ASSERT_FALSE(initial.doubleSonic.empty());
+  ASSERT_FALSE(initial.secBif.empty());
   lines("Exclusion Factor 4D: 40");
-  auto const wide4D = both();
-  EXPECT_EQ(wide4D.first, initial.first);
-  EXPECT_NE(wide4D.second, initial.second);
+  Found const wide4D = all();
+  EXPECT_EQ(wide4D.extension, initial.extension);
+  EXPECT_NE(wide4D.doubleSonic, initial.doubleSonic);
+  EXPECT_NE(wide4D.secBif, initial.secBif);
   lines("Exclusion Factor 4D: 2\nExclusion Factor 3D: 40");
-  auto const wide3D = both();
-  EXPECT_NE(wide3D.first, initial.first);
-  EXPECT_EQ(wide3D.second, initial.second);
+  Found const wide3D = all();
+  EXPECT_NE(wide3D.extension, initial.extension);
+  EXPECT_EQ(wide3D.doubleSonic, initial.doubleSonic);
+  EXPECT_EQ(wide3D.secBif, initial.secBif);
   lines("Exclusion Factor 3D: 5\nCalculation Mode: Model\nWorkArea Resol.: 2 127 127\n1D Parameter Resol.: 127\n"
         "Left WorkArea Resol.: 2 127 127\nRight WorkArea Resol.: 2 127 127");
 }
