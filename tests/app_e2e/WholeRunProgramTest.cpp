@@ -247,6 +247,12 @@ TEST_F(WholeRunProgram, EverySubsystemsCommandComputesWhatTheMathematicsSaysAndT
   for (char const* key : {"Hugoniot at point: 0.2 0.3", "Inflection", "Rarefaction Curve at point: 0.2 0.3"})
     EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key << '\n' << out;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "hugoniot.zul"));
+  // "Select Last in Table" selected the last entry, the second locus.
+  std::string lastEntry;
+  for (auto const& l : runfiles::lines(out))
+    if (!l.empty() && l[0] == '\'') lastEntry = l;
+  EXPECT_EQ(lastEntry.rfind("'Hugoniot at point: 0.2 0.3' 0x", 0), 0u) << lastEntry;
+  EXPECT_TRUE(lastEntry.ends_with(" selected")) << lastEntry;
 
   // The output file replays to the same echo, keys and JSON.
   std::filesystem::copy_file(dir_ / "run.out", dir_ / "replay.in");
