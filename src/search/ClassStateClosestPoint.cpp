@@ -27,6 +27,10 @@ ClassStateClosestPoint<2>::ClassStateClosestPoint(std::string name,
     : ClassStateClosestPoint(std::move(name), classification.plCurve(), scales, refState, guess, outPoint) {}
 
 void ClassStateClosestPoint<2>::make() {
+  // The reference state as the search starts: a search whose reference
+  // state is also the state it writes (the coincidence and Bogdanov-Takens
+  // searches) starts from the answer of the search before it.
+  DVec const reference = refState_;
   ClosestPointBase::make();
   if (!found_) {
     Polylines const* list = searchedPolylines();
@@ -36,7 +40,7 @@ void ClassStateClosestPoint<2>::make() {
   ClassPoint<2> marker(outPoint_, solInterpolatedPoint().shockSpeed_);
   closestPointMarkers_.points().assign(1, marker);
   closestPointMarkers_.make();
-  marker.coords_ = refState_;
+  marker.coords_ = reference;
   refStateMarkers_.points().assign(1, marker);
   refStateMarkers_.make();
 }

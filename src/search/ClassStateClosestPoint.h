@@ -4,7 +4,8 @@
 //
 // A successful make marks the found state (with the shock speed of the
 // interpolated point) in the closest-point marker set, and the reference
-// state at that speed in the reference-state marker set: the vertical wave
+// state (as it was before the search wrote its answer) at that speed in the
+// reference-state marker set: the vertical wave
 // manifold shows the latter, every other space the former. A failed make
 // warns "no closest point was found", with "; target curve is empty" when
 // the searched list is absent or holds no polyline, on standard error and

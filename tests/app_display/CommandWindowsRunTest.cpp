@@ -175,35 +175,9 @@ std::string pressAt(Placed const& window, Offset const& control) {
   return clickAt(window.x + control.centreX(), window.y + control.centreY());
 }
 
-// A free place in the lower part of the state-space window.
-bool clickIntoStateSpace(std::string& log) {
-  std::string const title = "state space: (sw, so)-space";
-  std::string const tree = shell("xwininfo -root -tree");
-  Placed const state = findWindow(tree, title);
-  if (!state.found) return false;
-  for (double const fy : {0.8, 0.7, 0.9})
-    for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-      int const x = state.x + int(fx * state.w), y = state.y + int(fy * state.h);
-      if (!covered(tree, title, x, y)) {
-        log += clickAt(x, y);
-        return true;
-      }
-    }
-  return false;
-}
-
 // A panel moved to the lower right corner of the screen.
 std::string moveAway(Placed const& window) {
   return shell("xdotool windowmove --sync " + window.id + " 1500 900 2>&1");
-}
-
-Placed waitForWindow(std::string const& title) {
-  Placed p;
-  for (int i = 0; i < 100 && !p.found; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    p = findWindow(shell("xwininfo -root -tree"), title);
-  }
-  return p;
 }
 
 }  // namespace

@@ -16,14 +16,6 @@ namespace {
 
 class ModelCommandsProgram : public runfiles::BatchRun {};
 
-// The keys of the stored-result table as "Display Table" prints them.
-std::vector<std::string> tableKeys(std::string const& printed) {
-  std::vector<std::string> keys;
-  for (auto const& l : runfiles::lines(printed))
-    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
-  return keys;
-}
-
 std::vector<std::string> warnings(std::string const& err) {
   std::vector<std::string> w;
   for (auto const& l : runfiles::lines(runfiles::withoutHeaderWarning(err)))
@@ -50,7 +42,7 @@ TEST_F(ModelCommandsProgram, SettingsCommandsRunAndTheirOutputReplays) {
   std::vector<std::string> const echo = journal("first.out");
   ASSERT_GE(echo.size(), script.size());
   EXPECT_EQ(std::vector<std::string>(echo.begin(), echo.begin() + long(script.size())), script);
-  std::vector<std::string> const keys = tableKeys(runfiles::readFile(dir_ / "first.out"));
+  std::vector<std::string> const keys = runfiles::tableKeys(runfiles::readFile(dir_ / "first.out"));
   EXPECT_EQ(keys, std::vector<std::string>{"Hugoniot at point: 0.2 0.3"});
 
   // The output file replays to the same echo, warnings and stored results.
@@ -60,7 +52,7 @@ TEST_F(ModelCommandsProgram, SettingsCommandsRunAndTheirOutputReplays) {
   std::vector<std::string> const replayed = journal("second.out");
   ASSERT_GE(replayed.size(), script.size());
   EXPECT_EQ(std::vector<std::string>(replayed.begin(), replayed.begin() + long(script.size())), script);
-  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "second.out")), keys);
+  EXPECT_EQ(runfiles::tableKeys(runfiles::readFile(dir_ / "second.out")), keys);
 }
 
 // The lines a GUI run writes when the capillarity form, the line label and
@@ -82,7 +74,7 @@ TEST_F(ModelCommandsProgram, CrossingsAndTransitionalCommandsStoreNothing) {
   runfiles::Outcome const none = batch({"Transitional Riemann Problem", "Display Table"}, "none.out");
   EXPECT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(warnings(none.err), std::vector<std::string>{});
-  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "none.out")), std::vector<std::string>{});
+  EXPECT_EQ(runfiles::tableKeys(runfiles::readFile(dir_ / "none.out")), std::vector<std::string>{});
 
   std::string const map = (dir_ / "map").string();
   std::vector<std::string> const script{"% WaveGroup",
@@ -100,7 +92,7 @@ TEST_F(ModelCommandsProgram, CrossingsAndTransitionalCommandsStoreNothing) {
     EXPECT_EQ(w.find("ERROR"), std::string::npos) << w;
     EXPECT_EQ(w.find("incompatible"), std::string::npos) << w;
   }
-  std::vector<std::string> const keys = tableKeys(runfiles::readFile(dir_ / "run.out"));
+  std::vector<std::string> const keys = runfiles::tableKeys(runfiles::readFile(dir_ / "run.out"));
   // Only the two wave curves are stored (under the wave curve's own name).
   EXPECT_EQ(keys, (std::vector<std::string>{"Wave Curve at point: 0.2 0.3", "Wave Curve at point: 0.6 0.3"}));
   std::size_t saved = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ExtensionPairs.h"
 #include "TamsinConsLaw.h"
 #include "loci/DoubleSonic.h"
 #include "loci/SecBif.h"
@@ -93,39 +94,6 @@ V2 foundState(std::string const& out, std::string const& name) {
   return makeVector(std::stod(m[1]), std::stod(m[2]));
 }
 
-// Every pair of an extension file: its shock satisfies Rankine-Hugoniot,
-// and its speed is the characteristic speed at the state whose sign is '0'.
-std::size_t checkExtension(TamsinConsLaw const& law, std::string const& text, std::string const& name) {
-  std::istringstream is(text);
-  std::string line;
-  std::size_t count = 0;
-  while (std::getline(is, line)) {
-    if (line.empty() || line[0] == '#' || line.find('\t') == std::string::npos) continue;
-    std::istringstream ls(line);
-    double c[4], s;
-    std::string type, signs;
-    ls >> c[0] >> c[1] >> c[2] >> c[3] >> s >> type >> signs;
-    if (!ls) continue;
-    V2 const U = makeVector(c[0], c[1]), V = makeVector(c[2], c[3]);
-    ConsLaw<2>::DVec GU, FU, GV, FV;
-    ConsLaw<2>::DMat DGU, DFU, DGV, DFV;
-    ConsLaw<2>::Hessians h1, h2;
-    law.evaluate(GU, DGU, h1, FU, DFU, h2, U, 1);
-    law.evaluate(GV, DGV, h1, FV, DFV, h2, V, 1);
-    for (std::size_t k = 0; k < 2; ++k)
-      EXPECT_NEAR(FV[k] - FU[k], s * (GV[k] - GU[k]), 2e-4) << name << ": " << line;
-    std::size_t const zero = signs.find('0');
-    if (zero == std::string::npos || zero > 3) continue;
-    Eigenvalue ev;
-    Family const family = zero % 2 == 0 ? Family::Slow : Family::Fast;
-    if (zero < 2) EigenProblem<2>().find_eigenvalue(DFU, DGU, family, ev);
-    else EigenProblem<2>().find_eigenvalue(DFV, DGV, family, ev);
-    EXPECT_NEAR(s, ev.real, 2e-3) << name << ": " << line;
-    ++count;
-  }
-  return count;
-}
-
 TEST_F(PairLociProgram, ClosestPointsAndExtensionsOfTheFiveLoci) {
   V2 const guess = makeVector(0.3, 0.3);
   std::vector<std::string> const names{"Inflection", "Coincidence", "BogdanovTakens", "Double Sonic",
@@ -146,7 +114,7 @@ TEST_F(PairLociProgram, ClosestPointsAndExtensionsOfTheFiveLoci) {
   Loci loci;
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::string const file = "ext" + std::to_string(4 * i + 3) + ".zul";
-    std::size_t const pairs = checkExtension(loci.law, runfiles::readFile(dir_ / file), names[i]);
+    std::size_t const pairs = extensionpairs::check(loci.law, runfiles::readFile(dir_ / file), names[i]);
     // On the three-phase law the extensions of the inflection and double
     // sonic loci through these closest points are not empty.
     if (names[i] == "Inflection" || names[i] == "Double Sonic") {

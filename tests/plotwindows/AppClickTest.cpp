@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,28 @@ struct RunObjects {
   RunObjects() : zul(setupModel(), io) {}
   IOControl io;
   ZUL zul;
+};
+
+// The Rankine-Hugoniot residual of a state against a reference state:
+// the cross product of G(U) - G(U0) and F(U) - F(U0), zero exactly on the
+// Hugoniot locus of U0.
+class RankineHugoniotResidual {
+public:
+  RankineHugoniotResidual(ConsLaw<2> const& law, DVec2 const& u0) : law_(law) { evaluate(u0, G0_, F0_); }
+  double operator()(DVec2 const& u) const {
+    ConsLaw<2>::DVec G, F;
+    evaluate(u, G, F);
+    return std::abs((G[0] - G0_[0]) * (F[1] - F0_[1]) - (G[1] - G0_[1]) * (F[0] - F0_[0]));
+  }
+
+private:
+  void evaluate(DVec2 const& u, ConsLaw<2>::DVec& G, ConsLaw<2>::DVec& F) const {
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians D2G, D2F;
+    law_.evaluate(G, DG, D2G, F, DF, D2F, u, 0);
+  }
+  ConsLaw<2> const& law_;
+  ConsLaw<2>::DVec G0_, F0_;
 };
 
 // The keys of the stored-result table as its print shows them.
@@ -556,6 +579,311 @@ TEST_F(AppClick, ResetListenerLeavesTheWindowWithoutReaction) {
   Fl::wait(0.05);
   EXPECT_EQ(out.take(), "Reset Listener\n");
   EXPECT_TRUE(tableKeys().empty());
+}
+
+// The listener commands that the picks above do not arm: each installs its
+// own listener in the state-space window (the parameter picker's line and
+// the flux parameters in the parameter window, covered above); "First
+// Equilibrium" arms the Hugoniot listener (under its own name, which the
+// pick echoes). The model replaces the default
+// sec. bif. intersection groups with its own, so theirs are not enrolled.
+TEST_F(AppClick, EveryOtherListenerCommandInstallsItsListener) {
+  ZUL& z = zul();
+  struct Case {
+    char const* command;
+    InsertableListener* listener;
+  } const cases[] = {
+      {"Select State", &z.selectStateListener},
+      {"Poincare Segment", &z.poincareListener},
+      {"Hugoniot Speeds", &z.hugoniotSpeedsListener},
+      {"Hugoniot Classification", &z.hugoniotClassificationListener},
+      {"Change Point Type", &z.changePointTypeListener},
+      {"Unclassified Hugoniot Closest Point", &z.unclassifiedHugoniotClosestPointListener},
+      {"Unclassified Hugoniot Curtain", &z.unclassifiedHugoniotCurtainListener},
+      {"Hugoniot Closest Point", &z.hugoniotClosestPointListener},
+      {"Hugoniot Curtain", &z.hugoniotCurtainListener},
+      {"First Equilibrium", &z.hugoniotListener},
+      {"Shock Connection Verifier", &z.shockConnectionVerifierListener},
+      {"Composite Connection Verifier", &z.compositeConnectionVerifierListener},
+      {"Integral Curve Curtain", &z.integralCurveCurtainListener},
+      {"Rarefaction Curve Curtain", &z.rarefactionCurveCurtainListener},
+      {"Shock Curve Curtain", &z.shockCurveCurtainListener},
+      {"Rarefaction Curve Extension Curtain", &z.rarefactionCurveExtensionCurtainListener},
+      {"Composite Curve Curtain", &z.compositeCurveCurtainListener},
+      {"Rarefaction Curve Extension Classification", &z.rarefactionCurveExtensionClassificationListener},
+      {"Rarefaction Curve Extension Correspondence", &z.rarefactionCurveExtensionCorrespondenceListener},
+      {"Rarefaction Curve Extension Flow Correspondence", &z.rarefactionCurveExtensionFlowCorrespondenceListener},
+      {"Rarefaction Curve Extension Invariant Manifolds Correspondence",
+       &z.rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener},
+      {"RefState Segment", &z.refStateSegmentListener},
+      {"Rarefaction Segment", &z.rarefactionSegmentListener},
+      {"Shock Segment", &z.shockSegmentListener},
+      {"Wave Curve", &z.waveCurveListener},
+      {"Wave Group", &z.waveGroupListener},
+      {"Left Wave Curve", &z.leftWaveCurveListener},
+      {"Right Wave Curve", &z.rightWaveCurveListener},
+      {"Riemann Problem", &z.riemannProblemListener},
+      {"RefState Segment Closest Point", &z.refStateSegmentClosestPointListener},
+      {"Rarefaction Segment Closest Point", &z.rarefactionSegmentClosestPointListener},
+      {"Shock Segment Closest Point", &z.shockSegmentClosestPointListener},
+      {"Wave Curve Closest Point", &z.waveCurveClosestPointListener},
+      {"Left Wave Curve Closest Point", &z.leftWaveCurveClosestPointListener},
+      {"Right Wave Curve Closest Point", &z.rightWaveCurveClosestPointListener},
+      {"Wave Curve Flow Correspondence", &z.waveCurveFlowCorrespondenceListener},
+      {"Wave Curve Invariant Manifolds Correspondence", &z.waveCurveInvariantManifoldsCorrespondenceListener},
+      {"Inflection Closest Point", &z.inflectionClosestPointListener},
+      {"Inflection Curtain", &z.inflectionCurtainListener},
+      {"Coincidence Closest Point", &z.coincidenceClosestPointListener},
+      {"Coincidence Curtain", &z.coincidenceCurtainListener},
+      {"BogdanovTakens Closest Point", &z.bogdanovTakensClosestPointListener},
+      {"BogdanovTakens Curtain", &z.bogdanovTakensCurtainListener},
+      {"Double Sonic Closest Point", &z.doubleSonicClosestPointListener},
+      {"Double Sonic Curtain", &z.doubleSonicCurtainListener},
+      {"Secondary Bifurcation Closest Point", &z.secondaryBifurcationClosestPointListener},
+      {"Secondary Bifurcation Curtain", &z.secondaryBifurcationCurtainListener},
+      {"Double Sonic Classification", &z.doubleSonicClassificationListener},
+      {"Double Sonic Correspondence", &z.doubleSonicCorrespondenceListener},
+      {"Double Sonic Flow Correspondence", &z.doubleSonicFlowCorrespondenceListener},
+      {"Double Sonic Invariant Manifolds Correspondence", &z.doubleSonicInvariantManifoldsCorrespondenceListener},
+      {"Secondary Bifurcation Classification", &z.secondaryBifurcationClassificationListener},
+      {"Secondary Bifurcation Correspondence", &z.secondaryBifurcationCorrespondenceListener},
+      {"Secondary Bifurcation Flow Correspondence", &z.secondaryBifurcationFlowCorrespondenceListener},
+      {"Secondary Bifurcation Invariant Manifolds Correspondence",
+       &z.secondaryBifurcationInvariantManifoldsCorrespondenceListener},
+      {"Riemann Sim. Left State", &z.riemannSimLeftStateListener},
+      {"Riemann Sim. Right State", &z.riemannSimRightStateListener},
+      {"Equilibria", &z.equilibriaListener},
+      {"Second Equilibrium", &z.secondEquilibriumListener},
+      {"Shock Eigenvectors", &z.shockEigenvectorsListener},
+      {"All Eigenvectors", &z.allEigenvectorsListener},
+      {"Profile Orbit", &z.profileOrbitListener},
+      {"Profile Flow", &z.profileFlowListener},
+      {"Shock Invariant Manifolds", &z.shockInvariantManifoldsListener},
+      {"All Invariant Manifolds", &z.allInvariantManifoldsListener},
+      {"Connected Invariant Manifolds", &z.connectedInvariantManifoldsListener},
+      {"Change Point Invariant Manifolds", &z.changePointInvariantManifoldsListener},
+      {"Perturbed Invariant Manifolds", &z.perturbedInvariantManifoldsListener},
+      {"Transitional Grid", &z.transitionalGridListener},
+      {"Add Transitional Point", &z.addTransitionalPointListener},
+      {"Remove Transitional Point", &z.removeTransitionalPointListener},
+      {"Saddle to Saddle-Node Connection", &z.saddleToSaddleNodeConnectionListener},
+      {"SSN Connection Guess", &z.ssnConnectionGuessListener},
+      {"Transitional Boundary", &z.transitionalBoundaryListener},
+      {"Transitional Correspondence", &z.transitionalCorrespondenceListener},
+      {"TransWaveCurve Guess", &z.transWaveCurveGuessListener},
+      {"Trans. Wave Curve Conn.", &z.transWaveCurveConnListener},
+      {"Transitional Boundary Closest Point", &z.transitionalBoundaryClosestPointListener},
+      {"Transitional Boundary Curtain", &z.transitionalBoundaryCurtainListener},
+  };
+  Output out;
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.command);
+    Parser::parse_line("Reset Listener", true, false);
+    EXPECT_EQ(window().listener_, &z.resetListener);
+    Parser::parse_line(c.command, true, false);
+    EXPECT_EQ(window().listener_, c.listener);
+    EXPECT_EQ(c.listener->name(), c.command);
+    // The arming line is the command's own.
+    EXPECT_EQ(out.take(), "Reset Listener\n" + std::string(c.command) + "\n");
+  }
+  for (char const* replaced : {"Left Wave Curve Sec. Bif. Intersection", "Right Wave Curve Sec. Bif. Intersection"})
+    EXPECT_FALSE(z.commandFactory.enrolled(replaced)) << replaced;
+  Parser::parse_line("Reset Listener", true, false);
+  out.take();
+}
+
+// After a pick with a closest-point listener the Guess point holds the
+// point found on the curve, not the clicked state: the same state that the
+// search wrote into the second state, and on the Hugoniot locus it lies on
+// the locus of the reference state (the Rankine-Hugoniot condition).
+TEST_F(AppClick, AClosestPointPickLeavesThePointFoundInTheGuessPoint) {
+  ZUL& z = zul();
+  struct Case {
+    char const* before;
+    char const* command;
+    PointListener* listener;
+    bool onHugoniotLocus;
+  } const cases[] = {
+      {"Hugoniot at point: 0.2 0.3\n", "Hugoniot Closest Point", &z.hugoniotClosestPointListener, true},
+      {"Unclassified Hugoniot at point: 0.2 0.3\n", "Unclassified Hugoniot Closest Point",
+       &z.unclassifiedHugoniotClosestPointListener, true},
+      {"Rarefaction Curve at point: 0.2 0.3\n", "Rarefaction Curve Closest Point",
+       &z.rarefactionCurveClosestPointListener, false},
+      {"Shock Curve at point: 0.2 0.3\n", "Shock Curve Closest Point", &z.shockCurveClosestPointListener, true},
+      {"Wave Curve at point: 0.2 0.3\n", "Wave Curve Closest Point", &z.waveCurveClosestPointListener, false},
+  };
+  RankineHugoniotResidual const residual(z.consLaw, VecMat::makeVector(0.2, 0.3));
+  Output out;
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.command);
+    replay("Erase Table\nCalculation Mode: Model\n" + std::string(c.before));
+    z.secondState = VecMat::makeVector(0.0, 0.0);
+    out.take();
+    Parser::parse_line(c.command, true, false);
+    ASSERT_TRUE(pointClick(0.45, 0.6, *c.listener));
+    std::vector<double> const clicked = pickEcho(out.take(), c.command, "-at point: ");
+    ASSERT_EQ(clicked.size(), 2u);
+    EXPECT_EQ(z.clickPoint, z.secondState);
+    EXPECT_GT(std::hypot(z.clickPoint[0] - clicked[0], z.clickPoint[1] - clicked[1]), 1e-3)
+        << "the Guess point stayed at the click " << z.clickPoint;
+    if (c.onHugoniotLocus) {
+      EXPECT_LT(residual(z.clickPoint), 1e-3) << z.clickPoint;
+    }
+  }
+  Parser::parse_line("Reset Listener", true, false);
+  ResultTable::eraseAll();
+  out.take();
+}
+
+// A curtain runs its surface curve's line at the points of the curve found
+// once for every scene it is drawn into: with "Add Transitional Point" as
+// the surface curve every line adds one sample to the transitional map, so
+// the samples added count the scenes. Only "Hugoniot Curtain" and
+// "Transitional Boundary Curtain" draw into all the result scenes; every
+// other curtain into the state space only.
+TEST_F(AppClick, OnlyTheHugoniotAndTransitionalBoundaryCurtainsDrawIntoAllResultScenes) {
+  ZUL& z = zul();
+  // One transitional boundary line of shocks along s2 = 0.3 to walk.
+  z.transMapPointLines.clear();
+  z.transMapPointLines.emplace_back();
+  for (int i = 0; i <= 8; ++i) {
+    TransMapPoint<2> t;
+    t.refState_ = VecMat::makeVector(0.15 + 0.04 * i, 0.3);
+    t.oppState_ = VecMat::makeVector(0.15 + 0.04 * i, 0.4);
+    t.sense_ = Sense::Forward;
+    t.isValid_ = true;
+    z.transMapPointLines.back().push_back(t);
+  }
+  std::size_t const allScenes = z.resultSceneList.list().size();
+  ASSERT_GT(allScenes, 1u);
+  struct Case {
+    char const* before;
+    char const* command;
+    PointListener* listener;
+    std::function<std::size_t()> walked;  // the states the curtain walks
+    bool allResultScenes;
+  } const cases[] = {
+      {"Hugoniot at point: 0.2 0.3", "Hugoniot Curtain", &z.hugoniotCurtainListener,
+       [&] { return z.hugoniotCurtain.states().size(); }, true},
+      {"", "Transitional Boundary Curtain", &z.transitionalBoundaryCurtainListener,
+       [&] { return z.transMapCurtain.states().size(); }, true},
+      {"Unclassified Hugoniot at point: 0.2 0.3", "Unclassified Hugoniot Curtain",
+       &z.unclassifiedHugoniotCurtainListener, [&] { return z.unclassifiedHugoniotCurtain.states().size(); }, false},
+      {"Integral Curve at point: 0.2 0.3", "Integral Curve Curtain", &z.integralCurveCurtainListener,
+       [&] { return z.integralCurveCurtain.states().size(); }, false},
+      {"Rarefaction Curve at point: 0.2 0.3", "Rarefaction Curve Curtain", &z.rarefactionCurveCurtainListener,
+       [&] { return z.rarefactionCurveCurtain.states().size(); }, false},
+      {"Shock Curve at point: 0.2 0.3", "Shock Curve Curtain", &z.shockCurveCurtainListener,
+       [&] { return z.shockCurveCurtain.states().size(); }, false},
+      {"Composite Curve at point: 0.2 0.3", "Composite Curve Curtain", &z.compositeCurveCurtainListener,
+       [&] { return z.compositeCurveCurtain.states().size(); }, false},
+      {"Inflection", "Inflection Curtain", &z.inflectionCurtainListener,
+       [&] { return z.inflectionCurtain.states().size(); }, false},
+      {"Double Sonic", "Double Sonic Curtain", &z.doubleSonicCurtainListener,
+       [&] { return z.doubleSonicCurtain.states().size(); }, false},
+      {"Secondary Bifurcation", "Secondary Bifurcation Curtain", &z.secondaryBifurcationCurtainListener,
+       [&] { return z.secBifCurtain.states().size(); }, false},
+  };
+  Output out;
+  replay("Calculation Mode: Model\nLeft WorkArea Resol.: 2 33 33\nRight WorkArea Resol.: 2 33 33\n"
+         "Curtain Surface Curve: Add Transitional Point\nPoint Frequency: 500\nSave Curtain: 0\n");
+  for (auto const& c : cases) {
+    SCOPED_TRACE(c.command);
+    replay("Erase Table\n" + std::string(c.before) + "\n");
+    std::size_t const before = z.transMapPoints.size();
+    out.take();
+    Parser::parse_line(c.command, true, false);
+    ASSERT_TRUE(pointClick(0.3, 0.8, *c.listener));
+    std::size_t const walked = c.walked();
+    ASSERT_GT(walked, 0u) << "the curtain found no curve";
+    // The points 0, k, 2k, ... of the curve found, k = 500.
+    std::size_t const lines = (walked + 499) / 500;
+    EXPECT_EQ(z.transMapPoints.size() - before, lines * (c.allResultScenes ? allScenes : 1u));
+  }
+  replay("Curtain Surface Curve: Wave Curve\nPoint Frequency: 50\nLeft WorkArea Resol.: 2 127 127\n"
+         "Right WorkArea Resol.: 2 127 127\nReset Listener\nErase Table\n");
+  z.transMapPointLines.clear();
+  z.transMapPoints.clear();
+  out.take();
+}
+
+// With "Input Mode" at "Text" or "TextOnce" a listener that takes the input
+// mode picks the current state, wherever the click is: the state it writes
+// (or both states of a two-click consult) is the current state.
+TEST_F(AppClick, TextInputModesPickTheCurrentState) {
+  ZUL& z = zul();
+  DVec2 const current = VecMat::makeVector(0.23, 0.31);
+  Output out;
+  for (char const* mode : {"Text", "TextOnce"}) {
+    struct Case {
+      char const* command;
+      InsertableListener* listener;
+      std::vector<DVec2*> written;
+      bool twoClicks;
+    } const cases[] = {
+        {"Hugoniot", &z.hugoniotListener, {&z.refState.value_}, false},
+        {"Select State", &z.selectStateListener, {&z.selectedState}, false},
+        {"Show ConsLaw Error", &z.showConsLawErrorListener, {&z.clickPoint}, false},
+        {"Label", &z.labelListener, {&z.labeler.startingPoint_, &z.labeler.endingPoint_}, true},
+    };
+    for (auto const& c : cases) {
+      SCOPED_TRACE(std::string(mode) + ": " + c.command);
+      ResultTable::eraseAll();
+      Parser::parse_line(c.command, true, false);
+      for (DVec2* v : c.written) *v = VecMat::makeVector(0.0, 0.0);
+      Parser::parse_line(std::string("Input Mode: ") + mode, true, false);
+      CurrentStateSpeed<2>::setState(current);
+      if (c.twoClicks) {
+        click(0.2, 0.85);
+        // The once mode is used up by a pick; the second click is taken
+        // in the same mode.
+        Parser::parse_line(std::string("Input Mode: ") + mode, true, false);
+        CurrentStateSpeed<2>::setState(current);
+        click(0.4, 0.7);
+      } else {
+        ASSERT_TRUE(pointClick(0.3, 0.8, *static_cast<PointListener*>(c.listener)));
+      }
+      for (DVec2* v : c.written) EXPECT_EQ(*v, current);
+      Parser::parse_line("Input Mode: Mouse", true, false);
+    }
+  }
+  Parser::parse_line("Reset Listener", true, false);
+  ResultTable::eraseAll();
+  out.take();
+}
+
+// The wave-curve transition listeners switch "Set System Via Shock Speed" on
+// for their make and put it back as it was: a pick on the wave curve leaves
+// the setting at either value.
+TEST_F(AppClick, TheWaveCurveTransitionListenersRestoreTheShockSpeedFlag) {
+  ZUL& z = zul();
+  struct Case {
+    char const* command;
+    InsertableListener* listener;
+  } const cases[] = {{"Wave Curve Flow Correspondence", &z.waveCurveFlowCorrespondenceListener},
+                     {"Wave Curve Invariant Manifolds Correspondence",
+                      &z.waveCurveInvariantManifoldsCorrespondenceListener}};
+  Output out;
+  replay("Erase Table\nWave Curve at point: 0.2 0.3\n");
+  for (auto const& c : cases)
+    for (bool const flag : {false, true}) {
+      SCOPED_TRACE(std::string(c.command) + (flag ? " on" : " off"));
+      Parser::parse_line(std::string("Set System Via Shock Speed: ") + (flag ? "1" : "0"), true, false);
+      out.take();
+      Parser::parse_line(c.command, true, false);
+      EXPECT_EQ(window().listener_, c.listener);
+      click(0.3, 0.8);
+      Fl::wait(0.05);
+      std::string const written = out.take();
+      // The pick found a point of the wave curve: its state and speed.
+      EXPECT_NE(written.find("\n-at point: "), std::string::npos) << written;
+      EXPECT_NE(written.find("\n-at speed: "), std::string::npos) << written;
+      EXPECT_EQ(z.setSystemViaShockSpeed.value_, flag);
+    }
+  Parser::parse_line("Set System Via Shock Speed: 0", true, false);
+  Parser::parse_line("Reset Listener", true, false);
+  ResultTable::eraseAll();
+  out.take();
 }
 
 }  // namespace
