@@ -32,6 +32,7 @@
 #include <sys/wait.h>
 
 #include "BatchReplay.h"
+#include "BatchRun.h"
 #include "PanelControls.h"
 #include "RpcSend.h"
 #include "ScreenPresses.h"
@@ -108,26 +109,6 @@ ModelPlaces const& modelPlaces() {
   return p;
 }
 
-// The window titled exactly so ("Transitional" is part of other titles).
-Placed titled(std::string const& tree, std::string const& title) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name == title) return placed;
-  return {};
-}
-
-// Waits until every title is on the screen; the last tree seen.
-std::string waitForTitles(std::vector<std::string> const& titles) {
-  std::string tree;
-  for (int i = 0; i < 100; ++i) {
-    tree = shell("xwininfo -root -tree");
-    bool all = true;
-    for (auto const& t : titles) all = all && titled(tree, t).found;
-    if (all) return tree;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return tree;
-}
-
 // The last line of a run file that starts with the text.
 std::string lastLineStarting(std::string const& text, std::string const& start) {
   std::string found;
@@ -136,13 +117,7 @@ std::string lastLineStarting(std::string const& text, std::string const& start) 
   return found;
 }
 
-// The keys of the stored-result table as "Display Table" prints them.
-std::vector<std::string> tableKeys(std::string const& printed) {
-  std::vector<std::string> keys;
-  for (auto const& l : runfiles::lines(printed))
-    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
-  return keys;
-}
+using runfiles::tableKeys;
 
 class ModelPanelsRun : public runfiles::TestFolder {
 protected:

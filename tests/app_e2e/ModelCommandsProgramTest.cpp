@@ -15,19 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "BatchRun.h"
+#include "TestVectors.h"
 #include "TamsinConsLaw.h"
 
 namespace {
 
 class ModelCommandsProgram : public runfiles::BatchRun {};
 
-// The keys of the stored-result table as "Display Table" prints them.
-std::vector<std::string> tableKeys(std::string const& printed) {
-  std::vector<std::string> keys;
-  for (auto const& l : runfiles::lines(printed))
-    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
-  return keys;
-}
+using runfiles::tableKeys;
 
 std::vector<std::string> warnings(std::string const& err) {
   std::vector<std::string> w;
@@ -88,13 +83,6 @@ std::vector<VecMat::FixedVector<double, 2>> sentStates(std::string const& err) {
       states.push_back(VecMat::makeVector(j.at("data_")[0].get<double>(), j.at("data_")[1].get<double>()));
     }
   return states;
-}
-
-// The distance of p from the line through a and b.
-double lineDistance(VecMat::FixedVector<double, 2> const& p, VecMat::FixedVector<double, 2> const& a,
-                    VecMat::FixedVector<double, 2> const& b) {
-  auto const d = b - a;
-  return std::fabs((p[0] - a[0]) * d[1] - (p[1] - a[1]) * d[0]) / std::hypot(d[0], d[1]);
 }
 
 // After a left wave curve, "Left Wave Curve Sec. Bif. Lines Intersection at

@@ -21,6 +21,15 @@ inline std::string withoutHeaderWarning(std::string err) {
   return err;
 }
 
+// The keys of the stored-result table as "Display Table" prints them (each
+// quoted, followed by the object's address).
+inline std::vector<std::string> tableKeys(std::string const& printed) {
+  std::vector<std::string> keys;
+  for (auto const& l : lines(printed))
+    if (!l.empty() && l[0] == '\'') keys.push_back(l.substr(1, l.rfind('\'') - 1));
+  return keys;
+}
+
 struct Outcome {
   int status;
   std::string out;

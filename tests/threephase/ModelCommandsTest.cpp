@@ -22,6 +22,7 @@
 
 #include "HugoniotFixtures.h"
 #include "TestFiles.h"
+#include "TestVectors.h"
 #include "InProcessSuite.h"
 #include "StandaloneStarShapedHugoniot.h"
 #include "TamsinModelExtra.h"
@@ -79,13 +80,6 @@ TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCross
   EXPECT_EQ(typeid(creators.modelWaveCurvesWidgetsCreator()), typeid(TamsinModelWaveCurvesWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelConsLawWidgetsCreator()), typeid(ModelConsLawWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelTransitionalPanelCreator()), typeid(ModelTransitionalPanelCreator));
-}
-
-// The distance of p from the line through a and b.
-double lineDistance(VecMat::FixedVector<double, 2> const& p, VecMat::FixedVector<double, 2> const& a,
-                    VecMat::FixedVector<double, 2> const& b) {
-  auto const d = b - a;
-  return std::fabs((p[0] - a[0]) * d[1] - (p[1] - a[1]) * d[0]) / std::hypot(d[0], d[1]);
 }
 
 // After a left wave curve, its crossing with the base lines nearest to a
