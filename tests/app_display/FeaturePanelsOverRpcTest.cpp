@@ -104,12 +104,8 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
     ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
     auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
-    std::vector<std::string> titles;
-    for (auto const& [line, title] : panels) {
-      rpcSend(*stub, line);
-      titles.push_back(title);
-    }
-    std::string tree = waitForTitles(titles);
+    std::string tree;
+    std::vector<std::string> const titles = openPanels(*stub, panels, tree);
     for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
     auto written = [&](std::string const& text) { return run.waitForFile("run.out", text, std::chrono::seconds(30)); };
 

@@ -149,12 +149,8 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
     auto written = [&](std::string const& text) {
       return run.waitForFile("run.out", text, std::chrono::seconds(60));
     };
-    std::vector<std::string> titles;
-    for (auto const& [line, title] : panels) {
-      rpcSend(*stub, line);
-      titles.push_back(title);
-    }
-    std::string tree = waitForTitles(titles);
+    std::string tree;
+    std::vector<std::string> const titles = openPanels(*stub, panels, tree);
     for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
 
     // "Fraction", the item after the form in use ("Sqrt").
