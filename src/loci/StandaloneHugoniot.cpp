@@ -19,11 +19,15 @@ StandaloneHugoniot<2>::StandaloneHugoniot(FactoryShared<Result, UnrecognizedResu
                   interval) {}
 
 // The "Calculation Mode" of this make chooses the unclassified locus: the
-// model's or the contour one.
+// model's or the contour one. Both loci take the state: the classification
+// reads the reference state of the locus it was built on (the model's), so
+// a locus made under "General" with only the contour's state set would be
+// classified against another state (its speeds and signs those of shocks
+// that do not exist).
 void StandaloneHugoniot<2>::make() {
   StandaloneUnclassifiedHugoniot<2>& chosen =
       selector.selectorResult.calcMode() == CalcMode::Model ? *selector.modelPtr : *selector.generalPtr;
-  chosen.ownRefState() = StandaloneHugoniotBase<2>::refState;
+  selector.setRefState(StandaloneHugoniotBase<2>::refState);
   followUnclassified(chosen);
   Hugoniot<2>::make();
 }

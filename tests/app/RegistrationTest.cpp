@@ -121,16 +121,13 @@ TEST_F(Registration, FillsThePanelAndResultFactories) {
   std::vector<std::string> results;
   for (auto const& n : shared)
     if (z.resultFactory.enrolled(n)) results.push_back(n);
-  // The application's kinds. The model's own kind, "Model Unclassified
-  // Hugoniot", is not enrolled yet: the shock curves made through the
-  // registry's "Hugoniot" fail on the closed-form locus, which must be
-  // mended first.
+  // The application's kinds, then the model's own.
   EXPECT_EQ(results, (std::vector<std::string>{
                          "Contour Unclassified Hugoniot", "Hugoniot", "Equilibria", "Integral Curve",
                          "Rarefaction Curve", "Shock Curve", "Composite Curve", "Wave Curve", "RefState Segment",
                          "Rarefaction Segment", "Shock Segment", "Composite Segment", "SSConnection",
-                         "SSNConnection"}));
-  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 14U);
+                         "SSNConnection", "Model Unclassified Hugoniot"}));
+  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 15U);
   // Every panel has its creator command of the same name.
   for (auto const& [name, creator] : z.panelFactory.creatorMap_)
     EXPECT_TRUE(z.commandFactory.enrolled(name)) << name;

@@ -80,27 +80,6 @@ Places places() {
   return p;
 }
 
-// The window titled exactly so (titles such as "Orbits" are parts of
-// others).
-Placed titled(std::string const& tree, std::string const& title) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name == title) return placed;
-  return {};
-}
-
-// Waits until every title is on the screen; the last tree seen.
-std::string waitForWindows(std::vector<std::string> const& titles) {
-  std::string tree;
-  for (int i = 0; i < 100; ++i) {
-    tree = shell("xwininfo -root -tree");
-    bool all = true;
-    for (auto const& t : titles) all = all && titled(tree, t).found;
-    if (all) return tree;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return tree;
-}
-
 TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndReplay) {
   Places const p = places();
   ASSERT_TRUE(p.inflection.found && p.bifurcationSettings.found && p.signsChoice.found &&
@@ -125,19 +104,15 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
     ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
     auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
-    std::vector<std::string> titles;
-    for (auto const& [line, title] : panels) {
-      rpcSend(*stub, line);
-      titles.push_back(title);
-    }
-    std::string tree = waitForWindows(titles);
+    std::string tree;
+    std::vector<std::string> const titles = openPanels(*stub, panels, tree);
     for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
     auto written = [&](std::string const& text) { return run.waitForFile("run.out", text, std::chrono::seconds(30)); };
 
     // The settings button opens the settings panel of the loci; output
     // panels are omitted by default, so the press writes no line.
     std::string pressed = pressIn(titled(tree, "Bifurcation Loci"), p.bifurcationSettings);
-    tree = waitForWindows({"Bifurcation Loci Settings"});
+    tree = waitForTitles({"Bifurcation Loci Settings"});
     EXPECT_TRUE(titled(tree, "Bifurcation Loci Settings").found) << pressed << tree << run.err();
     // The next item of "Signs Choice" in the extension settings: its line
     // is written (the loci's settings panel, open now, shows it).
@@ -147,7 +122,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     EXPECT_TRUE(written("\nSigns Choice: ++\n")) << pressed << runfiles::readFile(dir_ / "run.out");
     // The orbits panel opens the profile orbits' configuration.
     pressed = pressIn(titled(tree, "Orbits"), p.profileOrbitConfig);
-    tree = waitForWindows({"Profile Orbits"});
+    tree = waitForTitles({"Profile Orbits"});
     EXPECT_TRUE(titled(tree, "Profile Orbits").found) << pressed << tree << run.err();
     // "Inflection" runs and is echoed (last: the locus keeps the program
     // busy for a while).

@@ -2,10 +2,12 @@
 // The windows of the display as xwininfo lists them, for the tests that
 // drive the running program's windows.
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,27 @@ inline Placed findWindow(std::string const& tree, std::string const& title) {
   for (auto const& [name, placed] : namedWindows(tree))
     if (name.find(title) != std::string::npos) return placed;
   return {};
+}
+
+// The window titled exactly so (titles such as "Orbits" or "Table" are
+// parts of others).
+inline Placed titled(std::string const& tree, std::string const& title) {
+  for (auto const& [name, placed] : namedWindows(tree))
+    if (name == title) return placed;
+  return {};
+}
+
+// Waits until a window of every title is on the screen; the last tree seen.
+inline std::string waitForTitles(std::vector<std::string> const& titles) {
+  std::string tree;
+  for (int i = 0; i < 100; ++i) {
+    tree = shell("xwininfo -root -tree");
+    bool all = true;
+    for (auto const& t : titles) all = all && titled(tree, t).found;
+    if (all) return tree;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return tree;
 }
 
 // Whether another plot window (a named window other than the root frame

@@ -31,13 +31,6 @@ namespace {
 
 class WindowsPanelsOverRpc : public runfiles::TestFolder {};
 
-// The window titled exactly so ("Table" is part of other titles).
-Placed exactlyTitled(std::string const& tree, std::string const& title) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name == title) return placed;
-  return {};
-}
-
 TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
   std::string const address = "127.0.0.1:50207";
   std::vector<std::pair<std::string, std::string>> const panels{
@@ -68,10 +61,10 @@ TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
     for (int i = 0; i < 100 && !all; ++i) {
       tree = shell("xwininfo -root -tree");
       all = true;
-      for (auto const& [line, title] : panels) all = all && exactlyTitled(tree, title).found;
+      for (auto const& [line, title] : panels) all = all && titled(tree, title).found;
       if (!all) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    for (auto const& [line, title] : panels) EXPECT_TRUE(exactlyTitled(tree, title).found) << title << " in\n" << tree;
+    for (auto const& [line, title] : panels) EXPECT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
 
     std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
     std::filesystem::create_directories(shots);
@@ -85,8 +78,8 @@ TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
                              "Convergence Test...", "Table...", "Tensor Entry: (2,1,2)"})
       rpcSend(*stub, line);
     tree = shell("xwininfo -root -tree");
-    EXPECT_TRUE(exactlyTitled(tree, "Table").found) << tree;
-    EXPECT_FALSE(exactlyTitled(tree, "Convergence Test").found) << tree;
+    EXPECT_TRUE(titled(tree, "Table").found) << tree;
+    EXPECT_FALSE(titled(tree, "Convergence Test").found) << tree;
     // Every panel is open when the run ends.
     rpcSend(*stub, "Convergence Test...");
     rpcSend(*stub, "Quit");

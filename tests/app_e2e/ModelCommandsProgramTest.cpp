@@ -6,15 +6,23 @@
 // model, and the output file replays to the same echo and stored results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BatchRun.h"
+#include "TestVectors.h"
+#include "TamsinConsLaw.h"
 
 namespace {
 
 class ModelCommandsProgram : public runfiles::BatchRun {};
+
+using runfiles::tableKeys;
 
 std::vector<std::string> warnings(std::string const& err) {
   std::vector<std::string> w;
@@ -63,6 +71,56 @@ TEST_F(ModelCommandsProgram, TheJournalLinesOfTheModelsWidgetsReplayInBatch) {
                                     "run.out");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
+}
+
+// The states a run sent as JSON ("Send RefState: -") to standard error, in
+// order.
+std::vector<VecMat::FixedVector<double, 2>> sentStates(std::string const& err) {
+  std::vector<VecMat::FixedVector<double, 2>> states;
+  for (auto const& l : runfiles::lines(err))
+    if (!l.empty() && l[0] == '{') {
+      auto const j = nlohmann::json::parse(l);
+      states.push_back(VecMat::makeVector(j.at("data_")[0].get<double>(), j.at("data_")[1].get<double>()));
+    }
+  return states;
+}
+
+// After a left wave curve, "Left Wave Curve Sec. Bif. Lines Intersection at
+// point" writes the crossing nearest to the point into the opposite state
+// (the run's second state, read back by copying it to the reference state
+// and sending that): a state on one of the three base lines, from a vertex
+// of the saturation triangle through the umbilic point (muw, muo)/(muw + muo
+// + mug), and on the wave curve (the curve's closest point to it is itself);
+// nothing is stored.
+TEST_F(ModelCommandsProgram, TheLeftCrossingLandsInTheOppositeStateOnABaseLineAndTheCurve) {
+  runfiles::Outcome const r = batch({"Left Wave Curve at point: 0.2 0.3",
+                                     "OppState: -1 -1",
+                                     "Left Wave Curve Sec. Bif. Lines Intersection at point: 0.26 0.26",
+                                     "Copy OppState to RefState",
+                                     "Send RefState: -",
+                                     "Display Table",
+                                     "Copy OppState to Guess",
+                                     "Left Wave Curve Closest Point at provided point",
+                                     "Copy OppState to RefState",
+                                     "Send RefState: -"},
+                                    "run.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(runfiles::withoutHeaderWarning(r.err).find("WARNING"), std::string::npos) << r.err;
+  EXPECT_EQ(tableKeys(runfiles::readFile(dir_ / "run.out")),
+            std::vector<std::string>{"Wave Curve at point: 0.2 0.3"});
+  auto const sent = sentStates(r.err);
+  ASSERT_EQ(sent.size(), 2u) << r.err;
+  auto const X = sent[0];
+  ASSERT_GE(X[0], 0.0) << "no crossing was written";
+  TamsinConsLaw const law;
+  double const sum = law.muw() + law.muo() + law.mug();
+  auto const U = VecMat::makeVector(law.muw() / sum, law.muo() / sum);
+  double const onLine = std::min({lineDistance(X, VecMat::makeVector(0.0, 0.0), U),
+                                  lineDistance(X, VecMat::makeVector(1.0, 0.0), U),
+                                  lineDistance(X, VecMat::makeVector(0.0, 1.0), U)});
+  EXPECT_LT(onLine, 1e-6) << X;
+  EXPECT_LT(std::hypot(X[0] - 0.26, X[1] - 0.26), 0.2) << X;
+  EXPECT_LT(VecMat::norm(sent[1] - X), 1e-6) << X << " " << sent[1];
 }
 
 // The crossing of the left wave curve with the base lines and the

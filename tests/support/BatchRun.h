@@ -21,7 +21,8 @@ inline std::string withoutHeaderWarning(std::string err) {
   return err;
 }
 
-// The keys of the stored-result table as "Display Table" prints them.
+// The keys of the stored-result table as "Display Table" prints them (each
+// quoted, followed by the object's address).
 inline std::vector<std::string> tableKeys(std::string const& printed) {
   std::vector<std::string> keys;
   for (auto const& l : lines(printed))

@@ -1,5 +1,7 @@
 #pragma once
 // Short spellings of the small vectors and matrices of the tests.
+#include <cmath>
+
 #include "numerics/basics/FixedVector.h"
 
 using V2 = VecMat::FixedVector<double, 2>;
@@ -16,4 +18,10 @@ inline M2 m2(double a, double b, double c, double d) {
   m(1, 0) = c;
   m(1, 1) = d;
   return m;
+}
+
+// The distance of p from the straight line through a and b.
+inline double lineDistance(V2 const& p, V2 const& a, V2 const& b) {
+  V2 const d = b - a;
+  return std::fabs((p[0] - a[0]) * d[1] - (p[1] - a[1]) * d[0]) / std::hypot(d[0], d[1]);
 }

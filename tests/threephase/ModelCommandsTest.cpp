@@ -8,18 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "HugoniotFixtures.h"
 #include "TestFiles.h"
+#include "TestVectors.h"
 #include "InProcessSuite.h"
 #include "StandaloneStarShapedHugoniot.h"
 #include "TamsinModelExtra.h"
@@ -77,13 +80,6 @@ TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCross
   EXPECT_EQ(typeid(creators.modelWaveCurvesWidgetsCreator()), typeid(TamsinModelWaveCurvesWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelConsLawWidgetsCreator()), typeid(ModelConsLawWidgetsCreator));
   EXPECT_EQ(typeid(creators.modelTransitionalPanelCreator()), typeid(ModelTransitionalPanelCreator));
-}
-
-// The distance of p from the line through a and b.
-double lineDistance(VecMat::FixedVector<double, 2> const& p, VecMat::FixedVector<double, 2> const& a,
-                    VecMat::FixedVector<double, 2> const& b) {
-  auto const d = b - a;
-  return std::fabs((p[0] - a[0]) * d[1] - (p[1] - a[1]) * d[0]) / std::hypot(d[0], d[1]);
 }
 
 // After a left wave curve, its crossing with the base lines nearest to a
@@ -159,6 +155,17 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     ConsLaw<2>::Hessians D2G, D2F;
     zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
   };
+  // A crossing is interpolated, state and speed, on a chord of its wave
+  // curve between two states of the curve: it lies off the curve by about
+  // L^2 kappa / 8 for a chord of length L and curvature kappa, and a shock
+  // that ends there satisfies the jump condition only to that order. The
+  // chord of each crossing:
+  auto const crossingChord = [](WaveCurveSecBifLinesIntersection const& c) {
+    auto const& X = c.componentPtr()->curvePtr()->points();
+    std::size_t const i = c.index();
+    return std::pair(c.interpPointPtr()->state(), i + 1 < X.size() ? norm(X[i + 1] - X[i]) : 0.0);
+  };
+  std::array const chords{crossingChord(extra().leftCrossings_), crossingChord(extra().rightCrossings_)};
   std::size_t shocks = 0;
   for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
     EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
@@ -167,7 +174,11 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     fluxes(states[k], G0, F0);
     fluxes(states[k + 1], G1, F1);
     V const jump = speeds[k] * (G1 - G0) - (F1 - F0);
-    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0))) << k << " " << states[k] << " " << states[k + 1];
+    double chord = 0;
+    for (auto const& [X, L] : chords)
+      if (norm(states[k] - X) < 1e-12 || norm(states[k + 1] - X) < 1e-12) chord = std::max(chord, L);
+    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0)) + chord * chord)
+        << k << " " << states[k] << " " << states[k + 1] << " chord " << chord;
     ++shocks;
   }
   EXPECT_GE(shocks, 1u);
@@ -292,11 +303,30 @@ double closedFormShare(Curve const& curve, Polylines const& closedForm) {
   return double(closed) / double(n);
 }
 
+// The largest difference, over a classified locus's points away from U0,
+// between a point's shock speed and the Rankine-Hugoniot speed of the shock
+// from U0 to it.
+template <class Curve>
+double largestSpeedError(TamsinConsLaw const& law, VecMat::FixedVector<double, 2> const& U0, Curve const& curve) {
+  double worst = 0;
+  for (auto const& line : curve)
+    for (auto const& p : line) {
+      auto const U = VecMat::makeVector(p.coords_[0], p.coords_[1]);
+      if (VecMat::norm(U - U0) < 1e-3) continue;
+      double s = 0;
+      hugoniot_test::rhResidual(law, U0, U, &s);
+      worst = std::max(worst, std::fabs(p.shockSpeed_ - s));
+    }
+  return worst;
+}
+
 // A standalone Hugoniot locus made by name from a result factory that holds
 // the model's closed-form locus as "Model Unclassified Hugoniot", as the
 // shock curve makes it: under "Model" its points are those of the closed
 // form, under "General" they are the contour's (both satisfy the Hugoniot
-// relation to rounding).
+// relation to rounding). Whichever mode a make meets, first or after the
+// other, the locus is classified against the state it was made for: its
+// shock speeds are the Rankine-Hugoniot speeds from that state.
 TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
   ZUL& z = zul();
   CalcMode calcMode = CalcMode::Model;
@@ -318,20 +348,35 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
   EXPECT_GT(n, 100u);
   auto locus = std::dynamic_pointer_cast<StandaloneHugoniot<2>>(factory.create("Hugoniot"));
   ASSERT_NE(locus, nullptr);
+  auto const U1 = VecMat::makeVector(0.3, 0.15);
+  // The closed form of U1, for the share of closed-form points.
+  auto model1 = std::dynamic_pointer_cast<StandaloneTamsinUnclassifiedHugoniot>(
+      factory.create("Model Unclassified Hugoniot"));
+  ASSERT_NE(model1, nullptr);
+  model1->ownRefState() = U1;
+  model1->make();
   struct Case {
     CalcMode mode;
     bool closedForm;
+    VecMat::FixedVector<double, 2> state;
   };
-  // One locus made in turn under both modes, each make on the mode it meets.
-  for (Case const c : {Case{CalcMode::Model, true}, Case{CalcMode::General, false}, Case{CalcMode::Model, true}}) {
-    SCOPED_TRACE(c.closedForm ? "Model" : "General");
+  // One locus made in turn under both modes and at two states, each make on
+  // the mode it meets; the first make is under "General".
+  for (Case const c : {Case{CalcMode::General, false, U0}, Case{CalcMode::Model, true, U0},
+                       Case{CalcMode::General, false, U1}, Case{CalcMode::Model, true, U1},
+                       Case{CalcMode::Model, true, U0}}) {
+    SCOPED_TRACE(std::string(c.closedForm ? "Model" : "General") + " at (" + std::to_string(c.state[0]) + ", " +
+                 std::to_string(c.state[1]) + ")");
     calcMode = c.mode;
-    locus->setRefState(U0);
+    locus->setRefState(c.state);
     locus->setSense(Sense::Forward);
     locus->make();
-    EXPECT_LT(medianResidual(law, U0, locus->plCurve(), n), 1e-12);
+    EXPECT_EQ(locus->refState(), c.state);
+    EXPECT_EQ(locus->classification().actual_refState_, c.state);
+    EXPECT_LT(medianResidual(law, c.state, locus->plCurve(), n), 1e-12);
     EXPECT_GT(n, 100u);
-    double const share = closedFormShare(locus->plCurve(), model->cCurve_);
+    EXPECT_LT(largestSpeedError(law, c.state, locus->plCurve()), 1e-9);
+    double const share = closedFormShare(locus->plCurve(), (c.state == U0 ? model : model1)->cCurve_);
     if (c.closedForm) {
       EXPECT_GT(share, 0.9);
     } else {
