@@ -411,12 +411,17 @@ public:
   std::uint64_t isoclineCount = 0;
   Primal<SpeedDisplayChoices> speedDisplayChoices;
   Primal<AdmissCriteriaEnabled> admissibilityCriteria;
+  // The rarefaction that a composite segment of a wave curve continues.
+  ::Curve<2> baseCurve;
   Primal<BoundarySide> boundarySide;
   Primal<Family> family;
   Primal<Family> leftFamily;
   Primal<Family> rightFamily;
   Primal<Family> leftWaveCurveFamily;
   Primal<Family> rightWaveCurveFamily;
+  // The senses of the left and right wave curves of a Riemann problem.
+  Sense leftWaveCurveSense;
+  Sense rightWaveCurveSense;
   Primal<SwapStates> swapStates;
   // Records "Sense" and "Swap States" for the pictures in the wave manifolds.
   SpaceType spaceType;
@@ -744,7 +749,6 @@ public:
   // 0); rarefaction segments have none. The segments of "RefState" are
   // results of their own; the left and right wave curves of a Riemann
   // problem push their own family and sense into "Family" and "Sense".
-  ::Curve<2> baseCurve;
   std::list<std::shared_ptr<WaveCurveAdmissibilityCriterion<2>>> waveCurveCriteria;
   std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
   std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
@@ -754,8 +758,6 @@ public:
   RefStateSegment<2> refStateSegment;
   RarefactionSegment<2> rarefactionSegment;
   ShockSegment<2> shockSegment;
-  Sense leftWaveCurveSense;
-  Sense rightWaveCurveSense;
   WaveCurve<2> waveCurve;
   WaveCurve<2> leftWaveCurve;
   WaveCurve<2> rightWaveCurve;

@@ -890,48 +890,34 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Secondary Bifurcation Invariant Manifolds Correspondence", state,
                          secondaryBifurcationInvariantManifoldsCorrespondenceListener, stateSceneList,
                          secBifInvariantManifoldsCorrespondence, clickPoint);
-  // The classified extension packages, then those of the curves in the extension work area.
-  hugoniotExtensionPackage.commandsGroupSetup("Hugoniot", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
-                                                io.outputStream);
-  compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,
-                                                    clickPoint, io.outputStream);
-  waveCurveExtensionPackage.commandsGroupSetup("Wave Curve", state, stateScene, resultSceneList, clickPoint,
-                                               io.outputStream);
-  leftWaveCurveExtensionPackage.commandsGroupSetup("Left Wave Curve", state, stateScene, resultSceneList,
-                                                   clickPoint, io.outputStream);
-  rightWaveCurveExtensionPackage.commandsGroupSetup("Right Wave Curve", state, stateScene, resultSceneList,
-                                                    clickPoint, io.outputStream);
-  boundaryExtensionPackage.commandsGroupSetup("Boundary", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  inflectionExtensionPackage.commandsGroupSetup("Inflection", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  coincidenceExtensionPackage.commandsGroupSetup("Coincidence", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  bogdanovTakensExtensionPackage.commandsGroupSetup("BogdanovTakens", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  doubleSonicExtensionPackage.commandsGroupSetup("Double Sonic", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  secBifExtensionPackage.commandsGroupSetup("Secondary Bifurcation", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  transMapExtensionPackage.commandsGroupSetup("Transitional Boundary", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  hugoniotWorkAreaExtensionPackage.commandsGroupSetup("Hugoniot WorkArea", state, stateScene, resultSceneList,
-                                                      clickPoint, io.outputStream);
-  shockCurveWorkAreaExtensionPackage.commandsGroupSetup("Shock Curve WorkArea", state, stateScene, resultSceneList,
-                                                        clickPoint, io.outputStream);
-  compositeCurveWorkAreaExtensionPackage.commandsGroupSetup("Composite Curve WorkArea", state, stateScene,
-                                                            resultSceneList, clickPoint, io.outputStream);
-  waveCurveWorkAreaExtensionPackage.commandsGroupSetup("Wave Curve WorkArea", state, stateScene, resultSceneList,
-                                                       clickPoint, io.outputStream);
-  inflectionWorkAreaExtensionPackage.commandsGroupSetup("Inflection WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                           io.outputStream);
-  coincidenceWorkAreaExtensionPackage.commandsGroupSetup("Coincidence WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                            io.outputStream);
-  bogdanovTakensWorkAreaExtensionPackage.commandsGroupSetup("BogdanovTakens WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                               io.outputStream);
-  doubleSonicWorkAreaExtensionPackage.commandsGroupSetup("Double Sonic WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                            io.outputStream);
-  secBifWorkAreaExtensionPackage.commandsGroupSetup("Secondary Bifurcation WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                       io.outputStream);
-  transMapWorkAreaExtensionPackage.commandsGroupSetup("Transitional Boundary WorkArea", state, stateScene,
-                                                      resultSceneList, clickPoint, io.outputStream);
+  // The classified extension packages, then those of the curves in the extension work area, each over the
+  // state-space window and scene, the result scene list and the Guess point.
+  auto package = [&](std::string const& name, auto& commands) {
+    commands.commandsGroupSetup(name, state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  };
+  package("Hugoniot", hugoniotExtensionPackage);
+  package("Shock Curve", shockCurveExtensionPackage);
+  package("Composite Curve", compositeCurveExtensionPackage);
+  package("Wave Curve", waveCurveExtensionPackage);
+  package("Left Wave Curve", leftWaveCurveExtensionPackage);
+  package("Right Wave Curve", rightWaveCurveExtensionPackage);
+  package("Boundary", boundaryExtensionPackage);
+  package("Inflection", inflectionExtensionPackage);
+  package("Coincidence", coincidenceExtensionPackage);
+  package("BogdanovTakens", bogdanovTakensExtensionPackage);
+  package("Double Sonic", doubleSonicExtensionPackage);
+  package("Secondary Bifurcation", secBifExtensionPackage);
+  package("Transitional Boundary", transMapExtensionPackage);
+  package("Hugoniot WorkArea", hugoniotWorkAreaExtensionPackage);
+  package("Shock Curve WorkArea", shockCurveWorkAreaExtensionPackage);
+  package("Composite Curve WorkArea", compositeCurveWorkAreaExtensionPackage);
+  package("Wave Curve WorkArea", waveCurveWorkAreaExtensionPackage);
+  package("Inflection WorkArea", inflectionWorkAreaExtensionPackage);
+  package("Coincidence WorkArea", coincidenceWorkAreaExtensionPackage);
+  package("BogdanovTakens WorkArea", bogdanovTakensWorkAreaExtensionPackage);
+  package("Double Sonic WorkArea", doubleSonicWorkAreaExtensionPackage);
+  package("Secondary Bifurcation WorkArea", secBifWorkAreaExtensionPackage);
+  package("Transitional Boundary WorkArea", transMapWorkAreaExtensionPackage);
   // The Riemann simulation: its two states, the run, and the states picked or given.
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);

@@ -139,7 +139,8 @@ ModelResults& RecordingModel::modelResults(ZUL& z, IOControl const& io) {
            built(z.stateScene) && built(z.charPath2Scene) && built(z.sceneList) && built(z.resultSceneList));
   fact(w, "the orbit configuration, the first-level settings, registries and simulation are built",
        built(z.rarefactionOrbitConfig) && built(z.rarefactionFlowResolution) && built(z.labelText) &&
-           built(z.hugoniotAttributes) && built(z.stippleFactor) && built(z.commandFactory) &&
+           built(z.hugoniotAttributes) && built(z.baseCurve) && built(z.spaceType) && built(z.stippleFactor) &&
+           built(z.commandFactory) &&
            built(z.commandSetup) && built(z.riemannSimulation) && built(z.riemannSimPlot));
   fact(w, "the work-area settings, coordinators, grid values and maps are built",
        built(z.domainSetting) && built(z.rightWaveManifoldWorkAreaSetting) && built(z.arclengthIntervalSetting) &&
@@ -160,6 +161,8 @@ ModelResults& RecordingModel::modelResults(ZUL& z, IOControl const& io) {
   fact(w, "\"Calculation Mode\" is \"Model\"", z.calcMode.value_ == CalcMode::Model);
   fact(w, "\"Sense\" is \"Forward\" and \"Family\" \"Slow\"",
        z.sense.value_ == Sense::Forward && z.family.value_ == Family::Slow);
+  fact(w, "the left wave curve goes forward, the right one backward",
+       z.leftWaveCurveSense == Sense::Forward && z.rightWaveCurveSense == Sense::Backward);
   fact(w, "the grids have 127 points an axis",
        z.grid.n_points()[0] == 127UL && z.grid.n_points()[1] == 127UL && z.rightGrid.n_points()[1] == 127UL &&
            z.parameterGrid.n_points()[0] == 127UL);
