@@ -306,6 +306,18 @@ public:
   Grid<1> extensionParameterGrid;
   Scales<2> scales;
 
+  // 6. Work areas, each on the domain or grid it changes.
+  WorkArea<2> domainWorkArea;
+  WorkArea<2> viewWorkArea;
+  WorkArea<2> mainWorkArea;
+  WorkArea<2> leftWorkArea;
+  WorkArea<2> rightWorkArea;
+  WorkArea<2> extensionWorkArea;
+  WorkArea<2> paramWorkArea;
+  WorkArea<3> stateSpeedWorkArea;
+  WorkArea<3> leftWaveManifoldWorkArea;
+  WorkArea<3> rightWaveManifoldWorkArea;
+
   // 7. Current state.
   DVec2 initialState;
   double initialSpeed;
@@ -399,12 +411,17 @@ public:
   std::uint64_t isoclineCount = 0;
   Primal<SpeedDisplayChoices> speedDisplayChoices;
   Primal<AdmissCriteriaEnabled> admissibilityCriteria;
+  // The rarefaction that a composite segment of a wave curve continues.
+  ::Curve<2> baseCurve;
   Primal<BoundarySide> boundarySide;
   Primal<Family> family;
   Primal<Family> leftFamily;
   Primal<Family> rightFamily;
   Primal<Family> leftWaveCurveFamily;
   Primal<Family> rightWaveCurveFamily;
+  // The senses of the left and right wave curves of a Riemann problem.
+  Sense leftWaveCurveSense;
+  Sense rightWaveCurveSense;
   Primal<SwapStates> swapStates;
   // Records "Sense" and "Swap States" for the pictures in the wave manifolds.
   SpaceType spaceType;
@@ -476,23 +493,10 @@ public:
   Monitor<bool> simulationParallel;
   Monitor<bool> riemannSimPlot;
 
-  // 14. Interval settings over the model's intervals, then the law's values
-  // on the grid, which every contour-based locus reads. The values listen to
-  // the "WorkArea" setting of `grid`, so the work areas and their settings
-  // are built before them (their coordinators and maps come later).
-  Monitor<double> speedIntervalSetting;
-  Monitor<double> timeIntervalSetting;
-  Monitor<double> arclengthIntervalSetting;
-  WorkArea<2> domainWorkArea;
-  WorkArea<2> viewWorkArea;
-  WorkArea<2> mainWorkArea;
-  WorkArea<2> leftWorkArea;
-  WorkArea<2> rightWorkArea;
-  WorkArea<2> extensionWorkArea;
-  WorkArea<2> paramWorkArea;
-  WorkArea<3> stateSpeedWorkArea;
-  WorkArea<3> leftWaveManifoldWorkArea;
-  WorkArea<3> rightWaveManifoldWorkArea;
+  // 14. The work areas' settings, the interval settings over the model's
+  // intervals, the coordinators that keep the work areas consistent, the
+  // law's values on the grid (which every contour-based locus reads; they
+  // follow "WorkArea") and the maps of the plot windows.
   WorkAreaController<2> domainSetting;
   WorkAreaController<2> viewSetting;
   WorkAreaController<2> workAreaSetting;
@@ -503,7 +507,28 @@ public:
   WorkAreaController<3> stateSpeedWorkAreaSetting;
   WorkAreaController<3> leftWaveManifoldWorkAreaSetting;
   WorkAreaController<3> rightWaveManifoldWorkAreaSetting;
+  Monitor<double> speedIntervalSetting;
+  Monitor<double> timeIntervalSetting;
+  Monitor<double> arclengthIntervalSetting;
+  Boundary<2> workAreaBoundary;
+  TwoDCoordinator viewCoordinator;
+  TwoDCoordinator workAreaCoordinator;
+  TwoDCoordinator leftWorkAreaCoordinator;
+  TwoDCoordinator rightWorkAreaCoordinator;
+  ThreeDCoordinator stateSpeedCoordinator;
+  ThreeDCoordinator leftWaveManifoldCoordinator;
+  ThreeDCoordinator rightWaveManifoldCoordinator;
+  SpeedCoordinator speedCoordinator;
+  BoundaryCoordinator boundaryCoordinator;
   ConsLawGridValues<2> gridValues;
+  StateSpaceMap stateSpaceMap;
+  // Each wave-manifold space onto itself (coordinates 0, 1, 2): the
+  // projection through which its window shows the wave-manifold scene.
+  plenar::Proj3dMap leftWaveManifoldProjection;
+  WaveManifoldMap leftWaveManifoldMap;
+  plenar::Proj3dMap rightWaveManifoldProjection;
+  WaveManifoldMap rightWaveManifoldMap;
+  ParamSpaceMap paramSpaceMap;
 
   // 15. The first small results and their settings.
   Primal<bool> setSystemViaShockSpeed;
@@ -512,7 +537,6 @@ public:
   // "Profile ..." come last of all settings).
   std::vector<DVec2> profileSingularPoints;
   ProfileODEConfig<2> profileODEConfig;
-  Primal<TransCorrespViewMode> transCorrespViewMode;
   // Makes the picked `selectedState` the current state.
   SelectState selectState;
   Labeler labeler;
@@ -524,6 +548,9 @@ public:
   SegmentResult<2> poincareSegment;
   Monitor<bool> isPoincareSegmentEnabled;
   LineResult<2> sotomayorLine;
+  // The listeners of the two lines; they draw through the state-space map.
+  PoincareListener poincareListener;
+  SotomayorListener sotomayorListener;
 
   // 16. The model's results.
   ModelResults& modelResults;
@@ -656,16 +683,6 @@ public:
   CompoundResult choiceShockProfileFlow;
   ProfileFlow<2> stateProfileFlow;
   CompoundResult stateEquilibriaStateProfileFlow;
-  // The error flow of the derivative checks, on its own resolution.
-  VecMat::FixedVector<unsigned long, 2> errorFlowResolution;
-  FourthOrderCentralDifference finiteDifference;
-  // The convergence testers of the law's fields: at the tester's own point
-  // with the steps h, h/2, h/4, and over the grid.
-  ConsLawTester<2> pointTester;
-  ConsLawTester<2> gridTester;
-  ConsLawErrorFlow<2> errorFlow;
-  // The finite-difference error of one derivative entry at `clickPoint`.
-  ShowConsLawError<2> showError;
 
   // Connection verifiers of the shock in `refShockWave` (one result each,
   // reused from command to command).
@@ -732,7 +749,6 @@ public:
   // 0); rarefaction segments have none. The segments of "RefState" are
   // results of their own; the left and right wave curves of a Riemann
   // problem push their own family and sense into "Family" and "Sense".
-  ::Curve<2> baseCurve;
   std::list<std::shared_ptr<WaveCurveAdmissibilityCriterion<2>>> waveCurveCriteria;
   std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassPoint<2>, 2>>> shockCriteria;
   std::list<std::shared_ptr<PointwiseAdmissibilityCriterion<ClassShockPoint<2>, 2>>> compositeCriteria;
@@ -742,13 +758,9 @@ public:
   RefStateSegment<2> refStateSegment;
   RarefactionSegment<2> rarefactionSegment;
   ShockSegment<2> shockSegment;
-  Sense leftWaveCurveSense;
-  Sense rightWaveCurveSense;
   WaveCurve<2> waveCurve;
   WaveCurve<2> leftWaveCurve;
   WaveCurve<2> rightWaveCurve;
-  // The step count of `waveCurve` (0: the whole curve at every make).
-  Monitor<unsigned long> maxWaveCurveSegments;
   // The closest points on the segments and wave curves, from clickPoint.
   WaveCurveClosestPoint<2> refStateSegmentClosestPoint;
   WaveCurveClosestPoint<2> rarefactionSegmentClosestPoint;
@@ -883,6 +895,7 @@ public:
   CurvesExtensionPackage transMapWorkAreaExtensionPackage;
   Monitor<bool> showSSNBisectionSteps;
   Monitor<bool> transitionalGridCalculation;
+  Primal<TransCorrespViewMode> transCorrespViewMode;
   // The transitional shock joining the two newest stored wave curves,
   // started at the point of either nearest to the Guess point, with its
   // calculation mode and its steps one after the other (initial shock,
@@ -899,7 +912,6 @@ public:
   WorkArea<2> transitionalGridArea;
   RemoveTransitionalPoint<2> removeTransitionalPoint;
   WorkAreaController<2> transitionalGridSetting;
-  Monitor<unsigned long> transitionalGridResolution;
   // The steps of a saddle to saddle-node connection run by hand.
   SSNConnectionGuess<2> ssnGuess;
   CompoundResult ssnGuessGroup;
@@ -919,20 +931,39 @@ public:
   SelectInResultTable selectNextInResultTable;
   SelectInResultTable selectPreviousInResultTable;
   SelectInResultTable selectLastInResultTable;
+  // The error flow of the derivative checks, on its own resolution.
+  VecMat::FixedVector<unsigned long, 2> errorFlowResolution;
+  FourthOrderCentralDifference finiteDifference;
+  // The convergence testers of the law's fields: at the tester's own point
+  // with the steps h, h/2, h/4, and over the grid.
+  ConsLawTester<2> pointTester;
+  ConsLawTester<2> gridTester;
+  ConsLawErrorFlow<2> errorFlow;
+  // The finite-difference error of one derivative entry at `clickPoint`.
+  ShowConsLawError<2> showError;
+  // The derivative checks of the profile field ("Profile ODE Jet").
+  JetDebuggingPackage jetDebugging;
 
-  // 18. Resolutions and the last settings.
+  // 18. The resolutions, the scales' coordinator (the scales follow
+  // "WorkArea" and its resolution), the last settings and the profile orbit
+  // settings.
   Monitor<unsigned long> workAreaResolution;
   Monitor<unsigned long> leftWorkAreaResolution;
   Monitor<unsigned long> rightWorkAreaResolution;
   Monitor<unsigned long> extensionWorkAreaResolution;
+  Monitor<unsigned long> transitionalGridResolution;
   Monitor<unsigned long> parameterResolution1D;
   Monitor<unsigned long> extensionParameterResolution1D;
+  ScalesCoordinator scalesCoordinator;
+  Monitor<bool> listenerAutomaticSaving;
   Monitor<OutputStyle> outputStyle;
   Monitor<IncrementMode> incrementMode;
   // How connections through a profile flow would be found; kept for run
   // files and the orbits settings panel, nothing reads it yet.
   ConnCalcMode flowConnCalcModeValue = ConnCalcMode::Search;
   Monitor<ConnCalcMode> flowConnCalcMode;
+  // The step count of `waveCurve` (0: the whole curve at every make).
+  Monitor<unsigned long> maxWaveCurveSegments;
   // The profile orbit settings over `profileODEConfig`, last of all
   // settings; the flow resolution is the profile flows' grid resolution.
   Monitor<ODEIntegrator> profileODEIntegrator;
@@ -954,38 +985,12 @@ public:
   Monitor<double> profileTransBdryStepSize;
   Monitor<unsigned long> profileFlowResolution;
 
-  // 19. The coordinators that keep the work areas (built with the grid values)
-  // consistent, the maps of the plot windows and the listeners' automatic
-  // saving.
-  Boundary<2> workAreaBoundary;
-  TwoDCoordinator viewCoordinator;
-  TwoDCoordinator workAreaCoordinator;
-  TwoDCoordinator leftWorkAreaCoordinator;
-  TwoDCoordinator rightWorkAreaCoordinator;
-  ThreeDCoordinator stateSpeedCoordinator;
-  ThreeDCoordinator leftWaveManifoldCoordinator;
-  ThreeDCoordinator rightWaveManifoldCoordinator;
-  SpeedCoordinator speedCoordinator;
-  BoundaryCoordinator boundaryCoordinator;
-  ScalesCoordinator scalesCoordinator;
-  StateSpaceMap stateSpaceMap;
-  ParamSpaceMap paramSpaceMap;
-  // Each wave-manifold space onto itself (coordinates 0, 1, 2): the
-  // projection through which its window shows the wave-manifold scene.
-  plenar::Proj3dMap leftWaveManifoldProjection;
-  WaveManifoldMap leftWaveManifoldMap;
-  plenar::Proj3dMap rightWaveManifoldProjection;
-  WaveManifoldMap rightWaveManifoldMap;
-  Monitor<bool> listenerAutomaticSaving;
-
-  // 20. The mouse listeners. None is armed here: a listener command puts one
-  // into the view of a plot window, and a click there becomes the command
-  // line of its computation. Those that write a state write the picked state
-  // (or, in the text input modes, the current state) before they make.
-  // Arming the reset listener leaves a view without a reacting listener.
-  // The Sotomayor line's listener comes first: it needs the state-space map.
-  PoincareListener poincareListener;
-  SotomayorListener sotomayorListener;
+  // 19. The mouse listeners, from the reset listener to the run-time one.
+  // None is armed here: a listener command puts one into the view of a plot
+  // window, and a click there becomes the command line of its computation.
+  // Those that write a state write the picked state (or, in the text input
+  // modes, the current state) before they make. Arming the reset listener
+  // leaves a view without a reacting listener.
   InsertableListener resetListener;
   PointListener selectStateListener;
   ConsultListener labelListener;
@@ -1083,7 +1088,6 @@ public:
   PointListener rightWaveCurveSecBifIntersectionListener;
   PointListener varyRefStateInTableListener;
   PointListener selectClosestInTableListener;
-  RunTimeListener2d runTimeListener;
   // Listeners of the equilibria and the profile orbit.
   PointListener equilibriaListener;
   PointListener secondEquilibriumListener;
@@ -1122,14 +1126,14 @@ public:
   // wave-curve listener.
   PointListener transWaveCurveGuessListener;
   SSConnectionListener<TransWaveCurveConnection<2>> transWaveCurveConnListener;
-  // The derivative checks of the profile field ("Profile ODE Jet").
-  JetDebuggingPackage jetDebugging;
+  // The listener of the constructions: a click runs the lines of a file.
+  RunTimeListener2d runTimeListener;
 
-  // 21. The model's widget creators and extra hooks.
+  // 20. The model's widget creators and extra hooks.
   ModelWidgetsCreatorsBase& modelWidgetsCreators;
   ModelExtra& modelExtra;
 
-  // 22. The plot windows, then the object that shows and hides them as the
+  // 21. The plot windows, then the object that shows and hides them as the
   // area settings choose. Destroyed first, while everything they show exists.
   PlotWindows plotWindows;
   ControlPlotWindows controlPlotWindows;

@@ -303,25 +303,6 @@ void ZUL::setupPanelCreators() {
                                              speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
   commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
                                                                      falseFlag());
-  // The bifurcation loci; their settings panel, which takes the model's
-  // widgets, is enrolled by the model's hook.
-  static std::string const bifurcationLoci = "Bifurcation Loci";
-  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
-                                            quiet);
-  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
-  commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
-                                                                            panelFactory, falseFlag());
-  // The curve extensions.
-  static std::string const extensions = "Extensions";
-  static std::string const extensionSettings = "Extension Settings";
-  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
-  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
-                                               characteristicSide.notifier_, extensionProjection.notifier_,
-                                               signsChoice.notifier_, correspondenceMode.notifier_,
-                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
-                                                                       falseFlag());
   // The fundamental curves.
   static std::string const fundamentalCurves = "Fundamental Curves";
   static std::string const fundamentalCurvesSettings = "Fundamental Curves Settings";
@@ -368,6 +349,25 @@ void ZUL::setupPanelCreators() {
       admissibilityCriteria.notifier_, maxWaveCurveSegments.notifier_, transWaveCurveConnCalcMode.notifier_);
   commandFactory.enroll<PanelCreatorCommand<WaveCurveSettingsPanel>>("Wave Curve Settings...", panelFactory,
                                                                       falseFlag());
+  // The bifurcation loci; their settings panel, which takes the model's
+  // widgets, is enrolled by the model's hook.
+  static std::string const bifurcationLoci = "Bifurcation Loci";
+  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                            quiet);
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
+                                                                            panelFactory, falseFlag());
+  // The curve extensions.
+  static std::string const extensions = "Extensions";
+  static std::string const extensionSettings = "Extension Settings";
+  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
+  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                               characteristicSide.notifier_, extensionProjection.notifier_,
+                                               signsChoice.notifier_, correspondenceMode.notifier_,
+                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
+  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
+                                                                       falseFlag());
   panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
@@ -388,13 +388,13 @@ void ZUL::setupPanelCreators() {
   panelFactory.enroll<TransitionalPanel>("Transitional...", transitional,
                                          modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
   commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
-  commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
-                                                                         falseFlag());
   static std::string const transitionalGrid = "Transitional Grid";
   panelFactory.enroll<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
                                              transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
   commandFactory.enroll<PanelCreatorCommand<TransitionalGridPanel>>("Transitional Grid...", panelFactory,
                                                                      falseFlag());
+  commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
+                                                                         falseFlag());
   panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
   commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
   panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
@@ -470,11 +470,6 @@ void ZUL::setupSaveAndReadCommands() {
   for (std::string const& name : qmfTargets)
     commandFactory.enroll<ReadFromQmfFileCommand>("Read " + name + " from Qmf file", resultFactory, consLaw, scales,
                                                   name);
-  commandSetup.json<DVec2>("RefState", refState);
-  commandSetup.json<Sense>("Sense", sense);
-  // The loci of the mode in which they were last made.
-  commandSetup.json<UnclassifiedHugoniot<2>>("Unclassified Hugoniot", unclassifiedHugoniotSelector);
-  commandSetup.json<Hugoniot<2>>("Hugoniot", hugoniotService);
   // The classified loci of the whole state space (the coincidence and
   // Bogdanov-Takens loci have no text form: saving them warns).
   commandSetup.group("Inflection", inflectionSelector, io.outputStream);
@@ -488,10 +483,28 @@ void ZUL::setupSaveAndReadCommands() {
   commandSetup.group("Transitional Map", transitionalInterior, io.outputStream);
   commandSetup.group("Transitional Boundary", transitionalBoundary, io.outputStream);
   commandSetup.group("Riemann Simulation", riemannSimulation, io.outputStream);
+  // The JSON send and receive pairs; the loci of the mode in which they were
+  // last made.
+  commandSetup.json<DVec2>("RefState", refState);
+  commandSetup.json<Sense>("Sense", sense);
+  commandSetup.json<UnclassifiedHugoniot<2>>("Unclassified Hugoniot", unclassifiedHugoniotSelector);
+  commandSetup.json<Hugoniot<2>>("Hugoniot", hugoniotService);
 }
 
 void ZUL::setupConfigurationCommands() {
   CommandSetup& c = commandSetup;
+  plenar::View2d& state = stateSpaceView();
+  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
+  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
+  // The commands that copy one work area onto another (the copy republishes
+  // the target; its own line replays it).
+  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
+    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
+  };
+  auto corners = [&c](auto& controller) {
+    c.notifierWidget(controller.notifier_.lowerLeft_);
+    c.notifierWidget(controller.notifier_.upperRight_);
+  };
   c.notifierWidget(consLaw.fluxParamsNotifier());
   c.notifierWidget(derivativeOrder);
   c.notifierWidget(fieldMode);
@@ -503,39 +516,29 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(viscosityMatrixType);
   c.notifierWidget(consLaw.viscParamsNotifier());
   c.notifierWidget(adjugateChoice);
+  corners(domainSetting);
+  agree("Set Domain to WorkArea", workAreaSetting.notifier_.workArea_, domainSetting);
   c.notifierWidget(parameterResolution1D);
   c.notifierWidget(extensionParameterResolution1D);
+  corners(workAreaSetting);
   c.notifierWidget(workAreaResolution);
-  c.notifierWidget(speedIntervalSetting);
-  c.notifierWidget(timeIntervalSetting);
-  // The corner settings of every work area: what their journal lines replay.
-  for (WorkAreaNotifier<2>* w : {&domainSetting.notifier_, &viewSetting.notifier_, &workAreaSetting.notifier_,
-                                 &leftWorkAreaSetting.notifier_, &rightWorkAreaSetting.notifier_,
-                                 &extensionWorkAreaSetting.notifier_, &paramWorkAreaSetting.notifier_}) {
-    c.notifierWidget(w->lowerLeft_);
-    c.notifierWidget(w->upperRight_);
-  }
-  for (WorkAreaNotifier<3>* w : {&stateSpeedWorkAreaSetting.notifier_, &leftWaveManifoldWorkAreaSetting.notifier_,
-                                 &rightWaveManifoldWorkAreaSetting.notifier_}) {
-    c.notifierWidget(w->lowerLeft_);
-    c.notifierWidget(w->upperRight_);
-  }
   // The work areas picked with the mouse in the state-space window: a pick
   // is echoed as the corners, which the " at points" form reads back into
   // the work area before it publishes the whole box.
-  // The commands that copy one work area onto another stand beside them
-  // (the copy republishes the target; its own line replays it).
-  plenar::View2d& state = stateSpaceView();
-  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
-  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
-  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
-    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
-  };
-  agree("Set Domain to WorkArea", workAreaSetting.notifier_.workArea_, domainSetting);
   enrollTwoPointCommands("Select WorkArea", state, selectWorkAreaListener, stateScene,
                          workAreaSetting.notifier_.compoundResult_, mainWorkArea.lower_, mainWorkArea.upper_);
   agree("Reset WorkArea to Domain", domainArea, workAreaSetting);
   agree("Set WorkArea to View", viewArea, workAreaSetting);
+  corners(viewSetting);
+  c.notifierWidget(speedIntervalSetting);
+  // The time interval and the corners of the parameter and 3-D work areas:
+  // what their journal lines replay.
+  c.notifierWidget(timeIntervalSetting);
+  corners(paramWorkAreaSetting);
+  corners(stateSpeedWorkAreaSetting);
+  corners(leftWaveManifoldWorkAreaSetting);
+  corners(rightWaveManifoldWorkAreaSetting);
+  c.notifierWidget(arclengthIntervalSetting);
   enrollTwoPointCommands("Select View", state, selectViewListener, stateScene, viewSetting.notifier_.compoundResult_,
                          viewWorkArea.lower_, viewWorkArea.upper_);
   agree("Reset View to Domain", domainArea, viewSetting);
@@ -543,8 +546,14 @@ void ZUL::setupConfigurationCommands() {
   agree("Set View to Left WorkArea", leftWorkAreaSetting.notifier_.workArea_, viewSetting);
   agree("Set View to Right WorkArea", rightWorkAreaSetting.notifier_.workArea_, viewSetting);
   agree("Set View to Extension WorkArea", extensionWorkAreaSetting.notifier_.workArea_, viewSetting);
+  corners(leftWorkAreaSetting);
+  c.notifierWidget(leftWorkAreaResolution);
+  corners(rightWorkAreaSetting);
+  c.notifierWidget(rightWorkAreaResolution);
   enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
                          leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
+  enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
+                         rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
   // The boxes of the two wave-manifold spaces, given by their corners.
   using DVec3 = VecMat::FixedVector<double, 3>;
   commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>("Left Wave Manifold WorkArea at points", leftWaveManifoldScene,
@@ -552,24 +561,19 @@ void ZUL::setupConfigurationCommands() {
                                                       leftWaveManifoldWorkArea.lower_, leftWaveManifoldWorkArea.upper_);
   agree("Set Left WorkArea to View", viewArea, leftWorkAreaSetting);
   agree("Reset Left WorkArea to Domain", domainArea, leftWorkAreaSetting);
-  enrollTwoPointCommands("Select Right WorkArea", state, selectRightWorkAreaListener, stateScene,
-                         rightWorkAreaSetting.notifier_.compoundResult_, rightWorkArea.lower_, rightWorkArea.upper_);
   commandFactory.enroll<AtTypesCommand<DVec3, DVec3>>(
       "Right Wave Manifold WorkArea at points", rightWaveManifoldScene,
       rightWaveManifoldWorkAreaSetting.notifier_.compoundResult_, rightWaveManifoldWorkArea.lower_,
       rightWaveManifoldWorkArea.upper_);
   agree("Set Right WorkArea to View", viewArea, rightWorkAreaSetting);
   agree("Reset Right WorkArea to Domain", domainArea, rightWorkAreaSetting);
+  corners(extensionWorkAreaSetting);
+  c.notifierWidget(extensionWorkAreaResolution);
   enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
                          extensionWorkAreaSetting.notifier_.compoundResult_, extensionWorkArea.lower_,
                          extensionWorkArea.upper_);
   agree("Set Extension WorkArea to View", viewArea, extensionWorkAreaSetting);
   agree("Reset Extension WorkArea to Domain", domainArea, extensionWorkAreaSetting);
-  c.notifierWidget(listenerAutomaticSaving);
-  c.notifierWidget(arclengthIntervalSetting);
-  c.notifierWidget(leftWorkAreaResolution);
-  c.notifierWidget(rightWorkAreaResolution);
-  c.notifierWidget(extensionWorkAreaResolution);
   c.notifierWidget(sense);
   c.notifierWidget(hugoniotProjection);
   c.notifierWidget(speedDisplayChoices);
@@ -595,6 +599,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(discardInadmissibleComponents);
   c.notifierWidget(admissibilityCriteria);
   c.notifierWidget(maxWaveCurveSegments);
+  c.notifierWidget(transWaveCurveConnCalcMode);
   c.notifierWidget(correspondenceMode);
   c.notifierWidget(characteristicSide);
   c.notifierWidget(extensionProjection);
@@ -622,20 +627,42 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(speedDomainPercentage);
   c.notifierWidget(simulationParallel);
   c.notifierWidget(riemannSimPlot);
+  // Viscous profiles: the switch of the eigen-directions, the profile
+  // orbit's increment, the profile orbit settings and the Poincare section.
+  c.notifierWidget(eigenvectorsInfo);
+  c.notifierWidget(incrementMode);
+  c.notifierWidget(flowConnCalcMode);
+  c.notifierWidget(profileODEIntegrator);
+  c.notifierWidget(profileRelativeTolerance);
+  c.notifierWidget(profileAbsoluteTolerance);
+  c.notifierWidget(profileSteppingMode);
+  c.notifierWidget(profileStepSize);
+  c.notifierWidget(profileTargetDistance);
+  c.notifierWidget(profileMinNormIncrement);
+  c.notifierWidget(profileSingularityDistance);
+  c.notifierWidget(profileMinNormRHS);
+  c.notifierWidget(profileArrowSize);
+  c.notifierWidget(profileArrowSpacing);
+  c.notifierWidget(profileMaxIntegrationSteps);
+  c.notifierWidget(profileEquilibriumPerturbation);
+  c.notifierWidget(profileZeroTolerance);
+  c.notifierWidget(profileSSGapTolerance);
+  c.notifierWidget(profileTransBdryStepSize);
+  c.notifierWidget(profileFlowResolution);
+  c.notifierWidget(profileMaxSSIterations);
+  c.notifierWidget(isPoincareSegmentEnabled);
   c.notifierWidget(weakShockRelativeTolerance);
   c.notifierWidget(weakShockAbsoluteTolerance);
   c.notifierWidget(zeroSpeedRelativeTolerance);
   c.notifierWidget(zeroSpeedAbsoluteTolerance);
   c.notifierWidget(zeroFluxRelativeTolerance);
   c.notifierWidget(zeroFluxAbsoluteTolerance);
-  c.notifierWidget(transitionalGridSetting.notifier_.lowerLeft_);
-  c.notifierWidget(transitionalGridSetting.notifier_.upperRight_);
+  corners(transitionalGridSetting);
   c.notifierWidget(transitionalGridResolution);
   c.notifierWidget(ssConnCalcMode);
   c.notifierWidget(showSSBisectionSteps);
   c.notifierWidget(showSSNBisectionSteps);
   c.notifierWidget(transitionalGridCalculation);
-  c.notifierWidget(transWaveCurveConnCalcMode);
   c.notifierWidget(transCorrespViewMode);
   c.notifierWidget(pointFrequency);
   c.notifierWidget(saveCurtain);
@@ -651,6 +678,7 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(axesLabelsToggleGroup);
   c.notifierWidget(axesLabelsSize);
   c.notifierWidget(numberOfAxesLabels);
+  c.notifierWidget(listenerAutomaticSaving);
   c.notifierWidget(outputStyle);
   // The surface curve is a command name of any number of words: its line
   // keeps the whole argument text.
@@ -669,30 +697,6 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionCurveAttributes);
   c.notifierWidget(profileOrbitAttributes);
   c.notifierWidget(transitionalAttributes);
-  // Viscous profiles: the switches of the eigen-directions, the profile
-  // orbit and its section, then the profile orbit settings.
-  c.notifierWidget(eigenvectorsInfo);
-  c.notifierWidget(incrementMode);
-  c.notifierWidget(flowConnCalcMode);
-  c.notifierWidget(isPoincareSegmentEnabled);
-  c.notifierWidget(profileODEIntegrator);
-  c.notifierWidget(profileRelativeTolerance);
-  c.notifierWidget(profileAbsoluteTolerance);
-  c.notifierWidget(profileSteppingMode);
-  c.notifierWidget(profileStepSize);
-  c.notifierWidget(profileTargetDistance);
-  c.notifierWidget(profileMinNormIncrement);
-  c.notifierWidget(profileSingularityDistance);
-  c.notifierWidget(profileMinNormRHS);
-  c.notifierWidget(profileMaxIntegrationSteps);
-  c.notifierWidget(profileArrowSize);
-  c.notifierWidget(profileArrowSpacing);
-  c.notifierWidget(profileEquilibriumPerturbation);
-  c.notifierWidget(profileZeroTolerance);
-  c.notifierWidget(profileMaxSSIterations);
-  c.notifierWidget(profileSSGapTolerance);
-  c.notifierWidget(profileTransBdryStepSize);
-  c.notifierWidget(profileFlowResolution);
   // The special points: Start is the start of the profile orbit, Guess the
   // picked state that every closest-point search starts from, OppState the
   // state those searches answer.
@@ -703,32 +707,33 @@ void ZUL::setupConfigurationCommands() {
   commandFactory.enroll<ChoiceCommand<DVec2>>("OppState", secondState);
 }
 
-// The one-point groups of the loci that exist, and the listener commands of
-// the state-space and parameter windows that belong to no group; the other
-// groups join with their computations.
+// The commands that compute and draw, in the order of their families.
 void ZUL::setupResultCommands() {
   plenar::View2d& state = stateSpaceView();
-  // The convergence checks of the law's fields: at the tester's own point,
-  // over the grid, and the error of one entry at the Guess point.
+  // The convergence checks of the law's fields: at the tester's own point, over the grid, the error flow, and the error
+  // of one entry at the Guess point.
   enrollOnePointCommands("ConsLaw Convergence", state, consLawConvergenceListener, stateSceneList, pointTester,
                          pointTester.testPoint());
   commandFactory.enroll<ResultCommand>("ConsLaw Convergence on Grid", stateSceneList, gridTester);
+  commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
   enrollOnePointCommands("Show ConsLaw Error", state, showConsLawErrorListener, stateSceneList, showError, clickPoint);
+  // The derivative checks of the profile field, then the pick of the flux parameters in the parameter window.
+  jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
+  commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
+                                         selectFluxParamsListener);
+  // The Hugoniot loci of "RefState", their consults, the shock-wave choice and the closest points and curtains of the
+  // loci (every search starts from the Guess point). The shock of the classified locus of "RefState" nearest to the
+  // Guess point becomes the reference shock; every form of "Shock Wave" is bound to that choice, so a click's echo
+  // ("Shock Wave at point") replays the choice and draws no second locus.
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
-  // The consults, closest points and curtains of the Hugoniot loci; the
-  // searches start from the Guess point.
   enrollTwoPointCommands("Hugoniot Classification", state, hugoniotClassificationListener, stateScene,
                          hugoniotSigns, hugoniotSigns.startingPoint_, hugoniotSigns.endingPoint_);
   enrollTwoPointCommands("Hugoniot Speeds", state, hugoniotSpeedsListener, stateScene, hugoniotSpeeds,
                          hugoniotSpeeds.startingPoint_, hugoniotSpeeds.endingPoint_);
   enrollTwoPointCommands("Change Point Type", state, changePointTypeListener, stateScene, closestChangePointConsult,
                          closestChangePointConsult.startingPoint_, closestChangePointConsult.endingPoint_);
-  // The shock of the classified locus of "RefState" nearest to the Guess
-  // point (it becomes the reference shock). Every form is bound to that
-  // choice, so a click's echo ("Shock Wave at point") replays the choice and
-  // draws no second locus.
   enrollOnePointCommands("Shock Wave", state, shockWaveListener, stateSceneList, shockWaveChoice, clickPoint);
   enrollOnePointCommands("Unclassified Hugoniot Closest Point", state, unclassifiedHugoniotClosestPointListener,
                          stateSceneList, unclassifiedHugoniotClosestPoint, clickPoint);
@@ -738,15 +743,19 @@ void ZUL::setupResultCommands() {
                          hugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Hugoniot Curtain", state, hugoniotCurtainListener, resultSceneList, hugoniotCurtain,
                          clickPoint);
-  // The fundamental curves of "RefState" (the composite curve and the
-  // classified rarefaction extension after the rarefaction curve), their
-  // closest points and curtains from the Guess point, and the extension
-  // packages of the shock and composite curves.
+  // The fundamental curves of "RefState" (the composite curve and the rarefaction extensions after the rarefaction
+  // curve, whose last make they extend), the connection verifiers at the Guess point, the closest points and curtains
+  // of the curves, and the viscous signs between two points of the classified rarefaction extension and its three
+  // correspondences at the Guess point.
   enrollOnePointCommands("Integral Curve", state, integralCurveListener, resultSceneList, integralCurve,
                          refState.value_);
   enrollOnePointCommands("Rarefaction Curve", state, rarefactionCurveListener, resultSceneList, rarefactionCurve,
                          refState.value_);
+  commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
+  commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
   enrollOnePointCommands("Shock Curve", state, shockCurveListener, resultSceneList, shockCurve, refState.value_);
+  enrollOnePointCommands("Shock Connection Verifier", state, shockConnectionVerifierListener, stateSceneList,
+                         shockConnectionVerifierGroup, clickPoint);
   enrollOnePointCommands("Unclassified Rarefaction Curve Extension", state,
                          unclassifiedRarefactionCurveExtensionListener, stateSceneList, rarefactionExtension,
                          refState.value_);
@@ -754,6 +763,8 @@ void ZUL::setupResultCommands() {
                          rarefactionExtensionGroup, refState.value_);
   enrollOnePointCommands("Composite Curve", state, compositeCurveListener, resultSceneList, compositeCurveGroup,
                          refState.value_);
+  enrollOnePointCommands("Composite Connection Verifier", state, compositeConnectionVerifierListener,
+                         stateSceneList, compositeConnectionVerifierGroup, clickPoint);
   enrollOnePointCommands("Integral Curve Closest Point", state, integralCurveClosestPointListener, resultSceneList,
                          integralCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Integral Curve Curtain", state, integralCurveCurtainListener, stateSceneList,
@@ -775,8 +786,6 @@ void ZUL::setupResultCommands() {
                          resultSceneList, compositeCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Composite Curve Curtain", state, compositeCurveCurtainListener, stateSceneList,
                          compositeCurveCurtain, clickPoint);
-  // The viscous signs between two points of the rarefaction extension and
-  // its three correspondences at the Guess point.
   enrollTwoPointCommands("Rarefaction Curve Extension Classification", state,
                          rarefactionCurveExtensionClassificationListener, stateScene, rarefactionExtensionSigns,
                          rarefactionExtensionSigns.startingPoint_, rarefactionExtensionSigns.endingPoint_);
@@ -786,12 +795,8 @@ void ZUL::setupResultCommands() {
                              rarefactionExtensionFlowCorrespondence,
                              rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener,
                              rarefactionExtensionInvariantManifoldsCorrespondence);
-  // The connection verifiers of the shock and composite curves at the Guess
-  // point; the segments and wave curves of "RefState".
-  enrollOnePointCommands("Shock Connection Verifier", state, shockConnectionVerifierListener, stateSceneList,
-                         shockConnectionVerifierGroup, clickPoint);
-  enrollOnePointCommands("Composite Connection Verifier", state, compositeConnectionVerifierListener,
-                         stateSceneList, compositeConnectionVerifierGroup, clickPoint);
+  // The segments and wave curves of "RefState", the wave group and the Riemann problem at the Guess point, and the
+  // closest points on the segments and wave curves.
   enrollOnePointCommands("RefState Segment", state, refStateSegmentListener, resultSceneList, refStateSegment,
                          refState.value_);
   enrollOnePointCommands("Rarefaction Segment", state, rarefactionSegmentListener, resultSceneList,
@@ -799,10 +804,13 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Shock Segment", state, shockSegmentListener, resultSceneList, shockSegment,
                          refState.value_);
   enrollOnePointCommands("Wave Curve", state, waveCurveListener, resultSceneList, waveCurve, refState.value_);
+  enrollOnePointCommands("Wave Group", state, waveGroupListener, resultSceneList, waveGroupCompound, clickPoint);
   enrollOnePointCommands("Left Wave Curve", state, leftWaveCurveListener, resultSceneList, leftWaveCurve,
                          refState.value_);
   enrollOnePointCommands("Right Wave Curve", state, rightWaveCurveListener, resultSceneList, rightWaveCurve,
                          refState.value_);
+  enrollOnePointCommands("Riemann Problem", state, riemannProblemListener, resultSceneList, riemannProblemCompound,
+                         clickPoint);
   enrollOnePointCommands("RefState Segment Closest Point", state, refStateSegmentClosestPointListener,
                          resultSceneList, refStateSegmentClosestPoint, clickPoint);
   enrollOnePointCommands("Rarefaction Segment Closest Point", state, rarefactionSegmentClosestPointListener,
@@ -815,10 +823,9 @@ void ZUL::setupResultCommands() {
                          resultSceneList, leftWaveCurveClosestPoint, clickPoint);
   enrollOnePointCommands("Right Wave Curve Closest Point", state, rightWaveCurveClosestPointListener,
                          resultSceneList, rightWaveCurveClosestPoint, clickPoint);
-  // Picks on the wave curve: the state found becomes "RefState" and its
-  // speed `speed`. A pick echoes "-at point: " and "-at speed: "; the two
-  // replay forms set "RefState" and then make at the speed with the profile
-  // system set by that speed, as the pick did.
+  // Picks on the wave curve: the state found becomes "RefState" and its speed `speed`. A pick echoes "-at point: " and
+  // "-at speed: "; the two replay forms set "RefState" and then make at the speed with the profile system set by that
+  // speed, as the pick did.
   commandFactory.enroll<ListenerCommand>("Wave Curve Flow Correspondence", state,
                                          waveCurveFlowCorrespondenceListener);
   commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve Flow Correspondence at point", refState.value_);
@@ -833,32 +840,17 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve InvManCorrespondence at point", refState.value_);
   commandFactory.enroll<AtTypeCommand<double>>("Wave Curve InvManCorrespondence at speed", stateScene, speed,
                                                stateEquilibriaInvariantManifolds);
-  enrollOnePointCommands("Wave Group", state, waveGroupListener, resultSceneList, waveGroupCompound, clickPoint);
-  enrollOnePointCommands("Riemann Problem", state, riemannProblemListener, resultSceneList, riemannProblemCompound,
-                         clickPoint);
-  waveCurveExtensionPackage.commandsGroupSetup("Wave Curve", state, stateScene, resultSceneList, clickPoint,
-                                               io.outputStream);
-  leftWaveCurveExtensionPackage.commandsGroupSetup("Left Wave Curve", state, stateScene, resultSceneList,
-                                                   clickPoint, io.outputStream);
-  rightWaveCurveExtensionPackage.commandsGroupSetup("Right Wave Curve", state, stateScene, resultSceneList,
-                                                    clickPoint, io.outputStream);
-  waveCurveWorkAreaExtensionPackage.commandsGroupSetup("Wave Curve WorkArea", state, stateScene, resultSceneList,
-                                                       clickPoint, io.outputStream);
-  shockCurveExtensionPackage.commandsGroupSetup("Shock Curve", state, stateScene, resultSceneList, clickPoint,
-                                                io.outputStream);
-  compositeCurveExtensionPackage.commandsGroupSetup("Composite Curve", state, stateScene, resultSceneList,
-                                                    clickPoint, io.outputStream);
-  shockCurveWorkAreaExtensionPackage.commandsGroupSetup("Shock Curve WorkArea", state, stateScene, resultSceneList,
-                                                        clickPoint, io.outputStream);
-  compositeCurveWorkAreaExtensionPackage.commandsGroupSetup("Composite Curve WorkArea", state, stateScene,
-                                                            resultSceneList, clickPoint, io.outputStream);
-  // The loci of the whole state space, their closest points (which start
-  // from the Guess point) and curtains.
+  // The loci of the whole state space and of pairs of states, then their closest points and curtains (from the Guess
+  // point), the consults and the correspondences of the two loci of pairs.
   enrollWholeSpaceCommands("Unclassified Inflection", stateSceneList, unclassifiedInflectionSelector);
-  enrollWholeSpaceCommands("ConstEigenDir Level Curves", stateSceneList, constEigenDirLevelCurves);
   enrollWholeSpaceCommands("Inflection", resultSceneList, inflectionSelector);
   enrollWholeSpaceCommands("Coincidence", resultSceneList, coincidenceSelector);
   enrollWholeSpaceCommands("BogdanovTakens", resultSceneList, bogdanovTakensSelector);
+  enrollWholeSpaceCommands("Unclassified Double Sonic", stateSceneList, unclassifiedDoubleSonicSelector);
+  enrollWholeSpaceCommands("Double Sonic", resultSceneList, doubleSonicSelector);
+  enrollWholeSpaceCommands("Unclassified Secondary Bifurcation", stateSceneList, unclassifiedSecBifSelector);
+  enrollWholeSpaceCommands("Secondary Bifurcation", resultSceneList, secBifSelector);
+  enrollWholeSpaceCommands("ConstEigenDir Level Curves", stateSceneList, constEigenDirLevelCurves);
   enrollOnePointCommands("Inflection Closest Point", state, inflectionClosestPointListener, resultSceneList,
                          inflectionClosestPoint, clickPoint);
   enrollOnePointCommands("Inflection Curtain", state, inflectionCurtainListener, stateSceneList, inflectionCurtain,
@@ -871,12 +863,6 @@ void ZUL::setupResultCommands() {
                          resultSceneList, bogdanovTakensClosestPoint, clickPoint);
   enrollOnePointCommands("BogdanovTakens Curtain", state, bogdanovTakensCurtainListener, stateSceneList,
                          bogdanovTakensCurtain, clickPoint);
-  // The loci of pairs of states, their closest points and curtains, their
-  // consults and their correspondences (all from the Guess point).
-  enrollWholeSpaceCommands("Unclassified Double Sonic", stateSceneList, unclassifiedDoubleSonicSelector);
-  enrollWholeSpaceCommands("Double Sonic", resultSceneList, doubleSonicSelector);
-  enrollWholeSpaceCommands("Unclassified Secondary Bifurcation", stateSceneList, unclassifiedSecBifSelector);
-  enrollWholeSpaceCommands("Secondary Bifurcation", resultSceneList, secBifSelector);
   enrollOnePointCommands("Double Sonic Closest Point", state, doubleSonicClosestPointListener, resultSceneList,
                          doubleSonicClosestPoint, clickPoint);
   enrollOnePointCommands("Double Sonic Curtain", state, doubleSonicCurtainListener, stateSceneList,
@@ -904,22 +890,57 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Secondary Bifurcation Invariant Manifolds Correspondence", state,
                          secondaryBifurcationInvariantManifoldsCorrespondenceListener, stateSceneList,
                          secBifInvariantManifoldsCorrespondence, clickPoint);
-  enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
-                         sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
-  // Equilibria and viscous profiles: the first equilibrium is the
-  // classified locus of "RefState"; the profile orbit copies the shock's
-  // speed first.
+  // The classified extension packages, then those of the curves in the extension work area, each over the
+  // state-space window and scene, the result scene list and the Guess point.
+  auto package = [&](std::string const& name, auto& commands) {
+    commands.commandsGroupSetup(name, state, stateScene, resultSceneList, clickPoint, io.outputStream);
+  };
+  package("Hugoniot", hugoniotExtensionPackage);
+  package("Shock Curve", shockCurveExtensionPackage);
+  package("Composite Curve", compositeCurveExtensionPackage);
+  package("Wave Curve", waveCurveExtensionPackage);
+  package("Left Wave Curve", leftWaveCurveExtensionPackage);
+  package("Right Wave Curve", rightWaveCurveExtensionPackage);
+  package("Boundary", boundaryExtensionPackage);
+  package("Inflection", inflectionExtensionPackage);
+  package("Coincidence", coincidenceExtensionPackage);
+  package("BogdanovTakens", bogdanovTakensExtensionPackage);
+  package("Double Sonic", doubleSonicExtensionPackage);
+  package("Secondary Bifurcation", secBifExtensionPackage);
+  package("Transitional Boundary", transMapExtensionPackage);
+  package("Hugoniot WorkArea", hugoniotWorkAreaExtensionPackage);
+  package("Shock Curve WorkArea", shockCurveWorkAreaExtensionPackage);
+  package("Composite Curve WorkArea", compositeCurveWorkAreaExtensionPackage);
+  package("Wave Curve WorkArea", waveCurveWorkAreaExtensionPackage);
+  package("Inflection WorkArea", inflectionWorkAreaExtensionPackage);
+  package("Coincidence WorkArea", coincidenceWorkAreaExtensionPackage);
+  package("BogdanovTakens WorkArea", bogdanovTakensWorkAreaExtensionPackage);
+  package("Double Sonic WorkArea", doubleSonicWorkAreaExtensionPackage);
+  package("Secondary Bifurcation WorkArea", secBifWorkAreaExtensionPackage);
+  package("Transitional Boundary WorkArea", transMapWorkAreaExtensionPackage);
+  // The Riemann simulation: its two states, the run, and the states picked or given.
+  commandSetup.notifierWidget(riemannSimLeftState);
+  commandSetup.notifierWidget(riemannSimRightState);
+  enrollWholeSpaceCommands("Riemann Simulation", resultSceneList, riemannSimulation);
+  commandFactory.enroll<ListenerCommand>("Riemann Sim. Left State", state, riemannSimLeftStateListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Left State at point", stateScene,
+                                             riemannSimulation.leftState, leftSimulationPoint);
+  commandFactory.enroll<ListenerCommand>("Riemann Sim. Right State", state, riemannSimRightStateListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Right State at point", stateScene,
+                                             riemannSimulation.rightState, rightSimulationPoint);
+  // Equilibria, profile orbits, eigenvectors, profile flows and invariant manifolds. The first equilibrium is the
+  // classified locus of "RefState"; at a point the shock is picked on the Hugoniot locus nearest to the Guess point, at
+  // a speed the computation is that of "RefState" and the chosen speed. Then the Poincare section, the Sotomayor line
+  // and the saddle-saddle connection at the Guess point, or dragged with "RefState".
   enrollOnePointCommands("First Equilibrium", state, hugoniotListener, stateSceneList, hugoniotService,
                          refState.value_);
+  enrollPointSpeedCommands("Equilibria", state, equilibriaListener, stateSceneList, choiceEquilibria, clickPoint,
+                           speed, stateEquilibria);
   enrollOnePointCommands("Second Equilibrium", state, secondEquilibriumListener, stateSceneList, secondEquilibrium,
                          clickPoint);
   enrollOnePointCommands("Profile Orbit", state, profileOrbitListener, stateSceneList, profileOrbitGroup,
                          orbitPoint);
-  // At a point the shock is picked on the Hugoniot locus nearest to the
-  // Guess point; at a speed the computation is that of "RefState" and the
-  // chosen speed.
-  enrollPointSpeedCommands("Equilibria", state, equilibriaListener, stateSceneList, choiceEquilibria, clickPoint,
-                           speed, stateEquilibria);
+  commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
   enrollOnePointCommands("Shock Eigenvectors", state, shockEigenvectorsListener, stateSceneList,
                          choiceShockEigenvectors, clickPoint);
   enrollPointSpeedCommands("All Eigenvectors", state, allEigenvectorsListener, stateSceneList,
@@ -939,45 +960,17 @@ void ZUL::setupResultCommands() {
                          stateSceneList, perturbedInvariantManifoldsGroup, clickPoint);
   enrollTwoPointCommands("Poincare Segment", state, poincareListener, stateScene, poincareSegment,
                          poincareSegment.startingPoint_, poincareSegment.endingPoint_);
-  // The saddle-saddle connection at the Guess point, or dragged with
-  // "RefState"; and its steps one after the other.
+  enrollTwoPointCommands("Sotomayor Line", state, sotomayorListener, stateScene, sotomayorLine,
+                         sotomayorLine.startingPoint_, sotomayorLine.endingPoint_);
   enrollOnePointCommands("Saddle to Saddle Connection", state, saddleToSaddleConnectionListener, stateSceneList,
                          ssConnectionGroup, clickPoint);
   enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
                          stateSceneList, ssConnectionDragGroup, refState.value_);
-  commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
-  // The transitional wave-curve connection at the Guess point, its initial
-  // shock and its steps on objects of their own.
-  enrollOnePointCommands("Trans. Wave Curve Conn.", state, transWaveCurveConnListener, stateSceneList,
-                         transWaveCurveConnection, clickPoint);
-  enrollOnePointCommands("TransWaveCurve Guess", state, transWaveCurveGuessListener, stateSceneList,
-                         transWaveCurveGuess, clickPoint);
-  commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
-  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
-  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
-  // The closest point on the transitional boundary and its curtain.
-  enrollOnePointCommands("Transitional Boundary Closest Point", state, transitionalBoundaryClosestPointListener,
-                         resultSceneList, transMapClosestPoint, clickPoint);
-  enrollOnePointCommands("Transitional Boundary Curtain", state, transitionalBoundaryCurtainListener,
-                         resultSceneList, transMapCurtain, clickPoint);
-  // The Riemann simulation: its two states, picked or given, and the run.
-  commandSetup.notifierWidget(riemannSimLeftState);
-  commandSetup.notifierWidget(riemannSimRightState);
-  enrollWholeSpaceCommands("Riemann Simulation", resultSceneList, riemannSimulation);
-  commandFactory.enroll<ListenerCommand>("Riemann Sim. Left State", state, riemannSimLeftStateListener);
-  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Left State at point", stateScene,
-                                             riemannSimulation.leftState, leftSimulationPoint);
-  commandFactory.enroll<ListenerCommand>("Riemann Sim. Right State", state, riemannSimRightStateListener);
-  commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Right State at point", stateScene,
-                                             riemannSimulation.rightState, rightSimulationPoint);
-  commandFactory.enroll<AtTypeCommand<DVec2>>("SS Connection Guess at point", stateScene, clickPoint, ssGuessGroup);
-  commandFactory.enroll<ResultCommand>("SS Connection Search", stateScene, ssSearch);
-  commandFactory.enroll<ResultCommand>("SS Bisection Start", stateScene, ssBisection);
-  commandFactory.enroll<ResultCommand>("SS Bisection Steps", stateScene, ssBisectionSteps);
-  // The transitional map: the grid's work area (picked, or read back by
-  // "Transitional Grid at points"), its samples, its interior and boundary,
-  // the correspondence, the saddle to saddle-node connections and the steps
-  // of the one between two samples.
+  // The transitional map: the grid's work area (picked, or read back by "Transitional Grid at points"), its samples,
+  // its interior, the saddle to saddle-node connections, the boundary and the correspondence; the transitional
+  // wave-curve connection; the steps of the saddle-saddle, saddle to saddle-node and transitional wave-curve
+  // connections run by hand (the last on objects of their own); the closest point on the transitional boundary and
+  // its curtain.
   enrollTwoPointCommands("Transitional Grid", state, transitionalGridListener, stateScene,
                          transitionalGridSetting.notifier_.compoundResult_, transitionalGridArea.lower_,
                          transitionalGridArea.upper_);
@@ -999,47 +992,29 @@ void ZUL::setupResultCommands() {
                                                       transitionalBoundaryAtPoints.second);
   enrollOnePointCommands("Transitional Correspondence", state, transitionalCorrespondenceListener,
                          resultSceneList, transitionalCorrespondence, clickPoint);
+  enrollOnePointCommands("Trans. Wave Curve Conn.", state, transWaveCurveConnListener, stateSceneList,
+                         transWaveCurveConnection, clickPoint);
+  commandFactory.enroll<ListenerCommand>("SS Connection Guess", state, ssConnectionGuessListener);
+  commandFactory.enroll<AtTypeCommand<DVec2>>("SS Connection Guess at point", stateScene, clickPoint, ssGuessGroup);
+  commandFactory.enroll<ResultCommand>("SS Connection Search", stateScene, ssSearch);
+  commandFactory.enroll<ResultCommand>("SS Bisection Start", stateScene, ssBisection);
+  commandFactory.enroll<ResultCommand>("SS Bisection Steps", stateScene, ssBisectionSteps);
   commandFactory.enroll<ListenerCommand>("SSN Connection Guess", state, ssnConnectionGuessListener);
   commandFactory.enroll<AtTypeCommand<DVec2>>("SSN Connection Guess at point", stateScene, ssnGuess.point_,
                                               ssnGuess);
   commandFactory.enroll<ResultCommand>("SSN Bisection Start", stateScene, ssnBisection);
   commandFactory.enroll<ResultCommand>("SSN Bisection Start-SS Limit", stateScene, ssnBisectionSS);
   commandFactory.enroll<ResultCommand>("SSN Bisection Steps", stateScene, ssnBisectionSteps);
-  // Grid flows and isoclines.
-  commandFactory.enroll<ResultCommand>("Isocline", stateSceneList, isocline);
-  commandFactory.enroll<ResultCommand>("Rarefaction Flow", resultSceneList, rarefactionFlow);
-  commandFactory.enroll<RedrawCommand>("Redraw Rarefaction Flow", resultSceneList, rarefactionFlow);
-  commandFactory.enroll<ResultCommand>("ConsLaw Error Flow", stateSceneList, errorFlow);
-  jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
-  // The extension packages.
-  hugoniotExtensionPackage.commandsGroupSetup("Hugoniot", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  boundaryExtensionPackage.commandsGroupSetup("Boundary", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  hugoniotWorkAreaExtensionPackage.commandsGroupSetup("Hugoniot WorkArea", state, stateScene, resultSceneList,
-                                                      clickPoint, io.outputStream);
-  // The extension packages of the bifurcation loci.
-  inflectionExtensionPackage.commandsGroupSetup("Inflection", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  coincidenceExtensionPackage.commandsGroupSetup("Coincidence", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  bogdanovTakensExtensionPackage.commandsGroupSetup("BogdanovTakens", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  doubleSonicExtensionPackage.commandsGroupSetup("Double Sonic", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  secBifExtensionPackage.commandsGroupSetup("Secondary Bifurcation", state, stateScene, resultSceneList, clickPoint, io.outputStream);
-  transMapExtensionPackage.commandsGroupSetup("Transitional Boundary", state, stateScene, resultSceneList, clickPoint,
-                                              io.outputStream);
-  inflectionWorkAreaExtensionPackage.commandsGroupSetup("Inflection WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                           io.outputStream);
-  coincidenceWorkAreaExtensionPackage.commandsGroupSetup("Coincidence WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                            io.outputStream);
-  bogdanovTakensWorkAreaExtensionPackage.commandsGroupSetup("BogdanovTakens WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                               io.outputStream);
-  doubleSonicWorkAreaExtensionPackage.commandsGroupSetup("Double Sonic WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                            io.outputStream);
-  secBifWorkAreaExtensionPackage.commandsGroupSetup("Secondary Bifurcation WorkArea", state, stateScene, resultSceneList, clickPoint,
-                                                       io.outputStream);
-  transMapWorkAreaExtensionPackage.commandsGroupSetup("Transitional Boundary WorkArea", state, stateScene,
-                                                      resultSceneList, clickPoint, io.outputStream);
-  commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
-                                         selectFluxParamsListener);
+  enrollOnePointCommands("TransWaveCurve Guess", state, transWaveCurveGuessListener, stateSceneList,
+                         transWaveCurveGuess, clickPoint);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Search", stateScene, transWaveCurveSearch);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Start", stateScene, transWaveCurveBisection);
+  commandFactory.enroll<ResultCommand>("TransWaveCurve Bisection Steps", stateScene, transWaveCurveBisectionSteps);
+  enrollOnePointCommands("Transitional Boundary Closest Point", state, transitionalBoundaryClosestPointListener,
+                         resultSceneList, transMapClosestPoint, clickPoint);
+  enrollOnePointCommands("Transitional Boundary Curtain", state, transitionalBoundaryCurtainListener,
+                         resultSceneList, transMapCurtain, clickPoint);
+  // The construction listener and the listener that does nothing.
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
   commandFactory.enroll<ListenerCommand>("Reset Listener", state, resetListener);
 }

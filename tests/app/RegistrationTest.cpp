@@ -1,6 +1,7 @@
 // The registration of a run as it happens, with the factories' channel on:
-// the command names arrive in the order of the registration's steps (as the
-// vocabulary data file of the program's end-to-end tests marks them),
+// the command names arrive in the order of the registration's steps and,
+// within each step, in the order of the vocabulary data file of the
+// program's end-to-end tests (written from the command families' rows),
 // the panel and result factories are filled with their kinds, and nothing
 // is built while the names are enrolled.
 #include "AppRun.h"
@@ -25,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <sstream>
 #include <string>
@@ -111,6 +114,32 @@ TEST_F(Registration, CommandNamesArriveStepByStep) {
     previousLast = last;
     previousName = lastName;
   }
+}
+
+// The whole sequence: every name the run enrols and the data file lists comes
+// in the data file's order, the settings and the result commands row by row.
+// The first place where the two part is reported with its neighbours.
+TEST_F(Registration, CommandNamesArriveInTheOrderOfTheRows) {
+  std::vector<std::string> const names = enrolledNames(listing_, "Factory");
+  std::vector<std::string> expected;
+  for (auto const& section : vocabularySections()) expected.insert(expected.end(), section.begin(), section.end());
+  std::set<std::string> const enrolled(names.begin(), names.end());
+  std::set<std::string> const listed(expected.begin(), expected.end());
+  std::vector<std::string> have, want;
+  for (auto const& n : names)
+    if (listed.count(n)) have.push_back(n);
+  for (auto const& n : expected)
+    if (enrolled.count(n)) want.push_back(n);
+  ASSERT_GT(want.size(), 1400U);
+  std::size_t i = 0;
+  while (i < have.size() && i < want.size() && have[i] == want[i]) ++i;
+  auto around = [i](std::vector<std::string> const& v) {
+    std::string s;
+    for (std::size_t k = i >= 3 ? i - 3 : 0; k < std::min(v.size(), i + 4); ++k) s += "\n  '" + v[k] + "'";
+    return s;
+  };
+  EXPECT_TRUE(i == have.size() && i == want.size())
+      << "the order parts at name " << i << "; enrolled:" << around(have) << "\nexpected:" << around(want);
 }
 
 TEST_F(Registration, FillsThePanelAndResultFactories) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -20,53 +21,13 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "SettingsFixture.h"
 #include "InProcessRun.h"
 #include "StreamCapture.h"
 
 namespace {
 
-// One setting as the data file gives it, or as the program has it.
-struct Entry {
-  std::string name;
-  std::string kind;
-  std::string type;
-  std::string value;
-  std::string bounds;
-  std::string choices;
-  std::string elements;
-};
-
-std::string trimmed(std::string s) {
-  auto const first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-std::vector<std::string> fields(std::string const& line) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t bar; (bar = line.find(" | ", start)) != std::string::npos; start = bar + 3)
-    out.push_back(trimmed(line.substr(start, bar - start)));
-  out.push_back(trimmed(line.substr(start)));
-  return out;
-}
-
-// The data file's settings in their order; lines starting with "#" and empty
-// lines are comments. The work areas are left out unless asked for.
-std::vector<Entry> fixture(bool workAreas = false) {
-  std::ifstream in(std::string(ZUL_TEST_DATA_DIR) + "/settings.txt");
-  std::vector<Entry> entries;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> const f = fields(line);
-    if (f.size() != 7) {
-      ADD_FAILURE() << "malformed line: " << line;
-      continue;
-    }
-    if ((f[1] == "area") == workAreas) entries.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
-  }
-  return entries;
-}
+using namespace settingsfixture;
 
 std::string joined(std::vector<std::string> const& names) {
   std::string s;
@@ -91,6 +52,7 @@ Entry described(Notifier<T> const& n, std::string const& kind) {
   Entry e;
   e.name = n.name_;
   e.kind = kind;
+  e.address = reinterpret_cast<std::uintptr_t>(&n);
   e.type = typeName<T>();
   std::ostringstream line;
   n.insert(line);
@@ -412,20 +374,41 @@ TEST_F(Settings, EachWorkAreaSettingHasItsNameAndTheElementNamesOfItsCorners) {
   }
 }
 
-class SettingsProgram : public runfiles::BatchRun {};
-
-// The names of the program's commands, from the vocabulary data file of the
-// program's end-to-end tests.
-std::set<std::string> commandNames() {
-  std::ifstream in(std::string(ZUL_TEST_DATA_DIR) + "/../../app_e2e/data/vocabulary.txt");
-  std::set<std::string> names;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.rfind("//", 0) != 0) names.insert(line);
-  return names;
+// The members of one object are laid out in the order of their declaration,
+// which is the order in which they are built: the settings' notifiers lie in
+// the application object in the data file's order, the work areas' among them.
+TEST_F(Settings, TheSettingsAreCreatedInTheDataFilesOrder) {
+  ZUL const& z = run_->zul;
+  std::map<std::string, std::uintptr_t> address;
+  for (auto const& [name, e] : programSettings(z)) address[name] = e.address;
+  auto area = [&address](auto const& controller) {
+    address[controller.notifier_.name_] = reinterpret_cast<std::uintptr_t>(&controller.notifier_);
+  };
+  area(z.domainSetting);
+  area(z.viewSetting);
+  area(z.workAreaSetting);
+  area(z.leftWorkAreaSetting);
+  area(z.rightWorkAreaSetting);
+  area(z.extensionWorkAreaSetting);
+  area(z.paramWorkAreaSetting);
+  area(z.stateSpeedWorkAreaSetting);
+  area(z.leftWaveManifoldWorkAreaSetting);
+  area(z.rightWaveManifoldWorkAreaSetting);
+  area(z.transitionalGridSetting);
+  auto const begin = reinterpret_cast<std::uintptr_t>(&z);
+  std::uintptr_t previous = begin;
+  std::string previousName = "(the object's start)";
+  for (Entry const& e : allEntries()) {
+    auto const it = address.find(e.name);
+    if (it == address.end()) continue;  // reported by the tests above
+    EXPECT_GT(it->second, previous) << "'" << e.name << "' is created before '" << previousName << "'";
+    EXPECT_LT(it->second, begin + sizeof(ZUL)) << e.name;
+    previous = it->second;
+    previousName = e.name;
+  }
 }
 
-// A line without a value is echoed as the bare command name.
-std::string settingsLine(Entry const& e) { return e.value.empty() ? e.name : e.name + ": " + e.value; }
+class SettingsProgram : public runfiles::BatchRun {};
 
 TEST_F(SettingsProgram, EachSettingSetToItsDefaultByALineWritesTheDataFilesLine) {
   std::set<std::string> const commands = commandNames();
