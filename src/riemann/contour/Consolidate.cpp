@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <queue>
+#include <unordered_map>
 #include <sstream>
 #include <vector>
 
@@ -100,6 +101,29 @@ struct Consolidate<N>::Pending {
   };
   std::vector<End> ends;
   std::vector<std::uint32_t> outside;
+  // The index entries name a polyline by an id that stays with its list
+  // node: a polyline joined in place keeps the id of the node it took, and
+  // numberOf gives the id's current number. A polyline owns its cubes when
+  // no other polyline has a point in any of them, now or later: it stems
+  // from pieces of one cube each that share their cube with no other piece
+  // (`touched` is false). Such cubes point to it in the index, and in each
+  // of them its points follow one another.
+  std::unordered_map<Polyline const*, std::uint32_t> idOf;
+  std::vector<std::uint32_t> numberOf;
+  std::vector<char> touched;
+
+  // A new id for a new list node: its number to come.
+  std::uint32_t newId(Polyline const* node, bool touchedNow) {
+    auto const id = static_cast<std::uint32_t>(byNumber.size());
+    if (numberOf.size() <= id) {
+      numberOf.resize(id + 1);
+      touched.resize(id + 1);
+    }
+    numberOf[id] = id;
+    touched[id] = touchedNow ? 1 : 0;
+    idOf[node] = id;
+    return id;
+  }
 
   void check(std::uint32_t number) {
     if (queued[number] || !alive[number]) return;
@@ -110,7 +134,46 @@ struct Consolidate<N>::Pending {
 
 template <std::size_t N>
 template <class Join>
-void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
+bool Consolidate<N>::joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped) {
+  Pending& pending = *pending_;
+  auto const ip = pending.idOf.find(&*p), iq = pending.idOf.find(&*q);
+  if (ip == pending.idOf.end() || iq == pending.idOf.end()) return false;
+  if (pending.touched[ip->second] || pending.touched[iq->second]) return false;
+  bool const keepP = p->size() >= q->size();
+  Position const kept = keepP ? p : q, absorbed = keepP ? q : p;
+  std::uint32_t const id = keepP ? ip->second : iq->second;
+  // The entries the literal rule leaves: every cube of the joined polyline
+  // names it; the four end cubes are cleared first, so the cube of the
+  // dropped copy stays cleared unless another point of its polyline lies
+  // there, which can only be its neighbour (the cubes are owned).
+  Polyline const& x = dropped == Dropped::SecondBack ? *q : *p;
+  bool const front = dropped == Dropped::FirstFront;
+  Cube const& gone = front ? x.front().cube : x.back().cube;
+  bool const stays = x.size() >= 2 && (front ? std::next(x.begin())->cube : std::prev(x.end(), 2)->cube) == gone;
+  std::size_t const goneSlot = slot(gone);
+  std::size_t const endSlots[4] = {slot(p->front().cube), slot(p->back().cube), slot(q->front().cube),
+                                   slot(q->back().cube)};
+  for (auto const& pt : *absorbed) {
+    std::size_t const s = slot(pt.cube);
+    if (s < index.size()) index.set(s, kept, id);
+  }
+  for (std::size_t s : endSlots)
+    if (s < index.size()) index.set(s, kept, id);
+  if (!stays && goneSlot < index.size()) index.set(goneSlot, list_->end());
+  Polyline joined = join(std::move(*p), std::move(*q));
+  *kept = std::move(joined);
+  pending.idOf.erase(&*absorbed);
+  list_->erase(absorbed);
+  list_->splice(list_->end(), *list_, kept);
+  // The number the joined polyline is entered with next.
+  pending.numberOf[id] = static_cast<std::uint32_t>(pending.byNumber.size());
+  return true;
+}
+
+template <std::size_t N>
+template <class Join>
+void Consolidate<N>::replace(Position p, Position q, Join join, Index* index, Dropped dropped) {
+  if (index && pending_ && joinInPlace(p, q, join, *index, dropped)) return;
   // The entries of the cubes of p and q go over to the joined polyline, but
   // for the cube of the dropped copy of the joint when no other point of
   // the joined polyline lies there: that entry is cleared. The joined
@@ -124,13 +187,20 @@ void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
         if (s < index->size()) index->set(s, list_->end());
       }
   // The join takes the points of both polylines over (no copies).
+  bool touched = false;
+  if (pending_)
+    for (Position r : {p, q}) {
+      auto const it = pending_->idOf.find(&*r);
+      touched = touched || it == pending_->idOf.end() || pending_->touched[it->second];
+      if (it != pending_->idOf.end()) pending_->idOf.erase(it);
+    }
   Polyline joined = join(std::move(*p), std::move(*q));
   list_->erase(p);
   list_->erase(q);
   list_->push_back(std::move(joined));
   if (index)
     validate(std::prev(list_->end()), *index,
-             pending_ ? static_cast<std::uint32_t>(pending_->byNumber.size()) : std::uint32_t(0));
+             pending_ ? pending_->newId(&list_->back(), touched) : std::uint32_t(0));
 }
 
 template <std::size_t N>
@@ -139,13 +209,13 @@ bool Consolidate<N>::doConsolidationPassInCube() {
     for (auto b = list_->begin(); b != list_->end(); ++b) {
       if (a == b) continue;
       if (a->front().soln == b->front().soln)
-        replace(a, b, joinFrontFront<Polyline>, nullptr);
+        replace(a, b, joinFrontFront<Polyline>, nullptr, Dropped::FirstFront);
       else if (b->front().soln == a->back().soln)
-        replace(a, b, joinBackFront<Polyline>, nullptr);
+        replace(a, b, joinBackFront<Polyline>, nullptr, Dropped::FirstBack);
       else if (a->front().soln == b->back().soln)
-        replace(a, b, joinSecondBackFront<Polyline>, nullptr);
+        replace(a, b, joinSecondBackFront<Polyline>, nullptr, Dropped::SecondBack);
       else if (a->back().soln == b->back().soln)
-        replace(a, b, joinBackBack<Polyline>, nullptr);
+        replace(a, b, joinBackBack<Polyline>, nullptr, Dropped::FirstBack);
       else
         continue;
       return true;
@@ -202,9 +272,9 @@ bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (Debug::debugging(RiemannChannels::consolidate))
     std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
   if (frontFront)
-    replace(p, q, joinFrontFront<Polyline>, &index);
+    replace(p, q, joinFrontFront<Polyline>, &index, Dropped::FirstFront);
   else
-    replace(p, q, joinSecondBackFront<Polyline>, &index);
+    replace(p, q, joinSecondBackFront<Polyline>, &index, Dropped::SecondBack);
   return true;
 }
 
@@ -216,9 +286,9 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (Debug::debugging(RiemannChannels::consolidate))
     std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
   if (backFront)
-    replace(p, q, joinBackFront<Polyline>, &index);
+    replace(p, q, joinBackFront<Polyline>, &index, Dropped::FirstBack);
   else
-    replace(p, q, joinBackBack<Polyline>, &index);
+    replace(p, q, joinBackBack<Polyline>, &index, Dropped::FirstBack);
   return true;
 }
 
@@ -257,7 +327,10 @@ bool Consolidate<N>::joinFirstNeighbour(Position p, Index& index, std::uint32_t*
   auto const front = neighbours(p->front().cube, frontSlots);
   auto const back = neighbours(p->back().cube, backSlots);
   // The number of a neighbour, read before the join overwrites it.
-  auto numberAt = [&](std::size_t s) { return s < index.size() ? index.number(s) : std::uint32_t(0); };
+  auto numberAt = [&](std::size_t s) {
+    std::uint32_t const id = s < index.size() ? index.number(s) : std::uint32_t(0);
+    return pending_ && id < pending_->numberOf.size() ? pending_->numberOf[id] : id;
+  };
   for (std::size_t t = 0; t < 2 * N; ++t) {
     std::uint32_t const number = numberAt(frontSlots[t]);
     if (glued_at_front(p, front[t], index)) {
@@ -450,7 +523,34 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
   pending.alive.reserve(2 * pieces);
   pending.queued.reserve(2 * pieces);
   pending.ends.reserve(4 * pieces);
-  for (auto p = list_->begin(); p != list_->end(); ++p) enter(p);
+  // The pieces that own their cubes: all points in one cube that no other
+  // piece has a point in (startDomain entered them in list order, so a
+  // shared cube names a piece other than one of those in it).
+  std::vector<char> shared(pieces, 0);
+  {
+    std::uint32_t k = 0;
+    for (auto p = list_->begin(); p != list_->end(); ++p, ++k)
+      for (auto const& pt : *p) {
+        std::size_t const s = slot(pt.cube);
+        if (s >= index.size() || !(pt.cube == p->front().cube)) {
+          shared[k] = 1;
+        } else if (index[s] != p) {
+          shared[k] = 1;
+          shared[index.number(s)] = 1;
+        }
+      }
+  }
+  pending.idOf.reserve(2 * pieces);
+  pending.numberOf.reserve(2 * pieces);
+  pending.touched.reserve(2 * pieces);
+  {
+    std::uint32_t k = 0;
+    for (auto p = list_->begin(); p != list_->end(); ++p, ++k) {
+      // newId numbers the ids by byNumber, which enter() fills just so.
+      pending.newId(&*p, shared[k] != 0);
+      enter(p);
+    }
+  }
   while (!pending.queue.empty()) {
     std::uint32_t const number = pending.queue.top();
     pending.queue.pop();

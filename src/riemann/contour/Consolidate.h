@@ -152,10 +152,19 @@ private:
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
   std::size_t slot(Cube const& cube) const;
+  // Which copy of the joint a join drops: the first or last point of p, or
+  // the last point of q.
+  enum class Dropped { FirstFront, FirstBack, SecondBack };
   // Replaces p and q by join(*p, *q) at the end of the list (the join takes
   // both polylines over), keeping the cube index current.
   template <class Join>
-  void replace(Position p, Position q, Join join, Index* index);
+  void replace(Position p, Position q, Join join, Index* index, Dropped dropped);
+  // The same in place, for two polylines that own their cubes (see
+  // Pending): the joined polyline takes the list node of the longer one,
+  // and only the points of the shorter one enter the index. False when the
+  // two do not qualify.
+  template <class Join>
+  bool joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped);
 
   Polylines* list_ = nullptr;
   Pending* pending_ = nullptr;  // during consolidate_in_domain only
