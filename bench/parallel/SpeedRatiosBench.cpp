@@ -26,7 +26,10 @@
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
 // [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given).
+// on an idle machine unless "loaded" is given), or "phases [n] [runs]": the
+// scan, cell solving, joining and Newton phases of a locus and of a contour
+// timed apart on one thread, the share that stays on the calling thread, and
+// a digest of the curves (equal across builds that must give equal curves).
 #include <omp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -39,6 +42,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -79,6 +83,13 @@ double best(std::function<void()> const& f, int n = reps) {
     t = std::min(t, now() - s);
   }
   return t;
+}
+
+// The processor time of the calling thread.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 volatile double sink = 0;
@@ -367,9 +378,11 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::strcmp(argv[1], "phases") == 0) {
     // The phases of a cold unclassified locus and of the wave contour at
-    // n^2 (400 unless told), timed apart on one thread (the sum of each
+    // n^2 (400 unless told), timed apart on one thread (the mean of each
     // phase over the repetitions): what a team can share (the scan) against
-    // what stays on the calling thread.
+    // what stays on the calling thread. The times are the processor time of
+    // the thread, which other processes on the machine disturb less than
+    // the wall time.
     unsigned long const n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 400ul;
     int const runs = argc > 3 ? std::atoi(argv[3]) : 40;
     ParallelLoop::ThreadCount const one(1);
@@ -387,24 +400,24 @@ int main(int argc, char** argv) {
       impl.exclusion().reset();
       impl.hugoniotJet().reset();
       impl.gVHugoniotMapping().reset();
-      double a = now();
+      double a = threadSeconds();
       SignChangesGridValues<2, 16> scan(*s.values, impl.gVHugoniotMapping(),
                                         impl.gVHugoniotMapping().gridValuesGroups(), impl.exclusion());
       scan.make();
-      double b = now();
+      double b = threadSeconds();
       t[0] += b - a;
       ContourBasic<2>::Polylines lines;
       ContourBasic<2>::cellPieces(impl.hugoniotJet(), s.grid, scan.cubes_, lines);
-      a = now();
+      a = threadSeconds();
       t[1] += a - b;
       Consolidate<2> consolidate;
       consolidate.bind(lines);
       consolidate.consolidate_in_domain(s.grid);
-      b = now();
+      b = threadSeconds();
       t[2] += b - a;
       out = std::move(lines);
       impl.newtonImprovement();
-      a = now();
+      a = threadSeconds();
       t[3] += a - b;
       cells += scan.cubes_.size();
       for (auto const& l : out) points += l.size();
@@ -422,19 +435,19 @@ int main(int argc, char** argv) {
     t[0] = t[1] = t[2] = 0;
     points = cells = 0;
     for (int r = 0; r < runs; ++r) {
-      double a = now();
+      double a = threadSeconds();
       SignChangesJet<2> scan(jet, grid, none);
       scan.make();
-      double b = now();
+      double b = threadSeconds();
       t[0] += b - a;
       ContourBasic<2>::Polylines lines;
       ContourBasic<2>::cellPieces(jet, grid, scan.cubes_, lines);
-      a = now();
+      a = threadSeconds();
       t[1] += a - b;
       Consolidate<2> consolidate;
       consolidate.bind(lines);
       consolidate.consolidate_in_domain(grid);
-      b = now();
+      b = threadSeconds();
       t[2] += b - a;
       cells += scan.cubes_.size();
       for (auto const& l : lines) points += l.size();
