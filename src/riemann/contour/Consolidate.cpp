@@ -1,5 +1,6 @@
 #include "riemann/contour/Consolidate.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -93,7 +94,16 @@ struct Consolidate<N>::Pending {
   std::vector<Position> byNumber;
   std::vector<char> alive;
   std::vector<char> queued;
-  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> queue;
+  // The polylines to check, smallest number first, from three sources that
+  // are each in order: the first sweep over the pieces (numbers below
+  // `pieces`, from `sweep` on, all waiting), the joined polylines (each new
+  // one has the largest number so far), and a heap for the polylines
+  // checked again after their turn had passed.
+  std::uint32_t pieces = 0;
+  std::uint32_t sweep = 0;
+  std::vector<std::uint32_t> joined;
+  std::size_t joinedHead = 0;
+  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> again;
   // The chains of ends: entry e holds a polyline and the next entry of its
   // cube's chain. Ends in cubes outside the grid are kept apart.
   struct End {
@@ -128,7 +138,28 @@ struct Consolidate<N>::Pending {
   void check(std::uint32_t number) {
     if (queued[number] || !alive[number]) return;
     queued[number] = 1;
-    queue.push(number);
+    if (number >= sweep && number < pieces) return;  // the sweep comes to it
+    if (number >= pieces && (joined.empty() || number > joined.back()))
+      joined.push_back(number);
+    else
+      again.push(number);
+  }
+  // The smallest waiting number; false when none waits.
+  bool next(std::uint32_t& number) {
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::uint32_t const a = sweep < pieces ? sweep : none;
+    std::uint32_t const b = joinedHead < joined.size() ? joined[joinedHead] : none;
+    std::uint32_t const c = again.empty() ? none : again.top();
+    number = std::min({a, b, c});
+    if (number == none) return false;
+    if (number == a)
+      ++sweep;
+    else if (number == b)
+      ++joinedHead;
+    else
+      again.pop();
+    queued[number] = 0;
+    return true;
   }
 };
 
@@ -519,6 +550,8 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     pending.check(number);
   };
   std::size_t const pieces = list_->size();
+  pending.pieces = static_cast<std::uint32_t>(pieces);
+  pending.joined.reserve(pieces);
   pending.byNumber.reserve(2 * pieces);
   pending.alive.reserve(2 * pieces);
   pending.queued.reserve(2 * pieces);
@@ -551,10 +584,7 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
       enter(p);
     }
   }
-  while (!pending.queue.empty()) {
-    std::uint32_t const number = pending.queue.top();
-    pending.queue.pop();
-    pending.queued[number] = 0;
+  for (std::uint32_t number = 0; pending.next(number);) {
     if (!pending.alive[number]) continue;
     // The polylines before this one in the list are not joinable: either
     // checked and found so, or untouched by every join since.
