@@ -6,7 +6,6 @@
 #include <functional>
 #include <iostream>
 #include <queue>
-#include <unordered_map>
 #include <sstream>
 #include <vector>
 
@@ -112,26 +111,27 @@ struct Consolidate<N>::Pending {
   std::vector<End> ends;
   std::vector<std::uint32_t> outside;
   // The index entries name a polyline by an id that stays with its list
-  // node: a polyline joined in place keeps the id of the node it took, and
-  // numberOf gives the id's current number. A polyline owns its cubes when
-  // no other polyline has a point in any of them, now or later: it stems
-  // from pieces of one cube each that share their cube with no other piece
+  // node: a polyline joined in place keeps the id of the node it took;
+  // idOfNumber and numberOf translate. A polyline owns its cubes when no
+  // other polyline has a point in any of them, now or later: it stems from
+  // pieces of one cube each that share their cube with no other piece
   // (`touched` is false). Such cubes point to it in the index, and in each
   // of them its points follow one another.
-  std::unordered_map<Polyline const*, std::uint32_t> idOf;
+  std::vector<std::uint32_t> idOfNumber;
   std::vector<std::uint32_t> numberOf;
   std::vector<char> touched;
+  // The ids of the polyline being checked and of the neighbour tried, and
+  // the id the joined polyline is entered with.
+  std::uint32_t firstId = 0, secondId = 0, joinedId = 0;
 
-  // A new id for a new list node: its number to come.
-  std::uint32_t newId(Polyline const* node, bool touchedNow) {
+  // A new id for a new list node: the number it is entered with next.
+  std::uint32_t newId(bool touchedNow) {
     auto const id = static_cast<std::uint32_t>(byNumber.size());
     if (numberOf.size() <= id) {
       numberOf.resize(id + 1);
       touched.resize(id + 1);
     }
-    numberOf[id] = id;
     touched[id] = touchedNow ? 1 : 0;
-    idOf[node] = id;
     return id;
   }
 
@@ -167,12 +167,10 @@ template <std::size_t N>
 template <class Join>
 bool Consolidate<N>::joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped) {
   Pending& pending = *pending_;
-  auto const ip = pending.idOf.find(&*p), iq = pending.idOf.find(&*q);
-  if (ip == pending.idOf.end() || iq == pending.idOf.end()) return false;
-  if (pending.touched[ip->second] || pending.touched[iq->second]) return false;
+  if (pending.touched[pending.firstId] || pending.touched[pending.secondId]) return false;
   bool const keepP = p->size() >= q->size();
   Position const kept = keepP ? p : q, absorbed = keepP ? q : p;
-  std::uint32_t const id = keepP ? ip->second : iq->second;
+  std::uint32_t const id = keepP ? pending.firstId : pending.secondId;
   // The entries the literal rule leaves: every cube of the joined polyline
   // names it; the four end cubes are cleared first, so the cube of the
   // dropped copy stays cleared unless another point of its polyline lies
@@ -193,11 +191,9 @@ bool Consolidate<N>::joinInPlace(Position p, Position q, Join join, Index& index
   if (!stays && goneSlot < index.size()) index.set(goneSlot, list_->end());
   Polyline joined = join(std::move(*p), std::move(*q));
   *kept = std::move(joined);
-  pending.idOf.erase(&*absorbed);
   list_->erase(absorbed);
   list_->splice(list_->end(), *list_, kept);
-  // The number the joined polyline is entered with next.
-  pending.numberOf[id] = static_cast<std::uint32_t>(pending.byNumber.size());
+  pending.joinedId = id;
   return true;
 }
 
@@ -218,20 +214,14 @@ void Consolidate<N>::replace(Position p, Position q, Join join, Index* index, Dr
         if (s < index->size()) index->set(s, list_->end());
       }
   // The join takes the points of both polylines over (no copies).
-  bool touched = false;
-  if (pending_)
-    for (Position r : {p, q}) {
-      auto const it = pending_->idOf.find(&*r);
-      touched = touched || it == pending_->idOf.end() || pending_->touched[it->second];
-      if (it != pending_->idOf.end()) pending_->idOf.erase(it);
-    }
+  bool const touched = pending_ && (pending_->touched[pending_->firstId] || pending_->touched[pending_->secondId]);
   Polyline joined = join(std::move(*p), std::move(*q));
   list_->erase(p);
   list_->erase(q);
   list_->push_back(std::move(joined));
-  if (index)
-    validate(std::prev(list_->end()), *index,
-             pending_ ? pending_->newId(&list_->back(), touched) : std::uint32_t(0));
+  std::uint32_t const id = pending_ ? pending_->newId(touched) : std::uint32_t(0);
+  if (pending_) pending_->joinedId = id;
+  if (index) validate(std::prev(list_->end()), *index, id);
 }
 
 template <std::size_t N>
@@ -358,8 +348,11 @@ bool Consolidate<N>::joinFirstNeighbour(Position p, Index& index, std::uint32_t*
   auto const front = neighbours(p->front().cube, frontSlots);
   auto const back = neighbours(p->back().cube, backSlots);
   // The number of a neighbour, read before the join overwrites it.
+  // The entries name polylines by id (see Pending) while the domain pass
+  // runs, by number otherwise.
   auto numberAt = [&](std::size_t s) {
     std::uint32_t const id = s < index.size() ? index.number(s) : std::uint32_t(0);
+    if (pending_) pending_->secondId = id;
     return pending_ && id < pending_->numberOf.size() ? pending_->numberOf[id] : id;
   };
   for (std::size_t t = 0; t < 2 * N; ++t) {
@@ -539,8 +532,10 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     pending.ends.push_back({number, index.firstEnd(s)});
     index.setFirstEnd(s, static_cast<std::uint32_t>(pending.ends.size() - 1));
   };
-  auto enter = [&](Position p) {
+  auto enter = [&](Position p, std::uint32_t id) {
     auto const number = static_cast<std::uint32_t>(pending.byNumber.size());
+    pending.idOfNumber.push_back(id);
+    pending.numberOf[id] = number;
     pending.byNumber.push_back(p);
     pending.queued.push_back(0);
     pending.alive.push_back(1);
@@ -573,15 +568,13 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
         }
       }
   }
-  pending.idOf.reserve(2 * pieces);
+  pending.idOfNumber.reserve(2 * pieces);
   pending.numberOf.reserve(2 * pieces);
   pending.touched.reserve(2 * pieces);
   {
     std::uint32_t k = 0;
     for (auto p = list_->begin(); p != list_->end(); ++p, ++k) {
-      // newId numbers the ids by byNumber, which enter() fills just so.
-      pending.newId(&*p, shared[k] != 0);
-      enter(p);
+      enter(p, pending.newId(shared[k] != 0));
     }
   }
   for (std::uint32_t number = 0; pending.next(number);) {
@@ -589,10 +582,11 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     // The polylines before this one in the list are not joinable: either
     // checked and found so, or untouched by every join since.
     std::uint32_t partner = 0;
+    pending.firstId = pending.idOfNumber[number];
     if (!joinFirstNeighbour(pending.byNumber[number], index, &partner)) continue;
     pending.alive[number] = pending.alive[partner] = 0;
     Position const joined = std::prev(list_->end());
-    enter(joined);
+    enter(joined, pending.joinedId);
     // A join sets index entries to the joined polyline or clears them. A
     // cleared entry makes nothing joinable; an entry set to the joined
     // polyline makes a polyline joinable only when one of its ends equals
