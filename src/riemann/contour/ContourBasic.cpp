@@ -67,7 +67,7 @@ public:
   }
 
 private:
-  static constexpr unsigned bits = 12;
+  static constexpr unsigned bits = 10;
   static constexpr std::size_t slots = std::size_t(1) << bits;
   struct Slot {
     std::uint64_t use = 0;
