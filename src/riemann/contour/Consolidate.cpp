@@ -399,7 +399,7 @@ void Consolidate<N>::Index::makeRoom(std::size_t cubes) {
 
 template <std::size_t N>
 void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position empty) {
-  direct_ = size <= keptEntries;
+  direct_ = size <= keptEntries && (size <= directAlways || size <= 16 * cubes);
   if (direct_) {
     if (entries_.size() < size) entries_.resize(size);
     if (++use_ == 0) {  // the count wrapped: every old entry must go

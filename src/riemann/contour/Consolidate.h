@@ -37,7 +37,8 @@ public:
   // contour, the last polyline validated with a point in that cube, or the
   // empty mark. Cubes are named by their place in the grid (0 .. size-1).
   // On a grid of up to `keptEntries` nodes the entry of a cube is at its
-  // place (neighbouring cubes, neighbouring entries); on a larger grid (an
+  // place (neighbouring cubes, neighbouring entries), unless the grid is
+  // large and the contour sparse on it (see directAlways); otherwise (an
   // extension's product grid has many millions of nodes) only the cubes
   // with points get an entry, in an open-addressing hash table sized to the
   // points of the contour, so that the contour costs what its points cost.
@@ -74,6 +75,12 @@ public:
     void setFirstEnd(std::size_t s, std::uint32_t e) { fresh(s).firstEnd = e; }
 
     static constexpr std::size_t keptEntries = std::size_t(1) << 21;
+    // Up to this many nodes the entries are by place whatever the contour
+    // (some 8 MiB); beyond it only when the contour has points in more than
+    // one cube of 16: a contour looks its cubes up tens of times each, and
+    // in a table by place that much larger than the caches every look-up
+    // misses them.
+    static constexpr std::size_t directAlways = std::size_t(1) << 18;
 
   private:
     struct Entry {
