@@ -215,10 +215,11 @@ void Consolidate<N>::replace(Position p, Position q, Join join, Index* index, Dr
       }
   // The join takes the points of both polylines over (no copies).
   bool const touched = pending_ && (pending_->touched[pending_->firstId] || pending_->touched[pending_->secondId]);
-  Polyline joined = join(std::move(*p), std::move(*q));
-  list_->erase(p);
+  // The joined polyline takes the list node of p and moves to the end of
+  // the list: the list is as if p and q were erased and the join appended.
+  *p = join(std::move(*p), std::move(*q));
   list_->erase(q);
-  list_->push_back(std::move(joined));
+  list_->splice(list_->end(), *list_, p);
   std::uint32_t const id = pending_ ? pending_->newId(touched) : std::uint32_t(0);
   if (pending_) pending_->joinedId = id;
   if (index) validate(std::prev(list_->end()), *index, id);
