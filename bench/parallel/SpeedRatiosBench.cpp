@@ -26,7 +26,10 @@
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
 // [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given).
+// on an idle machine unless "loaded" is given), or "phases [n] [runs]": the
+// scan, cell solving, joining and Newton phases of a locus and of a contour
+// timed apart on one thread, the share that stays on the calling thread, and
+// a digest of the curves (equal across builds that must give equal curves).
 #include <omp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -36,8 +39,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -58,7 +63,9 @@
 #include "numerics/basics/Scales.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
+#include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/SignChangesGridValues.h"
 
 namespace {
 
@@ -76,6 +83,13 @@ double best(std::function<void()> const& f, int n = reps) {
     t = std::min(t, now() - s);
   }
   return t;
+}
+
+// The processor time of the calling thread.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 volatile double sink = 0;
@@ -124,6 +138,27 @@ std::vector<V2> nodes(unsigned long n) {
     for (unsigned long j = 0; j < n; ++j)
       u.push_back(VecMat::makeVector((i + 0.5) / n, (j + 0.5) / n * (1.0 - (i + 0.5) / n)));
   return u;
+}
+
+// FNV-1a over the bits of every point of the polylines, in order, and the
+// polyline ends.
+template <class Lines>
+std::uint64_t digestOf(Lines const& lines, std::uint64_t h) {
+  if (h == 0) h = 1469598103934665603ull;
+  auto eat = [&](void const* p, std::size_t n) {
+    auto const* b = static_cast<unsigned char const*>(p);
+    for (std::size_t k = 0; k < n; ++k) h = (h ^ b[k]) * 1099511628211ull;
+  };
+  for (auto const& line : lines) {
+    for (auto const& pt : line) {
+      eat(&pt.coords_[0], 2 * sizeof(double));
+      eat(&pt.cube[0], 2 * sizeof(pt.cube[0]));
+      eat(&pt.dir, sizeof pt.dir);
+      eat(&pt.soln, sizeof pt.soln);
+    }
+    eat("|", 1);
+  }
+  return h;
 }
 
 double fluxSweep(ConsLaw<2> const& law, std::vector<V2> const& u) {
@@ -339,6 +374,92 @@ int main(int argc, char** argv) {
     LocusSetup s(law, n);
     reps = std::max(10, static_cast<int>(10 * 1024 * 1024 / (n * n)) / 10);
     std::printf("cold locus at %lu^2: %.3f ms\n", n, 1e3 * coldLocus(s));
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "phases") == 0) {
+    // The phases of a cold unclassified locus and of the wave contour at
+    // n^2 (400 unless told), timed apart on one thread (the mean of each
+    // phase over the repetitions): what a team can share (the scan) against
+    // what stays on the calling thread. The times are the processor time of
+    // the thread, which other processes on the machine disturb less than
+    // the wall time.
+    unsigned long const n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 400ul;
+    int const runs = argc > 3 ? std::atoi(argv[3]) : 40;
+    ParallelLoop::ThreadCount const one(1);
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    LocusSetup s(law, n);
+    ContourUnclassifiedHugoniotImpl<2>::Polylines out;
+    ContourUnclassifiedHugoniotImpl<2> impl(law, *s.values, s.refState, out, s.mode, s.algorithm);
+    double t[5] = {0, 0, 0, 0, 0};
+    std::size_t points = 0, cells = 0;
+    std::uint64_t digest = 0;
+    for (int r = 0; r < runs; ++r) {
+      s.cold();
+      nextState(s);
+      impl.exclusion().reset();
+      impl.hugoniotJet().reset();
+      impl.gVHugoniotMapping().reset();
+      double a = threadSeconds();
+      SignChangesGridValues<2, 16> scan(*s.values, impl.gVHugoniotMapping(),
+                                        impl.gVHugoniotMapping().gridValuesGroups(), impl.exclusion());
+      scan.make();
+      double b = threadSeconds();
+      t[0] += b - a;
+      ContourBasic<2>::Polylines lines;
+      ContourBasic<2>::cellPieces(impl.hugoniotJet(), s.grid, scan.cubes_, lines);
+      a = threadSeconds();
+      t[1] += a - b;
+      Consolidate<2> consolidate;
+      consolidate.bind(lines);
+      consolidate.consolidate_in_domain(s.grid);
+      b = threadSeconds();
+      t[2] += b - a;
+      out = std::move(lines);
+      impl.newtonImprovement();
+      a = threadSeconds();
+      t[3] += a - b;
+      cells += scan.cubes_.size();
+      for (auto const& l : out) points += l.size();
+      digest = digestOf(out, digest);
+    }
+    double const total = t[0] + t[1] + t[2] + t[3];
+    std::printf("cold locus %lu^2, one thread, %d runs, %zu cells, %zu points per run: scan %.2f ms, cells %.2f ms, "
+                "joining %.2f ms, Newton %.2f ms; serial share %.0f %%\n",
+                n, runs, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs, 1e3 * t[2] / runs,
+                1e3 * t[3] / runs, 100 * (total - t[0]) / total);
+    Grid<2> const grid(Domain<2>(V2(-1.3), V2(1.3), Shape::Rectangular), VecMat::makeVector(n, n),
+                       VecMat::makeVector(0ul, 0ul));
+    Waves jet;
+    NullExclusion<2> none;
+    t[0] = t[1] = t[2] = 0;
+    points = cells = 0;
+    for (int r = 0; r < runs; ++r) {
+      double a = threadSeconds();
+      SignChangesJet<2> scan(jet, grid, none);
+      scan.make();
+      double b = threadSeconds();
+      t[0] += b - a;
+      ContourBasic<2>::Polylines lines;
+      ContourBasic<2>::cellPieces(jet, grid, scan.cubes_, lines);
+      a = threadSeconds();
+      t[1] += a - b;
+      Consolidate<2> consolidate;
+      consolidate.bind(lines);
+      consolidate.consolidate_in_domain(grid);
+      b = threadSeconds();
+      t[2] += b - a;
+      cells += scan.cubes_.size();
+      for (auto const& l : lines) points += l.size();
+      digest = digestOf(lines, digest);
+    }
+    double const waves = t[0] + t[1] + t[2];
+    std::printf("wave contour %lu^2, one thread, %zu cells, %zu points per run: scan %.2f ms, cells %.2f ms, "
+                "joining %.2f ms; serial share %.0f %%\n",
+                n, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs, 1e3 * t[2] / runs,
+                100 * (waves - t[0]) / waves);
+    // The bits of every point, in order: equal digests, equal curves.
+    std::printf("digest of the curves: %016llx\n", static_cast<unsigned long long>(digest));
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {

@@ -65,14 +65,18 @@ void ContourUnclassifiedHugoniotImpl<2>::newtonImprovement() {
   double const diag = norm(grid_.upper_ - grid_.lower_);
   HugoniotImprovementJet<2> jet(law_, refState_);
   NewtonMethod<2> newton(jet, NEWTON_STEP_FRACTION * diag, NEWTON_ZERO_FRACTION * diag, NEWTON_MAX_ITERATIONS);
-  ShockExpression<2> shock(law_);
+  // The reference state's accumulation and flux, once for every point.
+  DVec G0, F0;
+  accumulationAndFlux(law_, refState_, G0, F0);
   for (auto& comp : output_)
     for (auto& P : comp) {
       double distance = 0.0;
       std::size_t const a = findFixedCoordinate(P.coords_, distance);
       std::size_t const j = 1 - a;
       DVec u = P.coords_;
-      u[a] = shock.get(refState_, P.coords_);
+      DVec G, F;
+      accumulationAndFlux(law_, P.coords_, G, F);
+      u[a] = ShockExpression<2>::get(G0, G, F0, F);
       jet.fixedIndex_ = a;
       jet.fixedValue_ = P.coords_[a];
       bool const ok = newton.make(u);

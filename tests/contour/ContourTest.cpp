@@ -121,8 +121,7 @@ TEST(ContourBasic, JoiningAcrossCubesEqualsTheRescanningRule) {
       for (unsigned long j = 0; j + 1 < c.n; ++j) cubes.push_back(VecMat::makeVector(i, j));
     ContourBasic<2>::Polylines pieces;
     ContourBasic<2>::cellPieces(jet, grid, cubes, pieces);
-    auto joined = [&](bool rescans) {
-      ContourBasic<2>::Polylines lines = pieces;
+    auto joined = [&](bool rescans, ContourBasic<2>::Polylines lines) {
       Consolidate<2> consolidate;
       consolidate.bind(lines);
       if (rescans)
@@ -131,9 +130,15 @@ TEST(ContourBasic, JoiningAcrossCubesEqualsTheRescanningRule) {
         consolidate.consolidate_in_domain(grid);
       return lines;
     };
-    auto const reference = joined(true);
+    auto const reference = joined(true, pieces);
     EXPECT_GT(pieces.size(), 2 * reference.size()) << c.name;
-    EXPECT_EQ(joined(false), reference) << c.name;
+    EXPECT_EQ(joined(false, pieces), reference) << c.name;
+    // The pieces in the opposite order and each reversed: other ends meet
+    // first, so that the joins take every shape (front to front, back to
+    // back, the longer polyline first or second).
+    ContourBasic<2>::Polylines turned(pieces.rbegin(), pieces.rend());
+    for (auto& piece : turned) piece.reverse();
+    EXPECT_EQ(joined(false, turned), joined(true, turned)) << c.name << ", pieces turned";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "riemann/contour/Consolidate.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -92,7 +93,16 @@ struct Consolidate<N>::Pending {
   std::vector<Position> byNumber;
   std::vector<char> alive;
   std::vector<char> queued;
-  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> queue;
+  // The polylines to check, smallest number first, from three sources that
+  // are each in order: the first sweep over the pieces (numbers below
+  // `pieces`, from `sweep` on, all waiting), the joined polylines (each new
+  // one has the largest number so far), and a heap for the polylines
+  // checked again after their turn had passed.
+  std::uint32_t pieces = 0;
+  std::uint32_t sweep = 0;
+  std::vector<std::uint32_t> joined;
+  std::size_t joinedHead = 0;
+  std::priority_queue<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> again;
   // The chains of ends: entry e holds a polyline and the next entry of its
   // cube's chain. Ends in cubes outside the grid are kept apart.
   struct End {
@@ -100,17 +110,97 @@ struct Consolidate<N>::Pending {
   };
   std::vector<End> ends;
   std::vector<std::uint32_t> outside;
+  // The index entries name a polyline by an id that stays with its list
+  // node: a polyline joined in place keeps the id of the node it took;
+  // idOfNumber and numberOf translate. A polyline owns its cubes when no
+  // other polyline has a point in any of them, now or later: it stems from
+  // pieces of one cube each that share their cube with no other piece
+  // (`touched` is false). Such cubes point to it in the index, and in each
+  // of them its points follow one another.
+  std::vector<std::uint32_t> idOfNumber;
+  std::vector<std::uint32_t> numberOf;
+  std::vector<char> touched;
+  // The ids of the polyline being checked and of the neighbour tried, and
+  // the id the joined polyline is entered with.
+  std::uint32_t firstId = 0, secondId = 0, joinedId = 0;
+
+  // A new id for a new list node: the number it is entered with next.
+  std::uint32_t newId(bool touchedNow) {
+    auto const id = static_cast<std::uint32_t>(byNumber.size());
+    if (numberOf.size() <= id) {
+      numberOf.resize(id + 1);
+      touched.resize(id + 1);
+    }
+    touched[id] = touchedNow ? 1 : 0;
+    return id;
+  }
 
   void check(std::uint32_t number) {
     if (queued[number] || !alive[number]) return;
     queued[number] = 1;
-    queue.push(number);
+    if (number >= sweep && number < pieces) return;  // the sweep comes to it
+    if (number >= pieces && (joined.empty() || number > joined.back()))
+      joined.push_back(number);
+    else
+      again.push(number);
+  }
+  // The smallest waiting number; false when none waits.
+  bool next(std::uint32_t& number) {
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    std::uint32_t const a = sweep < pieces ? sweep : none;
+    std::uint32_t const b = joinedHead < joined.size() ? joined[joinedHead] : none;
+    std::uint32_t const c = again.empty() ? none : again.top();
+    number = std::min({a, b, c});
+    if (number == none) return false;
+    if (number == a)
+      ++sweep;
+    else if (number == b)
+      ++joinedHead;
+    else
+      again.pop();
+    queued[number] = 0;
+    return true;
   }
 };
 
 template <std::size_t N>
 template <class Join>
-void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
+bool Consolidate<N>::joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped) {
+  Pending& pending = *pending_;
+  if (pending.touched[pending.firstId] || pending.touched[pending.secondId]) return false;
+  bool const keepP = p->size() >= q->size();
+  Position const kept = keepP ? p : q, absorbed = keepP ? q : p;
+  std::uint32_t const id = keepP ? pending.firstId : pending.secondId;
+  // The entries the literal rule leaves: every cube of the joined polyline
+  // names it; the four end cubes are cleared first, so the cube of the
+  // dropped copy stays cleared unless another point of its polyline lies
+  // there, which can only be its neighbour (the cubes are owned).
+  Polyline const& x = dropped == Dropped::SecondBack ? *q : *p;
+  bool const front = dropped == Dropped::FirstFront;
+  Cube const& gone = front ? x.front().cube : x.back().cube;
+  bool const stays = x.size() >= 2 && (front ? std::next(x.begin())->cube : std::prev(x.end(), 2)->cube) == gone;
+  std::size_t const goneSlot = slot(gone);
+  std::size_t const endSlots[4] = {slot(p->front().cube), slot(p->back().cube), slot(q->front().cube),
+                                   slot(q->back().cube)};
+  for (auto const& pt : *absorbed) {
+    std::size_t const s = slot(pt.cube);
+    if (s < index.size()) index.set(s, kept, id);
+  }
+  for (std::size_t s : endSlots)
+    if (s < index.size()) index.set(s, kept, id);
+  if (!stays && goneSlot < index.size()) index.set(goneSlot, list_->end());
+  Polyline joined = join(std::move(*p), std::move(*q));
+  *kept = std::move(joined);
+  list_->erase(absorbed);
+  list_->splice(list_->end(), *list_, kept);
+  pending.joinedId = id;
+  return true;
+}
+
+template <std::size_t N>
+template <class Join>
+void Consolidate<N>::replace(Position p, Position q, Join join, Index* index, Dropped dropped) {
+  if (index && pending_ && joinInPlace(p, q, join, *index, dropped)) return;
   // The entries of the cubes of p and q go over to the joined polyline, but
   // for the cube of the dropped copy of the joint when no other point of
   // the joined polyline lies there: that entry is cleared. The joined
@@ -124,13 +214,15 @@ void Consolidate<N>::replace(Position p, Position q, Join join, Index* index) {
         if (s < index->size()) index->set(s, list_->end());
       }
   // The join takes the points of both polylines over (no copies).
-  Polyline joined = join(std::move(*p), std::move(*q));
-  list_->erase(p);
+  bool const touched = pending_ && (pending_->touched[pending_->firstId] || pending_->touched[pending_->secondId]);
+  // The joined polyline takes the list node of p and moves to the end of
+  // the list: the list is as if p and q were erased and the join appended.
+  *p = join(std::move(*p), std::move(*q));
   list_->erase(q);
-  list_->push_back(std::move(joined));
-  if (index)
-    validate(std::prev(list_->end()), *index,
-             pending_ ? static_cast<std::uint32_t>(pending_->byNumber.size()) : std::uint32_t(0));
+  list_->splice(list_->end(), *list_, p);
+  std::uint32_t const id = pending_ ? pending_->newId(touched) : std::uint32_t(0);
+  if (pending_) pending_->joinedId = id;
+  if (index) validate(std::prev(list_->end()), *index, id);
 }
 
 template <std::size_t N>
@@ -139,13 +231,13 @@ bool Consolidate<N>::doConsolidationPassInCube() {
     for (auto b = list_->begin(); b != list_->end(); ++b) {
       if (a == b) continue;
       if (a->front().soln == b->front().soln)
-        replace(a, b, joinFrontFront<Polyline>, nullptr);
+        replace(a, b, joinFrontFront<Polyline>, nullptr, Dropped::FirstFront);
       else if (b->front().soln == a->back().soln)
-        replace(a, b, joinBackFront<Polyline>, nullptr);
+        replace(a, b, joinBackFront<Polyline>, nullptr, Dropped::FirstBack);
       else if (a->front().soln == b->back().soln)
-        replace(a, b, joinSecondBackFront<Polyline>, nullptr);
+        replace(a, b, joinSecondBackFront<Polyline>, nullptr, Dropped::SecondBack);
       else if (a->back().soln == b->back().soln)
-        replace(a, b, joinBackBack<Polyline>, nullptr);
+        replace(a, b, joinBackBack<Polyline>, nullptr, Dropped::FirstBack);
       else
         continue;
       return true;
@@ -202,9 +294,9 @@ bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (Debug::debugging(RiemannChannels::consolidate))
     std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
   if (frontFront)
-    replace(p, q, joinFrontFront<Polyline>, &index);
+    replace(p, q, joinFrontFront<Polyline>, &index, Dropped::FirstFront);
   else
-    replace(p, q, joinSecondBackFront<Polyline>, &index);
+    replace(p, q, joinSecondBackFront<Polyline>, &index, Dropped::SecondBack);
   return true;
 }
 
@@ -216,9 +308,9 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (Debug::debugging(RiemannChannels::consolidate))
     std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
   if (backFront)
-    replace(p, q, joinBackFront<Polyline>, &index);
+    replace(p, q, joinBackFront<Polyline>, &index, Dropped::FirstBack);
   else
-    replace(p, q, joinBackBack<Polyline>, &index);
+    replace(p, q, joinBackBack<Polyline>, &index, Dropped::FirstBack);
   return true;
 }
 
@@ -257,7 +349,13 @@ bool Consolidate<N>::joinFirstNeighbour(Position p, Index& index, std::uint32_t*
   auto const front = neighbours(p->front().cube, frontSlots);
   auto const back = neighbours(p->back().cube, backSlots);
   // The number of a neighbour, read before the join overwrites it.
-  auto numberAt = [&](std::size_t s) { return s < index.size() ? index.number(s) : std::uint32_t(0); };
+  // The entries name polylines by id (see Pending) while the domain pass
+  // runs, by number otherwise.
+  auto numberAt = [&](std::size_t s) {
+    std::uint32_t const id = s < index.size() ? index.number(s) : std::uint32_t(0);
+    if (pending_) pending_->secondId = id;
+    return pending_ && id < pending_->numberOf.size() ? pending_->numberOf[id] : id;
+  };
   for (std::size_t t = 0; t < 2 * N; ++t) {
     std::uint32_t const number = numberAt(frontSlots[t]);
     if (glued_at_front(p, front[t], index)) {
@@ -302,7 +400,7 @@ void Consolidate<N>::Index::makeRoom(std::size_t cubes) {
 
 template <std::size_t N>
 void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position empty) {
-  direct_ = size <= keptEntries;
+  direct_ = size <= keptEntries && (size <= directAlways || size <= 16 * cubes);
   if (direct_) {
     if (entries_.size() < size) entries_.resize(size);
     if (++use_ == 0) {  // the count wrapped: every old entry must go
@@ -435,8 +533,10 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     pending.ends.push_back({number, index.firstEnd(s)});
     index.setFirstEnd(s, static_cast<std::uint32_t>(pending.ends.size() - 1));
   };
-  auto enter = [&](Position p) {
+  auto enter = [&](Position p, std::uint32_t id) {
     auto const number = static_cast<std::uint32_t>(pending.byNumber.size());
+    pending.idOfNumber.push_back(id);
+    pending.numberOf[id] = number;
     pending.byNumber.push_back(p);
     pending.queued.push_back(0);
     pending.alive.push_back(1);
@@ -446,23 +546,48 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     pending.check(number);
   };
   std::size_t const pieces = list_->size();
+  pending.pieces = static_cast<std::uint32_t>(pieces);
+  pending.joined.reserve(pieces);
   pending.byNumber.reserve(2 * pieces);
   pending.alive.reserve(2 * pieces);
   pending.queued.reserve(2 * pieces);
   pending.ends.reserve(4 * pieces);
-  for (auto p = list_->begin(); p != list_->end(); ++p) enter(p);
-  while (!pending.queue.empty()) {
-    std::uint32_t const number = pending.queue.top();
-    pending.queue.pop();
-    pending.queued[number] = 0;
+  // The pieces that own their cubes: all points in one cube that no other
+  // piece has a point in (startDomain entered them in list order, so a
+  // shared cube names a piece other than one of those in it).
+  std::vector<char> shared(pieces, 0);
+  {
+    std::uint32_t k = 0;
+    for (auto p = list_->begin(); p != list_->end(); ++p, ++k)
+      for (auto const& pt : *p) {
+        std::size_t const s = slot(pt.cube);
+        if (s >= index.size() || !(pt.cube == p->front().cube)) {
+          shared[k] = 1;
+        } else if (index[s] != p) {
+          shared[k] = 1;
+          shared[index.number(s)] = 1;
+        }
+      }
+  }
+  pending.idOfNumber.reserve(2 * pieces);
+  pending.numberOf.reserve(2 * pieces);
+  pending.touched.reserve(2 * pieces);
+  {
+    std::uint32_t k = 0;
+    for (auto p = list_->begin(); p != list_->end(); ++p, ++k) {
+      enter(p, pending.newId(shared[k] != 0));
+    }
+  }
+  for (std::uint32_t number = 0; pending.next(number);) {
     if (!pending.alive[number]) continue;
     // The polylines before this one in the list are not joinable: either
     // checked and found so, or untouched by every join since.
     std::uint32_t partner = 0;
+    pending.firstId = pending.idOfNumber[number];
     if (!joinFirstNeighbour(pending.byNumber[number], index, &partner)) continue;
     pending.alive[number] = pending.alive[partner] = 0;
     Position const joined = std::prev(list_->end());
-    enter(joined);
+    enter(joined, pending.joinedId);
     // A join sets index entries to the joined polyline or clears them. A
     // cleared entry makes nothing joinable; an entry set to the joined
     // polyline makes a polyline joinable only when one of its ends equals

@@ -37,7 +37,8 @@ public:
   // contour, the last polyline validated with a point in that cube, or the
   // empty mark. Cubes are named by their place in the grid (0 .. size-1).
   // On a grid of up to `keptEntries` nodes the entry of a cube is at its
-  // place (neighbouring cubes, neighbouring entries); on a larger grid (an
+  // place (neighbouring cubes, neighbouring entries), unless the grid is
+  // large and the contour sparse on it (see directAlways); otherwise (an
   // extension's product grid has many millions of nodes) only the cubes
   // with points get an entry, in an open-addressing hash table sized to the
   // points of the contour, so that the contour costs what its points cost.
@@ -74,6 +75,12 @@ public:
     void setFirstEnd(std::size_t s, std::uint32_t e) { fresh(s).firstEnd = e; }
 
     static constexpr std::size_t keptEntries = std::size_t(1) << 21;
+    // Up to this many nodes the entries are by place whatever the contour
+    // (some 8 MiB); beyond it only when the contour has points in more than
+    // one cube of 16: a contour looks its cubes up tens of times each, and
+    // in a table by place that much larger than the caches every look-up
+    // misses them.
+    static constexpr std::size_t directAlways = std::size_t(1) << 18;
 
   private:
     struct Entry {
@@ -152,10 +159,19 @@ private:
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
   std::size_t slot(Cube const& cube) const;
+  // Which copy of the joint a join drops: the first or last point of p, or
+  // the last point of q.
+  enum class Dropped { FirstFront, FirstBack, SecondBack };
   // Replaces p and q by join(*p, *q) at the end of the list (the join takes
   // both polylines over), keeping the cube index current.
   template <class Join>
-  void replace(Position p, Position q, Join join, Index* index);
+  void replace(Position p, Position q, Join join, Index* index, Dropped dropped);
+  // The same in place, for two polylines that own their cubes (see
+  // Pending): the joined polyline takes the list node of the longer one,
+  // and only the points of the shorter one enter the index. False when the
+  // two do not qualify.
+  template <class Join>
+  bool joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped);
 
   Polylines* list_ = nullptr;
   Pending* pending_ = nullptr;  // during consolidate_in_domain only

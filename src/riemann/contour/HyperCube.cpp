@@ -187,9 +187,13 @@ bool HyperCube<N, M>::refine(Jet<N, M> const& jet, std::size_t face, VecMat::Fix
       a[i] = vertices_(i, face_(0, face));
       b[i] = vertices_(i, face_(1, face));
     }
+    // The ends are corners of the cell: their values are those solve()
+    // took at the corners.
     DVecM fa, fb, fp;
-    static_cast<Mapping<N, M> const&>(jet).evaluate(fa, a);
-    static_cast<Mapping<N, M> const&>(jet).evaluate(fb, b);
+    for (std::size_t r = 0; r < M; ++r) {
+      fa[r] = values_(r, face_(0, face));
+      fb[r] = values_(r, face_(1, face));
+    }
     for (int it = 0; it < 6; ++it) {
       static_cast<Mapping<N, M> const&>(jet).evaluate(fp, p);
       if (fp[0] * fa[0] < 0) {
