@@ -150,13 +150,15 @@ TEST_F(Registration, FillsThePanelAndResultFactories) {
   std::vector<std::string> results;
   for (auto const& n : shared)
     if (z.resultFactory.enrolled(n)) results.push_back(n);
-  // The application's kinds, then the model's own.
+  // The application's kinds. The model's own kind, "Model Unclassified
+  // Hugoniot", is not enrolled yet: wave curves whose shock curves run on
+  // the closed-form locus must first meet their opposite curves.
   EXPECT_EQ(results, (std::vector<std::string>{
                          "Contour Unclassified Hugoniot", "Hugoniot", "Equilibria", "Integral Curve",
                          "Rarefaction Curve", "Shock Curve", "Composite Curve", "Wave Curve", "RefState Segment",
                          "Rarefaction Segment", "Shock Segment", "Composite Segment", "SSConnection",
-                         "SSNConnection", "Model Unclassified Hugoniot"}));
-  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 15U);
+                         "SSNConnection"}));
+  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 14U);
   // Every panel has its creator command of the same name.
   for (auto const& [name, creator] : z.panelFactory.creatorMap_)
     EXPECT_TRUE(z.commandFactory.enrolled(name)) << name;

@@ -155,17 +155,6 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     ConsLaw<2>::Hessians D2G, D2F;
     zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
   };
-  // A crossing is interpolated, state and speed, on a chord of its wave
-  // curve between two states of the curve: it lies off the curve by about
-  // L^2 kappa / 8 for a chord of length L and curvature kappa, and a shock
-  // that ends there satisfies the jump condition only to that order. The
-  // chord of each crossing:
-  auto const crossingChord = [](WaveCurveSecBifLinesIntersection const& c) {
-    auto const& X = c.componentPtr()->curvePtr()->points();
-    std::size_t const i = c.index();
-    return std::pair(c.interpPointPtr()->state(), i + 1 < X.size() ? norm(X[i + 1] - X[i]) : 0.0);
-  };
-  std::array const chords{crossingChord(extra().leftCrossings_), crossingChord(extra().rightCrossings_)};
   std::size_t shocks = 0;
   for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
     EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
@@ -174,11 +163,7 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     fluxes(states[k], G0, F0);
     fluxes(states[k + 1], G1, F1);
     V const jump = speeds[k] * (G1 - G0) - (F1 - F0);
-    double chord = 0;
-    for (auto const& [X, L] : chords)
-      if (norm(states[k] - X) < 1e-12 || norm(states[k + 1] - X) < 1e-12) chord = std::max(chord, L);
-    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0)) + chord * chord)
-        << k << " " << states[k] << " " << states[k + 1] << " chord " << chord;
+    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0))) << k << " " << states[k] << " " << states[k + 1];
     ++shocks;
   }
   EXPECT_GE(shocks, 1u);
