@@ -11,9 +11,6 @@
 // out the same way), then closed before the program starts.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -158,14 +155,7 @@ struct Behaviour {
 class CommandWindowsRun : public runfiles::TestFolder, public ::testing::WithParamInterface<Behaviour> {
 protected:
   // A screenshot of the whole screen, kept with the test output.
-  void screenshot(std::string const& step) {
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / ("windows-" + GetParam().name + "-" + step + ".png")).string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
-  }
+  void screenshot(std::string const& step) { keepScreenshot("windows-" + GetParam().name + "-" + step); }
 };
 
 // A window of the tree: a tab window sits inside the root frame, so its
@@ -175,35 +165,9 @@ std::string pressAt(Placed const& window, Offset const& control) {
   return clickAt(window.x + control.centreX(), window.y + control.centreY());
 }
 
-// A free place in the lower part of the state-space window.
-bool clickIntoStateSpace(std::string& log) {
-  std::string const title = "state space: (sw, so)-space";
-  std::string const tree = shell("xwininfo -root -tree");
-  Placed const state = findWindow(tree, title);
-  if (!state.found) return false;
-  for (double const fy : {0.8, 0.7, 0.9})
-    for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-      int const x = state.x + int(fx * state.w), y = state.y + int(fy * state.h);
-      if (!covered(tree, title, x, y)) {
-        log += clickAt(x, y);
-        return true;
-      }
-    }
-  return false;
-}
-
 // A panel moved to the lower right corner of the screen.
 std::string moveAway(Placed const& window) {
   return shell("xdotool windowmove --sync " + window.id + " 1500 900 2>&1");
-}
-
-Placed waitForWindow(std::string const& title) {
-  Placed p;
-  for (int i = 0; i < 100 && !p.found; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    p = findWindow(shell("xwininfo -root -tree"), title);
-  }
-  return p;
 }
 
 }  // namespace
@@ -222,8 +186,8 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
   std::string out;
   {
     ZulRun run(dir_, "-p rpc --windows " + GetParam().name + " --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
     auto written = [&](std::string const& text) {
       return run.waitForFile("run.out", text, std::chrono::seconds(30));
     };

@@ -7,19 +7,12 @@
 // without a display, echoes the same lines and sets the same values.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <FL/Fl_Choice.H>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "TestFiles.h"
 #include "PanelControls.h"
@@ -80,27 +73,6 @@ Places places() {
   return p;
 }
 
-// The window titled exactly so (titles such as "Orbits" are parts of
-// others).
-Placed titled(std::string const& tree, std::string const& title) {
-  for (auto const& [name, placed] : namedWindows(tree))
-    if (name == title) return placed;
-  return {};
-}
-
-// Waits until every title is on the screen; the last tree seen.
-std::string waitForWindows(std::vector<std::string> const& titles) {
-  std::string tree;
-  for (int i = 0; i < 100; ++i) {
-    tree = shell("xwininfo -root -tree");
-    bool all = true;
-    for (auto const& t : titles) all = all && titled(tree, t).found;
-    if (all) return tree;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return tree;
-}
-
 TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndReplay) {
   Places const p = places();
   ASSERT_TRUE(p.inflection.found && p.bifurcationSettings.found && p.signsChoice.found &&
@@ -123,8 +95,8 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
   std::string signsLine;
   {
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
     std::vector<std::string> titles;
     for (auto const& [line, title] : panels) {
       rpcSend(*stub, line);
@@ -155,12 +127,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     EXPECT_TRUE(written("\nInflection\n")) << pressed << runfiles::readFile(dir_ / "run.out");
 
     // The screen with the panels open.
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / "feature-panels-over-rpc.png").string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    keepScreenshot("feature-panels-over-rpc");
 
     // Lines that close and reopen panels and change settings.
     for (char const* line : {"Orbits Settings...", "Orbits Settings...", "Teaching Orbits...",
