@@ -79,7 +79,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
               p.profileOrbitConfig.found);
   std::string const address = "127.0.0.1:50193";
   // The panels the panel lines open, by line and title.
-  std::vector<std::pair<std::string, std::string>> const panels{
+  std::vector<PanelLine> const panels{
       {"Bifurcation Loci...", "Bifurcation Loci"},
       {"Extensions...", "Extensions"},
       {"Extension Settings...", "Extension Settings"},
@@ -97,13 +97,8 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
     auto const stub = rpcClient(run, address);
     ASSERT_TRUE(stub) << run.err();
-    std::vector<std::string> titles;
-    for (auto const& [line, title] : panels) {
-      rpcSend(*stub, line);
-      titles.push_back(title);
-    }
-    std::string tree = waitForWindows(titles);
-    for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
+    std::string tree = openPanels(*stub, panels);
+    for (auto const& [line, title] : panels) ASSERT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
     auto written = [&](std::string const& text) { return run.waitForFile("run.out", text, std::chrono::seconds(30)); };
 
     // The settings button opens the settings panel of the loci; output

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <grpcpp/create_channel.h>
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/security/credentials.h>
 #include <gtest/gtest.h>
 
+#include "WindowTree.h"
+#include "WindowsPanelLines.h"
 #include "ZULrpc.grpc.pb.h"
 #include "ZulRun.h"
 
@@ -30,4 +33,15 @@ inline std::string rpcSend(zulrpc::ZULrpc::Stub& stub, std::string const& text) 
   grpc::Status const status = stub.execCommand(&context, command, &response);
   EXPECT_TRUE(status.ok()) << text << ": " << status.error_message();
   return response.result();
+}
+
+// Each panel's line sent, then the display's tree once the window of each
+// panel and of each other title is on the screen (or after ten seconds).
+inline std::string openPanels(zulrpc::ZULrpc::Stub& stub, std::vector<PanelLine> const& panels,
+                              std::vector<std::string> titles = {}) {
+  for (auto const& [line, title] : panels) {
+    rpcSend(stub, line);
+    titles.push_back(title);
+  }
+  return waitForWindows(titles);
 }

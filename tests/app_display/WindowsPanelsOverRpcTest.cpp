@@ -29,13 +29,8 @@ TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
     auto const stub = rpcClient(run, address);
     ASSERT_TRUE(stub) << run.err();
-    std::vector<std::string> titles;
-    for (auto const& [line, title] : panels) {
-      rpcSend(*stub, line);
-      titles.push_back(title);
-    }
-    std::string tree = waitForWindows(titles);
-    for (auto const& title : titles) EXPECT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
+    std::string tree = openPanels(*stub, panels);
+    for (auto const& [line, title] : panels) EXPECT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
     keepScreenshot("windows-panels-over-rpc");
 
     // A settings line moves the work areas' panel; copies and closings
