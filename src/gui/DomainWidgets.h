@@ -10,16 +10,14 @@
 #include "MessageWidget.h"
 #include "WidgetGroup.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 
 struct DomainWidgets {
   DomainWidgets(plenar::WidgetGroup& group, WorkAreaNotifier<2>& domain, Notifier<double>& speedInterval,
                 Notifier<double>& arclengthInterval);
 
   plenar::MessageWidget heading;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
   plenar::MessageWidget speedIntervalCaption;
   plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> speedInterval;
   plenar::MessageWidget arclengthIntervalCaption;

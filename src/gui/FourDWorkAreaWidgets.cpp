@@ -7,9 +7,6 @@ FourDWorkAreaWidgets::FourDWorkAreaWidgets(plenar::WidgetGroup& group, std::stri
       setViewTo(group.no_newline(), "Set View to " + side + " WorkArea", false, neverQuiet(), true),
       setToView(group.no_newline(), "Set " + side + " WorkArea to View", false, neverQuiet(), true),
       resetToDomain(group.no_newline(), "Reset " + side + " WorkArea to Domain", false, neverQuiet(), true),
-      lowerLeftCaption(group.newline(), "", side + " WorkArea LowerLeft Corner:"),
-      lowerLeft(group.no_newline(), workArea.lowerLeft_),
-      upperRightCaption(group.no_newline(), "", side + " WorkArea UpperRight Corner:"),
-      upperRight(group.no_newline(), workArea.upperRight_),
+      corners(group.newline(), side + " WorkArea", workArea),
       resolutionCaption(group.newline(), "", side + " WorkArea Resolution:"),
       resolution(group.no_newline(), resolutionSetting) {}

@@ -16,6 +16,7 @@
 #include "WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 
 struct FourDWorkAreaWidgets {
   FourDWorkAreaWidgets(plenar::WidgetGroup& group, std::string const& side, WorkAreaNotifier<2>& workArea,
@@ -26,10 +27,7 @@ struct FourDWorkAreaWidgets {
   CommandButtonWidget setViewTo;
   CommandButtonWidget setToView;
   CommandButtonWidget resetToDomain;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
   plenar::MessageWidget resolutionCaption;
   plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution;
 };

@@ -7,8 +7,7 @@ TransitionalGridPanel::TransitionalGridPanel(std::string const& title, WorkAreaN
                                              Notifier<unsigned long>& resolutionSetting)
     : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),
       transitionalGrid(panel(), "Transitional Grid", false, neverQuiet(), true),
-      lowerLeftCaption(panel(), "", "Transitional Grid LowerLeft Corner:"), lowerLeft(panel(), grid.lowerLeft_),
-      upperRightCaption(panel(), "", "Transitional Grid UpperRight Corner:"), upperRight(panel(), grid.upperRight_),
+      corners(panel(), "Transitional Grid", grid, false),
       resolutionCaption(panel(), "", "Transitional Grid Resolution:"), resolution(panel(), resolutionSetting),
       addTransitionalGrid(panel(), "Add Transitional Grid", false, neverQuiet(), true) {
   display_label(title);

@@ -15,16 +15,14 @@
 #include "PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 
 class TransitionalGridPanel : public plenar::WaterfallPanelWin {
 public:
   TransitionalGridPanel(std::string const& title, WorkAreaNotifier<2>& grid, Notifier<unsigned long>& resolution);
 
   CommandButtonWidget transitionalGrid;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
   plenar::MessageWidget resolutionCaption;
   plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution;
   CommandButtonWidget addTransitionalGrid;

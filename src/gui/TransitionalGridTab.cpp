@@ -5,7 +5,6 @@ TransitionalGridTab::TransitionalGridTab(plenar::Tabs& tabs, WorkAreaNotifier<2>
     : plenar::Tab(tabs, "Trans. Grid", plenar::WidgetGroup::Horizontal), head(*this, "06-Transitional_Help"),
       heading(newline(), "", "Transitional Grid:"),
       transitionalGrid(*this, "Transitional Grid", false, neverQuiet(), true),
-      lowerLeftCaption(newline(), "", "Transitional Grid LowerLeft Corner:"), lowerLeft(*this, grid.lowerLeft_),
-      upperRightCaption(*this, "", "Transitional Grid UpperRight Corner:"), upperRight(*this, grid.upperRight_),
+      corners(newline(), "Transitional Grid", grid),
       resolutionCaption(newline(), "", "Transitional Grid Resolution:"), resolution(*this, resolutionSetting),
       addTransitionalGrid(*this, "Add Transitional Grid", false, neverQuiet(), true) {}

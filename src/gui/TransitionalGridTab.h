@@ -14,6 +14,7 @@
 #include "Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 #include "gui/SettingsTabHeadWidgets.h"
 
 class TransitionalGridTab : public plenar::Tab {
@@ -23,10 +24,7 @@ public:
   SettingsTabHeadWidgets head;
   plenar::MessageWidget heading;
   CommandButtonWidget transitionalGrid;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
   plenar::MessageWidget resolutionCaption;
   plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution;
   CommandButtonWidget addTransitionalGrid;

@@ -8,6 +8,4 @@ ViewWidgets::ViewWidgets(plenar::WidgetGroup& group, WorkAreaNotifier<2>& view)
       setViewToExtensionWorkArea(group.no_newline(), "Set View to Extension WorkArea", false, neverQuiet(), true),
       setViewToLeftWorkArea(group.no_newline(), "Set View to Left WorkArea", false, neverQuiet(), true),
       setViewToRightWorkArea(group.no_newline(), "Set View to Right WorkArea", false, neverQuiet(), true),
-      lowerLeftCaption(group.newline(), "", "View LowerLeft Corner:"), lowerLeft(group.no_newline(), view.lowerLeft_),
-      upperRightCaption(group.no_newline(), "", "View UpperRight Corner:"),
-      upperRight(group.no_newline(), view.upperRight_) {}
+      corners(group.newline(), "View", view) {}

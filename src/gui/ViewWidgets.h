@@ -11,6 +11,7 @@
 #include "WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 
 struct ViewWidgets {
   ViewWidgets(plenar::WidgetGroup& group, WorkAreaNotifier<2>& view);
@@ -22,8 +23,5 @@ struct ViewWidgets {
   CommandButtonWidget setViewToExtensionWorkArea;
   CommandButtonWidget setViewToLeftWorkArea;
   CommandButtonWidget setViewToRightWorkArea;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
 };

@@ -5,8 +5,7 @@ WorkAreaWidgetsTexts const workAreaTexts{"WorkArea Settings:",
                                          "Set View to WorkArea",
                                          "Set WorkArea to View",
                                          "Reset WorkArea to Domain",
-                                         "WorkArea LowerLeft Corner:",
-                                         "WorkArea UpperRight Corner:",
+                                         "WorkArea",
                                          "WorkArea Resolution:",
                                          "1D Parameter Resolution:"};
 
@@ -15,8 +14,7 @@ WorkAreaWidgetsTexts const extensionWorkAreaTexts{"Extension WorkArea Settings:"
                                                   "Set View to Extension WorkArea",
                                                   "Set Extension WorkArea to View",
                                                   "Reset Extension WorkArea to Domain",
-                                                  "Extension WorkArea LowerLeft Corner:",
-                                                  "Extension WorkArea UpperRight Corner:",
+                                                  "Extension WorkArea",
                                                   "Extension WorkArea Resolution:",
                                                   "Extension 1D Parameter Resolution:"};
 
@@ -28,9 +26,7 @@ BasicWorkAreaWidgets<texts>::BasicWorkAreaWidgets(plenar::WidgetGroup& group, Wo
       setViewTo(group.no_newline(), texts.setViewTo, false, neverQuiet(), true),
       setToView(group.no_newline(), texts.setToView, false, neverQuiet(), true),
       resetToDomain(group.no_newline(), texts.resetToDomain, false, neverQuiet(), true),
-      lowerLeftCaption(group.newline(), "", texts.lowerLeft), lowerLeft(group.no_newline(), workArea.lowerLeft_),
-      upperRightCaption(group.no_newline(), "", texts.upperRight),
-      upperRight(group.no_newline(), workArea.upperRight_),
+      corners(group.newline(), texts.name, workArea),
       resolutionCaption(group.newline(), "", texts.resolution), resolution(group.no_newline(), resolutionSetting),
       parameterResolutionCaption(group.no_newline(), "", texts.parameterResolution),
       parameterResolution(group.no_newline(), parameterResolutionSetting) {}

@@ -15,6 +15,7 @@
 #include "WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
+#include "gui/WorkAreaCornersWidgets.h"
 
 // The texts of one work area's widgets.
 struct WorkAreaWidgetsTexts {
@@ -23,8 +24,7 @@ struct WorkAreaWidgetsTexts {
   char const* setViewTo;
   char const* setToView;
   char const* resetToDomain;
-  char const* lowerLeft;
-  char const* upperRight;
+  char const* name;  // of the corners
   char const* resolution;
   char const* parameterResolution;
 };
@@ -39,10 +39,7 @@ struct BasicWorkAreaWidgets {
   CommandButtonWidget setViewTo;
   CommandButtonWidget setToView;
   CommandButtonWidget resetToDomain;
-  plenar::MessageWidget lowerLeftCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> lowerLeft;
-  plenar::MessageWidget upperRightCaption;
-  plenar::NotifierNumberEntry<double, Fl_Float_Input, 0> upperRight;
+  WorkAreaCornersWidgets corners;
   plenar::MessageWidget resolutionCaption;
   plenar::NotifierNumberEntry<unsigned long, Fl_Value_Input, 0> resolution;
   plenar::MessageWidget parameterResolutionCaption;

@@ -4,9 +4,6 @@
 // makes and stores the locus at the clicked state.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -21,6 +18,7 @@
 
 #include "TestFiles.h"
 #include "RpcSend.h"
+#include "ScreenPresses.h"
 #include "ZULrpc.grpc.pb.h"
 #include "WindowTree.h"
 #include "ZulRun.h"
@@ -37,19 +35,13 @@ protected:
 TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
   std::string const address = "127.0.0.1:50181";
   ZulRun run(dir_, "-p rpc --listen " + address);
-  ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-  auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+  auto const stub = rpcClient(run, address);
+  ASSERT_TRUE(stub) << run.err();
 
   // The windows that the initial area settings show, listed by their titles
   // once they are mapped.
-  std::string tree;
-  Placed state;
-  for (int i = 0; i < 100 && !state.found; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    tree = shell("xwininfo -root -tree");
-    state = findWindow(tree, "state space: (sw, so)-space");
-  }
-  ASSERT_TRUE(state.found) << tree;
+  ASSERT_TRUE(waitForWindow("state space: (sw, so)-space").found) << shell("xwininfo -root -tree");
+  std::string const tree = shell("xwininfo -root -tree");
   for (char const* title : {"right Tamsin wave manifold", "state vs. speed space: (σ, sw)-space",
                             "state vs. speed space: (σ, so)-space", "(x, t)-space for family 1",
                             "(x, t)-space for family 2"})
@@ -58,17 +50,10 @@ TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
   send(*stub, "Hugoniot");
   // A click in the lower part of the drawing area, inside the triangle of
   // saturations, where no other window covers the state-space window.
-  int x = 0, y = 0;
-  for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-    x = state.x + int(fx * state.w);
-    y = state.y + state.h * 8 / 10;
-    if (!covered(tree, "state space: (sw, so)-space", x, y)) break;
-  }
-  std::string const click = "xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-                            " click 1 2>&1";
-  std::string const clicked = shell(click);
+  std::string clicked;
+  EXPECT_TRUE(clickIntoStateSpace(clicked)) << shell("xwininfo -root -tree");
   ASSERT_TRUE(run.waitForOutput("-at point: ", std::chrono::seconds(30)))
-      << clicked << run.out() << run.err() << x << " " << y << "\n" << shell("xwininfo -root -tree");
+      << clicked << run.out() << run.err() << "\n" << shell("xwininfo -root -tree");
 
   // The click's line is the arming line's continuation; the table holds the
   // locus under the line it replays as, and the locus sent as JSON (to

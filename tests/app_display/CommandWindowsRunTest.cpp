@@ -11,9 +11,6 @@
 // out the same way), then closed before the program starts.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -158,14 +155,7 @@ struct Behaviour {
 class CommandWindowsRun : public runfiles::TestFolder, public ::testing::WithParamInterface<Behaviour> {
 protected:
   // A screenshot of the whole screen, kept with the test output.
-  void screenshot(std::string const& step) {
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / ("windows-" + GetParam().name + "-" + step + ".png")).string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
-  }
+  void screenshot(std::string const& step) { keepScreenshot("windows-" + GetParam().name + "-" + step); }
 };
 
 // A window of the tree: a tab window sits inside the root frame, so its
@@ -196,8 +186,8 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
   std::string out;
   {
     ZulRun run(dir_, "-p rpc --windows " + GetParam().name + " --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
     auto written = [&](std::string const& text) {
       return run.waitForFile("run.out", text, std::chrono::seconds(30));
     };

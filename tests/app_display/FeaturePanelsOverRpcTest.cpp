@@ -7,19 +7,12 @@
 // without a display, echoes the same lines and sets the same values.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <FL/Fl_Choice.H>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "TestFiles.h"
 #include "PanelControls.h"
@@ -86,7 +79,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
               p.profileOrbitConfig.found);
   std::string const address = "127.0.0.1:50193";
   // The panels the panel lines open, by line and title.
-  std::vector<std::pair<std::string, std::string>> const panels{
+  std::vector<PanelLine> const panels{
       {"Bifurcation Loci...", "Bifurcation Loci"},
       {"Extensions...", "Extensions"},
       {"Extension Settings...", "Extension Settings"},
@@ -102,17 +95,16 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
   std::string signsLine;
   {
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
-    std::string tree;
-    std::vector<std::string> const titles = openPanels(*stub, panels, tree);
-    for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
+    std::string tree = openPanels(*stub, panels);
+    for (auto const& [line, title] : panels) ASSERT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
     auto written = [&](std::string const& text) { return run.waitForFile("run.out", text, std::chrono::seconds(30)); };
 
     // The settings button opens the settings panel of the loci; output
     // panels are omitted by default, so the press writes no line.
     std::string pressed = pressIn(titled(tree, "Bifurcation Loci"), p.bifurcationSettings);
-    tree = waitForTitles({"Bifurcation Loci Settings"});
+    tree = waitForWindows({"Bifurcation Loci Settings"});
     EXPECT_TRUE(titled(tree, "Bifurcation Loci Settings").found) << pressed << tree << run.err();
     // The next item of "Signs Choice" in the extension settings: its line
     // is written (the loci's settings panel, open now, shows it).
@@ -122,7 +114,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     EXPECT_TRUE(written("\nSigns Choice: ++\n")) << pressed << runfiles::readFile(dir_ / "run.out");
     // The orbits panel opens the profile orbits' configuration.
     pressed = pressIn(titled(tree, "Orbits"), p.profileOrbitConfig);
-    tree = waitForTitles({"Profile Orbits"});
+    tree = waitForWindows({"Profile Orbits"});
     EXPECT_TRUE(titled(tree, "Profile Orbits").found) << pressed << tree << run.err();
     // "Inflection" runs and is echoed (last: the locus keeps the program
     // busy for a while).
@@ -130,12 +122,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
     EXPECT_TRUE(written("\nInflection\n")) << pressed << runfiles::readFile(dir_ / "run.out");
 
     // The screen with the panels open.
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / "feature-panels-over-rpc.png").string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    keepScreenshot("feature-panels-over-rpc");
 
     // Lines that close and reopen panels and change settings.
     for (char const* line : {"Orbits Settings...", "Orbits Settings...", "Teaching Orbits...",

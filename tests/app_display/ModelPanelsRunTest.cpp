@@ -119,24 +119,13 @@ std::string lastLineStarting(std::string const& text, std::string const& start) 
 
 using runfiles::tableKeys;
 
-class ModelPanelsRun : public runfiles::TestFolder {
-protected:
-  // A screenshot of the whole screen, kept with the test output.
-  static void screenshot(std::string const& name) {
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / name).string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
-  }
-};
+class ModelPanelsRun : public runfiles::TestFolder {};
 
 TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunReplays) {
   ModelPlaces const& at = modelPlaces();
   ASSERT_TRUE(at.capillarityForm.found && at.lineLabel.found && at.transitionalPlane.found);
   std::string const address = "127.0.0.1:50148";
-  std::vector<std::pair<std::string, std::string>> const panels{
+  std::vector<PanelLine> const panels{
       {"Viscosity Params Settings...", "Viscosity Params Settings"},
       {"Bifurcation Loci Settings...", "Bifurcation Loci Settings"},
       {"Transitional...", "Transitional"},
@@ -149,9 +138,8 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
     auto written = [&](std::string const& text) {
       return run.waitForFile("run.out", text, std::chrono::seconds(60));
     };
-    std::string tree;
-    std::vector<std::string> const titles = openPanels(*stub, panels, tree);
-    for (auto const& t : titles) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
+    std::string tree = openPanels(*stub, panels);
+    for (auto const& [line, t] : panels) ASSERT_TRUE(titled(tree, t).found) << t << " in\n" << tree;
 
     // "Fraction", the item after the form in use ("Sqrt").
     std::string log = pressIn(titled(tree, "Viscosity Params Settings"), at.capillarityForm);
@@ -178,7 +166,7 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
       column = std::max(column, w.w + 10);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    screenshot("model-panels-run-panels.png");
+    keepScreenshot("model-panels-run-panels");
 
     // The parameter plane in the lower-left area; a locus in the table and
     // the parameter listener armed, then a click into the plane's triangle.
@@ -214,7 +202,7 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
 
     // The screen with the parameter plane and the locus replayed on the new
     // law.
-    screenshot("model-panels-run-parameters.png");
+    keepScreenshot("model-panels-run-parameters");
 
     rpcSend(*stub, "Display Table");
     rpcSend(*stub, "Quit");

@@ -6,17 +6,12 @@
 // batch run, echoes the same lines and sends the same locus.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 
-#include <sys/wait.h>
 
 #include "TestFiles.h"
 #include "PanelControls.h"
@@ -110,21 +105,14 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
   std::string sent;
   {
     ZulRun run(dir_, "-p rpc --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
     for (char const* line : {"Hugoniot Loci...", "Hugoniot Settings...", "Command Modifiers..."}) send(*stub, line);
-    std::string tree;
-    bool all = false;
-    for (int i = 0; i < 100 && !all; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      tree = shell("xwininfo -root -tree");
-      all = findWindow(tree, "Hugoniot Loci").found && findWindow(tree, "Hugoniot Settings").found &&
-            findWindow(tree, "Command Modifiers").found;
-    }
-    ASSERT_TRUE(all) << tree;
+    std::string const tree = waitForWindows({"Hugoniot Loci", "Hugoniot Settings", "Command Modifiers"});
     Placed const loci = findWindow(tree, "Hugoniot Loci");
     Placed const settings = findWindow(tree, "Hugoniot Settings");
     Placed const modifiers = findWindow(tree, "Command Modifiers");
+    ASSERT_TRUE(loci.found && settings.found && modifiers.found) << tree;
     // The run's output file, where the echoed lines go.
     auto written = [&](std::string const& text) {
       return run.waitForFile("run.out", text, std::chrono::seconds(30));
@@ -142,30 +130,12 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
     // the locus at the clicked state.
     pressed = pressIn(loci, places.hugoniot);
     EXPECT_TRUE(written("\nHugoniot\n")) << pressed << runfiles::readFile(dir_ / "run.out");
-    tree = shell("xwininfo -root -tree");
-    Placed const state = findWindow(tree, "state space: (sw, so)-space");
-    ASSERT_TRUE(state.found) << tree;
-    int x = 0, y = 0;
-    bool free = false;
-    for (double const fy : {0.8, 0.7, 0.9}) {
-      for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-        x = state.x + int(fx * state.w);
-        y = state.y + int(fy * state.h);
-        if ((free = !covered(tree, "state space: (sw, so)-space", x, y))) break;
-      }
-      if (free) break;
-    }
-    EXPECT_TRUE(free) << tree;
-    pressed = clickAt(x, y);
+    ASSERT_TRUE(findWindow(shell("xwininfo -root -tree"), "state space: (sw, so)-space").found);
+    EXPECT_TRUE(clickIntoStateSpace(pressed)) << shell("xwininfo -root -tree");
     EXPECT_TRUE(written("\n-at point: ")) << pressed << runfiles::readFile(dir_ / "run.out");
 
     // The screen with the three panels beside the plot windows.
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / "panels-over-rpc.png").string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    keepScreenshot("panels-over-rpc");
 
     // A path typed into the save panel (a window without a title: the new
     // window of its size) saves the locus; the saved file reads back.

@@ -18,6 +18,25 @@ inline std::string clickAt(int x, int y) {
   return shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1 2>&1");
 }
 
+// A click into a free place of the lower part of the state-space window
+// (inside the triangle of saturations), where no other window covers it;
+// false when every place tried is covered. xdotool's answers go to the log.
+inline bool clickIntoStateSpace(std::string& log) {
+  std::string const title = "state space: (sw, so)-space";
+  std::string const tree = shell("xwininfo -root -tree");
+  Placed const state = findWindow(tree, title);
+  if (!state.found) return false;
+  for (double const fy : {0.8, 0.7, 0.9})
+    for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
+      int const x = state.x + int(fx * state.w), y = state.y + int(fy * state.h);
+      if (!covered(tree, title, x, y)) {
+        log += clickAt(x, y);
+        return true;
+      }
+    }
+  return false;
+}
+
 // A window of the running program brought to the top left corner of the
 // screen and raised, so that its controls are on the screen whatever its
 // size; then a click on the control.

@@ -4,12 +4,18 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "TestFiles.h"
 
@@ -76,17 +82,41 @@ inline Placed titled(std::string const& tree, std::string const& title) {
   return {};
 }
 
-// Waits until a window of every title is on the screen; the last tree seen.
-inline std::string waitForTitles(std::vector<std::string> const& titles) {
+// The display's tree once it satisfies the condition, or the last tree seen
+// after ten seconds.
+inline std::string waitForTree(std::function<bool(std::string const&)> const& done) {
   std::string tree;
   for (int i = 0; i < 100; ++i) {
     tree = shell("xwininfo -root -tree");
-    bool all = true;
-    for (auto const& t : titles) all = all && titled(tree, t).found;
-    if (all) return tree;
+    if (done(tree)) return tree;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return tree;
+}
+
+// Waits until a window of each title is on the screen; the last tree seen.
+inline std::string waitForWindows(std::vector<std::string> const& titles) {
+  return waitForTree([&](std::string const& tree) {
+    for (auto const& t : titles)
+      if (!titled(tree, t).found) return false;
+    return true;
+  });
+}
+
+// The first window whose title contains the text, waited for.
+inline Placed waitForWindow(std::string const& title) {
+  return findWindow(waitForTree([&](std::string const& tree) { return findWindow(tree, title).found; }), title);
+}
+
+// A screenshot of the whole screen, kept with the test output under the
+// name given ("<name>.png" in the build's test-output folder).
+inline void keepScreenshot(std::string const& name) {
+  std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
+  std::filesystem::create_directories(shots);
+  std::string const shot = (shots / (name + ".png")).string();
+  int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0) << shot;
+  EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
 
 // Whether another plot window (a named window other than the root frame

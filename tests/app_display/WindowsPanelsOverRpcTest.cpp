@@ -7,24 +7,14 @@
 // echoes the same lines.
 #include <gtest/gtest.h>
 
-#include <grpcpp/create_channel.h>
-#include <grpcpp/security/credentials.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "BatchReplay.h"
 #include "RpcSend.h"
 #include "TestFiles.h"
 #include "WindowTree.h"
-#include "ZULrpc.grpc.pb.h"
+#include "WindowsPanelLines.h"
 #include "ZulRun.h"
 
 namespace {
@@ -33,44 +23,15 @@ class WindowsPanelsOverRpc : public runfiles::TestFolder {};
 
 TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
   std::string const address = "127.0.0.1:50207";
-  std::vector<std::pair<std::string, std::string>> const panels{
-      {"Model...", "Model"},
-      {"ConsLaw Settings...", "ConsLaw Settings"},
-      {"Viscosity Params Settings...", "Viscosity Params Settings"},
-      {"Tolerances Settings...", "Tolerances Settings"},
-      {"WorkAreas...", "WorkAreas"},
-      {"Domain Settings...", "Domain Settings"},
-      {"View Settings...", "View Settings"},
-      {"WorkArea Settings...", "WorkArea Settings"},
-      {"Extension WorkArea Settings...", "Extension WorkArea Settings"},
-      {"Left 4D WorkArea Settings...", "Left 4D WorkArea Settings"},
-      {"Right 4D WorkArea Settings...", "Right 4D WorkArea Settings"},
-      {"Wave Curves...", "Wave Curves"},
-      {"Wave Curve Settings...", "Wave Curve Settings"},
-      {"Table...", "Table"},
-      {"Constructions...", "Constructions"},
-      {"Convergence Test...", "Convergence Test"}};
+  std::vector<PanelLine> const& panels = windowsPanelLines();
   std::string out;
   {
     ZulRun run(dir_, "-p rpc --windows movable --listen " + address + " -o run.out");
-    ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
-    auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
-    for (auto const& [line, title] : panels) rpcSend(*stub, line);
-    std::string tree;
-    bool all = false;
-    for (int i = 0; i < 100 && !all; ++i) {
-      tree = shell("xwininfo -root -tree");
-      all = true;
-      for (auto const& [line, title] : panels) all = all && titled(tree, title).found;
-      if (!all) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    auto const stub = rpcClient(run, address);
+    ASSERT_TRUE(stub) << run.err();
+    std::string tree = openPanels(*stub, panels);
     for (auto const& [line, title] : panels) EXPECT_TRUE(titled(tree, title).found) << title << " in\n" << tree;
-
-    std::filesystem::path const shots = std::filesystem::path(ZUL_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(shots);
-    std::string const shot = (shots / "windows-panels-over-rpc.png").string();
-    int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
-    EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
+    keepScreenshot("windows-panels-over-rpc");
 
     // A settings line moves the work areas' panel; copies and closings
     // follow, and a closed panel's line reopens it.

@@ -660,24 +660,25 @@ TEST_F(Panels, TheTransitionalWindowsHoldTheirWidgetsInRows) {
   EXPECT_EQ(settingsTab.ssConnCalcMode.notifier().name_, "Saddle to Saddle Conn. Calc. Mode");
   // The grid: two entries per corner and for the resolution; the captions
   // name them.
-  for (auto* g : {&gridPanel.lowerLeft, &gridPanel.upperRight, &gridTab.lowerLeft, &gridTab.upperRight})
+  for (auto* g : {&gridPanel.corners.lowerLeft, &gridPanel.corners.upperRight, &gridTab.corners.lowerLeft,
+                  &gridTab.corners.upperRight})
     EXPECT_EQ(g->count(), 2u);
   EXPECT_EQ(gridPanel.resolution.count(), 2u);
-  EXPECT_EQ(gridPanel.lowerLeftCaption.value(), "Transitional Grid LowerLeft Corner:");
-  EXPECT_EQ(gridPanel.upperRightCaption.value(), "Transitional Grid UpperRight Corner:");
+  EXPECT_EQ(gridPanel.corners.lowerLeftCaption.value(), "Transitional Grid LowerLeft Corner:");
+  EXPECT_EQ(gridPanel.corners.upperRightCaption.value(), "Transitional Grid UpperRight Corner:");
   EXPECT_EQ(gridPanel.resolutionCaption.value(), "Transitional Grid Resolution:");
   EXPECT_EQ(gridTab.heading.value(), "Transitional Grid:");
   EXPECT_EQ(gridTab.transitionalGrid.y(), gridTab.heading.y());
-  EXPECT_GT(gridTab.lowerLeft.control(0).y(), gridTab.transitionalGrid.y());
-  EXPECT_EQ(gridTab.upperRight.control(0).y(), gridTab.lowerLeft.control(0).y());
-  EXPECT_GT(gridTab.resolution.control(0).y(), gridTab.lowerLeft.control(0).y());
+  EXPECT_GT(gridTab.corners.lowerLeft.control(0).y(), gridTab.transitionalGrid.y());
+  EXPECT_EQ(gridTab.corners.upperRight.control(0).y(), gridTab.corners.lowerLeft.control(0).y());
+  EXPECT_GT(gridTab.resolution.control(0).y(), gridTab.corners.lowerLeft.control(0).y());
   EXPECT_EQ(gridTab.addTransitionalGrid.y(), gridTab.resolution.control(0).y());
   // A corner typed in the tab changes the transitional grid, which the
   // panel shows.
   Output out;
-  enter(gridTab.lowerLeft, 1, "0.125");
+  enter(gridTab.corners.lowerLeft, 1, "0.125");
   EXPECT_EQ(grid.notifier.lowerLeft_.values_[1], 0.125);
-  EXPECT_EQ(gridPanel.lowerLeft.control(1).value(), 0.125);
+  EXPECT_EQ(gridPanel.corners.lowerLeft.control(1).value(), 0.125);
   enter(gridPanel.resolution, 0, "64");
   EXPECT_EQ(gridTab.resolution.control(0).value(), 64u);
   EXPECT_EQ(runfiles::lines(out.take()), std::vector<std::string>{"Transitional Grid Resol.: 2 64 30"});

@@ -6,6 +6,7 @@
 // the commands that copy one work area onto another.
 #include "PanelFixture.h"
 #include "PanelPresses.h"
+#include "WindowsPanelLines.h"
 
 #include <cstdlib>
 #include <functional>
@@ -81,8 +82,8 @@ TEST_F(Panels, TheWorkAreaPagesHoldTheirWidgetsInRows) {
   auto const& d = domain->domain;
   EXPECT_EQ(d.heading.value(), "Domain Settings:");
   EXPECT_GT(d.heading.y(), domain->head.quit.y());
-  EXPECT_EQ(d.lowerLeftCaption.value(), "Domain LowerLeft Corner:");
-  EXPECT_EQ(d.upperRight.control(1).y(), d.heading.y());
+  EXPECT_EQ(d.corners.lowerLeftCaption.value(), "Domain LowerLeft Corner:");
+  EXPECT_EQ(d.corners.upperRight.control(1).y(), d.heading.y());
   EXPECT_EQ(d.speedIntervalCaption.value(), "Speed Interval:");
   EXPECT_GT(d.speedInterval.control(0).y(), d.heading.y());
   EXPECT_EQ(d.arclengthInterval.control(1).y(), d.speedInterval.control(0).y());
@@ -101,7 +102,7 @@ TEST_F(Panels, TheWorkAreaPagesHoldTheirWidgetsInRows) {
     EXPECT_EQ(shownViewButtons[i]->name(), viewButtons[i]);
     EXPECT_EQ(shownViewButtons[i]->y(), v.heading.y());
   }
-  EXPECT_GT(v.lowerLeft.control(0).y(), v.heading.y());
+  EXPECT_GT(v.corners.lowerLeft.control(0).y(), v.heading.y());
 
   auto const& e = extension.workArea;
   EXPECT_EQ(e.heading.value(), "Extension WorkArea Settings:");
@@ -111,10 +112,10 @@ TEST_F(Panels, TheWorkAreaPagesHoldTheirWidgetsInRows) {
                                                       "Set Extension WorkArea to View",
                                                       "Reset Extension WorkArea to Domain"}));
   EXPECT_EQ(e.parameterResolutionCaption.value(), "Extension 1D Parameter Resolution:");
-  EXPECT_GT(e.lowerLeft.control(0).y(), e.select.y());
-  EXPECT_GT(e.resolution.control(0).y(), e.lowerLeft.control(0).y());
+  EXPECT_GT(e.corners.lowerLeft.control(0).y(), e.select.y());
+  EXPECT_GT(e.resolution.control(0).y(), e.corners.lowerLeft.control(0).y());
   EXPECT_EQ(e.parameterResolution.control(0).y(), e.resolution.control(0).y());
-  EXPECT_EQ(&e.lowerLeft.notifier(), &z.extensionWorkAreaSetting.notifier_.lowerLeft_);
+  EXPECT_EQ(&e.corners.lowerLeft.notifier(), &z.extensionWorkAreaSetting.notifier_.lowerLeft_);
 
   auto const& l = fourD.left;
   std::vector<std::string> const leftNames{l.select.name(), l.setViewTo.name(), l.setToView.name(),
@@ -124,8 +125,8 @@ TEST_F(Panels, TheWorkAreaPagesHoldTheirWidgetsInRows) {
   EXPECT_EQ(l.heading.value(), "Left 4D WorkArea Settings:");
   EXPECT_EQ(fourD.right.heading.value(), "Right 4D WorkArea Settings:");
   EXPECT_GT(fourD.right.heading.y(), l.resolution.control(0).y());
-  EXPECT_EQ(&l.lowerLeft.notifier(), &z.leftWorkAreaSetting.notifier_.lowerLeft_);
-  EXPECT_EQ(&fourD.right.lowerLeft.notifier(), &z.rightWorkAreaSetting.notifier_.lowerLeft_);
+  EXPECT_EQ(&l.corners.lowerLeft.notifier(), &z.leftWorkAreaSetting.notifier_.lowerLeft_);
+  EXPECT_EQ(&fourD.right.corners.lowerLeft.notifier(), &z.rightWorkAreaSetting.notifier_.lowerLeft_);
   EXPECT_EQ(&l.resolution.notifier(), &z.leftWorkAreaResolution.notifier_);
   EXPECT_EQ(&fourD.right.resolution.notifier(), &z.rightWorkAreaResolution.notifier_);
 }
@@ -151,14 +152,14 @@ TEST_F(Panels, WorkAreaCornersEditedInAPageShowInThePanel) {
                                         z.extensionWorkAreaResolution.notifier_,
                                         z.extensionParameterResolution1D.notifier_);
   Output out;
-  enter(workAreas.workArea.lowerLeft, 0, "0.125");
-  EXPECT_EQ(panel.settings.lowerLeft.control(0).value(), 0.125);
+  enter(workAreas.workArea.corners.lowerLeft, 0, "0.125");
+  EXPECT_EQ(panel.settings.corners.lowerLeft.control(0).value(), 0.125);
   EXPECT_EQ(z.workAreaSetting.notifier_.lowerLeft_.values_[0], 0.125);
   std::vector<std::string> lines = runfiles::lines(out.take());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("WorkArea LowerLeft Corner: 2 0.125 ", 0), 0u) << lines[0];
   run("ExtWorkArea UpperRight Corner: 2 0.75 0.625");
-  for (auto* w : {&extension.workArea.upperRight, &extensionPanel.settings.upperRight}) {
+  for (auto* w : {&extension.workArea.corners.upperRight, &extensionPanel.settings.corners.upperRight}) {
     EXPECT_EQ(w->control(0).value(), 0.75);
     EXPECT_EQ(w->control(1).value(), 0.625);
   }
@@ -829,25 +830,10 @@ TEST_F(Panels, TableAndConstructionsButtonsSendTheirLines) {
 
 // Each line opens its panel with its title; the next closes it.
 TEST_F(Panels, PanelLinesOpenAndCloseTheirPanels) {
-  std::vector<std::pair<std::string, std::string>> const panels{
-      {"Model...", "Model"},
-      {"ConsLaw Settings...", "ConsLaw Settings"},
-      {"Viscosity Params Settings...", "Viscosity Params Settings"},
-      {"Tolerances Settings...", "Tolerances Settings"},
-      {"WorkAreas...", "WorkAreas"},
-      {"Domain Settings...", "Domain Settings"},
-      {"View Settings...", "View Settings"},
-      {"WorkArea Settings...", "WorkArea Settings"},
-      {"Extension WorkArea Settings...", "Extension WorkArea Settings"},
-      {"Left 4D WorkArea Settings...", "Left 4D WorkArea Settings"},
-      {"Right 4D WorkArea Settings...", "Right 4D WorkArea Settings"},
-      {"Wave Curves...", "Wave Curves"},
-      {"Wave Curve Settings...", "Wave Curve Settings"},
-      {"Table...", "Table"},
-      {"Constructions...", "Constructions"},
-      {"Convergence Test...", "Convergence Test"},
-      {"Transitional Grid...", "Transitional Grid"},
-      {"Transitional Settings...", "Transitional Settings"}};
+  // The transitional grid and its settings besides the shared lines.
+  std::vector<PanelLine> panels = windowsPanelLines();
+  panels.push_back({"Transitional Grid...", "Transitional Grid"});
+  panels.push_back({"Transitional Settings...", "Transitional Settings"});
   StreamCapture err(std::cerr);
   for (auto const& [line, title] : panels) {
     SCOPED_TRACE(line);
@@ -872,16 +858,13 @@ TEST_F(Panels, PanelLinesOpenAndCloseTheirPanels) {
 // The application object goes with every panel of these lines open but one
 // that its frame closed.
 TEST(WindowsLifetime, TheApplicationGoesWithThePanelsOpen) {
-  destroyWithPanelsOpen({"Model...", "ConsLaw Settings...", "Viscosity Params Settings...", "Tolerances Settings...",
-                         "WorkAreas...", "Domain Settings...", "View Settings...", "WorkArea Settings...",
-                         "Extension WorkArea Settings...", "Left 4D WorkArea Settings...",
-                         "Right 4D WorkArea Settings...", "Wave Curves...", "Wave Curve Settings...", "Table...",
-                         "Constructions...", "Convergence Test..."},
-                        {"Model", "ConsLaw Settings", "Tolerances Settings", "WorkAreas", "Domain Settings",
-                         "View Settings", "WorkArea Settings", "Extension WorkArea Settings",
-                         "Left 4D WorkArea Settings", "Right 4D WorkArea Settings", "Wave Curves",
-                         "Wave Curve Settings", "Table", "Constructions", "Convergence Test"},
-                        "Viscosity Params Settings");
+  std::string const closed = "Viscosity Params Settings";
+  std::vector<std::string> lines, titles;
+  for (auto const& [line, title] : windowsPanelLines()) {
+    lines.push_back(line);
+    if (title != closed) titles.push_back(title);
+  }
+  destroyWithPanelsOpen(lines, titles, closed);
 }
 
 }  // namespace
