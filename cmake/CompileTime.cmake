@@ -83,9 +83,13 @@ set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
 
 # zul_unity_batches(TARGET): TARGET's sources are compiled in batches, in
 # the order of its source list.
+# Before each source of a batch, cmake/unity/X11Between.h removes the X11
+# macros that an earlier source of the batch may have brought in through
+# FLTK, so that the sources that see X11's headers batch like the others.
 function(zul_unity_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-    UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE})
+    UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE}
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${CMAKE_SOURCE_DIR}/cmake/unity/X11Between.h\"")
 endfunction()
 
 # zul_unity(TARGET): batches for a library or test program other than libZUL.
@@ -101,6 +105,22 @@ function(zul_unity target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+  endif()
+endfunction()
+
+# Optimisation of the test programs. Their own code (GoogleTest's test
+# bodies and assertions, fixtures) runs once per test and calls the libraries,
+# which keep the build type's level; at -O1 it compiles in about a fifth less
+# time than at -O2. The benchmarks, which time what they call, keep the build
+# type's level. An empty value leaves the tests at the build type's level.
+set(ZUL_TEST_OPTIMIZE "-O1" CACHE STRING "Optimisation of the test programs in optimised build types")
+
+# zul_test_optimize(TARGET): TARGET is compiled at ZUL_TEST_OPTIMIZE in the
+# optimised build types (the option comes after the build type's own).
+function(zul_test_optimize target)
+  if(ZUL_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${ZUL_TEST_OPTIMIZE}>)
   endif()
 endfunction()
 

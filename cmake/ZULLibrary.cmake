@@ -108,6 +108,7 @@ function(zul_test name)
   if(NOT ARG_NO_UNITY)
     zul_unity(${name})
   endif()
+  zul_test_optimize(${name})
   target_compile_definitions(${name} PRIVATE
     ZUL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")

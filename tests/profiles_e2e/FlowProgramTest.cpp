@@ -16,14 +16,14 @@ using runfiles::lines;
 using runfiles::readFile;
 using runfiles::writeFile;
 
-struct Outcome {
+struct FlowOutcome {
   int status;
   std::string err;
 };
 
 class FlowProgram : public runfiles::TestFolder {
 protected:
-  Outcome run(std::string const& in, std::string const& out) {
+  FlowOutcome run(std::string const& in, std::string const& out) {
     std::string const command = "cd '" + dir_.string() + "' && env -u DISPLAY '" + std::string(ZUL_BINARY_DIR) +
                                 "/bin/zul' -p batch -i " + in + " -o " + out +
                                 " < /dev/null > stdout.txt 2> stderr.txt";
@@ -47,12 +47,12 @@ TEST_F(FlowProgram, FlowsAndIsoclinesRunAndReplay) {
   std::string text;
   for (auto const& l : script) text += l + "\n";
   writeFile(dir_ / "script", text);
-  Outcome const first = run("script", "run1.out");
+  FlowOutcome const first = run("script", "run1.out");
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err.find("ERROR: "), std::string::npos) << first.err;
   std::vector<std::string> const j1 = journal("run1.out");
   EXPECT_EQ(j1, script);
-  Outcome const second = run("run1.out", "run2.out");
+  FlowOutcome const second = run("run1.out", "run2.out");
   EXPECT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(journal("run2.out"), j1);
 }
@@ -73,19 +73,19 @@ TEST_F(FlowProgram, ProfileJetChecksRunAndReplay) {
   std::string text;
   for (auto const& l : script) text += l + "\n";
   writeFile(dir_ / "script", text);
-  Outcome const first = run("script", "run1.out");
+  FlowOutcome const first = run("script", "run1.out");
   EXPECT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err.find("ERROR: "), std::string::npos) << first.err;
   EXPECT_EQ(first.err.find("unrecognized product"), std::string::npos) << first.err;
   EXPECT_EQ(journal("run1.out"), script);
-  Outcome const second = run("run1.out", "run2.out");
+  FlowOutcome const second = run("run1.out", "run2.out");
   EXPECT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(journal("run2.out"), script);
 }
 
 TEST_F(FlowProgram, ProfileFlowResolutionOutsideItsRangeIsRefused) {
   writeFile(dir_ / "script", "Profile Flow Resol.: 2 0 25\n");
-  Outcome const r = run("script", "run.out");
+  FlowOutcome const r = run("script", "run.out");
   EXPECT_NE(r.err.find("WARNING: Notifier::extract(): setting \"Profile Flow Resol.\": value 0 at position 1 lies "
                        "outside [2, 256]; the line is ignored"),
             std::string::npos)

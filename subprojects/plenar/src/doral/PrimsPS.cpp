@@ -17,7 +17,7 @@ namespace plenar {
 
 namespace {
 
-constexpr std::array<double, 4> LINE_WIDTHS{1.0, 3.0, 5.0, 10.0};
+constexpr std::array<double, 4> PS_LINE_WIDTHS{1.0, 3.0, 5.0, 10.0};
 
 }  // namespace
 
@@ -64,10 +64,10 @@ void PrimsPS::set_color(const Color& c) {
   file_.stream() << r << ' ' << g << ' ' << b << " setrgbcolor\n";
 }
 
-double PrimsPS::line_width_value() const { return LINE_WIDTHS.at(std::size_t(line_width())); }
+double PrimsPS::line_width_value() const { return PS_LINE_WIDTHS.at(std::size_t(line_width())); }
 
 void PrimsPS::set_line_width(Graphics::LineWidth width) {
-  if (std::size_t(width) >= LINE_WIDTHS.size()) throw std::out_of_range("PrimsPS::set_line_width");
+  if (std::size_t(width) >= PS_LINE_WIDTHS.size()) throw std::out_of_range("PrimsPS::set_line_width");
   Prims::set_line_width(width);
   file_.stream() << line_width_value() << " setlinewidth\n";
 }

@@ -18,7 +18,7 @@ namespace plenar {
 
 namespace {
 
-constexpr std::array<double, 4> LINE_WIDTHS{1.0, 2.0, 3.0, 5.0};
+constexpr std::array<double, 4> SVG_LINE_WIDTHS{1.0, 2.0, 3.0, 5.0};
 
 }  // namespace
 
@@ -72,7 +72,7 @@ std::string PrimsSVG::color_name(const Color& c) {
   return "rgb(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + ")";
 }
 
-double PrimsSVG::line_width_value() const { return LINE_WIDTHS.at(std::size_t(line_width())); }
+double PrimsSVG::line_width_value() const { return SVG_LINE_WIDTHS.at(std::size_t(line_width())); }
 
 const std::string& PrimsSVG::line_style_string() const {
   static const std::array<std::string, 7> strings{
