@@ -158,7 +158,7 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
     // screen with their rows.
     tree = shell("xwininfo -root -tree");
     int x = 0, y = 200, column = 0;
-    for (auto const& t : titles) {
+    for (auto const& [line, t] : panels) {
       Placed const w = titled(tree, t);
       if (y > 200 && y + w.h > 1200) x += column, y = 200, column = 0;
       log += shell("xdotool windowmove --sync " + w.id + " " + std::to_string(x) + " " + std::to_string(y) + " 2>&1");
@@ -176,7 +176,7 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
     tree = shell("xwininfo -root -tree");
     // The panels out of the way (the display has no window manager that
     // would raise the plot window over them).
-    for (auto const& t : titles)
+    for (auto const& [line, t] : panels)
       log += shell("xdotool windowmove --sync " + titled(tree, t).id + " 1500 900 2>&1");
     Placed param;
     std::string paramTitle;

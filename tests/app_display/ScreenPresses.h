@@ -46,36 +46,6 @@ inline std::string pressIn(Placed const& window, Offset const& control) {
   return moved + clickAt(control.centreX(), control.centreY());
 }
 
-// A click at a free place of the lower part of the state-space window (one
-// that no other plot window covers); false when the window is not on the
-// screen or no such place was found.
-inline bool clickIntoStateSpace(std::string& log) {
-  std::string const title = "state space: (sw, so)-space";
-  std::string const tree = shell("xwininfo -root -tree");
-  Placed const state = findWindow(tree, title);
-  if (!state.found) return false;
-  for (double const fy : {0.8, 0.7, 0.9})
-    for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-      int const x = state.x + int(fx * state.w), y = state.y + int(fy * state.h);
-      if (!covered(tree, title, x, y)) {
-        log += clickAt(x, y);
-        return true;
-      }
-    }
-  return false;
-}
-
-// The window whose title contains the text, once it is on the screen (ten
-// seconds at most).
-inline Placed waitForWindow(std::string const& title) {
-  Placed p;
-  for (int i = 0; i < 100 && !p.found; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    p = findWindow(shell("xwininfo -root -tree"), title);
-  }
-  return p;
-}
-
 // The lines of a run file without its comments, a continuation line ("-"
 // first) joined to the line before, as a reading of the file runs it.
 inline std::vector<std::string> runFileLines(std::string const& text) {
