@@ -311,3 +311,60 @@ TEST_F(SimulationProgram, DefaultSettingsRunAndConserveEachComponent) {
   V const fine = defect({}, "default");
   for (int j = 0; j < 2; ++j) EXPECT_LT(fine[j], 0.5 * coarse[j]) << "component " << j;
 }
+
+// "Diffusion Term" on, with the central flux and "Riemann Sim. Tolerances"
+// (1e-6, 1e-10, c), adds the viscosity c dx B(U). Ahead of the
+// Buckley-Leverett shock (speed sigma = f'(s*), the Welge point) the
+// profile is the viscous travelling wave, eps B s' = f(s) - f(sR) -
+// sigma (G(s) - G(sR)) in z = x - sigma t, whose tail decays as
+// s - sR ~ exp(-(sigma G'(sR) - f'(sR)) z / (eps B)); with eps = c dx and
+// dx = h t (h the step in xi) the tail against xi falls at the rate
+// (sigma G'(sR) - f'(sR)) / (c h B), whatever the final time.
+TEST_F(SimulationProgram, DiffusionTermIsTheToleranceTimesTheSpaceStepTimesTheViscosityMatrix) {
+  TamsinConsLaw const law;
+  V const uR = vec(sR, oil);
+  ConsLaw<2>::DVec G, F;
+  ConsLaw<2>::DMat DG, DF, B;
+  ConsLaw<2>::Hessians D2G, D2F, DB;
+  law.evaluate(G, DG, D2G, F, DF, D2F, uR, 1);
+  law.evaluate(B, DB, uR, 0);
+  // The water row of the viscosity matrix on the oil-free edge.
+  ASSERT_EQ(B(0, 1), 0.0);
+  ASSERT_GT(B(0, 0), 0.0);
+  double const sigma = speed(law, welge(law));
+  double const gap = sigma * DG(0, 0) - speed(law, sR);
+  ASSERT_GT(gap, 0.0);
+  double first = 0, last = 0;
+  for (double c : {2.0, 4.0, 8.0}) {
+    std::string const file = "viscous" + std::to_string(int(c));
+    auto const r = batch({"Riemann Sim. Left State at point: 0.8 1e-6", "Riemann Sim. Right State at point: 0.1 1e-6",
+                          "Diffusion Term: 1", "Upwind Flux: 0",
+                          "Riemann Sim. Tolerances: 3 1e-6 1e-10 " + std::to_string(int(c)), "Riemann Simulation",
+                          "Save Riemann Simulation to file: " + file},
+                         file + ".out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(runfiles::withoutHeaderWarning(r.err), "") << r.err;
+    std::vector<Row> const rows = readProfile(runfiles::readFile(dir_ / (file + ".zul")));
+    ASSERT_GT(rows.size(), 100u) << file;
+    double const h = (rows.back().xi - rows.front().xi) / double(rows.size() - 1);
+    // Least squares of log(s - sR) against xi over the tail's two decades
+    // below a hundredth of the jump.
+    double const jump = sL - sR;
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (Row const& row : rows) {
+      double const d = row.s - sR;
+      if (row.xi < sigma || d > 1e-2 * jump || d < 1e-4 * jump) continue;
+      double const y = std::log(d);
+      n += 1, sx += row.xi, sy += y, sxx += row.xi * row.xi, sxy += row.xi * y;
+    }
+    ASSERT_GE(n, 4) << file;
+    double const slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    // Within 15 % of the rate of c dx (those of c dx / 2 and 2 c dx are
+    // twice and half of it), and closer the more cells the tail spans.
+    double const error = std::abs(-slope / (gap / (c * h * B(0, 0))) - 1.0);
+    EXPECT_LT(error, 0.15) << file;
+    if (c == 2.0) first = error;
+    last = error;
+  }
+  EXPECT_LT(last, 0.5 * first);
+}

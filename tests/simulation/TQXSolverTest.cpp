@@ -162,46 +162,88 @@ TEST(RiemannSimulation, AFailingRunWritesOneWarningLineAndLeavesNoProfile) {
   EXPECT_TRUE(simulation.states().empty());
 }
 
+// The Riemann solution of viscous Burgers, w_t + (w^2)_x = nu w_xx, from
+// wL to wR, by the Cole-Hopf transform (u = 2 w solves u_t + u u_x =
+// nu u_xx, and u = -2 nu (log phi)_x with phi solving the heat equation):
+// w = (wL A + wR B) / (A + B), where
+//   A = exp(-wL (x - wL t) / nu) erfc((x - 2 wL t) / sqrt(4 nu t)),
+//   B = exp(-wR (x - wR t) / nu) erfc(-(x - 2 wR t) / sqrt(4 nu t)).
+// With nu = k dx mu and xi = x / t, dx = h t (h the step in xi), t drops
+// out: the profile against xi is fixed by k h mu. For a strong shock it is
+// the travelling wave w = (wL + wR) / 2 - (wL - wR) / 2
+// tanh((wL - wR) (xi - wL - wR) / (2 k h mu)); a weak one is still spread
+// by the heat kernel of width sqrt(4 k h mu), which the travelling wave
+// leaves out.
+double viscousBurgers(double wL, double wR, double khmu, double xi) {
+  double const sigma = std::sqrt(4 * khmu);
+  // B / A, with the exponentials' quotient taken as one exponential.
+  double const ratio = std::exp((wL - wR) * (xi - wL - wR) / khmu) * std::erfc(-(xi - 2 * wR) / sigma) /
+                       std::erfc((xi - 2 * wL) / sigma);
+  if (std::isinf(ratio)) return wR;
+  return wR + (wL - wR) / (1 + ratio);
+}
+
 // "Diffusion Term" with the tolerances (1e-6, 1e-10, 2.0): the solver sees
-// the viscosity matrix 2 dx B(u). On the test law with B = mu I, central
-// fluxes and p held at 0.2, q solves viscous Burgers q_t + (q^2)_x =
-// eps mu q_xx, whose shock from qL to qR is the travelling wave
-// q = (qL + qR) / 2 - (qL - qR) / 2 tanh((qL - qR) (x - s t) / (2 eps mu)),
-// s = qL + qR. With eps = 2 dx, in xi = x / t the profile's width is fixed
-// in mesh steps: the run follows that wave, and not the one of dx or 4 dx.
+// the viscosity matrix 2 dx B(u). On the test law with B = mu I and central
+// fluxes, p = u and q = u + v each solve viscous Burgers with nu = 2 dx mu:
+// the run follows the exact viscous profile of each unknown that jumps, and
+// not the one of dx or 4 dx; an unknown that does not jump stays constant.
 TEST(RiemannSimulation, DiffusionTermIsTwoSpaceStepsTimesTheViscosityMatrix) {
-  double const qL = 1.0, qR = 0.4, p = 0.2, s = qL + qR, jump = qL - qR;
-  for (double mu : {1.0, 2.0}) {
-    TestLaw const law(0.0, 0.0, mu);
+  struct Case {
+    double pL, pR, qL, qR, mu;
+  };
+  // p constant; both unknowns jumping, with different strengths and speeds
+  // (the weak q-shock of the last case is wider than its travelling wave).
+  for (Case const c : {Case{0.2, 0.2, 1.0, 0.4, 1.0}, Case{0.2, 0.2, 1.0, 0.4, 2.0}, Case{0.5, 0.1, 1.0, 0.4, 1.0},
+                       Case{0.9, 0.5, 0.6, 0.4, 2.0}}) {
+    TestLaw const law(0.0, 0.0, c.mu);
     RiemannSimulation simulation(law, false);
-    simulation.leftState = vec(p, qL - p);
-    simulation.rightState = vec(p, qR - p);
+    simulation.leftState = vec(c.pL, c.qL - c.pL);
+    simulation.rightState = vec(c.pR, c.qR - c.pR);
     simulation.pdeConfig.diffusion = true;
     simulation.pdeConfig.upwind = false;
     simulation.tolerances = {1e-6, 1e-10, 2.0};
     simulation.config.nPoints = 400;
+    std::string out;
     {
       StreamCapture capture(std::cout);
       simulation.make();
+      out = capture.str();
     }
+    std::string const what = "p " + std::to_string(c.pL) + " to " + std::to_string(c.pR) + ", q " +
+                             std::to_string(c.qL) + " to " + std::to_string(c.qR) + ", mu " + std::to_string(c.mu);
+    // The linear solver refuses no step.
+    EXPECT_EQ(out.find("Error"), std::string::npos) << what << out;
     std::vector<double> const& xi = simulation.speeds();
-    ASSERT_EQ(xi.size(), 400u) << mu;
+    ASSERT_EQ(xi.size(), 400u) << what;
     double const h = (xi.back() - xi.front()) / double(xi.size() - 1);
-    // The largest distance of q to the wave of viscosity scale k dx.
-    auto distance = [&](double k) {
-      double worst = 0;
-      for (std::size_t i = 0; i < xi.size(); ++i) {
-        double const q = simulation.states()[i][0] + simulation.states()[i][1];
-        double const wave = 0.5 * (qL + qR) - 0.5 * jump * std::tanh(jump * (xi[i] - s) / (2 * k * h * mu));
-        worst = std::max(worst, std::abs(q - wave));
-      }
-      return worst;
+    // Component 0 is p, component 1 is q.
+    auto unknown = [&](std::size_t i, int which) {
+      auto const& u = simulation.states()[i];
+      return which == 0 ? u[0] : u[0] + u[1];
     };
-    double const twice = distance(2.0);
-    EXPECT_LT(twice, 0.25 * distance(1.0)) << mu;
-    EXPECT_LT(twice, 0.25 * distance(4.0)) << mu;
-    EXPECT_LT(twice, 0.05 * jump) << mu;
-    // p is constant and stays so.
-    for (auto const& u : simulation.states()) EXPECT_NEAR(u[0], p, 1e-6) << mu;
+    for (int which : {0, 1}) {
+      double const wL = which == 0 ? c.pL : c.qL, wR = which == 0 ? c.pR : c.qR, jump = wL - wR;
+      if (jump == 0) {
+        for (std::size_t i = 0; i < xi.size(); ++i) EXPECT_NEAR(unknown(i, which), wL, 1e-6) << what;
+        continue;
+      }
+      // The largest distance of the unknown to the profile of viscosity k dx mu.
+      auto distance = [&](double k) {
+        double worst = 0;
+        for (std::size_t i = 0; i < xi.size(); ++i) {
+          double const exact = viscousBurgers(wL, wR, k * h * c.mu, xi[i]);
+          if (!std::isfinite(exact)) return double(INFINITY);
+          worst = std::max(worst, std::abs(unknown(i, which) - exact));
+        }
+        return worst;
+      };
+      // Within 2 % of the jump of the profile of 2 dx, ten times closer to
+      // it than to those of dx and 4 dx.
+      double const twice = distance(2.0);
+      EXPECT_LT(twice, 0.1 * distance(1.0)) << what << ", unknown " << which;
+      EXPECT_LT(twice, 0.1 * distance(4.0)) << what << ", unknown " << which;
+      EXPECT_LT(twice, 0.02 * jump) << what << ", unknown " << which;
+    }
   }
 }

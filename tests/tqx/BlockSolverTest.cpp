@@ -214,6 +214,132 @@ TEST(BlockLU, ConditionEstimateIsFreeOfTheScaleOfTheMatrixAndItsRows) {
   }
 }
 
+// Block-tridiagonal systems with a known solution, their matrix and
+// right-hand side scaled as a whole or block row by block row by 1e-3 ...
+// 1e3 (the solution stays the same): a well-conditioned one, with or
+// without row exchanges in its blocks, is accepted and solved to its
+// solution at every scale; one with two rows that differ by 1e-7 of their
+// norm is refused as ill-conditioned, and one with two equal rows as
+// singular, at every scale, with the factorisation's own messages. A
+// product of inverse pivots as the estimate grows like the inverse scale to
+// the number of pivots: it refuses the small scales of the good systems and
+// passes the bad ones.
+TEST(BlockLU, ScaledSystemsAreSolvedAndNearlySingularOnesRefusedAtEveryScale) {
+  enum class Kind { dominant, exchanges, nearlySingular, singular };
+  struct Case {
+    const char* what;
+    Kind kind;
+    unsigned long n, m, N;
+  };
+  const Case cases[] = {
+      {"diagonally dominant", Kind::dominant, 2, 2, 60},
+      {"diagonally dominant, non-uniform", Kind::dominant, 3, 2, 40},
+      {"row exchanges in every block", Kind::exchanges, 2, 2, 60},
+      {"row exchanges in every block, non-uniform", Kind::exchanges, 3, 2, 40},
+      {"two rows 1e-7 apart", Kind::nearlySingular, 2, 2, 60},
+      {"two rows 1e-7 apart, non-uniform", Kind::nearlySingular, 3, 2, 40},
+      {"two equal rows", Kind::singular, 2, 2, 60},
+      {"two equal rows, non-uniform", Kind::singular, 3, 2, 40},
+  };
+  for (const Case& c : cases) {
+    const unsigned long n = c.n, m = c.m, N = c.N, first = n - m, k = n * N;
+    BlockSystem sys(n, m, N, Corners::none, 11);
+    // Entry (r, j) of block row q in the diagonal block and, for the last m
+    // rows, in the lower and upper blocks; null where no block holds it.
+    auto entry = [&](BlockSystem& a, unsigned long q, unsigned long r, long dq, unsigned long j) -> double* {
+      if (dq == 0) return &a.D[q * n * n + r * n + j];
+      if (r < first) return nullptr;
+      if (dq < 0) return q > 0 ? &a.L[(q - 1) * m * n + (r - first) * n + j] : nullptr;
+      return q + 1 < N ? &a.U[q * m * n + (r - first) * n + j] : nullptr;
+    };
+    // Positive diagonals, as in the matrix of an implicit time step, whose
+    // diagonal holds the accumulation over the step.
+    for (unsigned long q = 0; q < N; ++q)
+      for (unsigned long r = 0; r < n; ++r) sys.D[q * n * n + r * n + r] = std::fabs(sys.D[q * n * n + r * n + r]);
+    if (c.kind == Kind::exchanges) {
+      // Each block's last two rows swapped: the pivoting undoes it.
+      for (unsigned long q = 0; q < N; ++q)
+        for (long dq : {-1L, 0L, 1L})
+          for (unsigned long j = 0; j < n; ++j) {
+            double* a = entry(sys, q, n - 2, dq, j);
+            double* b = entry(sys, q, n - 1, dq, j);
+            if (a && b) std::swap(*a, *b);
+          }
+    }
+    if (c.kind == Kind::nearlySingular || c.kind == Kind::singular) {
+      // Row n - 1 of block row N / 2 becomes its row n - 2, plus 1e-7 of the
+      // row's norm on the diagonal for the nearly singular case.
+      const unsigned long q = N / 2;
+      double norm = 0;
+      for (long dq : {-1L, 0L, 1L})
+        for (unsigned long j = 0; j < n; ++j) {
+          double* a = entry(sys, q, n - 2, dq, j);
+          double* b = entry(sys, q, n - 1, dq, j);
+          if (a) norm += std::fabs(*a);
+          if (a && b) *b = *a;
+        }
+      if (c.kind == Kind::nearlySingular) *entry(sys, q, n - 1, 0, n - 1) += 1e-7 * norm;
+    }
+    // The solution (1, -2, 3, ..., 7, -1, 2, ...) / 4, and b = A x.
+    std::vector<double> exact(k);
+    for (unsigned long i = 0; i < k; ++i) exact[i] = double((i % 7) + 1) * (i % 2 ? -0.25 : 0.25);
+    std::fill(sys.b.begin(), sys.b.end(), 0.0);
+    sys.forEachEntry([&](unsigned long i, unsigned long j, double value) { sys.b[i] += value * exact[j]; });
+
+    for (double scale : {1e-3, 1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3})
+      for (bool perRow : {false, true}) {
+        // Block row q gets scale, or scale^(+-1) alternately.
+        auto factor = [&](unsigned long q) { return perRow && q % 2 ? 1.0 / scale : scale; };
+        BlockSystem scaled = sys;
+        for (unsigned long q = 0; q < N; ++q)
+          for (unsigned long r = 0; r < n; ++r) {
+            for (long dq : {-1L, 0L, 1L})
+              for (unsigned long j = 0; j < n; ++j)
+                if (double* a = entry(scaled, q, r, dq, j)) *a *= factor(q);
+            scaled.b[q * n + r] *= factor(q);
+          }
+        std::vector<double> D = scaled.D, L = scaled.L, U = scaled.U, x = scaled.b;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int result;
+        std::string refusal, singular;
+        if (n == m) {
+          LUMBTS lu(N, n, 1000.0);
+          result = lu.Solve(D.data(), L.data(), U.data(), x.data());
+          refusal = "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is "
+                    "greater than 1000.\n";
+          singular = "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block.\n";
+        } else {
+          LUMNUBTS lu(n, m, N, 1000.0);
+          result = lu.Solve(D.data(), L.data(), U.data(), x.data());
+          refusal = "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block "
+                    "tridiagonal matrix is greater than 1000.\n";
+          singular = "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block.\n";
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        const std::string where = std::string(c.what) + ", scale " + std::to_string(scale) +
+                                  (perRow ? " alternating by block row" : "");
+        switch (c.kind) {
+          case Kind::dominant:
+          case Kind::exchanges:
+            EXPECT_EQ(result, 1) << where;
+            EXPECT_EQ(out, "") << where;
+            EXPECT_LT(relativeDifference(x, exact), 1e-12) << where;
+            break;
+          case Kind::nearlySingular:
+            EXPECT_EQ(result, -1) << where;
+            EXPECT_EQ(out, refusal) << where;
+            break;
+          case Kind::singular:
+            EXPECT_EQ(result, 0) << where;
+            EXPECT_EQ(out, singular) << where;
+            break;
+        }
+      }
+  }
+}
+
 TEST(BlockLU, BlockCountOnlyShrinks) {
   LUMBTS lu(3, 2, 1000.0);
   testing::internal::CaptureStderr();
