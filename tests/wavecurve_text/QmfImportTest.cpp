@@ -170,10 +170,10 @@ TEST_F(QmfImport, PanelConvertsSuccessiveCurvesIntoFreeNames) {
   EXPECT_EQ(panel.inputField.value(), "ERROR: enter the path again");
   panel.inputField.proc("two.qmf");
   EXPECT_EQ(panel.inputField.value(), "File openned successfully");
-  {
+  for (char const* split : {"a;b", "a\nb", "a\r"}) {
     StreamCapture err(std::cerr);
-    panel.outputField.proc("a;b");
-    EXPECT_NE(err.str().find("WARNING: "), std::string::npos);
+    panel.outputField.proc(split);
+    EXPECT_NE(err.str().find("WARNING: "), std::string::npos) << split;
   }
   EXPECT_EQ(panel.converter.outputPath, "ZULOutputFile");
   panel.outputField.proc("mine");
