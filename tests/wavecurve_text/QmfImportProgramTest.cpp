@@ -287,6 +287,8 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
   std::size_t const secondOrbit = whole.find("<ORBITPOINT", whole.find("<ORBITPOINT") + 1);
   QmfCurve other = good;
   other.curveName = "HugoniotCurve";
+  QmfCurve bare = good;
+  bare.subCurves.clear();
   QmfCurve empty = good;
   empty.subCurves.push_back({"RarefactionCurve", 2, {}});
   QmfCurve emptied = good;
@@ -320,6 +322,7 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
       {"truncated before the curve's end", cut("</CURVE>"), "before its \"</CURVE>\""},
       {"a value that does not parse", replaced("coords=\"", "coords=\"a b", secondOrbit), "before its \"</CURVE>\""},
       {"a sub-curve without orbit points", file({empty}), "has no orbit points"},
+      {"a wave curve without sub-curves before a whole one", file({bare, good}), "has no sub-curves"},
       {"a composite of its boundary point only", file({emptied}), "besides its boundary point"},
       {"a composite without a parent", file({orphan}), "has no parent sub-curve"},
       {"a composite point without a parent point", file({unmatched}), "with no point of its parent"},

@@ -118,6 +118,33 @@ TEST_F(QmfImport, SuccessiveConversionsOfOneOpenedFileTakeItsSuccessiveCurves) {
   std::filesystem::remove_all(dir);
 }
 
+// A wave curve without sub-curves is refused at its own end: the next
+// conversion takes the following curve whole.
+TEST_F(QmfImport, CurveWithoutSubCurvesIsRefusedAndTheNextConverts) {
+  auto const dir = scratch("bare");
+  InFolder const here(dir);
+  QmfCurve bare, whole;
+  whole.u = 0.4;
+  whole.v = 0.1;
+  whole.subCurves = {rarefaction(3, 3, 0.4, 0.1)};
+  runfiles::writeFile("two.qmf", file({bare, whole}));
+  QmfWaveCurveFileConverter converter(zul().resultFactory, zul().consLaw, zul().scales, "two.qmf", "out");
+  converter.open_file();
+  {
+    StreamCapture err(std::cerr);
+    EXPECT_FALSE(converter.make());
+    EXPECT_NE(err.str().find("ERROR: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("has no sub-curves"), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists("out"));
+  ASSERT_TRUE(converter.make());
+  std::string const text = runfiles::readFile("out");
+  EXPECT_NE(text.find("0.4 0.1\tFast\tForward\nSegmentPtrList::size(): 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("RarefInterpCurvePtr::size(): 3\n"), std::string::npos) << text;
+  std::filesystem::current_path(dir.parent_path());
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(QmfImport, ReadCurveIsDrawnThroughTheFilesPoints) {
   auto const dir = scratch("drawn");
   InFolder const here(dir);

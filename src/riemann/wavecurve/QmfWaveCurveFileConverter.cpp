@@ -180,7 +180,12 @@ bool QmfWaveCurveFileConverter::make() {
   ref.points = {start};
   ref.pointIndices = {0};
   ref.speeds = {0.0};
-  readHead(input >> expect("<SUBCURVE"), records.emplace_back());
+  // The first sub-curve, within this curve: a curve without any ends at
+  // its "</CURVE>" (searching on would take the next curve's sub-curves),
+  // and the next conversion starts after it.
+  for (std::string w; input >> w && !contains(w, "<SUBCURVE");)
+    if (contains(w, "</CURVE>")) return refuse("the wave curve has no sub-curves");
+  readHead(input, records.emplace_back());
   bool closed = false;
   for (std::string w; !closed && input >> w;) {
     if (contains(w, "<ORBITPOINT")) {

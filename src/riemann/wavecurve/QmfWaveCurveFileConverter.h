@@ -25,13 +25,13 @@
 //
 // A file that does not make a whole curve is refused with one "ERROR: "
 // line and nothing is written: no further wave curve, a missing start
-// point, family or direction, a curve that ends (or holds a value that does
-// not parse) before its "</CURVE>", a sub-curve without orbit points (also
-// a composite emptied by dropping its boundary point), a composite without
-// a parent sub-curve or with a point that has no parent point, and
-// predecessor links that return to a sub-curve already passed, from
-// whichever sub-curve they are followed. The whole text is composed before
-// the output file is opened.
+// point, family or direction, a curve without sub-curves, a curve that
+// ends (or holds a value that does not parse) before its "</CURVE>", a
+// sub-curve without orbit points (also a composite emptied by dropping its
+// boundary point), a composite without a parent sub-curve or with a point
+// that has no parent point, and predecessor links that return to a
+// sub-curve already passed, from whichever sub-curve they are followed.
+// The whole text is composed before the output file is opened.
 #include <cstdint>
 #include <fstream>
 #include <iosfwd>
