@@ -149,12 +149,16 @@ TEST_F(QmfImport, ReadCurveIsDrawnThroughTheFilesPoints) {
   auto const dir = scratch("drawn");
   InFolder const here(dir);
   QmfCurve curve;
-  curve.subCurves = {rarefaction(4), {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.31, -1, 1},
-                                                        {2.2, 0.18, 0.32, -1, 2}}}};
+  // A rarefaction and a shock from the start point, and a composite from
+  // the rarefaction's end (its boundary point first).
+  curve.subCurves = {rarefaction(4),
+                     {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.31, -1, 1}, {2.2, 0.18, 0.32, -1, 2}}},
+                     {"CompositeCurve", 103, {{9.0, 0.23, 0.3, -1, -1}, {1.1, 0.25, 0.31, -1, 7},
+                                              {1.2, 0.26, 0.32, -1, 7}, {1.3, 0.27, 0.33, -1, 7}}}};
   runfiles::writeFile("curve.qmf", file({curve}));
   std::string const err = inprocess::run("Read Left Wave Curve from Qmf file: curve.qmf");
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-  ASSERT_EQ(zul().leftWaveCurve.waveCurveSegmentPtrList().size(), 3u) << err;
+  ASSERT_EQ(zul().leftWaveCurve.waveCurveSegmentPtrList().size(), 4u) << err;
   std::vector<double> drawn;
   collect(zul().leftWaveCurve.geomObj(zul().stateSpace), drawn);
   ASSERT_FALSE(drawn.empty());
