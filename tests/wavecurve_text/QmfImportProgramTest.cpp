@@ -151,6 +151,104 @@ TEST_F(QmfImportProgram, CompositeBoundaryPointAndRarefactionStates) {
   EXPECT_NE(c.saved.find("BranchList::size(): "), std::string::npos) << c.saved;
 }
 
+// The other three ways a composite of the start point is matched to an
+// earlier rarefaction (speeds 1, 1.1, 1.2, 1.3 at 0.2, 0.21, 0.22, 0.23):
+// its boundary point (index -1) last or first, its boundary speed the
+// rarefaction's first or last. Its own indices (all 7, which name no
+// rarefaction point) are rebuilt by walking both speed lists from the
+// matched ends, so each state is joined to the rarefaction state of equal
+// speed.
+TEST_F(QmfImportProgram, CompositeOfTheStartPointIsReparentedFromEitherEnd) {
+  struct Case {
+    char const* what;
+    std::vector<OrbitPoint> points;
+    char const* rows;
+  } const cases[] = {
+      {"boundary point last, first speed matches the first",
+       {{1.0, 0.25, 0.31, -1, 7}, {1.1, 0.26, 0.32, -1, 7}, {1.2, 0.27, 0.33, -1, 7}, {9.0, 0.4, 0.4, -1, -1}},
+       "0.25 0.31\t0.2 0.3\t1\n0.26 0.32\t0.21 0.3\t1.1\n0.27 0.33\t0.22 0.3\t1.2\n"},
+      {"no boundary point, first speed matches the last",
+       {{1.3, 0.25, 0.31, -1, 7}, {1.2, 0.26, 0.32, -1, 7}, {1.1, 0.27, 0.33, -1, 7}},
+       "0.25 0.31\t0.23 0.3\t1.3\n0.26 0.32\t0.22 0.3\t1.2\n0.27 0.33\t0.21 0.3\t1.1\n"},
+      {"boundary point first, last speed matches the first",
+       {{9.0, 0.4, 0.4, -1, -1}, {1.2, 0.25, 0.31, -1, 7}, {1.1, 0.26, 0.32, -1, 7}, {1.0, 0.27, 0.33, -1, 7}},
+       "0.25 0.31\t0.22 0.3\t1.2\n0.26 0.32\t0.21 0.3\t1.1\n0.27 0.33\t0.2 0.3\t1\n"},
+  };
+  for (Case const& k : cases) {
+    QmfCurve curve;
+    curve.subCurves = {rarefaction(4), {"CompositeCurve", 100, k.points}};
+    Conversion const c = convert(file({curve}));
+    ASSERT_EQ(c.run.status, 0) << k.what << c.run.err;
+    std::string const& t = c.converted;
+    std::smatch const table = found(t, "Segment #2: Composite\t(0x[0-9a-f]+)\n");
+    std::smatch const ids = found(t, "ComponentPtrID: (0x[0-9a-f]+)\nRarefaction Component\n");
+    ASSERT_FALSE(table.empty() || ids.empty()) << k.what << t;
+    EXPECT_EQ(table[1], ids[1]) << k.what << ": the composite continues the rarefaction";
+    EXPECT_NE(t.find("Composite\tFast\tForward\tUndetermined\tInflection\tBoundary\t0.25 0.31\t0.27 0.33\n"),
+              std::string::npos)
+        << k.what << t;
+    EXPECT_NE(t.find("CompositeInterpCurvePtr::size(): 3\nExtensionPoint\tRarefactionPoint\tSpeed\n" +
+                     std::string(k.rows)),
+              std::string::npos)
+        << k.what << t;
+    EXPECT_EQ(renamed(c.saved).rfind(renamed(t), 0), 0u) << k.what << c.saved;
+  }
+}
+
+// A rarefaction and a shock from the start point start at one point, so
+// each becomes the other's successor: the file holds a loop of successor
+// links. Read, the curve ends its one branch where the loop returns: the
+// rarefaction, then the shock.
+TEST_F(QmfImportProgram, RarefactionAndShockFromTheStartPointMakeOneBranch) {
+  QmfCurve curve;
+  curve.subCurves = {rarefaction(3), {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.31, -1, 1},
+                                                        {2.2, 0.18, 0.32, -1, 2}}}};
+  Conversion const c = convert(file({curve}));
+  ASSERT_EQ(c.run.status, 0) << c.run.err;
+  std::string const& t = c.converted;
+  std::smatch const r = found(t, "ComponentPtrID: (0x[0-9a-f]+)\nRarefaction Component\n");
+  std::smatch const s = found(t, "ComponentPtrID: (0x[0-9a-f]+)\nShock Component\n");
+  std::smatch const ref = found(t, "ComponentPtrID: (0x[0-9a-f]+)\nRefState Component\n");
+  ASSERT_FALSE(r.empty() || s.empty() || ref.empty()) << t;
+  // Parent, predecessor, successor: the loop is in the file.
+  EXPECT_NE(t.find("IDs: Parent Predecessor Sucessor Curve\n" + ref[1].str() + "\t" + ref[1].str() + "\t" +
+                   s[1].str() + "\t"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("IDs: Parent Predecessor Sucessor Curve\n" + ref[1].str() + "\t" + r[1].str() + "\t" +
+                   r[1].str() + "\t"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(renamed(c.saved), renamed(t + "BranchList::size(): 1\nBranch::size(): 2\n" + r[1].str() + "\n" +
+                                      s[1].str() + "\n"));
+}
+
+// A sub-curve of a name the import does not know, or naming a second
+// reference state, is listed as unrecognized and gets no segment: two
+// error lines, and the curve reads with the other sub-curves.
+TEST_F(QmfImportProgram, UnrecognizedSubCurvesGetNoSegment) {
+  for (char const* name : {"HugoniotCurve", "RefStateCurve"}) {
+    QmfCurve curve;
+    curve.subCurves = {rarefaction(3),
+                       {name, 4, {{1.0, 0.5, 0.3, -1, 0}, {1.1, 0.55, 0.3, -1, 1}}},
+                       {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.3, -1, 1}}}};
+    Conversion const c = convert(file({curve}));
+    ASSERT_EQ(c.run.status, 0) << name << c.run.err;
+    EXPECT_NE(c.run.err.find("Error: Could not recognize curve name\nError: unrecognized curve name\n"),
+              std::string::npos)
+        << name << c.run.err;
+    std::string const& t = c.converted;
+    EXPECT_FALSE(found(t, "SegmentPtrList::size\\(\\): 4\nSegment #0: RefState\t0\nSegment #1: Rarefaction\t0x[0-9a-f]+\n"
+                          "Segment #2: Unrecognized\t0x[0-9a-f]+\nSegment #3: Shock\t0x[0-9a-f]+\n")
+                     .empty())
+        << name << t;
+    EXPECT_EQ(t.find("0.55 0.3"), std::string::npos) << name << t;
+    std::smatch const read = found(c.saved, "SegmentPtrList::size\\(\\): 3\nSegment #0: RefState\t0\n"
+                                            "Segment #1: Rarefaction\t0x[0-9a-f]+\nSegment #2: Shock\t");
+    EXPECT_FALSE(read.empty()) << name << c.saved;
+  }
+}
+
 TEST_F(QmfImportProgram, ConvertsIntoTheFirstFreeOutputName) {
   runfiles::writeFile(dir_ / "ZULOutputFile", "kept\n");
   runfiles::writeFile(dir_ / "ZULOutputFile1", "kept too\n");
@@ -189,6 +287,8 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
   std::size_t const secondOrbit = whole.find("<ORBITPOINT", whole.find("<ORBITPOINT") + 1);
   QmfCurve other = good;
   other.curveName = "HugoniotCurve";
+  QmfCurve bare = good;
+  bare.subCurves.clear();
   QmfCurve empty = good;
   empty.subCurves.push_back({"RarefactionCurve", 2, {}});
   QmfCurve emptied = good;
@@ -202,6 +302,11 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
   QmfCurve cyclic;
   cyclic.subCurves = {{"RarefactionCurve", 2, {{1, 0.2, 0.3, -1, 0}, {1.1, 0.3, 0.3, -1, 1}}},
                       {"RarefactionCurve", 2, {{1.2, 0.3, 0.3, 0, 0}, {1.3, 0.2, 0.3, 0, 1}}}};
+  // The same away from the start point: the wave curve's reader would
+  // refuse the links, so the file is not written.
+  QmfCurve cyclicAway = good;
+  cyclicAway.subCurves.push_back({"RarefactionCurve", 2, {{1, 0.5, 0.3, 0, 0}, {1.1, 0.6, 0.3, 0, 1}}});
+  cyclicAway.subCurves.push_back({"RarefactionCurve", 2, {{1.2, 0.6, 0.3, 0, 0}, {1.3, 0.5, 0.3, 0, 1}}});
   struct Case {
     char const* what;
     std::string text;
@@ -217,10 +322,12 @@ TEST_F(QmfImportProgram, MalformedAndTruncatedFilesAreRefused) {
       {"truncated before the curve's end", cut("</CURVE>"), "before its \"</CURVE>\""},
       {"a value that does not parse", replaced("coords=\"", "coords=\"a b", secondOrbit), "before its \"</CURVE>\""},
       {"a sub-curve without orbit points", file({empty}), "has no orbit points"},
+      {"a wave curve without sub-curves before a whole one", file({bare, good}), "has no sub-curves"},
       {"a composite of its boundary point only", file({emptied}), "besides its boundary point"},
       {"a composite without a parent", file({orphan}), "has no parent sub-curve"},
       {"a composite point without a parent point", file({unmatched}), "with no point of its parent"},
       {"predecessors in a cycle", file({cyclic}), "form a cycle"},
+      {"predecessors in a cycle away from the start point", file({cyclicAway}), "form a cycle"},
   };
   for (Case const& k : cases) {
     runfiles::writeFile(dir_ / "bad.qmf", k.text);

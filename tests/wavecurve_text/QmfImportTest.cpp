@@ -118,16 +118,47 @@ TEST_F(QmfImport, SuccessiveConversionsOfOneOpenedFileTakeItsSuccessiveCurves) {
   std::filesystem::remove_all(dir);
 }
 
+// A wave curve without sub-curves is refused at its own end: the next
+// conversion takes the following curve whole.
+TEST_F(QmfImport, CurveWithoutSubCurvesIsRefusedAndTheNextConverts) {
+  auto const dir = scratch("bare");
+  InFolder const here(dir);
+  QmfCurve bare, whole;
+  whole.u = 0.4;
+  whole.v = 0.1;
+  whole.subCurves = {rarefaction(3, 3, 0.4, 0.1)};
+  runfiles::writeFile("two.qmf", file({bare, whole}));
+  QmfWaveCurveFileConverter converter(zul().resultFactory, zul().consLaw, zul().scales, "two.qmf", "out");
+  converter.open_file();
+  {
+    StreamCapture err(std::cerr);
+    EXPECT_FALSE(converter.make());
+    EXPECT_NE(err.str().find("ERROR: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("has no sub-curves"), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists("out"));
+  ASSERT_TRUE(converter.make());
+  std::string const text = runfiles::readFile("out");
+  EXPECT_NE(text.find("0.4 0.1\tFast\tForward\nSegmentPtrList::size(): 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("RarefInterpCurvePtr::size(): 3\n"), std::string::npos) << text;
+  std::filesystem::current_path(dir.parent_path());
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(QmfImport, ReadCurveIsDrawnThroughTheFilesPoints) {
   auto const dir = scratch("drawn");
   InFolder const here(dir);
   QmfCurve curve;
-  curve.subCurves = {rarefaction(4), {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.31, -1, 1},
-                                                        {2.2, 0.18, 0.32, -1, 2}}}};
+  // A rarefaction and a shock from the start point, and a composite from
+  // the rarefaction's end (its boundary point first).
+  curve.subCurves = {rarefaction(4),
+                     {"ShockCurve", 4, {{2.0, 0.2, 0.3, -1, 0}, {2.1, 0.19, 0.31, -1, 1}, {2.2, 0.18, 0.32, -1, 2}}},
+                     {"CompositeCurve", 103, {{9.0, 0.23, 0.3, -1, -1}, {1.1, 0.25, 0.31, -1, 7},
+                                              {1.2, 0.26, 0.32, -1, 7}, {1.3, 0.27, 0.33, -1, 7}}}};
   runfiles::writeFile("curve.qmf", file({curve}));
   std::string const err = inprocess::run("Read Left Wave Curve from Qmf file: curve.qmf");
   EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
-  ASSERT_EQ(zul().leftWaveCurve.waveCurveSegmentPtrList().size(), 3u) << err;
+  ASSERT_EQ(zul().leftWaveCurve.waveCurveSegmentPtrList().size(), 4u) << err;
   std::vector<double> drawn;
   collect(zul().leftWaveCurve.geomObj(zul().stateSpace), drawn);
   ASSERT_FALSE(drawn.empty());
@@ -170,10 +201,10 @@ TEST_F(QmfImport, PanelConvertsSuccessiveCurvesIntoFreeNames) {
   EXPECT_EQ(panel.inputField.value(), "ERROR: enter the path again");
   panel.inputField.proc("two.qmf");
   EXPECT_EQ(panel.inputField.value(), "File openned successfully");
-  {
+  for (char const* split : {"a;b", "a\nb", "a\r"}) {
     StreamCapture err(std::cerr);
-    panel.outputField.proc("a;b");
-    EXPECT_NE(err.str().find("WARNING: "), std::string::npos);
+    panel.outputField.proc(split);
+    EXPECT_NE(err.str().find("WARNING: "), std::string::npos) << split;
   }
   EXPECT_EQ(panel.converter.outputPath, "ZULOutputFile");
   panel.outputField.proc("mine");

@@ -37,6 +37,16 @@ T kindOf(std::string const& name) {
   return T::Unrecognized;
 }
 
+// The kind of segment a record is written as: the start point's record is
+// the one reference state; a sub-curve whose name holds "RefState" names
+// no segment of its own (a second reference-state record would not read
+// back) and is written as an unrecognized one.
+T segmentKind(Entry const& e, Entry const& ref) {
+  if (&e == &ref) return T::RefState;
+  T const kind = kindOf(e.name);
+  return kind == T::RefState ? T::Unrecognized : kind;
+}
+
 bool same(State const& a, State const& b) { return a[0] == b[0] && a[1] == b[1]; }
 
 // Skips to the attribute's opening quote: name, "=" and '"'.
@@ -170,7 +180,12 @@ bool QmfWaveCurveFileConverter::make() {
   ref.points = {start};
   ref.pointIndices = {0};
   ref.speeds = {0.0};
-  readHead(input >> expect("<SUBCURVE"), records.emplace_back());
+  // The first sub-curve, within this curve: a curve without any ends at
+  // its "</CURVE>" (searching on would take the next curve's sub-curves),
+  // and the next conversion starts after it.
+  for (std::string w; input >> w && !contains(w, "<SUBCURVE");)
+    if (contains(w, "</CURVE>")) return refuse("the wave curve has no sub-curves");
+  readHead(input, records.emplace_back());
   bool closed = false;
   for (std::string w; !closed && input >> w;) {
     if (contains(w, "<ORBITPOINT")) {
@@ -220,15 +235,18 @@ bool QmfWaveCurveFileConverter::make() {
         break;
       }
     }
+  // No walk of predecessors, from any record, may return: the wave
+  // curve's reader refuses such links, so the file would be written in vain.
+  for (Entry const& e : records) {
+    std::set<Entry const*> seen;
+    for (Entry const* r = &e; r; r = r->predecessor)
+      if (!seen.insert(r).second) return refuse("the sub-curves' predecessor links form a cycle");
+  }
   // The chain from the start point hangs from the reference state.
   for (auto a = std::next(records.begin()); a != records.end(); ++a) {
     if (!same(a->points.front(), start)) continue;
     Entry* r = &*a;
-    std::set<Entry const*> seen{r};
-    while (r->predecessor) {
-      r = r->predecessor;
-      if (!seen.insert(r).second) return refuse("the sub-curves' predecessor links form a cycle");
-    }
+    while (r->predecessor) r = r->predecessor;
     r->predecessor = &ref;
     ref.successor = r;
     break;
@@ -303,8 +321,9 @@ bool QmfWaveCurveFileConverter::make() {
      << "SegmentPtrList::size(): " << records.size() << '\n';
   position = 0;
   for (Entry const& e : records) {
-    if (kindOf(e.name) == T::Unrecognized) std::cerr << "Error: Could not recognize curve name\n";
-    os << "Segment #" << position++ << ": " << kindOf(e.name) << '\t' << id(e.parent) << '\n';
+    T const kind = segmentKind(e, ref);
+    if (kind == T::Unrecognized) std::cerr << "Error: Could not recognize curve name\n";
+    os << "Segment #" << position++ << ": " << kind << '\t' << id(e.parent) << '\n';
   }
   // The reference state's speed: the characteristic speed there, which
   // the sub-curve from the start point begins with.
@@ -320,8 +339,8 @@ bool QmfWaveCurveFileConverter::make() {
   std::shared_ptr<Result> compositeResult;
   for (Entry const& e : records) {
     if (&e == &ref) continue;
-    T const kind = kindOf(e.name);
-    if (kind == T::Unrecognized || kind == T::RefState) {
+    T const kind = segmentKind(e, ref);
+    if (kind == T::Unrecognized) {
       std::cerr << "Error: unrecognized curve name\n";
       continue;
     }

@@ -19,16 +19,19 @@
 // types and viscous sign types from the law, and writes the curve in the
 // program's wave-curve text form to the output path, for the wave curve's
 // reader: one segment of one component per sub-curve. Family 0 is the slow
-// one, direction 20 forward.
+// one, direction 20 forward. A sub-curve of an unknown name (or one naming a
+// second reference state) is listed as "Unrecognized" and gets no segment,
+// with two "Error: " lines.
 //
 // A file that does not make a whole curve is refused with one "ERROR: "
 // line and nothing is written: no further wave curve, a missing start
-// point, family or direction, a curve that ends (or holds a value that does
-// not parse) before its "</CURVE>", a sub-curve without orbit points (also
-// a composite emptied by dropping its boundary point), a composite without
-// a parent sub-curve or with a point that has no parent point, and
-// predecessor links that return to a sub-curve already passed. The whole
-// text is composed before the output file is opened.
+// point, family or direction, a curve without sub-curves, a curve that
+// ends (or holds a value that does not parse) before its "</CURVE>", a
+// sub-curve without orbit points (also a composite emptied by dropping its
+// boundary point), a composite without a parent sub-curve or with a point
+// that has no parent point, and predecessor links that return to a
+// sub-curve already passed, from whichever sub-curve they are followed.
+// The whole text is composed before the output file is opened.
 #include <cstdint>
 #include <fstream>
 #include <iosfwd>
