@@ -57,6 +57,10 @@ TEST(TransitionalRiemannSpeeds, FittedRangesOfTheTable) {
        "leftMaxSpeed = 0.6, transMinSpeed = 0.5, transMaxSpeed = 0.7, rightMinSpeed = 0.9\n"},
       {"transitional faster than right", {0.1, 0.4, 0.5, 1.0, 0.9, 1.2}, 0, 3, {-0.1, 0.45, 0.45, 0.95, 0.95, 3},
        "leftMaxSpeed = 0.4, transMinSpeed = 0.5, transMaxSpeed = 1, rightMinSpeed = 0.9\n"},
+      // Only the outer groups out of order (the transitional range turned
+      // round): the warning still comes.
+      {"left faster than right only", {0.1, 0.8, 0.9, 0.6, 0.7, 1.2}, 0, 3, {-0.2, 0.85, 0.85, 0.65, 0.65, 3},
+       "leftMaxSpeed = 0.8, transMinSpeed = 0.9, transMaxSpeed = 0.6, rightMinSpeed = 0.7\n"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);

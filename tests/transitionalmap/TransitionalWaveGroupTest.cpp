@@ -152,6 +152,9 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
       {"fans and characteristic shock", half, 0.2, 1, 0.45, 2, "", Kind::FansAndShock},
       {"fans and characteristic shock at s = 0.5", half, 0.2, 1, 0.5, 2, "", Kind::FansAndShock},
       {"shock for r < 1", half, 0.265, 1, 0.7, 2, "", Kind::Shock},
+      // A negative gas viscosity: r = -3, sU = 1.5 above sC1.
+      {"right fundamental point before the umbilic point", {1, 1, -2.0 / 3}, 0.5, 1, 2, 2,
+       "Error: right_fundamental_parameter < umbilic_parameter\n", Kind::Empty},
   };
   WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
   V2 outL, outR;
@@ -207,6 +210,39 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
   g->make();
   EXPECT_EQ(err.take(), "Error: Could not find intersection point\n");
   EXPECT_EQ(kind(*g), Kind::Empty);
+}
+
+// A left crossing exactly at either end of the right crossing's interval
+// [X2, X1] is joined by the one transitional shock, slow-sonic at X1 and
+// fast-sonic at X2 (sR = 0.9 lies beyond sC1), on lines of ratio 2 and 0.5.
+TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  auto const g = group(left, right);
+  for (Viscosities const v : {Viscosities{1, 1, 1}, Viscosities{0.3, 0.3, 1.2}}) {
+    setLaw(law(), v);
+    TamsinSecBifLine const line = gasLine();
+    double const sR = 0.9;
+    std::vector<double> ends;
+    ASSERT_EQ(TransitionalMapUnit::connectionType(line, ends, sR), 0);
+    for (std::size_t end : {0u, 1u}) {
+      SCOPED_TRACE("r = " + std::to_string(line.r_) + (end == 0 ? ", sL = X2" : ", sL = X1"));
+      crossAt(leftCurve, line, ends[end], 1);
+      crossAt(rightCurve, line, sR, 2);
+      guess = line.getPoint(0.5 * (ends[end] + sR));
+      left.make();
+      right.make();
+      StreamCapture err(std::cerr);
+      g->make();
+      EXPECT_EQ(err.str(), "");
+      ASSERT_EQ(kind(*g), Kind::Shock);
+      judge(*g, 1.0);
+      auto const [slow, fast] = characteristicSpeeds(law(), g->states().front());
+      EXPECT_NEAR(g->speeds().front(), end == 0 ? fast : slow, 1e-8);
+    }
+  }
 }
 
 // Speeds that the construction makes equal are compared within rounding:
