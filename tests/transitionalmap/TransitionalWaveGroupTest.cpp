@@ -106,10 +106,14 @@ protected:
     return Kind::RarefactionShock;
   }
 
-  // The two fans meet at the umbilic point with speed 2 vel.
+  // The two fans meet at the umbilic point with speed 2 vel: the first
+  // fan ends at its end parameter exactly, in the state where the second
+  // fan starts, with the same speed.
   void fansMeetAtTheUmbilicPoint(TransitionalWaveGroup const& g, TamsinSecBifLine const& line, double vel) {
     V2 const U = line.getPoint(line.umbilic_parameter());
     ASSERT_GE(g.states().size(), 100u);
+    EXPECT_EQ(g.states()[49], g.states()[50]);
+    EXPECT_EQ(g.speeds()[49], g.speeds()[50]);
     for (std::size_t i : {49u, 50u}) {
       EXPECT_NEAR(VecMat::norm(g.states()[i] - U), 0.0, 1e-12);
       EXPECT_NEAR(g.speeds()[i], 2 * vel, 1e-12 * vel);
@@ -241,6 +245,48 @@ TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
       judge(*g, 1.0);
       auto const [slow, fast] = characteristicSpeeds(law(), g->states().front());
       EXPECT_NEAR(g->speeds().front(), end == 0 ? fast : slow, 1e-8);
+    }
+  }
+}
+
+// The closed-form fans A -> U -> C of 50 points each start at the
+// parameter of A and end exactly at the parameters of U and C: the first
+// fan's last state is the second fan's first, the second fan's last state
+// is the state of C's parameter, and the speeds, the line's characteristic
+// speeds times vel, never decrease (C before the inflection parameter).
+TEST_F(TransitionalWaveGroupOnRun, ClosedFormFansEndExactlyAtTheirEndParameters) {
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  for (double vel : {1.0, 3.0}) {
+    setLaw(law(), {0.3, 0.3, 1.2}, vel);
+    TamsinSecBifLine const line = gasLine();
+    double const sU = line.umbilic_parameter();
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(sU, refusal);
+    ASSERT_GT(I, sU);
+    V2 const U = line.getPoint(sU);
+    for (int i = 1; i < 60; ++i) {
+      double const sA = sU * i / 60.0, sC = sU + (I - sU) * ((i * 7) % 60) / 60.0;
+      SCOPED_TRACE("sA = " + std::to_string(sA) + ", sC = " + std::to_string(sC));
+      auto const g = group(left, right);
+      V2 const A = line.getPoint(sA), C = line.getPoint(sC);
+      ASSERT_TRUE(g->make_transitional_rarefaction(line, A, U, C));
+      auto const& states = g->states();
+      auto const& speeds = g->speeds();
+      ASSERT_EQ(states.size(), 100u);
+      EXPECT_EQ(states[0], line.getPoint(line.getParameter(A)));
+      EXPECT_EQ(states[49], line.getPoint(line.getParameter(U)));
+      EXPECT_EQ(states[50], states[49]);
+      EXPECT_EQ(states[99], line.getPoint(line.getParameter(C)));
+      for (std::size_t k = 0; k < 100; ++k) {
+        EXPECT_NEAR(speeds[k], vel * TransitionalMapUnit::fanSpeed(line.r_, line.getParameter(states[k])),
+                    1e-12 * vel);
+        if (k > 0) {
+          EXPECT_GE(speeds[k], speeds[k - 1]) << k;
+        }
+      }
     }
   }
 }
