@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Debug.h"
 #include "InProcessSuite.h"
 #include "ListCurve.h"
 #include "StreamCapture.h"
@@ -288,6 +289,84 @@ TEST_F(TransitionalWaveGroupOnRun, ClosedFormFansEndExactlyAtTheirEndParameters)
         }
       }
     }
+  }
+}
+
+// A right crossing exactly at the umbilic point of a line of ratio above 1
+// (r = 3, sU = 3/4, every number dyadic so the crossing's parameter is sU
+// exactly) is no shock case, and the cubic 2 t^3 - 3 t^2 + 3/4 has no root
+// in [3/4, 1): the group is refused with that one line.
+TEST_F(TransitionalWaveGroupOnRun, RightCrossingAtTheUmbilicPointOfRatioAboveOneIsRefused) {
+  setLaw(law(), {1.5, 1.5, 1});
+  TamsinSecBifLine const line = gasLine();
+  ASSERT_EQ(line.r_, 3);
+  ASSERT_EQ(line.umbilic_parameter(), 0.75);
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  crossAt(leftCurve, line, 0.5, 1);
+  rightCurve.components_ = {std::make_shared<ListComponent>(
+      WaveCurveType::Rarefaction, std::vector<V2>{vec(0.5, 0.25), vec(0.25, 0.5)}, std::vector<double>{2, 2})};
+  guess = vec(0.3, 0.3);
+  left.make();
+  right.make();
+  ASSERT_TRUE(right.interpPointPtr());
+  ASSERT_EQ(line.getParameter(right.interpPointPtr()->state()), 0.75);
+  auto const g = group(left, right);
+  StreamCapture err(std::cerr);
+  g->make();
+  EXPECT_EQ(err.str(), "Error: Inflection point is outside required bounds\n");
+  EXPECT_EQ(kind(*g), Kind::Empty);
+}
+
+// With the debug channel "TransitionalWaveGroup_GenRarefaction" the fans
+// are integrated: the first from L (fast, forward) and the second from the
+// right end (slow, backward), each stopped on the perpendicular to the line
+// a little before the umbilic point U. The group still obeys the law.
+TEST_F(TransitionalWaveGroupOnRun, IntegratedFansObeyTheLaw) {
+  struct Channel {
+    Channel() { Debug::add("TransitionalWaveGroup_GenRarefaction"); }
+    ~Channel() { Debug::remove("TransitionalWaveGroup_GenRarefaction"); }
+  };
+  setLaw(law(), {0.3, 0.3, 1.2});
+  TamsinSecBifLine const line = gasLine();
+  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
+  V2 outL, outR;
+  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
+  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  auto const g = group(left, right);
+  V2 const U = line.getPoint(line.umbilic_parameter());
+  for (double sR : {0.35, 0.45}) {
+    SCOPED_TRACE(sR);
+    crossAt(leftCurve, line, 0.2, 1);
+    crossAt(rightCurve, line, sR, 2);
+    guess = line.getPoint(0.5 * (0.2 + sR));
+    left.make();
+    right.make();
+    StreamCapture err(std::cerr);
+    {
+      Channel const on;
+      g->make();
+    }
+    EXPECT_EQ(err.str(), "");
+    ASSERT_GT(g->states().size(), 4u);
+    judge(*g, 1.0);
+    EXPECT_NEAR(VecMat::norm(g->states().front() - line.getPoint(0.2)), 0.0, 1e-12);
+    // Each fan stops on the perpendicular to the line a distance
+    // delta = 0.075 min(|L - U|, |C - U|) before U, C being R or, beyond
+    // the inflection parameter, M3: the fans leave a gap of 2 delta at U.
+    double const sU = line.umbilic_parameter();
+    std::size_t before = 0;
+    for (V2 const& X : g->states()) before += line.getParameter(X) < sU;
+    ASSERT_GT(before, 1u);
+    ASSERT_LT(before + 1, g->states().size());
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(sU, refusal);
+    double const sC = I > sR ? sR : TransitionalMapUnit::Q1Root(line.r_, sR, true);
+    double const delta = 0.075 * std::min(VecMat::norm(line.getPoint(0.2) - U), VecMat::norm(line.getPoint(sC) - U));
+    EXPECT_NEAR(VecMat::norm(g->states()[before] - g->states()[before - 1]), 2 * delta, 0.01 * delta);
+    EXPECT_NEAR(VecMat::norm(g->states()[before - 1] - U), delta, 0.01 * delta);
   }
 }
 
