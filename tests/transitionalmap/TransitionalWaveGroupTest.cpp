@@ -58,6 +58,19 @@ protected:
                                                          std::vector<double>{speed, speed})};
   }
 
+  // Copies of the application's wave curves, to be made by hand, and their
+  // crossings with the base lines nearest to `guess`.
+  struct HandCrossings {
+    explicit HandCrossings(TransitionalWaveGroupOnRun& t)
+        : leftCurve(t.zul().leftWaveCurve),
+          rightCurve(t.zul().rightWaveCurve),
+          left(t.law(), t.zul().scales, leftCurve, t.guess, outL),
+          right(t.law(), t.zul().scales, rightCurve, t.guess, outR) {}
+    WaveCurve<2> leftCurve, rightCurve;
+    V2 outL, outR;
+    WaveCurveSecBifLinesIntersection left, right;
+  };
+
   TamsinSecBifLine gasLine() {
     TamsinSecBifLine line(law(), TamsinSecBifBaseLine::GasBaseLine_GD, true);
     line.make();
@@ -161,21 +174,18 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
       {"right fundamental point before the umbilic point", {1, 1, -2.0 / 3}, 0.5, 1, 2, 2,
        "Error: right_fundamental_parameter < umbilic_parameter\n", Kind::Empty},
   };
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
     setLaw(law(), c.v);
     TamsinSecBifLine const line = gasLine();
-    crossAt(leftCurve, line, c.sL, c.speedL);
-    crossAt(rightCurve, line, c.sR, c.speedR);
+    crossAt(h.leftCurve, line, c.sL, c.speedL);
+    crossAt(h.rightCurve, line, c.sR, c.speedR);
     guess = line.getPoint(0.5 * (c.sL + c.sR));
-    left.make();
-    right.make();
-    ASSERT_EQ(right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
+    h.left.make();
+    h.right.make();
+    ASSERT_EQ(h.right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
     double const minBefore = g->minSpeed(), maxBefore = g->maxSpeed();
     StreamCapture err(std::cerr);
     g->make();
@@ -197,21 +207,21 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
   setLaw(law(), r2);
   TamsinSecBifLine water(law(), TamsinSecBifBaseLine::WaterBaseLine_WE, true);
   water.make();
-  crossAt(leftCurve, water, 0.3, 1);
-  crossAt(rightCurve, gasLine(), 0.9, 2);
+  crossAt(h.leftCurve, water, 0.3, 1);
+  crossAt(h.rightCurve, gasLine(), 0.9, 2);
   guess = water.getPoint(0.3);
-  left.make();
+  h.left.make();
   guess = gasLine().getPoint(0.9);
-  right.make();
+  h.right.make();
   StreamCapture err(std::cerr);
   g->make();
   EXPECT_EQ(err.take(), "Error: Left and right intersections do not occur on same secondary bifurcation line\n");
   EXPECT_EQ(kind(*g), Kind::Empty);
-  crossAt(leftCurve, gasLine(), 0.3, 1);
-  rightCurve.components_ = {std::make_shared<ListComponent>(
+  crossAt(h.leftCurve, gasLine(), 0.3, 1);
+  h.rightCurve.components_ = {std::make_shared<ListComponent>(
       WaveCurveType::Rarefaction, std::vector<V2>{vec(0.6, 0.05), vec(0.7, 0.05)}, std::vector<double>{1, 1})};
-  left.make();
-  right.make();
+  h.left.make();
+  h.right.make();
   g->make();
   EXPECT_EQ(err.take(), "Error: Could not find intersection point\n");
   EXPECT_EQ(kind(*g), Kind::Empty);
@@ -221,11 +231,8 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
 // [X2, X1] is joined by the one transitional shock, slow-sonic at X1 and
 // fast-sonic at X2 (sR = 0.9 lies beyond sC1), on lines of ratio 2 and 0.5.
 TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   for (Viscosities const v : {Viscosities{1, 1, 1}, Viscosities{0.3, 0.3, 1.2}}) {
     setLaw(law(), v);
     TamsinSecBifLine const line = gasLine();
@@ -234,11 +241,11 @@ TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
     ASSERT_EQ(TransitionalMapUnit::connectionType(line, ends, sR), 0);
     for (std::size_t end : {0u, 1u}) {
       SCOPED_TRACE("r = " + std::to_string(line.r_) + (end == 0 ? ", sL = X2" : ", sL = X1"));
-      crossAt(leftCurve, line, ends[end], 1);
-      crossAt(rightCurve, line, sR, 2);
+      crossAt(h.leftCurve, line, ends[end], 1);
+      crossAt(h.rightCurve, line, sR, 2);
       guess = line.getPoint(0.5 * (ends[end] + sR));
-      left.make();
-      right.make();
+      h.left.make();
+      h.right.make();
       StreamCapture err(std::cerr);
       g->make();
       EXPECT_EQ(err.str(), "");
@@ -256,10 +263,7 @@ TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
 // is the state of C's parameter, and the speeds, the line's characteristic
 // speeds times vel, never decrease (C before the inflection parameter).
 TEST_F(TransitionalWaveGroupOnRun, ClosedFormFansEndExactlyAtTheirEndParameters) {
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
+  HandCrossings h(*this);
   for (double vel : {1.0, 3.0}) {
     setLaw(law(), {0.3, 0.3, 1.2}, vel);
     TamsinSecBifLine const line = gasLine();
@@ -271,7 +275,7 @@ TEST_F(TransitionalWaveGroupOnRun, ClosedFormFansEndExactlyAtTheirEndParameters)
     for (int i = 1; i < 60; ++i) {
       double const sA = sU * i / 60.0, sC = sU + (I - sU) * ((i * 7) % 60) / 60.0;
       SCOPED_TRACE("sA = " + std::to_string(sA) + ", sC = " + std::to_string(sC));
-      auto const g = group(left, right);
+      auto const g = group(h.left, h.right);
       V2 const A = line.getPoint(sA), C = line.getPoint(sC);
       ASSERT_TRUE(g->make_transitional_rarefaction(line, A, U, C));
       auto const& states = g->states();
@@ -301,19 +305,16 @@ TEST_F(TransitionalWaveGroupOnRun, RightCrossingAtTheUmbilicPointOfRatioAboveOne
   TamsinSecBifLine const line = gasLine();
   ASSERT_EQ(line.r_, 3);
   ASSERT_EQ(line.umbilic_parameter(), 0.75);
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  crossAt(leftCurve, line, 0.5, 1);
-  rightCurve.components_ = {std::make_shared<ListComponent>(
+  HandCrossings h(*this);
+  crossAt(h.leftCurve, line, 0.5, 1);
+  h.rightCurve.components_ = {std::make_shared<ListComponent>(
       WaveCurveType::Rarefaction, std::vector<V2>{vec(0.5, 0.25), vec(0.25, 0.5)}, std::vector<double>{2, 2})};
   guess = vec(0.3, 0.3);
-  left.make();
-  right.make();
-  ASSERT_TRUE(right.interpPointPtr());
-  ASSERT_EQ(line.getParameter(right.interpPointPtr()->state()), 0.75);
-  auto const g = group(left, right);
+  h.left.make();
+  h.right.make();
+  ASSERT_TRUE(h.right.interpPointPtr());
+  ASSERT_EQ(line.getParameter(h.right.interpPointPtr()->state()), 0.75);
+  auto const g = group(h.left, h.right);
   StreamCapture err(std::cerr);
   g->make();
   EXPECT_EQ(err.str(), "Error: Inflection point is outside required bounds\n");
@@ -331,19 +332,16 @@ TEST_F(TransitionalWaveGroupOnRun, IntegratedFansObeyTheLaw) {
   };
   setLaw(law(), {0.3, 0.3, 1.2});
   TamsinSecBifLine const line = gasLine();
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   V2 const U = line.getPoint(line.umbilic_parameter());
   for (double sR : {0.35, 0.45}) {
     SCOPED_TRACE(sR);
-    crossAt(leftCurve, line, 0.2, 1);
-    crossAt(rightCurve, line, sR, 2);
+    crossAt(h.leftCurve, line, 0.2, 1);
+    crossAt(h.rightCurve, line, sR, 2);
     guess = line.getPoint(0.5 * (0.2 + sR));
-    left.make();
-    right.make();
+    h.left.make();
+    h.right.make();
     StreamCapture err(std::cerr);
     {
       Channel const on;
@@ -375,18 +373,15 @@ TEST_F(TransitionalWaveGroupOnRun, IntegratedFansObeyTheLaw) {
 // every one between I_s and 0.5 its fans and characteristic shock, every
 // one between sU and I_s its transitional rarefaction; with vel = 2 too.
 TEST_F(TransitionalWaveGroupOnRun, EqualSpeedsOfTheConstructionAreAccepted) {
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   auto const build = [&](double sL, double sR) {
     TamsinSecBifLine const line = gasLine();
-    crossAt(leftCurve, line, sL, -10);
-    crossAt(rightCurve, line, sR, 10);
+    crossAt(h.leftCurve, line, sL, -10);
+    crossAt(h.rightCurve, line, sR, 10);
     guess = line.getPoint(0.5 * (sL + sR));
-    left.make();
-    right.make();
+    h.left.make();
+    h.right.make();
     StreamCapture err(std::cerr);
     g->make();
     return err.str();
