@@ -23,6 +23,7 @@
 #include "PictureBodies.h"
 #include "Scene.h"
 #include "Space.h"
+#include "StreamCapture.h"
 #include "TamsinSecBifLine.h"
 #include "WaveCurveSecBifLinesIntersection.h"
 #include "app/ZUL.h"
@@ -342,4 +343,42 @@ TEST_F(SecBifLines, PicturesJoinTheLeftAndTheRightStatesWithSpeedsInAWaveManifol
   // Nothing is stored.
   EXPECT_TRUE(inprocess::addedKeys([&] { result->store(true); }).empty());
   EXPECT_EQ(result->search_string(), "WaveCurve SecBif Lines Intersection");
+}
+
+// A crossing whose parameter has no transitional shock lists nothing and
+// draws an empty scene: a right curve's crossing before the umbilic point
+// (no left state reaches it; the map unit's refusal is written), a left
+// curve's crossing beyond it (beyond X1 of every right state of the line).
+TEST_F(SecBifLines, CrossingWithoutTransitionalShockListsNothing) {
+  struct Case {
+    char const* command;
+    Family family;
+    Sense sense;
+    double s;
+  };
+  for (Case const& c : {Case{"Right Wave Curve at point: 0.6 0.3", Family::Fast, Sense::Backward, 0.5},
+                        Case{"Left Wave Curve at point: 0.2 0.3", Family::Slow, Sense::Forward, 0.9}}) {
+    SCOPED_TRACE(c.command);
+    inprocess::run(std::string(c.command) + "\n");
+    WaveCurve<2> curve(c.command[0] == 'L' ? zul().leftWaveCurve : zul().rightWaveCurve);
+    ASSERT_EQ(curve.actualFamily(), c.family);
+    ASSERT_EQ(curve.actualSense(), c.sense);
+    auto const result = crossings(curve);
+    // A short piece across the gas line at parameter s, alone in the curve.
+    TamsinSecBifLine gas(zul().consLaw, Label::GasBaseLine_GD, true);
+    gas.make();
+    V const P = gas.getPoint(c.s), n = (0.01 / norm(gas.normal_)) * gas.normal_;
+    curve.components_ = {component({P - n, P + n})};
+    guess = P;
+    StreamCapture err(std::cerr);
+    result->make();
+    // The map unit's refusal of a right state before the umbilic point.
+    EXPECT_EQ(err.str(), c.family == Family::Fast ? "Error: right_parameter_ < umbilic_parameter_\n" : "");
+    ASSERT_TRUE(result->interpPointPtr());
+    EXPECT_EQ(result->solutionLine().label_, Label::GasBaseLine_GD);
+    EXPECT_NEAR(gas.getParameter(result->interpPointPtr()->state()), c.s, 1e-12);
+    EXPECT_TRUE(result->transitionalPoints().empty());
+    plenar::GeomObj const picture = result->geomObj(plenar::Space("state space", 2));
+    EXPECT_TRUE(pictures::body<plenar::ActualScene>(picture).list().empty());
+  }
 }

@@ -17,6 +17,7 @@
 
 #include "InProcessSuite.h"
 #include "PictureBodies.h"
+#include "ScopedValue.h"
 #include "Scene.h"
 #include "Space.h"
 #include "StreamCapture.h"
@@ -57,6 +58,10 @@ TEST(TransitionalRiemannSpeeds, FittedRangesOfTheTable) {
        "leftMaxSpeed = 0.6, transMinSpeed = 0.5, transMaxSpeed = 0.7, rightMinSpeed = 0.9\n"},
       {"transitional faster than right", {0.1, 0.4, 0.5, 1.0, 0.9, 1.2}, 0, 3, {-0.1, 0.45, 0.45, 0.95, 0.95, 3},
        "leftMaxSpeed = 0.4, transMinSpeed = 0.5, transMaxSpeed = 1, rightMinSpeed = 0.9\n"},
+      // Only the outer groups out of order (the transitional range turned
+      // round): the warning still comes.
+      {"left faster than right only", {0.1, 0.8, 0.9, 0.6, 0.7, 1.2}, 0, 3, {-0.2, 0.85, 0.85, 0.65, 0.65, 3},
+       "leftMaxSpeed = 0.8, transMinSpeed = 0.9, transMaxSpeed = 0.6, rightMinSpeed = 0.7\n"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,6 +116,40 @@ protected:
     zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
   }
 
+  // The three groups joined run from UL to UR with non-decreasing speeds
+  // and conserve over [a, b] beyond all speeds, within `tolerance` of the
+  // size of the exact value.
+  void expectConserves(V const& UL, V const& UR, double tolerance) {
+    std::vector<V> states;
+    std::vector<double> speeds;
+    for (WaveGroupBase<2> const* g : {static_cast<WaveGroupBase<2> const*>(&problem->leftWaveGroup()),
+                                      static_cast<WaveGroupBase<2> const*>(&problem->transitionalWaveGroup()),
+                                      static_cast<WaveGroupBase<2> const*>(&problem->rightWaveGroup())}) {
+      states.insert(states.end(), g->states().begin(), g->states().end());
+      speeds.insert(speeds.end(), g->speeds().begin(), g->speeds().end());
+    }
+    ASSERT_FALSE(states.empty());
+    EXPECT_LE(norm(states.front() - UL), 1e-12);
+    EXPECT_LE(norm(states.back() - UR), 1e-12);
+    double const a = speeds.front() - 1.0, b = speeds.back() + 1.0;
+    V GL, FL, GR, FR;
+    fluxes(UL, GL, FL);
+    fluxes(UR, GR, FR);
+    // The trapezoidal rule over the joined entries; between two groups the
+    // constant state spans the gap, within a shock the gap is zero.
+    V integral = (speeds.front() - a) * GL + (b - speeds.back()) * GR;
+    for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
+      double const dxi = speeds[k + 1] - speeds[k];
+      ASSERT_GE(dxi, -1e-9) << k;
+      V G0, F0, G1, F1;
+      fluxes(states[k], G0, F0);
+      fluxes(states[k + 1], G1, F1);
+      integral += 0.5 * dxi * (G0 + G1);
+    }
+    V const expected = FL - FR + b * GR - a * GL;
+    EXPECT_LT(norm(integral - expected), tolerance * norm(expected)) << integral << " " << expected;
+  }
+
   V leftGuess = vec(0.26, 0.26), rightGuess = vec(0.45, 0.45);
   V leftOut{0.0}, rightOut{0.0};
   std::unique_ptr<WaveCurve<2>> leftCurve, rightCurve;
@@ -157,33 +196,7 @@ TEST_F(TransitionalRiemann, SolutionAcrossTheGasLineConserves) {
   EXPECT_LE(l.minSpeed(), zul().speedInterval.lower());
   EXPECT_GE(r.maxSpeed(), zul().speedInterval.upper());
 
-  std::vector<V> states;
-  std::vector<double> speeds;
-  for (WaveGroupBase<2> const* g : {static_cast<WaveGroupBase<2> const*>(&l),
-                                    static_cast<WaveGroupBase<2> const*>(&t),
-                                    static_cast<WaveGroupBase<2> const*>(&r)}) {
-    states.insert(states.end(), g->states().begin(), g->states().end());
-    speeds.insert(speeds.end(), g->speeds().begin(), g->speeds().end());
-  }
-  EXPECT_LE(norm(states.front() - UL), 1e-12);
-  EXPECT_LE(norm(states.back() - UR), 1e-12);
-  double const a = speeds.front() - 1.0, b = speeds.back() + 1.0;
-  V GL, FL, GR, FR;
-  fluxes(UL, GL, FL);
-  fluxes(UR, GR, FR);
-  // The trapezoidal rule over the joined entries; between two groups the
-  // constant state spans the gap, within a shock the gap is zero.
-  V integral = (speeds.front() - a) * GL + (b - speeds.back()) * GR;
-  for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
-    double const dxi = speeds[k + 1] - speeds[k];
-    ASSERT_GE(dxi, -1e-9) << k;
-    V G0, F0, G1, F1;
-    fluxes(states[k], G0, F0);
-    fluxes(states[k + 1], G1, F1);
-    integral += 0.5 * dxi * (G0 + G1);
-  }
-  V const expected = FL - FR + b * GR - a * GL;
-  EXPECT_LT(norm(integral - expected), 2e-3 * norm(expected)) << integral << " " << expected;
+  expectConserves(UL, UR, 2e-3);
 
   // The picture holds the three groups in every kind of plot space.
   for (auto const& [name, dim] : {std::pair{"state space", 2u}, std::pair{"state vs. speed", 3u},
@@ -225,5 +238,44 @@ TEST_F(TransitionalRiemann, MakeWithoutACrossingLeavesGroupsAndPicture) {
     EXPECT_TRUE(snapshot(problem->rightWaveGroup()) == r);
     EXPECT_EQ(pictureSize(), size);
     curve->components_ = kept;
+  }
+}
+
+// Solutions whose transitional group holds closed-form fans (with and
+// without a characteristic shock) or an integrated fast rarefaction, on a
+// gas line of ratio 0.5, also with vel = 2: no order warning, and the
+// joined groups conserve.
+TEST_F(TransitionalRiemann, SolutionsWithFansAndRarefactionsConserve) {
+  struct Case {
+    double vel;
+    V UR;
+    std::size_t transitionalPoints;  // at least
+  };
+  auto params = zul().consLaw.params();
+  // vel, muw, muo and mug for this test only.
+  ScopedValue<double> vel(params[0], 1), muw(params[1], 0.3), muo(params[2], 0.3), mug(params[3], 1.2);
+  struct Forget {
+    ~Forget() { lastCurves_.clear(); }
+  } const forget;
+  V const UL = vec(0.02, 0.15);
+  leftGuess = vec(0.125, 0.125);
+  rightGuess = vec(0.21, 0.21);
+  for (Case const& c : {Case{1, vec(0.2, 0.3), 100}, Case{1, vec(0.15, 0.25), 100}, Case{1, vec(0.4, 0.2), 3},
+                        Case{2, vec(0.2, 0.3), 100}}) {
+    params[0] = c.vel;
+    std::ostringstream trace;
+    trace << "UR " << c.UR << ", vel " << c.vel;
+    SCOPED_TRACE(trace.str());
+    lastCurves_.clear();
+    StreamCapture err(std::cerr);
+    curves(UL, c.UR);
+    ASSERT_TRUE(left->interpPointPtr());
+    ASSERT_TRUE(right->interpPointPtr());
+    ASSERT_EQ(right->solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
+    err.take();
+    problem->make();
+    EXPECT_EQ(err.str(), "");
+    ASSERT_GE(problem->transitionalWaveGroup().states().size(), c.transitionalPoints);
+    expectConserves(UL, c.UR, 2e-3);
   }
 }

@@ -128,6 +128,39 @@ TEST(TransitionalMapUnit, HalfwayRightParameterHasAFiniteCharacteristicShock) {
   for (double p : o.parameters) EXPECT_TRUE(std::isfinite(p));
 }
 
+// r = 1: the umbilic, right fundamental and inflection parameters coincide
+// at 0.5 (2 t^3 - 3 t^2 + 1/2 = (t - 1/2)(2 t^2 - 2 t - 1)), so the right
+// state at s = 0.5 is the umbilic point itself. It takes the rarefaction
+// branch: a transitional rarefaction [sU] when the computed root I_s lies a
+// rounding above 0.5, else a characteristic shock of no length [sU, M3] =
+// [0.5, 0.5], M3 from the linear Q1; never a refusal.
+TEST(TransitionalMapUnit, UmbilicPointOfRatioOneTakesTheRarefactionBranch) {
+  GasLine one(1);
+  ASSERT_EQ(one.line.umbilic_parameter(), 0.5);
+  ASSERT_EQ(one.line.right_fundamental_parameter(), 0.5);
+  Outcome const o = classify(one.line, 0.5);
+  EXPECT_EQ(o.err, "");
+  ASSERT_TRUE(o.type == Rarefaction || o.type == CharacteristicShock) << o.type;
+  ASSERT_EQ(o.parameters.size(), o.type == Rarefaction ? 1u : 2u);
+  for (double p : o.parameters) EXPECT_DOUBLE_EQ(p, 0.5);
+}
+
+// A negative gas viscosity gives the gas line a negative ratio: r = -3
+// puts the umbilic parameter at 1.5 and the right fundamental parameter
+// below it, which the unit refuses for a right parameter beyond sU.
+TEST(TransitionalMapUnit, RightFundamentalBelowUmbilicIsRefused) {
+  TamsinConsLaw law;
+  setLaw(law, {1, 1, -2.0 / 3});
+  TamsinSecBifLine line(law, TamsinSecBifBaseLine::GasBaseLine_GD, true);
+  line.make();
+  ASSERT_NEAR(line.r_, -3, 1e-12);
+  ASSERT_GT(line.umbilic_parameter(), line.right_fundamental_parameter());
+  Outcome const o = classify(line, 2.0);
+  EXPECT_EQ(o.type, Unrecognized);
+  EXPECT_TRUE(o.parameters.empty());
+  EXPECT_EQ(o.err, "Error: right_fundamental_parameter_ < umbilic_parameter_\n");
+}
+
 // Over every base line of every viscosity set and right parameters across
 // (sU, 1]: the shock from P(X1) to P(s) is slow-sonic at P(X1); the shock
 // from P(X2) is fast-sonic at P(X2) when s >= sC1 and at P(s) below sC1;

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Debug.h"
 #include "InProcessSuite.h"
 #include "PictureBodies.h"
 #include "Scene.h"
@@ -145,6 +147,18 @@ TEST_F(TransitionalPlaneOnRun, ReversalCountsSuccessesAndFailuresLeaveNoTrace) {
     double const second = line.getParameter(std::next(curves[k].begin())->refState_);
     EXPECT_EQ(first < second, k % 2 == 0) << k;
   }
+  // The end shocks, here all beyond sC1: slow-sonic at X1, fast-sonic at X2.
+  ASSERT_LT(line.right_fundamental_parameter(), 0.5);
+  Points const& upper = *std::next(ends().begin());
+  ASSERT_EQ(upper.size(), lower.size());
+  auto up = upper.begin();
+  for (TransMapPoint<2> const& lo : lower) {
+    SCOPED_TRACE(line.getParameter(lo.oppState_));
+    EXPECT_EQ(lo.oppState_, up->oppState_);
+    EXPECT_NEAR(up->shockSpeed_, characteristicSpeeds(law(), up->refState_).first, 1e-8);
+    EXPECT_NEAR(lo.shockSpeed_, characteristicSpeeds(law(), lo.refState_).second, 1e-8);
+    ++up;
+  }
 }
 
 // The plane replaces everything in the map, also samples added by command.
@@ -264,4 +278,61 @@ TEST_F(TransitionalPlaneOnRun, PicturesShowBoundaryInteriorAndBoundary) {
     ASSERT_EQ(objects.size(), 3u) << space.name();
     EXPECT_FALSE(objects.front().empty());
   }
+}
+
+// With the channel "TransitionalMapUnit" on, the unit labels the points it
+// computes through the command lines "Label Text: " and "Label: " (the
+// state twice, echoed): U and C1 first, then X1 and X2 of a shock, or I_s and M3 of
+// a characteristic shock, at the states of their parameters.
+TEST_F(TransitionalPlaneOnRun, DebugChannelLabelsThePointsOfTheUnit) {
+  struct Channel {
+    Channel() { Debug::add("TransitionalMapUnit"); }
+    ~Channel() { Debug::remove("TransitionalMapUnit"); }
+  };
+  struct Case {
+    Viscosities v;
+    double s;
+    std::vector<std::string> names;
+  };
+  for (Case const& c : {Case{{1, 1, 1}, 0.9, {"U", "C1", "X1", "X2"}},
+                        Case{{1, 1, 4}, 0.45, {"U", "C1", "I_s", "M3"}}}) {
+    setLaw(law(), c.v);
+    TamsinSecBifLine const line = gasLine();
+    std::vector<double> p;
+    std::string echoed;
+    {
+      Channel const on;
+      StreamCapture out(std::cout);
+      StreamCapture err(std::cerr);
+      TransitionalMapUnit::connectionType(line, p, c.s);
+      // A settings line run with echo also reaches the settings journal:
+      // the same line twice in a row is one.
+      std::istringstream lines(out.str());
+      std::string line, previous;
+      while (std::getline(lines, line)) {
+        if (line != previous) echoed += line + "\n";
+        previous = line;
+      }
+    }
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(line.umbilic_parameter(), refusal);
+    std::map<std::string, double> const at{{"U", line.umbilic_parameter()},
+                                           {"C1", line.right_fundamental_parameter()},
+                                           {"X1", p.back()},
+                                           {"X2", p.front()},
+                                           {"I_s", I},
+                                           {"M3", p.back()}};
+    std::string expected;
+    for (std::string const& name : c.names) {
+      std::ostringstream state;
+      state << line.getPoint(at.at(name));
+      expected += "Label Text: " + name + "\nLabel: " + state.str() + " " + state.str() + "\n";
+    }
+    EXPECT_EQ(echoed, expected) << c.s;
+  }
+  // Off: no line.
+  StreamCapture out(std::cout);
+  std::vector<double> p;
+  TransitionalMapUnit::connectionType(gasLine(), p, 0.9);
+  EXPECT_EQ(out.str(), "");
 }

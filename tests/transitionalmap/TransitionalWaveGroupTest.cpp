@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Debug.h"
 #include "InProcessSuite.h"
 #include "ListCurve.h"
 #include "StreamCapture.h"
@@ -56,6 +57,19 @@ protected:
     curve.components_ = {std::make_shared<ListComponent>(WaveCurveType::Rarefaction, std::vector<V2>{P - n, P + n},
                                                          std::vector<double>{speed, speed})};
   }
+
+  // Copies of the application's wave curves, to be made by hand, and their
+  // crossings with the base lines nearest to `guess`.
+  struct HandCrossings {
+    explicit HandCrossings(TransitionalWaveGroupOnRun& t)
+        : leftCurve(t.zul().leftWaveCurve),
+          rightCurve(t.zul().rightWaveCurve),
+          left(t.law(), t.zul().scales, leftCurve, t.guess, outL),
+          right(t.law(), t.zul().scales, rightCurve, t.guess, outR) {}
+    WaveCurve<2> leftCurve, rightCurve;
+    V2 outL, outR;
+    WaveCurveSecBifLinesIntersection left, right;
+  };
 
   TamsinSecBifLine gasLine() {
     TamsinSecBifLine line(law(), TamsinSecBifBaseLine::GasBaseLine_GD, true);
@@ -106,10 +120,14 @@ protected:
     return Kind::RarefactionShock;
   }
 
-  // The two fans meet at the umbilic point with speed 2 vel.
+  // The two fans meet at the umbilic point with speed 2 vel: the first
+  // fan ends at its end parameter exactly, in the state where the second
+  // fan starts, with the same speed.
   void fansMeetAtTheUmbilicPoint(TransitionalWaveGroup const& g, TamsinSecBifLine const& line, double vel) {
     V2 const U = line.getPoint(line.umbilic_parameter());
     ASSERT_GE(g.states().size(), 100u);
+    EXPECT_EQ(g.states()[49], g.states()[50]);
+    EXPECT_EQ(g.speeds()[49], g.speeds()[50]);
     for (std::size_t i : {49u, 50u}) {
       EXPECT_NEAR(VecMat::norm(g.states()[i] - U), 0.0, 1e-12);
       EXPECT_NEAR(g.speeds()[i], 2 * vel, 1e-12 * vel);
@@ -152,22 +170,22 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
       {"fans and characteristic shock", half, 0.2, 1, 0.45, 2, "", Kind::FansAndShock},
       {"fans and characteristic shock at s = 0.5", half, 0.2, 1, 0.5, 2, "", Kind::FansAndShock},
       {"shock for r < 1", half, 0.265, 1, 0.7, 2, "", Kind::Shock},
+      // A negative gas viscosity: r = -3, sU = 1.5 above sC1.
+      {"right fundamental point before the umbilic point", {1, 1, -2.0 / 3}, 0.5, 1, 2, 2,
+       "Error: right_fundamental_parameter < umbilic_parameter\n", Kind::Empty},
   };
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   for (Case const& c : cases) {
     SCOPED_TRACE(c.what);
     setLaw(law(), c.v);
     TamsinSecBifLine const line = gasLine();
-    crossAt(leftCurve, line, c.sL, c.speedL);
-    crossAt(rightCurve, line, c.sR, c.speedR);
+    crossAt(h.leftCurve, line, c.sL, c.speedL);
+    crossAt(h.rightCurve, line, c.sR, c.speedR);
     guess = line.getPoint(0.5 * (c.sL + c.sR));
-    left.make();
-    right.make();
-    ASSERT_EQ(right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
+    h.left.make();
+    h.right.make();
+    ASSERT_EQ(h.right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
     double const minBefore = g->minSpeed(), maxBefore = g->maxSpeed();
     StreamCapture err(std::cerr);
     g->make();
@@ -189,24 +207,165 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
   setLaw(law(), r2);
   TamsinSecBifLine water(law(), TamsinSecBifBaseLine::WaterBaseLine_WE, true);
   water.make();
-  crossAt(leftCurve, water, 0.3, 1);
-  crossAt(rightCurve, gasLine(), 0.9, 2);
+  crossAt(h.leftCurve, water, 0.3, 1);
+  crossAt(h.rightCurve, gasLine(), 0.9, 2);
   guess = water.getPoint(0.3);
-  left.make();
+  h.left.make();
   guess = gasLine().getPoint(0.9);
-  right.make();
+  h.right.make();
   StreamCapture err(std::cerr);
   g->make();
   EXPECT_EQ(err.take(), "Error: Left and right intersections do not occur on same secondary bifurcation line\n");
   EXPECT_EQ(kind(*g), Kind::Empty);
-  crossAt(leftCurve, gasLine(), 0.3, 1);
-  rightCurve.components_ = {std::make_shared<ListComponent>(
+  crossAt(h.leftCurve, gasLine(), 0.3, 1);
+  h.rightCurve.components_ = {std::make_shared<ListComponent>(
       WaveCurveType::Rarefaction, std::vector<V2>{vec(0.6, 0.05), vec(0.7, 0.05)}, std::vector<double>{1, 1})};
-  left.make();
-  right.make();
+  h.left.make();
+  h.right.make();
   g->make();
   EXPECT_EQ(err.take(), "Error: Could not find intersection point\n");
   EXPECT_EQ(kind(*g), Kind::Empty);
+}
+
+// A left crossing exactly at either end of the right crossing's interval
+// [X2, X1] is joined by the one transitional shock, slow-sonic at X1 and
+// fast-sonic at X2 (sR = 0.9 lies beyond sC1), on lines of ratio 2 and 0.5.
+TEST_F(TransitionalWaveGroupOnRun, LeftCrossingAtAnEndOfTheIntervalIsOneShock) {
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
+  for (Viscosities const v : {Viscosities{1, 1, 1}, Viscosities{0.3, 0.3, 1.2}}) {
+    setLaw(law(), v);
+    TamsinSecBifLine const line = gasLine();
+    double const sR = 0.9;
+    std::vector<double> ends;
+    ASSERT_EQ(TransitionalMapUnit::connectionType(line, ends, sR), 0);
+    for (std::size_t end : {0u, 1u}) {
+      SCOPED_TRACE("r = " + std::to_string(line.r_) + (end == 0 ? ", sL = X2" : ", sL = X1"));
+      crossAt(h.leftCurve, line, ends[end], 1);
+      crossAt(h.rightCurve, line, sR, 2);
+      guess = line.getPoint(0.5 * (ends[end] + sR));
+      h.left.make();
+      h.right.make();
+      StreamCapture err(std::cerr);
+      g->make();
+      EXPECT_EQ(err.str(), "");
+      ASSERT_EQ(kind(*g), Kind::Shock);
+      judge(*g, 1.0);
+      auto const [slow, fast] = characteristicSpeeds(law(), g->states().front());
+      EXPECT_NEAR(g->speeds().front(), end == 0 ? fast : slow, 1e-8);
+    }
+  }
+}
+
+// The closed-form fans A -> U -> C of 50 points each start at the
+// parameter of A and end exactly at the parameters of U and C: the first
+// fan's last state is the second fan's first, the second fan's last state
+// is the state of C's parameter, and the speeds, the line's characteristic
+// speeds times vel, never decrease (C before the inflection parameter).
+TEST_F(TransitionalWaveGroupOnRun, ClosedFormFansEndExactlyAtTheirEndParameters) {
+  HandCrossings h(*this);
+  for (double vel : {1.0, 3.0}) {
+    setLaw(law(), {0.3, 0.3, 1.2}, vel);
+    TamsinSecBifLine const line = gasLine();
+    double const sU = line.umbilic_parameter();
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(sU, refusal);
+    ASSERT_GT(I, sU);
+    V2 const U = line.getPoint(sU);
+    for (int i = 1; i < 60; ++i) {
+      double const sA = sU * i / 60.0, sC = sU + (I - sU) * ((i * 7) % 60) / 60.0;
+      SCOPED_TRACE("sA = " + std::to_string(sA) + ", sC = " + std::to_string(sC));
+      auto const g = group(h.left, h.right);
+      V2 const A = line.getPoint(sA), C = line.getPoint(sC);
+      ASSERT_TRUE(g->make_transitional_rarefaction(line, A, U, C));
+      auto const& states = g->states();
+      auto const& speeds = g->speeds();
+      ASSERT_EQ(states.size(), 100u);
+      EXPECT_EQ(states[0], line.getPoint(line.getParameter(A)));
+      EXPECT_EQ(states[49], line.getPoint(line.getParameter(U)));
+      EXPECT_EQ(states[50], states[49]);
+      EXPECT_EQ(states[99], line.getPoint(line.getParameter(C)));
+      for (std::size_t k = 0; k < 100; ++k) {
+        EXPECT_NEAR(speeds[k], vel * TransitionalMapUnit::fanSpeed(line.r_, line.getParameter(states[k])),
+                    1e-12 * vel);
+        if (k > 0) {
+          EXPECT_GE(speeds[k], speeds[k - 1]) << k;
+        }
+      }
+    }
+  }
+}
+
+// A right crossing exactly at the umbilic point of a line of ratio above 1
+// (r = 3, sU = 3/4, every number dyadic so the crossing's parameter is sU
+// exactly) is no shock case, and the cubic 2 t^3 - 3 t^2 + 3/4 has no root
+// in [3/4, 1): the group is refused with that one line.
+TEST_F(TransitionalWaveGroupOnRun, RightCrossingAtTheUmbilicPointOfRatioAboveOneIsRefused) {
+  setLaw(law(), {1.5, 1.5, 1});
+  TamsinSecBifLine const line = gasLine();
+  ASSERT_EQ(line.r_, 3);
+  ASSERT_EQ(line.umbilic_parameter(), 0.75);
+  HandCrossings h(*this);
+  crossAt(h.leftCurve, line, 0.5, 1);
+  h.rightCurve.components_ = {std::make_shared<ListComponent>(
+      WaveCurveType::Rarefaction, std::vector<V2>{vec(0.5, 0.25), vec(0.25, 0.5)}, std::vector<double>{2, 2})};
+  guess = vec(0.3, 0.3);
+  h.left.make();
+  h.right.make();
+  ASSERT_TRUE(h.right.interpPointPtr());
+  ASSERT_EQ(line.getParameter(h.right.interpPointPtr()->state()), 0.75);
+  auto const g = group(h.left, h.right);
+  StreamCapture err(std::cerr);
+  g->make();
+  EXPECT_EQ(err.str(), "Error: Inflection point is outside required bounds\n");
+  EXPECT_EQ(kind(*g), Kind::Empty);
+}
+
+// With the debug channel "TransitionalWaveGroup_GenRarefaction" the fans
+// are integrated: the first from L (fast, forward) and the second from the
+// right end (slow, backward), each stopped on the perpendicular to the line
+// a little before the umbilic point U. The group still obeys the law.
+TEST_F(TransitionalWaveGroupOnRun, IntegratedFansObeyTheLaw) {
+  struct Channel {
+    Channel() { Debug::add("TransitionalWaveGroup_GenRarefaction"); }
+    ~Channel() { Debug::remove("TransitionalWaveGroup_GenRarefaction"); }
+  };
+  setLaw(law(), {0.3, 0.3, 1.2});
+  TamsinSecBifLine const line = gasLine();
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
+  V2 const U = line.getPoint(line.umbilic_parameter());
+  for (double sR : {0.35, 0.45}) {
+    SCOPED_TRACE(sR);
+    crossAt(h.leftCurve, line, 0.2, 1);
+    crossAt(h.rightCurve, line, sR, 2);
+    guess = line.getPoint(0.5 * (0.2 + sR));
+    h.left.make();
+    h.right.make();
+    StreamCapture err(std::cerr);
+    {
+      Channel const on;
+      g->make();
+    }
+    EXPECT_EQ(err.str(), "");
+    ASSERT_GT(g->states().size(), 4u);
+    judge(*g, 1.0);
+    EXPECT_NEAR(VecMat::norm(g->states().front() - line.getPoint(0.2)), 0.0, 1e-12);
+    // Each fan stops on the perpendicular to the line a distance
+    // delta = 0.075 min(|L - U|, |C - U|) before U, C being R or, beyond
+    // the inflection parameter, M3: the fans leave a gap of 2 delta at U.
+    double const sU = line.umbilic_parameter();
+    std::size_t before = 0;
+    for (V2 const& X : g->states()) before += line.getParameter(X) < sU;
+    ASSERT_GT(before, 1u);
+    ASSERT_LT(before + 1, g->states().size());
+    char const* refusal = "";
+    double const I = TransitionalMapUnit::inflectionParameter(sU, refusal);
+    double const sC = I > sR ? sR : TransitionalMapUnit::Q1Root(line.r_, sR, true);
+    double const delta = 0.075 * std::min(VecMat::norm(line.getPoint(0.2) - U), VecMat::norm(line.getPoint(sC) - U));
+    EXPECT_NEAR(VecMat::norm(g->states()[before] - g->states()[before - 1]), 2 * delta, 0.01 * delta);
+    EXPECT_NEAR(VecMat::norm(g->states()[before - 1] - U), delta, 0.01 * delta);
+  }
 }
 
 // Speeds that the construction makes equal are compared within rounding:
@@ -214,18 +373,15 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
 // every one between I_s and 0.5 its fans and characteristic shock, every
 // one between sU and I_s its transitional rarefaction; with vel = 2 too.
 TEST_F(TransitionalWaveGroupOnRun, EqualSpeedsOfTheConstructionAreAccepted) {
-  WaveCurve<2> leftCurve(zul().leftWaveCurve), rightCurve(zul().rightWaveCurve);
-  V2 outL, outR;
-  WaveCurveSecBifLinesIntersection left(law(), zul().scales, leftCurve, guess, outL);
-  WaveCurveSecBifLinesIntersection right(law(), zul().scales, rightCurve, guess, outR);
-  auto const g = group(left, right);
+  HandCrossings h(*this);
+  auto const g = group(h.left, h.right);
   auto const build = [&](double sL, double sR) {
     TamsinSecBifLine const line = gasLine();
-    crossAt(leftCurve, line, sL, -10);
-    crossAt(rightCurve, line, sR, 10);
+    crossAt(h.leftCurve, line, sL, -10);
+    crossAt(h.rightCurve, line, sR, 10);
     guess = line.getPoint(0.5 * (sL + sR));
-    left.make();
-    right.make();
+    h.left.make();
+    h.right.make();
     StreamCapture err(std::cerr);
     g->make();
     return err.str();
