@@ -36,6 +36,18 @@ constexpr double BELOW = double(-0.1f);
 
 constexpr GLint VDC_VIEWPORT[4] = {-1, -1, 2, 2};
 
+// A drawing into the front buffer is pushed to the screen at once; one into
+// the back buffer is shown by the swap that ends its picture, which flushes
+// it. A flush after every primitive of a back-buffer picture would hand each
+// primitive to the renderer as a batch of its own: a software renderer then
+// walks every tile of the window for each (a stored locus of many pieces,
+// drawn anew, cost a third more).
+void flushFront() {
+  GLint buffer = GL_BACK;
+  glGetIntegerv(GL_DRAW_BUFFER, &buffer);
+  if (buffer != GL_BACK && buffer != GL_BACK_LEFT) glFlush();
+}
+
 void currentMatrices(GLdouble modelview[16], GLdouble projection[16]) {
   glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -98,7 +110,7 @@ void Prims::drawPattern(const CoordsArray& points, const unsigned char* bitmap) 
 void Prims::multimarker(const CoordsArray& points) {
   if (!current()) return;
   drawPattern(points, MARKER);
-  glFlush();
+  flushFront();
 }
 
 void Prims::polyline(const CoordsArray& points) {
@@ -150,7 +162,7 @@ void Prims::polyline(const CoordsArray& points) {
       strip(points, GL_LINE_STRIP);
       break;
   }
-  glFlush();
+  flushFront();
 }
 
 void Prims::vdc_polyline(const CoordsArray& points) {
@@ -177,13 +189,13 @@ void Prims::multipolyline(std::span<const CoordsArray> lines, std::span<const Co
   }
   glEnd();
   if (!lines.empty()) line_color(colors.back());
-  glFlush();
+  flushFront();
 }
 
 void Prims::polygon(const CoordsArray& points) {
   if (!current()) return;
   strip(points, GL_POLYGON);
-  glFlush();
+  flushFront();
 }
 
 void Prims::multipolygon(std::span<const CoordsArray> polygons, std::span<const Color> colors) {
@@ -193,7 +205,7 @@ void Prims::multipolygon(std::span<const CoordsArray> polygons, std::span<const 
     fill_color(colors[i]);
     strip(polygons[i], GL_POLYGON);
   }
-  glFlush();
+  flushFront();
 }
 
 void Prims::triangle_strip(const CoordsArray& points, const Color& color) {
@@ -201,7 +213,7 @@ void Prims::triangle_strip(const CoordsArray& points, const Color& color) {
   line_color(color);
   fill_color(color);
   strip(points, GL_TRIANGLE_STRIP);
-  glFlush();
+  flushFront();
 }
 
 void Prims::bounding_box(const Bounds2d& b) {
