@@ -11,6 +11,11 @@
 #include <cmath>
 #include <vector>
 
+// OpenGL 1.4, which every library the program runs on has; the headers
+// declare it only on request, and the request must come before their first
+// inclusion.
+extern "C" void glWindowPos3f(GLfloat x, GLfloat y, GLfloat z);
+
 namespace plenar {
 
 bool Prims::can_clip_3d_ = false;
@@ -269,9 +274,20 @@ void Prims::stroke(std::array<double, 3> at, const std::string& text, unsigned s
   const double H = h / canvas_.h();
   double x = at[0], y = at[1];
   shift_anchor(x, y, W, H, where);
-  double wx = 0, wy = 0, wz = 0;
-  map_vdc_to_wc(x, y, at[2], wx, wy, wz);
-  glRasterPos3d(wx, wy, wz);
+  // The raster position is set in window coordinates, as the viewport maps
+  // the device-normalised point: set through the (identity) matrices, it
+  // would send one point through the renderer's whole vertex pipeline for
+  // every text (a software renderer's vertex pipeline made the texts of the
+  // axes a third of the time of a range change). A point outside the view
+  // volume draws no text, as such a raster position is invalid.
+  const double z = 2.0 * at[2] - 1.0;
+  if (!(std::abs(x) <= 1.0 && std::abs(y) <= 1.0 && std::abs(z) <= 1.0)) return;
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float sx = 0.5f * float(viewport[2]);
+  const float sy = 0.5f * float(viewport[3]);
+  glWindowPos3f(float(x) * sx + (float(viewport[0]) + sx), float(y) * sy + (float(viewport[1]) + sy),
+                0.5f * float(z) + 0.5f);
   gl_draw(text.c_str(), int(text.size()));
 }
 
@@ -324,6 +340,15 @@ std::vector<double> Prims::fill_below(const CoordsArray& points) {
   polygon.insert(polygon.end(), points.coords().begin(), points.coords().begin() + std::ptrdiff_t(n * d));
   corner(n - 1);
   return polygon;
+}
+
+void Prims::recall(const Color& line, const Color& marker, const Color& fill, Graphics::LineStyle style,
+                   Graphics::LineWidth width) {
+  line_color_ = line;
+  marker_color_ = marker;
+  fill_color_ = fill;
+  line_style_ = style;
+  line_width_ = width;
 }
 
 void Prims::line_color(const Color& color) {
