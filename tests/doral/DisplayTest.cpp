@@ -13,6 +13,8 @@
 #include <GWin2d.h>
 #include <Prims.h>
 
+#include "PixelReadBack.h"
+
 #include <FL/Fl.H>
 #include <FL/gl.h>
 #include <FL/x.H>
@@ -392,10 +394,7 @@ struct Texts : GWin2d {
         prims().stroke(CoordsArray(2, point), c.text, 14, c.where);
       }
     }
-    pixels.assign(std::size_t(canvas().width()) * canvas().height() * 4, 0);
-    glReadBuffer(canvas().double_buffering() ? GL_BACK : GL_FRONT);
-    glReadPixels(0, 0, GLsizei(canvas().width()), GLsizei(canvas().height()), GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    picture.read(canvas().width(), canvas().height(), canvas().double_buffering() ? GL_BACK : GL_FRONT);
     ++repaints;
   }
   void drawAsBefore(std::array<double, 3> at, const char* text, unsigned size, Graphics::TextPosition where) {
@@ -425,12 +424,13 @@ struct Texts : GWin2d {
     for (unsigned y = 0; y < canvas().height(); ++y)
       for (unsigned x = x0; x < x1 && x < canvas().width(); ++x) {
         const std::size_t i = (std::size_t(y) * canvas().width() + x) * 4;
-        n += pixels[i] > 128 && pixels[i + 1] < 64 && pixels[i + 2] < 64;
+        const auto& p = picture.pixels;
+        n += p[i] > 128 && p[i + 1] < 64 && p[i + 2] < 64;
       }
     return n;
   }
   bool reference = false;
-  std::vector<unsigned char> pixels;
+  PixelReadBack picture;
   int repaints = 0;
 };
 
@@ -445,7 +445,7 @@ TEST(Display, TextsLandWhereTheRendererPlacedThem) {
   win.show();
   ASSERT_TRUE(settleUntil([&] { return win.repaints > 0; }));
   win.render();
-  const std::vector<unsigned char> drawn = win.pixels;
+  const std::vector<unsigned char> drawn = win.picture.pixels;
   ASSERT_FALSE(drawn.empty());
   EXPECT_GT(win.redPixels(0, win.canvas().width()), 100);
   // "left out" would end left of x = 0.02, "runs over" starts at x = 0.97.
@@ -453,7 +453,7 @@ TEST(Display, TextsLandWhereTheRendererPlacedThem) {
   EXPECT_GT(win.redPixels(win.canvas().width() * 97 / 100, win.canvas().width()), 0);
   win.reference = true;
   win.render();
-  EXPECT_TRUE(win.pixels == drawn);
+  EXPECT_TRUE(win.picture.pixels == drawn);
 }
 
 TEST(Display, LoopRunsIdleAndTimerCallbacksAndWakesForOtherThreads) {
