@@ -46,7 +46,7 @@ constexpr GLint VDC_VIEWPORT[4] = {-1, -1, 2, 2};
 // it. A flush after every primitive of a back-buffer picture would hand each
 // primitive to the renderer as a batch of its own: a software renderer then
 // walks every tile of the window for each (a stored locus of many pieces,
-// drawn anew, cost a third more).
+// drawn anew, cost about half as much again).
 void flushFront() {
   GLint buffer = GL_BACK;
   glGetIntegerv(GL_DRAW_BUFFER, &buffer);
@@ -278,7 +278,7 @@ void Prims::stroke(std::array<double, 3> at, const std::string& text, unsigned s
   // the device-normalised point: set through the (identity) matrices, it
   // would send one point through the renderer's whole vertex pipeline for
   // every text (a software renderer's vertex pipeline made the texts of the
-  // axes a third of the time of a range change). A point outside the view
+  // axes over a quarter of the time of a range change). A point outside the view
   // volume draws no text, as such a raster position is invalid.
   const double z = 2.0 * at[2] - 1.0;
   if (!(std::abs(x) <= 1.0 && std::abs(y) <= 1.0 && std::abs(z) <= 1.0)) return;
