@@ -1,9 +1,11 @@
 // A range change with many stored loci: the application object with its
 // plot windows shown (as the GUI start shows them) computes and stores n
 // Hugoniot loci of different reference states ("Hugoniot at point"), then
-// the "Speed Interval" is changed, to an interval not seen before at every
-// change. Each line is timed up to the end of the repaint it causes
-// (Fl::flush). The same changes are timed once with one locus stored.
+// the "Speed Interval" is widened, to an interval not seen before at every
+// change, and then narrowed step by step about its middle (zooming in by
+// 4/3 at each step, and by 4). Each line is timed up to the end of the
+// repaint it causes (Fl::flush). The widening changes are timed once with
+// one locus stored too.
 //
 // Target, read from one run: a range change with n stored loci costs at
 // most two locus times (the mean time of one of the first ten "Hugoniot at
@@ -79,6 +81,21 @@ Changes changeRanges(ZUL& zul, double a, double b, int changes, int first) {
   return c;
 }
 
+// Mean seconds of a change to `changes` intervals inside [a, b], each
+// `factor` times as wide as the one before about the same middle: every
+// change zooms in, and a zoom by more than the lines' thinning keeps good
+// compiles their lists anew.
+double narrowRanges(ZUL& zul, double a, double b, int changes, double factor) {
+  double const middle = 0.5 * (a + b);
+  double half = 0.5 * (b - a);
+  double sum = 0.0;
+  for (int k = 0; k < changes; ++k) {
+    half *= factor;
+    sum += timed(zul, "Speed Interval", interval(middle - half, middle + half));
+  }
+  return sum / changes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +110,8 @@ int main(int argc, char** argv) {
   double firstLoci = 0.0;  // the first ten, with few pictures stored
   int const first = n < 10 ? n : 10;
   Changes one, many;
+  double narrowed = 0.0;  // each 3/4 as wide as the one before
+  double zoomed = 0.0;    // each 1/4 as wide
   {
     Quiet const quiet;
     run = std::make_unique<RunObjects>();
@@ -119,6 +138,10 @@ int main(int argc, char** argv) {
     }
     many = changeRanges(zul, a, b, changes, changes);
     timed(zul, "Speed Interval", interval(a, b));
+    narrowed = narrowRanges(zul, a, b, changes, 0.75);
+    timed(zul, "Speed Interval", interval(a, b));
+    zoomed = narrowRanges(zul, a, b, 4, 0.25);
+    timed(zul, "Speed Interval", interval(a, b));
   }
   double const locus = firstLoci / first;
   std::printf("stored loci: %d\n", n);
@@ -127,6 +150,10 @@ int main(int argc, char** argv) {
               one.changed / locus);
   std::printf("range change, %d loci stored (mean of %d): %9.4f s = %.2f locus times (target <= 2)\n", n, changes,
               many.changed, many.changed / locus);
+  std::printf("narrower by 3/4, %d loci stored (mean of %d): %9.4f s = %.2f locus times (target <= 2)\n", n, changes,
+              narrowed, narrowed / locus);
+  std::printf("narrower by 1/4, %d loci stored (mean of 4): %9.4f s = %.2f locus times (target <= 2)\n", n, zoomed,
+              zoomed / locus);
   std::printf("unchanged range, %d loci stored (mean): %9.4f s = %.3f locus times\n", n, many.unchanged,
               many.unchanged / locus);
   run.reset();

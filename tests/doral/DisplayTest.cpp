@@ -13,6 +13,8 @@
 #include <GWin2d.h>
 #include <Prims.h>
 
+#include "PixelReadBack.h"
+
 #include <FL/Fl.H>
 #include <FL/gl.h>
 #include <FL/x.H>
@@ -351,6 +353,107 @@ TEST(Display, PrimitivesLandOnTheExpectedPixels) {
   const auto moved = win.at(0.7, 0.7);
   EXPECT_EQ(moved[0], square[0] + 30);  // 0.2 of the half width of 300 pixels
   EXPECT_EQ(win.rgb(moved[0], moved[1]), green);
+}
+
+// X11's macros of these names would replace the text positions.
+#undef Above
+#undef Below
+
+namespace {
+
+// A 2-D window on the unit square that draws a table of texts in red, either
+// through its drawing target or as the target drew them when it set their
+// raster position through identity matrices (so that the renderer clipped
+// it against the view volume), and reads the picture back before the
+// buffers are swapped.
+struct Texts : GWin2d {
+  struct Case {
+    double x, y;
+    Graphics::TextPosition where;
+    const char* text;
+  };
+  // At the middle and the corners, with anchors that the position moves
+  // out of the window (no text) and texts that run over its edge.
+  static constexpr Case cases[] = {
+      {0.5, 0.5, Graphics::Center, "Center 0.5"},  {0.3, 0.3, Graphics::AboveRight, "x = 1.25e-3"},
+      {0.7, 0.2, Graphics::BelowLeft, "-0.75"},    {0.02, 0.5, Graphics::Left, "left out"},
+      {0.5, 0.01, Graphics::Below, "below"},       {0.97, 0.9, Graphics::Right, "runs over"},
+      {0.2, 0.97, Graphics::Above, "above"},       {0.1, 0.7, Graphics::Right, "s"},
+  };
+
+  Texts() : GWin2d(Frame::root(), "texts", 0, 20, 20, 300, 300) { bounds({0, 0, 1, 1}); }
+  void repaint_proc() override {
+    prims().line_color(Color::RED);
+    for (const Case& c : cases) {
+      if (reference) {
+        double X = 0, Y = 0, Z = 0;
+        Prims::map_wc_to_vdc(c.x, c.y, 0.0, X, Y, Z);
+        drawAsBefore({X, Y, Z}, c.text, 14, c.where);
+      } else {
+        const double point[] = {c.x, c.y};
+        prims().stroke(CoordsArray(2, point), c.text, 14, c.where);
+      }
+    }
+    picture.read(canvas().width(), canvas().height(), canvas().double_buffering() ? GL_BACK : GL_FRONT);
+    ++repaints;
+  }
+  void drawAsBefore(std::array<double, 3> at, const char* text, unsigned size, Graphics::TextPosition where) {
+    Prims::clear_clip();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gl_font(FL_HELVETICA, int(size));
+    const double W = 2.0 * gl_width(text) / canvas().w();
+    const double H = double(gl_height()) / canvas().h();
+    double x = at[0], y = at[1];
+    Prims::shift_anchor(x, y, W, H, where);
+    glRasterPos3d(x, y, 2.0 * at[2] - 1.0);
+    gl_draw(text);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    Prims::set_clip();
+  }
+  // The red pixels in the columns [x0, x1) of the picture.
+  int redPixels(unsigned x0, unsigned x1) const {
+    int n = 0;
+    for (unsigned y = 0; y < canvas().height(); ++y)
+      for (unsigned x = x0; x < x1 && x < canvas().width(); ++x) {
+        const std::size_t i = (std::size_t(y) * canvas().width() + x) * 4;
+        const auto& p = picture.pixels;
+        n += p[i] > 128 && p[i + 1] < 64 && p[i + 2] < 64;
+      }
+    return n;
+  }
+  bool reference = false;
+  PixelReadBack picture;
+  int repaints = 0;
+};
+
+}  // namespace
+
+// The texts land on the pixels where the renderer put them when their raster
+// position went through the matrices; one whose moved anchor leaves the
+// window is not drawn, and one that runs over the edge is cut there.
+TEST(Display, TextsLandWhereTheRendererPlacedThem) {
+  GUI::windowBehavior(GUI::Movable);
+  Texts win;
+  win.show();
+  ASSERT_TRUE(settleUntil([&] { return win.repaints > 0; }));
+  win.render();
+  const std::vector<unsigned char> drawn = win.picture.pixels;
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_GT(win.redPixels(0, win.canvas().width()), 100);
+  // "left out" would end left of x = 0.02, "runs over" starts at x = 0.97.
+  EXPECT_EQ(win.redPixels(0, win.canvas().width() / 50), 0);
+  EXPECT_GT(win.redPixels(win.canvas().width() * 97 / 100, win.canvas().width()), 0);
+  win.reference = true;
+  win.render();
+  EXPECT_TRUE(win.picture.pixels == drawn);
 }
 
 TEST(Display, LoopRunsIdleAndTimerCallbacksAndWakesForOtherThreads) {

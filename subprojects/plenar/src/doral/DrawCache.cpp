@@ -47,14 +47,11 @@ State stateOf(const Prims& p) {
   return s;
 }
 
-// Puts back what the drawing left in the target and in GL (the target's
-// setters also set GL state, which is then put right).
+// Puts back what the drawing left in the target and in GL. The context is
+// current: the target's own setters would make it current again for each
+// value and set GL state that is then set right anyway.
 void restore(Prims& p, const State& s) {
-  p.line_color(s.line);
-  p.marker_color(s.marker);
-  p.fill_color(s.fill);
-  p.line_style(s.style);
-  p.line_width(s.width);
+  p.recall(s.line, s.marker, s.fill, s.style, s.width);
   glColor4f(s.glColor[0], s.glColor[1], s.glColor[2], s.glColor[3]);
   glLineWidth(s.glWidth);
 }

@@ -11,6 +11,11 @@
 #include <cmath>
 #include <vector>
 
+// OpenGL 1.4, which every library the program runs on has; the headers
+// declare it only on request, and the request must come before their first
+// inclusion.
+extern "C" void glWindowPos3f(GLfloat x, GLfloat y, GLfloat z);
+
 namespace plenar {
 
 bool Prims::can_clip_3d_ = false;
@@ -35,6 +40,18 @@ constexpr std::array<double, 4> LINE_WIDTHS{1.0, 3.0, 5.0, 10.0};
 constexpr double BELOW = double(-0.1f);
 
 constexpr GLint VDC_VIEWPORT[4] = {-1, -1, 2, 2};
+
+// A drawing into the front buffer is pushed to the screen at once; one into
+// the back buffer is shown by the swap that ends its picture, which flushes
+// it. A flush after every primitive of a back-buffer picture would hand each
+// primitive to the renderer as a batch of its own: a software renderer then
+// walks every tile of the window for each (a stored locus of many pieces,
+// drawn anew, cost about half as much again).
+void flushFront() {
+  GLint buffer = GL_BACK;
+  glGetIntegerv(GL_DRAW_BUFFER, &buffer);
+  if (buffer != GL_BACK && buffer != GL_BACK_LEFT) glFlush();
+}
 
 void currentMatrices(GLdouble modelview[16], GLdouble projection[16]) {
   glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
@@ -98,7 +115,7 @@ void Prims::drawPattern(const CoordsArray& points, const unsigned char* bitmap) 
 void Prims::multimarker(const CoordsArray& points) {
   if (!current()) return;
   drawPattern(points, MARKER);
-  glFlush();
+  flushFront();
 }
 
 void Prims::polyline(const CoordsArray& points) {
@@ -150,7 +167,7 @@ void Prims::polyline(const CoordsArray& points) {
       strip(points, GL_LINE_STRIP);
       break;
   }
-  glFlush();
+  flushFront();
 }
 
 void Prims::vdc_polyline(const CoordsArray& points) {
@@ -177,13 +194,13 @@ void Prims::multipolyline(std::span<const CoordsArray> lines, std::span<const Co
   }
   glEnd();
   if (!lines.empty()) line_color(colors.back());
-  glFlush();
+  flushFront();
 }
 
 void Prims::polygon(const CoordsArray& points) {
   if (!current()) return;
   strip(points, GL_POLYGON);
-  glFlush();
+  flushFront();
 }
 
 void Prims::multipolygon(std::span<const CoordsArray> polygons, std::span<const Color> colors) {
@@ -193,7 +210,7 @@ void Prims::multipolygon(std::span<const CoordsArray> polygons, std::span<const 
     fill_color(colors[i]);
     strip(polygons[i], GL_POLYGON);
   }
-  glFlush();
+  flushFront();
 }
 
 void Prims::triangle_strip(const CoordsArray& points, const Color& color) {
@@ -201,7 +218,7 @@ void Prims::triangle_strip(const CoordsArray& points, const Color& color) {
   line_color(color);
   fill_color(color);
   strip(points, GL_TRIANGLE_STRIP);
-  glFlush();
+  flushFront();
 }
 
 void Prims::bounding_box(const Bounds2d& b) {
@@ -257,9 +274,20 @@ void Prims::stroke(std::array<double, 3> at, const std::string& text, unsigned s
   const double H = h / canvas_.h();
   double x = at[0], y = at[1];
   shift_anchor(x, y, W, H, where);
-  double wx = 0, wy = 0, wz = 0;
-  map_vdc_to_wc(x, y, at[2], wx, wy, wz);
-  glRasterPos3d(wx, wy, wz);
+  // The raster position is set in window coordinates, as the viewport maps
+  // the device-normalised point: set through the (identity) matrices, it
+  // would send one point through the renderer's whole vertex pipeline for
+  // every text (a software renderer's vertex pipeline made the texts of the
+  // axes over a quarter of the time of a range change). A point outside the view
+  // volume draws no text, as such a raster position is invalid.
+  const double z = 2.0 * at[2] - 1.0;
+  if (!(std::abs(x) <= 1.0 && std::abs(y) <= 1.0 && std::abs(z) <= 1.0)) return;
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float sx = 0.5f * float(viewport[2]);
+  const float sy = 0.5f * float(viewport[3]);
+  glWindowPos3f(float(x) * sx + (float(viewport[0]) + sx), float(y) * sy + (float(viewport[1]) + sy),
+                0.5f * float(z) + 0.5f);
   gl_draw(text.c_str(), int(text.size()));
 }
 
@@ -312,6 +340,15 @@ std::vector<double> Prims::fill_below(const CoordsArray& points) {
   polygon.insert(polygon.end(), points.coords().begin(), points.coords().begin() + std::ptrdiff_t(n * d));
   corner(n - 1);
   return polygon;
+}
+
+void Prims::recall(const Color& line, const Color& marker, const Color& fill, Graphics::LineStyle style,
+                   Graphics::LineWidth width) {
+  line_color_ = line;
+  marker_color_ = marker;
+  fill_color_ = fill;
+  line_style_ = style;
+  line_width_ = width;
 }
 
 void Prims::line_color(const Color& color) {

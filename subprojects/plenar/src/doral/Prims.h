@@ -56,6 +56,12 @@ public:
   virtual void set_line_width(Graphics::LineWidth width);
   virtual void set_line_style(Graphics::LineStyle style);
 
+  // Puts back what the target remembers of a drawing (its colours, line
+  // style and width) without setting anything in GL: for a caller that puts
+  // GL's own state right itself (the drawing cache after replaying a list).
+  void recall(const Color& line, const Color& marker, const Color& fill, Graphics::LineStyle style,
+              Graphics::LineWidth width);
+
   Color line_color() const { return line_color_; }
   Color marker_color() const { return marker_color_; }
   Color fill_color() const { return fill_color_; }
