@@ -77,6 +77,10 @@ zul_pch_host(zul_pch_libraries HEADERS ${ZUL_PCH_STD} LINK OpenMP::OpenMP_CXX)
 # macros) repeat those of a neighbour gives a compile error in a batch: give
 # the helper a distinct name or move it into a shared fixture header, or mark
 # the program NO_UNITY (zul_test) or the source SKIP_UNITY_BUILD_INCLUSION.
+# A `using namespace` at file scope stays in force for the sources after it
+# in its batch: a helper that two fixture namespaces both offer (vec, v2, m2)
+# is one function, declared into each (tests/support/TestVectors.h), so that
+# calls to it stay unambiguous.
 option(ZUL_UNITY "Compile the sources of libZUL in batches" ON)
 option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" ON)
 set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")

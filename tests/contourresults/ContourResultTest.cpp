@@ -88,7 +88,7 @@ public:
   }
 };
 
-struct Fixture {
+struct ResultFixture {
   TestLaw law;
   Grid<2> left{Domain<2>(V2(-1.0), V2(1.0), Shape::Rectangular), VecMat::FixedVector<unsigned long, 2>(17ul),
                VecMat::FixedVector<unsigned long, 2>(0ul)};
@@ -139,7 +139,7 @@ bool covered(Result::Curve const& a, Result::Curve const& b, double tol) {
 }
 
 TEST(ContourResult, BothComputationsTraceTheSameNonTrivialLocus) {
-  Fixture f;
+  ResultFixture f;
   EXPECT_EQ(f.result.name(), "Contour Result");
   f.noPrecalc();
   Result::Curve const full = f.result.plCurve();
@@ -168,7 +168,7 @@ TEST(ContourResult, BothComputationsTraceTheSameNonTrivialLocus) {
 }
 
 TEST(ContourResult, AnExceptionInAPairKeepsThePairsBeforeIt) {
-  Fixture f;
+  ResultFixture f;
   // The left map fails inside the left part (0, 1) (v > 0), which the
   // fifth pair is the first to use.
   NodeMap const failing(true, 0.2);
@@ -203,7 +203,7 @@ TEST(ContourResult, AnExceptionInAPairKeepsThePairsBeforeIt) {
 }
 
 TEST(ContourResult, PictureCorrespondenceCopiesAndJson) {
-  Fixture f;
+  ResultFixture f;
   plenar::Space const space("State", 2);
   auto members = [&](Result const& r) {
     return dynamic_cast<plenar::ActualMultiPolyline const&>(*r.stateSpaceGeomObj(space).actual()).members();

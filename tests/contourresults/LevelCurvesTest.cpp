@@ -63,7 +63,7 @@ struct Fixture {
   LevelCurves curves{"Radius Level Curves", jet, mapping, levels, values};
 };
 
-std::list<plenar::GeomObj> objects(plenar::GeomObj const& g) {
+std::list<plenar::GeomObj> sceneObjects(plenar::GeomObj const& g) {
   return dynamic_cast<plenar::ActualScene const&>(*g.actual()).list();
 }
 
@@ -122,7 +122,7 @@ TEST(LevelCurves, TextFormReadsBackUnchanged) {
   g.curves.extract(eis);
   EXPECT_TRUE(g.curves.curves().empty());
   plenar::Space const space("State", 2);
-  EXPECT_TRUE(objects(empty.geomObj(space)).empty());
+  EXPECT_TRUE(sceneObjects(empty.geomObj(space)).empty());
 }
 
 TEST(LevelCurves, ColoursByLevelOrTheDefault) {
@@ -131,7 +131,7 @@ TEST(LevelCurves, ColoursByLevelOrTheDefault) {
   plenar::Space const space("State", 2);
   auto colours = [&] {
     std::vector<std::vector<plenar::Color>> out;
-    for (plenar::GeomObj const& g : objects(f.curves.geomObj(space))) {
+    for (plenar::GeomObj const& g : sceneObjects(f.curves.geomObj(space))) {
       out.emplace_back();
       for (plenar::Polyline const& p : dynamic_cast<plenar::ActualMultiPolyline const&>(*g.actual()).members())
         out.back().push_back(p.color());

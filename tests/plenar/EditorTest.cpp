@@ -18,9 +18,6 @@ using namespace plenar::test;
 
 namespace {
 
-const Space plane("plane", 2);
-const Space window("window", 2);
-
 Point point(double x, double y) {
   Point p(plane);
   p[0] = x;
@@ -29,8 +26,6 @@ Point point(double x, double y) {
 }
 
 const ActualMultiPoint& points_of(const GeomObj& obj) { return static_cast<const ActualMultiPoint&>(*obj.actual()); }
-
-double x_of(const GeomObj& obj) { return static_cast<const ActualPoint&>(*obj.actual()).coords()[0]; }
 
 Color color_of(const GeomObj& obj) { return static_cast<const ActualPoint&>(*obj.actual()).colors().color; }
 
@@ -126,8 +121,6 @@ TEST_F(Editing, AnObjectInsideANestedSceneIsNoEntryOfTheEditedScene) {
   ASSERT_EQ(alone.n_objects(), 2u);
   EXPECT_THAT(points_of(alone[1]).coords(), ::testing::ElementsAre(1, 0));
 }
-
-const Space solid("solid", 3);
 
 Point point3(double x) {
   Point p(solid);

@@ -30,8 +30,6 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new GUIEnvironment);
 
-const Space plane("plane", 2);
-
 std::string captured_stderr(const std::function<void()>& f) {
   ::testing::internal::CaptureStderr();
   f();

@@ -27,17 +27,12 @@ using namespace plenar::test;
 
 namespace {
 
-const Space plane("plane", 2);
-const Space window("window", 2);
-
 Point point(const Space& s, double x, double y) {
   Point p(s);
   p[0] = x;
   p[1] = y;
   return p;
 }
-
-double x_of(const GeomObj& obj) { return static_cast<const ActualPoint&>(*obj.actual()).coords()[0]; }
 
 std::vector<double> xs_of(const Scene& s) {
   std::vector<double> out;

@@ -31,9 +31,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const Space plane("plane", 2);
-const Space solid("solid", 3);
-
 std::string text_of(const GeomObj& obj) {
   std::ostringstream os;
   obj.print(os);

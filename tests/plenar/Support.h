@@ -2,7 +2,9 @@
 // What the scene library's tests share: the widget layer started without a
 // display, a drawing target that records its calls, and a few maps.
 #include <GUI.h>
+#include <GeomObj.h>
 #include <Map.h>
+#include <Point.h>
 #include <Prims.h>
 #include <View2d.h>
 
@@ -113,5 +115,14 @@ public:
   }
   void apply_inverse(std::span<const double> in, std::span<double> out) const override { apply(in, out); }
 };
+
+// The spaces the sources of the scene tests draw in (spaces are equal by
+// name and dimension).
+inline const Space plane("plane", 2);
+inline const Space window("window", 2);
+inline const Space solid("solid", 3);
+
+// The first coordinate of a point.
+inline double x_of(const GeomObj& obj) { return static_cast<const ActualPoint&>(*obj.actual()).coords()[0]; }
 
 }  // namespace plenar::test

@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "ListenerFixtures.h"
 #include "TamsinModel.h"
@@ -40,11 +41,7 @@ namespace {
 
 using DVec2 = VecMat::FixedVector<double, 2>;
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 // The Rankine-Hugoniot residual of a state against a reference state:
 // the cross product of G(U) - G(U0) and F(U) - F(U0), zero exactly on the

@@ -43,7 +43,7 @@ public:
 };
 auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
 
-plenar::Space const plane("State Space", 2);
+plenar::Space const stateSpace("State Space", 2);
 
 struct Flaky : Result {
   bool fail = false;
@@ -65,9 +65,9 @@ struct Window {
     m(0, 0) = m(1, 1) = 1.0;
     return m;
   }();
-  LinearMap<2> map{plane, I};
-  plenar::View2d view{plane, plenar::Frame::root(), "State Space", 0, 10, 10, 300, 300};
-  plenar::SourceScene scene{plane};
+  LinearMap<2> map{stateSpace, I};
+  plenar::View2d view{stateSpace, plenar::Frame::root(), "State Space", 0, 10, 10, 300, 300};
+  plenar::SourceScene scene{stateSpace};
 };
 
 // Runs the event loop until the listener's idle callback is gone (at most a
@@ -242,7 +242,7 @@ TEST(StateVsSpeedPlotWindow, TypedRangeIsPublishedAndReplaysToTheSameBox) {
 // The state-space window keeps its range equal to the view box and its
 // frame through a clear; with the axes bit clear only the axes go.
 TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
-  plenar::SourceScene scene(plane);
+  plenar::SourceScene scene(stateSpace);
   Domain<2> domain(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular);
   WorkArea<2> area(domain);
   WorkAreaNotifier<2> view("View", area, {"u", "v"});
@@ -253,7 +253,7 @@ TEST(StateSpacePlotWindow, FollowsTheViewBoxAndKeepsItsFrame) {
   AxesLabelsToggles toggles;
   for (std::size_t i = 0; i < 6; ++i) toggles[i] = true;
   Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
-  StateSpaceMap map(plane, view);
+  StateSpaceMap map(stateSpace, view);
   StateSpacePlotWindow window(scene, map, {"u", "v"}, view, right, axes, plenar::Frame::root(), 10, 10, 300, 300);
   window.show();
   Fl::flush();
@@ -317,7 +317,7 @@ TEST(StateVsSpeedPlotWindow, FollowsATypedCornerOfItsBoxAndSkipsAnEmptyBox) {
 // follows it, and keeps its range while the two lines of a typed box leave
 // the view empty between them.
 TEST(StateSpacePlotWindow, FollowsATypedCornerOfTheViewAndSkipsAnEmptyBox) {
-  plenar::SourceScene scene(plane);
+  plenar::SourceScene scene(stateSpace);
   Domain<2> domain(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular);
   WorkArea<2> area(domain);
   WorkAreaNotifier<2> view("View", area, {"u", "v"});
@@ -326,7 +326,7 @@ TEST(StateSpacePlotWindow, FollowsATypedCornerOfTheViewAndSkipsAnEmptyBox) {
   WorkAreaNotifier<3> right("Right Wave Manifold WorkArea", wmArea, {"u", "v", "s"});
   AxesLabelsToggles toggles;
   Notifier<AxesLabelsToggles> axes("Axes Labels Toggle Group", toggles);
-  StateSpaceMap map(plane, view);
+  StateSpaceMap map(stateSpace, view);
   StateSpacePlotWindow window(scene, map, {"u", "v"}, view, right, axes, plenar::Frame::root(), 10, 10, 300, 300);
   window.show();
   Fl::flush();

@@ -89,7 +89,7 @@ struct WaveSearch : Result {
 };
 
 // The result of a state and a speed: records whether the speed was given.
-struct Correspondence : Result {
+struct SpeedRecordingResult : Result {
   void make() override {
     ++makes;
     givenAtMake = flag;
@@ -181,7 +181,7 @@ TEST(SSConnectionListener, TypedSpeedIsGivenAndTheOppositeStateIsEchoed) {
 
 // Runs the event loop until the listener's idle callback is gone (at most a
 // few seconds).
-bool idleDone(PointListener& listener) {
+bool listenerIdleDone(PointListener& listener) {
   for (int i = 0; i < 200 && Fl::has_idle(idleProc, &listener); ++i) Fl::wait(0.01);
   return !Fl::has_idle(idleProc, &listener);
 }
@@ -203,7 +203,7 @@ TEST(SSConnectionListener, AnimatedClickDrivesAnUnarmedWaveCurveListener) {
   EXPECT_NO_THROW(c.listener.button_proc(PRESS, 0.2, 0.3));
   // At the press the connection follows the bisection's middle point.
   EXPECT_EQ(c.connection.from.back(), VecMat::makeVector(0.4, 0.1));
-  ASSERT_TRUE(idleDone(c.waveCurveListener));
+  ASSERT_TRUE(listenerIdleDone(c.waveCurveListener));
   EXPECT_EQ(c.waveCurve.makes, 1);
   EXPECT_EQ(c.waveCurve.kept, 1);
   EXPECT_EQ(c.waveState, VecMat::makeVector(0.2, 0.3));
@@ -215,7 +215,7 @@ TEST(SSConnectionListener, AnimatedClickDrivesAnUnarmedWaveCurveListener) {
   // The next click starts with the arming line again: the complete line
   // came in between.
   c.listener.button_proc(PRESS, 0.1, 0.2);
-  ASSERT_TRUE(idleDone(c.waveCurveListener));
+  ASSERT_TRUE(listenerIdleDone(c.waveCurveListener));
   c.listener.button_proc(RELEASE, 0.1, 0.2);
   EXPECT_EQ(out.take(), "Trans. Wave Curve Conn.\n-at point: 0.1 0.2\nWave Curve at point: 0.1 0.2\n");
   EXPECT_EQ(c.waveCurve.makes, 2);
@@ -224,7 +224,7 @@ TEST(SSConnectionListener, AnimatedClickDrivesAnUnarmedWaveCurveListener) {
   c.waveCurveListener.armedBy("Wave Curve");
   c.waveCurveListener.button_proc(PRESS, 0.3, 0.3);
   c.waveCurveListener.button_proc(RELEASE, 0.3, 0.3);
-  ASSERT_TRUE(idleDone(c.waveCurveListener));
+  ASSERT_TRUE(listenerIdleDone(c.waveCurveListener));
   EXPECT_EQ(out.take(), "-at point: 0.3 0.3\n");
 }
 
@@ -238,7 +238,7 @@ struct TransitionListener {
   Identity identity;
   InputMode mode = InputMode::Mouse;
   WaveSearch search;
-  Correspondence result;
+  SpeedRecordingResult result;
   V2 state = VecMat::makeVector(0.9, 0.9);
   double speed = 7.0;
   WaveCurveTransitionListener<WaveSearch> listener;

@@ -35,7 +35,7 @@ using V2 = VecMat::FixedVector<double, 2>;
 
 constexpr unsigned PRESS = 0x481, RELEASE = 0x881, DRAG = 0x1081;
 
-struct Recorder : Subscriber {
+struct CallCounter : Subscriber {
   int calls = 0;
   void receive(Publisher&) override { ++calls; }
 };
@@ -56,7 +56,7 @@ struct AreaListener {
   Identity identity;
   InputMode mode = InputMode::Mouse;
   WorkAreaListener listener;
-  Recorder recorder;
+  CallCounter recorder;
 };
 
 TEST(WorkAreaListener, AcceptedBoxIsEchoedOrderedAndPublishedWithoutJournal) {

@@ -34,14 +34,14 @@ std::array<double, 2> preimage(plenar::Map const& m, std::array<double, 2> const
   return out;
 }
 
-plenar::Space const& plane() {
+plenar::Space const& stateSpace() {
   static plenar::Space const s("State Space", 2);
   return s;
 }
 
 TEST(WorkAreaMap, RectangularWorkAreaIsTheIdentity) {
   TestWorkArea w(Domain<2>(v(0, 0), v(1, 1), Shape::Rectangular));
-  StateSpaceMap map(plane(), w.notifier);
+  StateSpaceMap map(stateSpace(), w.notifier);
   EXPECT_FALSE(map.sheared());
   for (auto p : {std::array<double, 2>{0.3, 0.7}, std::array<double, 2>{-5, 12}}) {
     EXPECT_EQ(image(map, p), p);
@@ -52,7 +52,7 @@ TEST(WorkAreaMap, RectangularWorkAreaIsTheIdentity) {
 
 TEST(WorkAreaMap, TriangularSquareBecomesEquilateral) {
   TestWorkArea w(Domain<2>(v(0, 0), v(1, 1), Shape::Triangular));
-  StateSpaceMap map(plane(), w.notifier);
+  StateSpaceMap map(stateSpace(), w.notifier);
   ASSERT_TRUE(map.sheared());
   struct Case {
     std::array<double, 2> in, out;
@@ -72,7 +72,7 @@ TEST(WorkAreaMap, TriangularSquareBecomesEquilateral) {
 
 TEST(WorkAreaMap, FollowsTheLowerCornerOnlyAfterThePublication) {
   TestWorkArea w(Domain<2>(v(0, 0), v(1, 1), Shape::Triangular));
-  ParamSpaceMap map(plane(), w.notifier);
+  ParamSpaceMap map(stateSpace(), w.notifier);
   w.area.lower_ = v(0.2, 0.1);
   w.area.upper_ = v(0.7, 0.6);  // only (0.7, 0.6) pokes out of the triangle
   auto const before = image(map, {0.2, 0.1});
@@ -120,12 +120,12 @@ TEST(WorkAreaMap, ItsMatrixMapsAsTheMapDoes) {
   WorkArea<3> area(domain);
   WorkAreaNotifier<3> notifier("Left Wave Manifold WorkArea", area, {"u", "v", "s"});
   plenar::Space const space("Left Wave Manifold", 3);
-  StateSpaceMap identity(plane(), rectangular.notifier);
-  StateSpaceMap shear(plane(), triangular.notifier);
+  StateSpaceMap identity(stateSpace(), rectangular.notifier);
+  StateSpaceMap shear(stateSpace(), triangular.notifier);
   ASSERT_TRUE(shear.sheared());
   WaveManifoldMap wave(space, notifier);
   ASSERT_TRUE(wave.sheared());
-  plenar::Plot2dScalingMap scaling2(plane(), plane(), 1.6);
+  plenar::Plot2dScalingMap scaling2(stateSpace(), stateSpace(), 1.6);
   scaling2.set_range({-0.5, 0.2, 1.5, 0.9});
   plenar::Plot3dScalingMap scaling3(space, space, false);
   scaling3.set_range({0.1, -0.3, -2, 0.8, 1.2, 3});
@@ -149,7 +149,7 @@ TEST(WorkAreaMap, ItsMatrixMapsAsTheMapDoes) {
 }
 
 TEST(LinearMaps, SendEveryVectorToItsImage) {
-  Linear2dMap m2(plane());
+  Linear2dMap m2(stateSpace());
   m2.setUp(v(1, 0), v(2, 0), v(0, 1), v(0, 3));
   EXPECT_EQ(image(m2, {1, 1}), (std::array<double, 2>{2, 3}));
   EXPECT_EQ(preimage(m2, {2, 3}), (std::array<double, 2>{1, 1}));
@@ -175,7 +175,7 @@ TEST(LinearMaps, SendEveryVectorToItsImage) {
 namespace {
 TEST(WorkAreaMap, FollowsAReplayedCornerLine) {
   TestWorkArea w(Domain<2>(v(0, 0), v(1, 1), Shape::Triangular));
-  StateSpaceMap map(plane(), w.notifier);
+  StateSpaceMap map(stateSpace(), w.notifier);
   ASSERT_TRUE(map.sheared());
   std::istringstream line(" 2 0.4 0.4");
   w.notifier.upperRight_.replay(line);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "GeomObj.h"
 #include "TamsinModel.h"
@@ -57,11 +58,7 @@ private:
   std::shared_ptr<DrawCounts> counts_;
 };
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 // A model's hooks that offer a 2-D and a 3-D view of their own.
 struct ModelViews : ModelExtra {

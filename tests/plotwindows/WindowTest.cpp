@@ -57,7 +57,7 @@ void replay(std::string const& journal, std::vector<Notifier<double>*> const& se
 
 // A window that counts the publications it receives.
 template <class Window>
-struct Counted : Window {
+struct CountedWindow : Window {
   using Window::Window;
   void receive(Publisher& p) override {
     ++received;
@@ -87,9 +87,9 @@ struct CharPaths {
   Intervals intervals;
   AxesLabelsToggles toggles = allAxes();
   Notifier<AxesLabelsToggles> axes{"Axes Labels Toggle Group", toggles};
-  Counted<CharPathPlotWindow> first{scene1,  "s", "t", intervals.speedSetting, intervals.timeSetting,
+  CountedWindow<CharPathPlotWindow> first{scene1,  "s", "t", intervals.speedSetting, intervals.timeSetting,
                                     axes,    plenar::Frame::root(), 10, 10, 195};
-  Counted<CharPathPlotWindow> second{scene2, "s", "t", intervals.speedSetting, intervals.timeSetting,
+  CountedWindow<CharPathPlotWindow> second{scene2, "s", "t", intervals.speedSetting, intervals.timeSetting,
                                      axes,   plenar::Frame::root(), 10, 200, 195};
 };
 
@@ -177,7 +177,7 @@ struct WaveManifold {
   Notifier<AxesLabelsToggles> axes{"Axes Labels Toggle Group", toggles};
   RightAreaPlot right = RightAreaPlot::LeftProjection;
   Notifier<RightAreaPlot> rightArea{right, ""};
-  Counted<WaveManifoldPlotWindow> window{scene,
+  CountedWindow<WaveManifoldPlotWindow> window{scene,
                                          projection,
                                          map,
                                          {"u_-", "v_-", "s"},

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
+using inprocess::RunObjects;
 
 class Wiring : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // kinds that tell it the state of a point and how to interpolate.
 #include <gtest/gtest.h>
 
+#include "TestVectors.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 
@@ -29,7 +30,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 // A test point: a state and a label that interpolation takes from the
 // first point, so that a found point tells which segment it came from.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestVectors.h"
 #include "numerics/conslaw/StateSpeedPoint.h"
 #include "results/Result.h"
 #include "search/InterpolatedClosestPoint.h"
@@ -13,7 +14,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 // States with a speed each, linear in between.
 struct TestCurve {
@@ -33,7 +34,7 @@ struct TestComponent : SearchableComponent<TestCurve> {
   using SearchableComponent<TestCurve>::SearchableComponent;
 };
 
-using Search = InterpolatedClosestPoint<V, StateSpeedPoint<2>, TestCurve, TestComponent, Result>;
+using InterpSearch = InterpolatedClosestPoint<V, StateSpeedPoint<2>, TestCurve, TestComponent, Result>;
 
 std::shared_ptr<TestComponent> component(std::vector<V> states) {
   auto curve = std::make_shared<TestCurve>();
@@ -67,7 +68,7 @@ TEST(ComponentClosestPoint, EdgeCasesOnATestCurve) {
     SearchableContainer<TestComponent> container;
     for (auto const& states : c.components) container.components_.push_back(component(states));
     V guess = c.guess, out;
-    Search search(container, guess, out);
+    InterpSearch search(container, guess, out);
     search.make();
     auto it = container.components_.begin();
     std::advance(it, c.component);
@@ -86,7 +87,7 @@ TEST(ComponentClosestPoint, EdgeCasesOnATestCurve) {
 TEST(ComponentClosestPoint, AnEmptyCurveLeavesTheGuessAndNoPoint) {
   SearchableContainer<TestComponent> container;
   V guess = vec(0.3, 0.4), out = vec(9, 9);
-  Search search(container, guess, out);
+  InterpSearch search(container, guess, out);
   search.make();
   EXPECT_EQ(out[0], 0.3);
   EXPECT_FALSE(search.interpPointPtr());
@@ -101,7 +102,7 @@ TEST(ComponentClosestPoint, ResetPlacesThePointWithoutASearch) {
   SearchableContainer<TestComponent> container;
   container.components_.push_back(component({vec(0, 0), vec(2, 0), vec(2, 2)}));
   V guess, out;
-  Search search(container, guess, out);
+  InterpSearch search(container, guess, out);
   search.reset(container.components_.front(), 1, 0.25);
   EXPECT_EQ(search.index(), 1U);
   EXPECT_EQ(search.interpPointPtr()->state()[1], 0.5);

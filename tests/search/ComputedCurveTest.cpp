@@ -2,6 +2,7 @@
 // and publishes.
 #include <gtest/gtest.h>
 
+#include "TestVectors.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 
@@ -32,7 +33,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 ClassPoint<2> classPoint(double u, double v, double speed, ViscSignsType type = ViscSignsType::Transitional) {
   ClassPoint<2> p(vec(u, v), speed);

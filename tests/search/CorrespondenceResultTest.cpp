@@ -8,6 +8,7 @@
 #include "Point.h"
 #include "Scene.h"
 #include "Space.h"
+#include "TestVectors.h"
 #include "Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "numerics/basics/Boundary.h"
@@ -19,7 +20,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 using Corresp = Correspondence<2, ClassShockPoint<2>>;
 using Result2 = CorrespondenceResult<Corresp, ClassShockPoint<2>>;
 

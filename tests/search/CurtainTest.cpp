@@ -1,6 +1,7 @@
 // Curtains: the lines they run along the polyline their search found.
 #include <gtest/gtest.h>
 
+#include "TestVectors.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 // A command that calls back with its name and arguments.
 class Probe : public Command {
@@ -32,7 +33,7 @@ private:
   std::function<void(std::string const&)>& action_;
 };
 
-using Lines = std::list<std::list<ConsPoint<2>>>;
+using ConsLines = std::list<std::list<ConsPoint<2>>>;
 using TestCurtain = Curtain<ConsPoint<2>, 2, Result>;
 
 // One polyline of n points (i, 0), i = 0 .. n-1, a search from (0, 1) and a
@@ -68,7 +69,7 @@ protected:
   CommandStore store_{factory_};
   std::function<void(std::string const&)> action_;
   std::vector<std::string> lines_;
-  Lines curve_;
+  ConsLines curve_;
   V guess_ = vec(0, 1), out_;
   ConsStateClosestPoint<2> search_{"Test", curve_, unitSquareScales(), guess_, out_};
   std::string surface_ = "Wave Curve";

@@ -17,15 +17,16 @@
 
 #include "InProcessRun.h"
 #include "StreamCapture.h"
+#include "TestVectors.h"
 #include "app/ZUL.h"
 #include "numerics/basics/EigenProblem.h"
 
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
-std::string text(V const& x) {
+std::string pointText(V const& x) {
   std::ostringstream os;
   os << x[0] << ' ' << x[1];
   return os.str();
@@ -117,15 +118,15 @@ TEST_F(ResultFormsCommands, ChangePointTypeNamesTheTypeAtAChangePointOfTheLocus)
   EXPECT_EQ(run("Calculation Mode: General\nHugoniot at point: 0.2 0.3"), "");
   auto const& curves = zul().hugoniotCurves.selected();
   for (V const& pick : {vec(0.3, 0.3), vec(0.15, 0.5)}) {
-    EXPECT_EQ(run("Change Point Type at points: " + text(pick) + " 0.9 0.9"), "");
+    EXPECT_EQ(run("Change Point Type at points: " + pointText(pick) + " 0.9 0.9"), "");
     ClassPoint<2> const& c = zul().closestChangePointConsult.closest().changePoint();
-    EXPECT_LT(rhResidual(vec(0.2, 0.3), c.coords_), 1e-4) << text(pick);
+    EXPECT_LT(rhResidual(vec(0.2, 0.3), c.coords_), 1e-4) << pointText(pick);
     // Both types meet near it on the locus.
     std::set<ViscSignsType> near;
     for (auto const& line : curves)
       for (auto const& p : line)
         if (norm(p.coords_ - c.coords_) < 0.03) near.insert(p.viscSignsType_);
-    EXPECT_GE(near.size(), 2u) << text(pick);
+    EXPECT_GE(near.size(), 2u) << pointText(pick);
   }
   EXPECT_EQ(run("Calculation Mode: Model"), "");
 }
@@ -164,7 +165,7 @@ TEST_F(ResultFormsCommands, ARarefactionExtensionCorrespondencePublishesASonicSh
   auto const& line = lines.front();
   auto const& pair = *std::next(line.begin(), static_cast<long>(line.size() / 2));
   V const guess = vec(pair.coords_[0], pair.coords_[1]);
-  EXPECT_EQ(run("Rarefaction Curve Extension Correspondence at point: " + text(guess)), "");
+  EXPECT_EQ(run("Rarefaction Curve Extension Correspondence at point: " + pointText(guess)), "");
   ShockWave<2> const& W = zul().refShockWave;
   EXPECT_LT(rhResidual(W.refState_, W.oppState_), 1e-4);
   double const s = W.shockSpeed_;
@@ -173,10 +174,10 @@ TEST_F(ResultFormsCommands, ARarefactionExtensionCorrespondencePublishesASonicSh
   EXPECT_LT(sonic, 1e-3 * std::max(1.0, std::abs(s))) << "speed " << s;
   // Its two compounds follow the same shock.
   for (std::string const name : {"Flow", "Invariant Manifolds"}) {
-    EXPECT_EQ(run("Rarefaction Curve Extension " + name + " Correspondence at point: " + text(guess)), "") << name;
+    EXPECT_EQ(run("Rarefaction Curve Extension " + name + " Correspondence at point: " + pointText(guess)), "") << name;
     EXPECT_EQ(zul().refShockWave.oppState_, W.oppState_) << name;
   }
-  EXPECT_EQ(run("Rarefaction Curve Extension Classification at points: " + text(guess) + " 0.9 0.9"), "");
+  EXPECT_EQ(run("Rarefaction Curve Extension Classification at points: " + pointText(guess) + " 0.9 0.9"), "");
 }
 
 // The replay forms of a pick on the wave curve: "at point" only sets

@@ -18,6 +18,7 @@
 #include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "TamsinModelResults.h"
+#include "TestVectors.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -30,7 +31,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 using inprocess::RunObjects;
 

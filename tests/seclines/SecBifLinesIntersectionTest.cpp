@@ -25,6 +25,7 @@
 #include "Space.h"
 #include "StreamCapture.h"
 #include "TamsinSecBifLine.h"
+#include "TestVectors.h"
 #include "WaveCurveSecBifLinesIntersection.h"
 #include "app/ZUL.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -35,7 +36,7 @@ using V = VecMat::FixedVector<double, 2>;
 using listcurve::ListComponent;
 using Label = TamsinSecBifBaseLine;
 
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 // The law's viscosities for the life of the guard, restored after.
 class Viscosities {

@@ -21,6 +21,7 @@
 #include "Scene.h"
 #include "Space.h"
 #include "StreamCapture.h"
+#include "TestVectors.h"
 #include "TransitionalRiemannProblem.h"
 #include "WaveCurveSecBifLinesIntersection.h"
 #include "app/ZUL.h"
@@ -30,7 +31,7 @@ namespace {
 using V = VecMat::FixedVector<double, 2>;
 using Ranges = TransitionalRiemannProblem::SpeedRanges;
 
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 Interval interval(double lower, double upper) {
   Interval i;

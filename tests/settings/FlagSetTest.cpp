@@ -10,7 +10,7 @@
 
 namespace {
 
-struct ReadCase {
+struct FlagReadCase {
   std::string input;
   std::string initial;
   std::string expected;  // the value written back
@@ -18,12 +18,12 @@ struct ReadCase {
   std::string rest;
 };
 
-void PrintTo(ReadCase const& c, std::ostream* os) { *os << c.input; }
+void PrintTo(FlagReadCase const& c, std::ostream* os) { *os << c.input; }
 
-class AxesLabelsRead : public testing::TestWithParam<ReadCase> {};
+class AxesLabelsRead : public testing::TestWithParam<FlagReadCase> {};
 
 TEST_P(AxesLabelsRead, ReadsUpToSixFlags) {
-  ReadCase const& c = GetParam();
+  FlagReadCase const& c = GetParam();
   AxesLabelsToggles t{c.initial};
   std::istringstream is(c.input);
   is >> t;
@@ -36,15 +36,15 @@ TEST_P(AxesLabelsRead, ReadsUpToSixFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AxesLabelsRead,
-                         testing::Values(ReadCase{"000001", "111111", "000001", false, ""},
-                                         ReadCase{"10", "111111", "000010", false, ""},
-                                         ReadCase{"11", "000000", "000011", false, ""},
-                                         ReadCase{"x", "101010", "101010", true, "x"},
-                                         ReadCase{"", "101010", "101010", true, ""},
-                                         ReadCase{"1111111", "000000", "111111", false, "1"},
-                                         ReadCase{"  101 next", "000000", "000101", false,
+                         testing::Values(FlagReadCase{"000001", "111111", "000001", false, ""},
+                                         FlagReadCase{"10", "111111", "000010", false, ""},
+                                         FlagReadCase{"11", "000000", "000011", false, ""},
+                                         FlagReadCase{"x", "101010", "101010", true, "x"},
+                                         FlagReadCase{"", "101010", "101010", true, ""},
+                                         FlagReadCase{"1111111", "000000", "111111", false, "1"},
+                                         FlagReadCase{"  101 next", "000000", "000101", false,
                                                   " next"},
-                                         ReadCase{"012", "111111", "000001", false, "2"}));
+                                         FlagReadCase{"012", "111111", "000001", false, "2"}));
 
 TEST(FlagSets, WriteHighestFlagFirst) {
   AxesLabelsToggles t{std::string("000000")};

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLaw.h"
+#include "TestVectors.h"
 #include "TestWorkArea.h"
 #include "Scene.h"
 #include "TamsinConsLaw.h"
@@ -29,7 +30,7 @@
 namespace hugoniot_test {
 
 using V2 = VecMat::FixedVector<double, 2>;
-inline V2 vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 // The objects of a picture that is a scene.
 inline std::list<plenar::GeomObj> const& sceneObjects(plenar::GeomObj const& g) {

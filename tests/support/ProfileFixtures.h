@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLaw.h"
+#include "TestVectors.h"
 #include "TestWorkArea.h"
 #include "results/Factory.h"
 #include "numerics/basics/Boundary.h"
@@ -35,10 +36,10 @@ namespace profiletest {
 
 using V2 = VecMat::FixedVector<double, 2>;
 using M2 = VecMat::FixedMatrix<double, 2, 2>;
-inline V2 v2(double a, double b) { return VecMat::makeVector(a, b); }
-inline M2 m2(double a, double b, double c, double d) {
-  return M2(std::span<double const>(std::array<double, 4>{a, b, c, d}));
-}
+// The shared spellings of TestVectors.h ([[a, b], [c, d]] for m2), so that
+// sources that see both in one batch call the one function.
+using ::m2;
+using ::v2;
 
 enum class Viscosity { Identity, Constant, Variable };
 

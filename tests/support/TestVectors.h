@@ -9,6 +9,12 @@ using U2 = VecMat::FixedVector<unsigned long, 2>;
 using M2 = VecMat::FixedMatrix<double, 2, 2>;
 
 inline V2 v2(double x, double y) { return VecMat::makeVector(x, y); }
+// The same for the sources that spell it vec: they declare it with
+// `using test_vectors::vec;`, so that sources compiled in one batch share
+// the one function.
+namespace test_vectors {
+inline V2 vec(double x, double y) { return VecMat::makeVector(x, y); }
+}  // namespace test_vectors
 inline U2 u2(unsigned long x, unsigned long y) { return VecMat::makeVector(x, y); }
 // [[a, b], [c, d]]
 inline M2 m2(double a, double b, double c, double d) {

@@ -15,6 +15,7 @@
 #include "DifferenceQuotients.h"
 #include "TamsinConsLaw.h"
 #include "TamsinEvaluatePerm.h"
+#include "TestVectors.h"
 #include "ThreePhaseJet.h"
 #include "numerics/conslaw/ConsLawParamsCheck.h"
 
@@ -24,7 +25,7 @@ using V2 = ConsLaw<2>::DVec;
 using M2 = ConsLaw<2>::DMat;
 using H2 = ConsLaw<2>::Hessians;
 
-V2 vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 bool same(M2 const& a, M2 const& b) {
   for (std::size_t i = 0; i < 2; ++i)

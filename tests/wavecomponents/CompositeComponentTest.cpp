@@ -29,13 +29,13 @@ using Ptr = WaveCurveComponent<2>::Ptr;
 using E = WaveCurveEndType;
 using V = ViscSignsType;
 
-std::string captured(std::function<void()> const& f) {
+std::string capturedStderr(std::function<void()> const& f) {
   StreamCapture capture(std::cerr);
   f();
   return capture.str();
 }
 
-V2 jumpResidual(ConsLaw<2> const& law, V2 const& L, V2 const& R, double s) {
+V2 rankineHugoniotResidual(ConsLaw<2> const& law, V2 const& L, V2 const& R, double s) {
   V2 GL, FL, GR, FR;
   ConsLaw<2>::DMat DG, DF;
   ConsLaw<2>::Hessians D2G, D2F;
@@ -112,7 +112,7 @@ TEST(CompositeComponent, StatesSpeedsAndShockPointsSatisfyTheJumpConditionAtTheR
       V2 const L = v2(p.coords_[0], p.coords_[1]);
       V2 const R = v2(p.coords_[2], p.coords_[3]);
       EXPECT_EQ(sense == Sense::Forward ? L : R, rarefactionStates[i]) << i;
-      V2 const residual = jumpResidual(law, L, R, p.shockSpeed_);
+      V2 const residual = rankineHugoniotResidual(law, L, R, p.shockSpeed_);
       EXPECT_NEAR(residual[0], 0, 1e-15);
       EXPECT_NEAR(residual[1], 0, 1e-15);
       EXPECT_EQ(p.viscSignsType_, sense == Sense::Forward ? V::Slow_Left_Sonic : V::Slow_Right_Sonic);
@@ -143,11 +143,11 @@ TEST(CompositeComponent, StartTypeByTheRarefactionsEndTypeWithAWarningOtherwise)
                         Case{"Coincidence", V::Slow_Left_Sonic, E::CoincidenceExtension}}) {
     auto const initial = rarefaction(Sense::Forward, k.reason);
     CompositeComponent<2> c(Family::Slow, Sense::Forward, initial);
-    EXPECT_EQ(captured([&] { EXPECT_EQ(c.calculateStartType(k.signsType, initial->endType()), k.startType); }), "")
+    EXPECT_EQ(capturedStderr([&] { EXPECT_EQ(c.calculateStartType(k.signsType, initial->endType()), k.startType); }), "")
         << k.reason;
   }
   CompositeComponent<2> c(Family::Fast, Sense::Backward, rarefaction(Sense::Forward, "Boundary"));
-  EXPECT_EQ(captured([&] { EXPECT_EQ(c.calculateStartType(V::Slow_Inflection, E::Sonic), E::Unrecognized); }),
+  EXPECT_EQ(capturedStderr([&] { EXPECT_EQ(c.calculateStartType(V::Slow_Inflection, E::Sonic), E::Unrecognized); }),
             "WARNING: CompositeComponent<N>::calculateStartType(): WaveCurveEndType::UNRECOGNIZED\n"
             "WaveCurveComponent<N>::family() = Fast\nWaveCurveComponent<N>::sense() = Backward\n"
             "parentEndType = Sonic\n");
@@ -191,7 +191,7 @@ TEST(CompositeComponent, EndTypeOfEveryFamilySenseAndSignsTypeFollowsTheTable) {
   for (Row const& row : rows) {
     CompositeComponent<2> c(row.family, row.sense, rarefaction(row.sense, "Boundary"));
     E type = E::Stop;
-    std::string const err = captured([&] { type = c.calculateEndType(row.type, false); });
+    std::string const err = capturedStderr([&] { type = c.calculateEndType(row.type, false); });
     EXPECT_EQ(type, row.endType) << row.family << ' ' << row.sense << ' ' << row.type;
     if (row.endType == E::Unrecognized) {
       std::ostringstream expected;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestVectors.h"
 #include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
@@ -27,7 +28,7 @@
 namespace {
 
 using V = VecMat::FixedVector<double, 2>;
-V vec(double a, double b) { return VecMat::makeVector(a, b); }
+using test_vectors::vec;
 
 using inprocess::RunObjects;
 

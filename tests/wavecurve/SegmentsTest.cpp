@@ -29,14 +29,14 @@ namespace {
 using A = WaveCurveComponentAdmissibility;
 using E = WaveCurveEndType;
 
-Domain<2> const square(vec(-1, -1), vec(1, 1), Shape::Rectangular);
+Domain<2> const segmentSquare(vec(-1, -1), vec(1, 1), Shape::Rectangular);
 
-double p(V2 const& U) { return U[0]; }
-double q(V2 const& U) { return U[0] + U[1]; }
+double invariantP(V2 const& U) { return U[0]; }
+double invariantQ(V2 const& U) { return U[0] + U[1]; }
 
 // The segments of one run, continuing the shared current component.
 struct SegmentRun : CurveRun {
-  SegmentRun(ConsLaw<2> const& law, unsigned long n, Domain<2> const& domain = square)
+  SegmentRun(ConsLaw<2> const& law, unsigned long n, Domain<2> const& domain = segmentSquare)
       : CurveRun(law, domain, n),
         refStateSegment(law, setup.scales, boundary, setup.interval, refState, family, sense, setup.attributes,
                         setup.projection),
@@ -86,8 +86,8 @@ TEST(RarefactionSegment, FromTheReferenceStateKeepsTheOtherInvariantAtSpeedTwoPA
       for (std::size_t i = 0; i < curve.size(); ++i) {
         V2 const U = curve.state(i);
         bool const slow = family == Family::Slow;
-        EXPECT_NEAR(slow ? q(U) : p(U), slow ? 0.5 : 0.2, 1e-6) << i;
-        EXPECT_NEAR(curve.speed(i), 2 * (slow ? p(U) : q(U)), 1e-9) << i;
+        EXPECT_NEAR(slow ? invariantQ(U) : invariantP(U), slow ? 0.5 : 0.2, 1e-6) << i;
+        EXPECT_NEAR(curve.speed(i), 2 * (slow ? invariantP(U) : invariantQ(U)), 1e-9) << i;
         if (i > 0) {
           EXPECT_TRUE(sense == Sense::Forward ? curve.speed(i) > curve.speed(i - 1)
                                               : curve.speed(i) < curve.speed(i - 1));
@@ -177,8 +177,8 @@ TEST(ShockSegment, ComponentsLieOnTheHugoniotLinesAtTheirSpeedsAndStartAtTheRefe
         // Change points come from a search along the contour segments.
         EXPECT_LT(rhResidual(law, run.refState, U, &speed), 1e-3) << U;
         EXPECT_NEAR(curve.speed(i), speed, 2e-3) << U;
-        bool const onQ = std::abs(q(U) - 0.5) < 2e-3;
-        EXPECT_NEAR(curve.speed(i), onQ ? p(U) + 0.2 : q(U) + 0.5, 2e-3) << U;
+        bool const onQ = std::abs(invariantQ(U) - 0.5) < 2e-3;
+        EXPECT_NEAR(curve.speed(i), onQ ? invariantP(U) + 0.2 : invariantQ(U) + 0.5, 2e-3) << U;
       }
     }
     EXPECT_EQ(components.front()->startType(), E::RefState);
@@ -188,10 +188,10 @@ TEST(ShockSegment, ComponentsLieOnTheHugoniotLinesAtTheirSpeedsAndStartAtTheRefe
 
 namespace {
 
-Domain<2> const triangle(vec(0, 0), vec(1, 1), Shape::Triangular);
+Domain<2> const segmentTriangle(vec(0, 0), vec(1, 1), Shape::Triangular);
 
-struct ThreePhase : TamsinConsLaw {
-  ThreePhase() { hugoniot_test::plainThreePhase(*this); }
+struct PlainThreePhase : TamsinConsLaw {
+  PlainThreePhase() { hugoniot_test::plainThreePhase(*this); }
 };
 
 double characteristicSpeed(ConsLaw<2> const& law, V2 const& U, Family family) {
@@ -205,12 +205,12 @@ double characteristicSpeed(ConsLaw<2> const& law, V2 const& U, Family family) {
 }  // namespace
 
 TEST(CompositeSegment, ContinuesARarefactionWithShocksAtTheCharacteristicSpeedOfTheirRarefactionState) {
-  ThreePhase law;
+  PlainThreePhase law;
   std::size_t total = 0;
   for (Family family : {Family::Slow, Family::Fast})
     for (Sense sense : {Sense::Forward, Sense::Backward})
       for (V2 start : {vec(0.2, 0.3), vec(0.1, 0.1), vec(0.6, 0.2), vec(0.2, 0.6)}) {
-        SegmentRun run(law, 65, triangle);
+        SegmentRun run(law, 65, segmentTriangle);
         run.refState = start;
         run.family = family;
         run.sense = sense;

@@ -44,7 +44,7 @@ using T = WaveCurveType;
 using ComponentPtr = std::shared_ptr<WaveCurveComponent<2>>;
 using Components = std::list<ComponentPtr>;
 
-Domain<2> const square(vec(-1, -1), vec(1, 1), Shape::Rectangular);
+Domain<2> const curveSquare(vec(-1, -1), vec(1, 1), Shape::Rectangular);
 
 using listcurve::ListCurve;
 
@@ -121,7 +121,7 @@ private:
 // segment and the three scripted kinds, and a wave curve following the
 // shared family and sense.
 struct CurveFixture {
-  explicit CurveFixture(Domain<2> const& domain = square)
+  explicit CurveFixture(Domain<2> const& domain = curveSquare)
       : setup(law, Grid<2>(domain, VecMat::makeVector(9ul, 9ul), VecMat::makeVector(0ul, 0ul))),
         boundary(domain),
         curve(factory, refState, baseCurve, family, sense, setup.projection, current, branchType, discard) {
@@ -521,7 +521,7 @@ TEST(WaveCurve, OnBurgersEquationsTheWavesLieOnTheHalfLinesOfTheFixedInvariant) 
   auto const q = [](V2 const& U) { return U[0] + U[1]; };
   for (Family family : {Family::Slow, Family::Fast})
     for (Sense sense : {Sense::Forward, Sense::Backward}) {
-      RealCurveRun run(law, square);
+      RealCurveRun run(law, curveSquare);
       run.family = family;
       run.sense = sense;
       // Off the grid's diagonals, which the line q = q0 would follow
@@ -571,7 +571,7 @@ namespace {
 // A container of list components for the closest-point search, and the
 // search over it with its guess and output point.
 struct PickFixture {
-  PickFixture() : setup(law, Grid<2>(square, VecMat::makeVector(9ul, 9ul), VecMat::makeVector(0ul, 0ul))) {}
+  PickFixture() : setup(law, Grid<2>(curveSquare, VecMat::makeVector(9ul, 9ul), VecMat::makeVector(0ul, 0ul))) {}
   void add(std::vector<V2> const& states) {
     container.components_.push_back(component(T::Shock, nullptr, states, E::RefState, E::Boundary));
   }

@@ -22,8 +22,8 @@ struct Path {
 };
 
 // Runs the family over the table and records every finished path.
-struct Family {
-  Family(float x1, float x2, float spacing, std::vector<float> speeds, std::vector<float> chars,
+struct CharFamily {
+  CharFamily(float x1, float x2, float spacing, std::vector<float> speeds, std::vector<float> chars,
          std::size_t capacity = 500)
       : speeds_(std::move(speeds)), chars_(std::move(chars)), xs_(capacity), ts_(capacity) {
     CharPathPlotter plotter(
@@ -47,7 +47,7 @@ bool startsAtTop(Path const& p) { return p.t.front() == 1.0f; }
 TEST(CharPathPlotter, ConstantStateGivesStraightTwoPointPaths) {
   for (float c : {0.05f, 0.5f, -0.3f, 3.0f, -4.0f}) {
     SCOPED_TRACE(c);
-    Family f(-1.0f, 2.0f, 0.075f, {-1.0f, 0.5f, 2.0f}, {c, c, c});
+    CharFamily f(-1.0f, 2.0f, 0.075f, {-1.0f, 0.5f, 2.0f}, {c, c, c});
     ASSERT_FALSE(f.paths.empty());
     for (Path const& p : f.paths) {
       ASSERT_EQ(p.x.size(), 2u);
@@ -62,7 +62,7 @@ TEST(CharPathPlotter, ConstantStateGivesStraightTwoPointPaths) {
 
 TEST(CharPathPlotter, BottomRowSkipsTheOriginAndSmallGapsGetNoTopFill) {
   // Slope 0.05 < spacing: neighbouring paths leave the top 0.075 apart.
-  Family f(-1.0f, 2.0f, 0.25f, {-1.0f, 2.0f}, {0.05f, 0.05f});
+  CharFamily f(-1.0f, 2.0f, 0.25f, {-1.0f, 2.0f}, {0.05f, 0.05f});
   std::vector<float> bottom;
   float lastBottomExit = -1.0f;
   for (Path const& p : f.paths)
@@ -84,7 +84,7 @@ TEST(CharPathPlotter, BottomRowSkipsTheOriginAndSmallGapsGetNoTopFill) {
 TEST(CharPathPlotter, PathMeetingAFanRayEndsAtItsLastVertex) {
   // lambda falls from 1 to 0.6 left of speed 0.2 and jumps into the fan
   // lambda(xi) = xi on [0.2, 1]: paths from the left run into the fan.
-  Family f(-1.0f, 2.0f, 0.075f, {-2.0f, 0.2f, 0.2f, 1.0f, 2.0f}, {1.0f, 0.6f, 0.2f, 1.0f, 1.0f});
+  CharFamily f(-1.0f, 2.0f, 0.075f, {-2.0f, 0.2f, 0.2f, 1.0f, 2.0f}, {1.0f, 0.6f, 0.2f, 1.0f, 1.0f});
   int ended = 0;
   for (Path const& p : f.paths) {
     if (p.t.front() != 0.0f || p.x.front() >= 0.0f)
@@ -104,7 +104,7 @@ TEST(CharPathPlotter, PathMeetingAFanRayEndsAtItsLastVertex) {
 TEST(CharPathPlotter, TAxisIsFilledAtTheSpacingOfTheSpeedThere) {
   // lambda(0) = 1, lambda = 0.05 from speed 0.1 on: no path leaves
   // through the t axis, the axis gets paths at heights 1 - 0.075 k.
-  Family f(0.0f, 3.0f, 0.075f, {0.0f, 0.1f, 3.0f}, {1.0f, 0.05f, 0.05f});
+  CharFamily f(0.0f, 3.0f, 0.075f, {0.0f, 0.1f, 3.0f}, {1.0f, 0.05f, 0.05f});
   std::vector<float> heights;
   for (Path const& p : f.paths)
     if (startsOnAxis(p)) {
@@ -129,7 +129,7 @@ TEST(CharPathPlotter, GapOnTheTAxisIsFilledWithEvenlySpacedStarts) {
   // from the origin, the top fill's downward paths curve into the steeper
   // region near the axis and leave through it far apart.
   float const spacing = 0.075f;
-  Family f(0.0f, 3.0f, spacing, {0.0f, 0.1f, 3.0f}, {1.0f, 0.3f, 0.3f});
+  CharFamily f(0.0f, 3.0f, spacing, {0.0f, 0.1f, 3.0f}, {1.0f, 0.3f, 0.3f});
   float lastCrossing = 1.0f;
   bool checked = false;
   for (std::size_t i = 0; i < f.paths.size() && !checked; ++i) {
@@ -158,7 +158,7 @@ TEST(CharPathPlotter, NegativeSpeedAtTheOriginEndsTheFamilyWithoutAxisFill) {
   // Gravity can make the characteristic speed at speed 0 negative: a path
   // from the t axis would leave at once, and the fill must not run on.
   for (float lambda0 : {-1.0f, 0.0f}) {
-    Family f(0.0f, 3.0f, 0.075f, {0.0f, 0.1f, 3.0f}, {lambda0, 0.05f, 0.05f});
+    CharFamily f(0.0f, 3.0f, 0.075f, {0.0f, 0.1f, 3.0f}, {lambda0, 0.05f, 0.05f});
     for (Path const& p : f.paths)
       EXPECT_FALSE(startsOnAxis(p));
     EXPECT_FALSE(f.paths.empty());
@@ -167,7 +167,7 @@ TEST(CharPathPlotter, NegativeSpeedAtTheOriginEndsTheFamilyWithoutAxisFill) {
 
 TEST(CharPathPlotter, PathsEndWhenTheStorageIsFull) {
   // A slope that changes all along writes a vertex every 20 sub-steps.
-  Family f(0.0f, 1.0f, 0.1f, {0.0f, 1.0f}, {1.0f, 0.0f}, 3);
+  CharFamily f(0.0f, 1.0f, 0.1f, {0.0f, 1.0f}, {1.0f, 0.0f}, 3);
   int cut = 0;
   for (Path const& p : f.paths) {
     ASSERT_LE(p.x.size(), 3u);
@@ -183,8 +183,8 @@ TEST(CharPathPlotterDeathTest, EmptyStorageIsReportedOncePerProcess) {
         std::string text;
         {
           StreamCapture capture(std::cerr);
-          Family f(0.0f, 1.0f, 0.25f, {0.0f, 1.0f}, {0.5f, 0.5f}, 0);
-          Family g(0.0f, 1.0f, 0.25f, {0.0f, 1.0f}, {0.5f, 0.5f}, 0);
+          CharFamily f(0.0f, 1.0f, 0.25f, {0.0f, 1.0f}, {0.5f, 0.5f}, 0);
+          CharFamily g(0.0f, 1.0f, 0.25f, {0.0f, 1.0f}, {0.5f, 0.5f}, 0);
           text = capture.str();
         }
         std::string const line = "ERROR: CharPathTracer::write_point(): storage limit has been exceeded\n";
