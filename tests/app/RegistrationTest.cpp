@@ -5,6 +5,7 @@
 // the panel and result factories are filled with their kinds, and nothing
 // is built while the names are enrolled.
 #include "AppRun.h"
+#include "StandaloneStarShapedHugoniot.h"
 
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "loci/StandaloneHugoniot.h"
@@ -150,15 +151,13 @@ TEST_F(Registration, FillsThePanelAndResultFactories) {
   std::vector<std::string> results;
   for (auto const& n : shared)
     if (z.resultFactory.enrolled(n)) results.push_back(n);
-  // The application's kinds. The model's own kind, "Model Unclassified
-  // Hugoniot", is not enrolled yet: wave curves whose shock curves run on
-  // the closed-form locus must first meet their opposite curves.
+  // The application's kinds, then the model's own.
   EXPECT_EQ(results, (std::vector<std::string>{
                          "Contour Unclassified Hugoniot", "Hugoniot", "Equilibria", "Integral Curve",
                          "Rarefaction Curve", "Shock Curve", "Composite Curve", "Wave Curve", "RefState Segment",
                          "Rarefaction Segment", "Shock Segment", "Composite Segment", "SSConnection",
-                         "SSNConnection"}));
-  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 14U);
+                         "SSNConnection", "Model Unclassified Hugoniot"}));
+  EXPECT_EQ(z.resultFactory.creatorMap_.size(), 15U);
   // Every panel has its creator command of the same name.
   for (auto const& [name, creator] : z.panelFactory.creatorMap_)
     EXPECT_TRUE(z.commandFactory.enrolled(name)) << name;
@@ -185,6 +184,7 @@ TEST_F(Registration, EachResultKindIsMadeAnewAsItsClass) {
       {"Composite Segment", typeid(CompositeSegment<2>)},
       {"SSConnection", typeid(StandaloneSSConnection<2>)},
       {"SSNConnection", typeid(StandaloneSSNConnection<2>)},
+      {"Model Unclassified Hugoniot", typeid(StandaloneTamsinUnclassifiedHugoniot)},
   };
   for (Kind const& k : kinds) {
     SCOPED_TRACE(k.name);

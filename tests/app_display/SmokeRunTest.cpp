@@ -106,8 +106,11 @@ TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRu
   ASSERT_TRUE(state.found) << shell("xwininfo -root -tree");
   int const blank = colours(state, dir_ / "blank.png");
 
-  // A command of every computing subsystem, on small grids.
-  for (char const* line : {"WorkArea Resol.: 2 41 41", "Left WorkArea Resol.: 2 17 17",
+  // A command of every computing subsystem, on small grids. The Riemann
+  // problem's middle state lies on the composite wave that leaves the left
+  // state's slow rarefaction at its inflection, which a coarser work area
+  // does not resolve.
+  for (char const* line : {"WorkArea Resol.: 2 161 161", "Left WorkArea Resol.: 2 17 17",
                            "Right WorkArea Resol.: 2 17 17", "Hugoniot at point: 0.2 0.3",
                            "Left Wave Curve at point: 0.57 0.2", "Right Wave Curve at point: 0.36 0.35",
                            "Riemann Problem at point: 0.57 0.22", "Calculation Mode: General", "Double Sonic",

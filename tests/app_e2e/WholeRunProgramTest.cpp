@@ -36,7 +36,11 @@ V2 const rightState = makeVector(0.36, 0.35);
 V2 const middleGuess = makeVector(0.57, 0.22);
 
 std::vector<std::string> const wholeRun{
-    "WorkArea Resol.: 2 41 41",
+    // The Riemann problem's middle state lies on the composite wave that
+    // leaves the left state's slow rarefaction at its inflection: on a
+    // coarser work area the composite, whose states lie within a few cells
+    // of their base states, is not found.
+    "WorkArea Resol.: 2 161 161",
     "Left WorkArea Resol.: 2 17 17",
     "Right WorkArea Resol.: 2 17 17",
     "Extension WorkArea Resol.: 2 41 41",

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "TransitionalRiemannProblem.h"
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "loci/StandaloneHugoniot.h"
+#include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 
 namespace {
 
@@ -155,6 +157,17 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     ConsLaw<2>::Hessians D2G, D2F;
     zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
   };
+  // A crossing is interpolated, state and speed, on a chord of its wave
+  // curve between two states of the curve: it lies off the curve by about
+  // L^2 kappa / 8 for a chord of length L and curvature kappa, and a shock
+  // that ends there satisfies the jump condition only to that order. The
+  // chord of each crossing:
+  auto const crossingChord = [](WaveCurveSecBifLinesIntersection const& c) {
+    auto const& X = c.componentPtr()->curvePtr()->points();
+    std::size_t const i = c.index();
+    return std::pair(c.interpPointPtr()->state(), i + 1 < X.size() ? norm(X[i + 1] - X[i]) : 0.0);
+  };
+  std::array const chords{crossingChord(extra().leftCrossings_), crossingChord(extra().rightCrossings_)};
   std::size_t shocks = 0;
   for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
     EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
@@ -163,7 +176,11 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     fluxes(states[k], G0, F0);
     fluxes(states[k + 1], G1, F1);
     V const jump = speeds[k] * (G1 - G0) - (F1 - F0);
-    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0))) << k << " " << states[k] << " " << states[k + 1];
+    double chord = 0;
+    for (auto const& [X, L] : chords)
+      if (norm(states[k] - X) < 1e-12 || norm(states[k + 1] - X) < 1e-12) chord = std::max(chord, L);
+    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0)) + chord * chord)
+        << k << " " << states[k] << " " << states[k + 1] << " chord " << chord;
     ++shocks;
   }
   EXPECT_GE(shocks, 1u);
@@ -367,6 +384,97 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
     } else {
       EXPECT_LT(share, 0.1);
     }
+  }
+}
+
+// The application's shock curves make their loci by name: with the model's
+// kind enrolled they run on the closed-form locus under "Model" and on the
+// contour under "General". Both loci are the same curve, so a Riemann
+// problem solved under either mode has the same solution: a crossing in
+// both, middle states within a grid cell of each other, speeds that never
+// decrease from the left state to the right one, and every shock (two
+// entries of one speed) satisfying the Rankine-Hugoniot condition
+//   s (G(U1) - G(U0)) = F(U1) - F(U0).
+// The first case's middle state lies on the composite wave that leaves the
+// slow rarefaction at its inflection: the work area is fine enough for the
+// composite (on 41 x 41 states the composite extension, which leaves out
+// states within five cells of their base state, finds none).
+TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
+  EXPECT_TRUE(zul().resultFactory.enrolled("Model Unclassified Hugoniot"));
+  using V = VecMat::FixedVector<double, 2>;
+  std::size_t const n = 161;
+  double const cell = 1.0 / double(n - 1);
+  // The settings the runs change come back afterwards.
+  struct Restore {
+    std::string lines;
+    ~Restore() { run(lines); }
+  } const restore{std::string("Calculation Mode: ") + (zul().calcMode.value_ == CalcMode::Model ? "Model" : "General") +
+                  "\nWorkArea Resol.: 2 " + std::to_string(zul().grid.n_points()[0]) + ' ' +
+                  std::to_string(zul().grid.n_points()[1]) + "\nLeft WorkArea Resol.: 2 " +
+                  std::to_string(zul().leftGrid.n_points()[0]) + ' ' + std::to_string(zul().leftGrid.n_points()[1]) +
+                  "\nRight WorkArea Resol.: 2 " + std::to_string(zul().rightGrid.n_points()[0]) + ' ' +
+                  std::to_string(zul().rightGrid.n_points()[1])};
+  run("WorkArea Resol.: 2 " + std::to_string(n) + ' ' + std::to_string(n) +
+      "\nLeft WorkArea Resol.: 2 17 17\nRight WorkArea Resol.: 2 17 17");
+  auto const fluxes = [&](V const& U, V& G, V& F) {
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians D2G, D2F;
+    zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+  };
+  struct Case {
+    V left, right, guess;
+  };
+  for (Case const c : {Case{VecMat::makeVector(0.57, 0.2), VecMat::makeVector(0.36, 0.35), VecMat::makeVector(0.57, 0.22)},
+                       Case{VecMat::makeVector(0.5, 0.3), VecMat::makeVector(0.6, 0.3), VecMat::makeVector(0.55, 0.3)},
+                       Case{VecMat::makeVector(0.6, 0.1), VecMat::makeVector(0.3, 0.5), VecMat::makeVector(0.45, 0.3)},
+                       Case{VecMat::makeVector(0.2, 0.1), VecMat::makeVector(0.1, 0.1), VecMat::makeVector(0.15, 0.1)}}) {
+    std::ostringstream name;
+    name << c.left << " to " << c.right;
+    SCOPED_TRACE(name.str());
+    std::vector<V> middles;
+    for (char const* mode : {"Model", "General"}) {
+      SCOPED_TRACE(mode);
+      std::ostringstream lines;
+      lines << "Calculation Mode: " << mode << "\nFamily: Slow\nLeft Wave Curve at point: " << c.left
+            << "\nRight Wave Curve at point: " << c.right << "\nRiemann Problem at point: " << c.guess;
+      Written const w = run(lines.str());
+      EXPECT_EQ(w.err.find("WaveCurveRiemannProblem"), std::string::npos) << w.err;
+      WaveCurveRiemannProblem<2> const& problem = zul().riemannProblem;
+      ASSERT_TRUE(problem.found());
+      std::vector<V> const& left = problem.leftWaveGroup().states();
+      std::vector<V> const& right = problem.rightWaveGroup().states();
+      ASSERT_FALSE(left.empty());
+      ASSERT_FALSE(right.empty());
+      EXPECT_LT(norm(left.front() - c.left), 1e-12);
+      EXPECT_LT(norm(right.back() - c.right), 1e-12);
+      EXPECT_LT(norm(left.back() - right.front()), 1e-12);
+      middles.push_back(right.front());
+      std::vector<V> states = left;
+      states.insert(states.end(), right.begin(), right.end());
+      std::vector<double> speeds = problem.leftWaveGroup().speeds();
+      speeds.insert(speeds.end(), problem.rightWaveGroup().speeds().begin(),
+                    problem.rightWaveGroup().speeds().end());
+      ASSERT_EQ(speeds.size(), states.size());
+      for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
+        EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
+        if (speeds[k + 1] != speeds[k] || norm(states[k + 1] - states[k]) < 1e-9) continue;
+        V G0, F0, G1, F1;
+        fluxes(states[k], G0, F0);
+        fluxes(states[k + 1], G1, F1);
+        // A state interpolated between two points of a wave curve lies off
+        // the curve by the chord's sagitta, a fraction of a squared cell. A
+        // shock that ends a rarefaction (a composite wave) starts at the
+        // rarefaction's state of its speed, found by interpolating the speed:
+        // near an inflection the speed is stationary along the rarefaction,
+        // so that state is found only to a fraction of the jump.
+        bool const composite = k > 0 && speeds[k - 1] != speeds[k];
+        double const bound = composite ? 0.1 * norm(F1 - F0) : 1e-6 + cell * cell;
+        EXPECT_LT(norm(speeds[k] * (G1 - G0) - (F1 - F0)), bound)
+            << k << " " << states[k] << " " << states[k + 1] << (composite ? " composite" : "");
+      }
+    }
+    ASSERT_EQ(middles.size(), 2u);
+    EXPECT_LT(norm(middles[0] - middles[1]), cell) << middles[0] << " " << middles[1];
   }
 }
 

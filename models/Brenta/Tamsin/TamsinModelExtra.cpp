@@ -1,5 +1,6 @@
 #include "TamsinModelExtra.h"
 
+#include "StandaloneStarShapedHugoniot.h"
 #include "TamsinModelResults.h"
 #include "app/ZUL.h"
 #include "commands/ListenerCommand.h"
@@ -24,6 +25,13 @@ TamsinModelExtra::TamsinModelExtra(TamsinConsLaw& law, ZUL& zul, IOControl const
                          zul.stateScene, zul.replayResultTable) {}
 
 TamsinModelExtra::~TamsinModelExtra() = default;
+
+// A new closed-form locus per request, on the application's law, scales and
+// state-space grid.
+void TamsinModelExtra::setupResultFactory() {
+  zul_.resultFactory.enroll<StandaloneTamsinUnclassifiedHugoniot>("Model Unclassified Hugoniot", zul_.consLaw,
+                                                                  zul_.scales, zul_.grid);
+}
 
 // The model's results are the three-phase results whenever this model built
 // them; anything else is a wiring fault (std::bad_cast).

@@ -19,11 +19,10 @@
 // so that its command exists in every run (a batch or RPC replay of a GUI
 // run meets it) and every viscosity widget set binds this one setting.
 //
-// The closed-form locus of a state of its own
-// (StandaloneTamsinUnclassifiedHugoniot) is not yet enrolled as the result
-// kind "Model Unclassified Hugoniot": wave curves whose shock curves make
-// their loci by name on the closed form do not yet meet the opposite wave
-// curve where the contoured ones do (a Riemann problem finds no crossing).
+// Its result kind "Model Unclassified Hugoniot" is the closed-form locus of
+// a state of its own (StandaloneTamsinUnclassifiedHugoniot): the loci that
+// other computations make by name (the shock curve's, the standalone
+// equilibria's) run on it under "Calculation Mode: Model".
 //
 // Built by the model on the application object near the end of its
 // construction; holds references into it and into the model's law.
@@ -46,6 +45,7 @@ public:
   TamsinModelExtra& operator=(TamsinModelExtra const&) = delete;
   ~TamsinModelExtra() override;
 
+  void setupResultFactory() override;
   void setupConfigurationCommands() override;
   void setupResultCommands() override;
   void setupTableCommands() override;
