@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <stdexcept>
 #include <vector>
@@ -93,6 +94,57 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
   auto const a = sortedPoints<2>(serial);
   EXPECT_GT(a.size(), 100u);
   EXPECT_EQ(a, sortedPoints<2>(parallel));
+}
+
+// The cells of a large contour are solved by a team, each run of cells into
+// its own list: the polylines are the same as on one thread, point for
+// point and in the same order. The values computed with the cells are
+// found again, after the joining, at every point of the contour: the
+// function's value there, bit for bit; a point the contour does not have
+// gets the function's value as well.
+TEST(ContourBasic, CellsOnATeamGiveTheSamePolylinesAndPointValues) {
+  LambdaJet<2> jet(
+      [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(9 * x[0]) * std::cos(7 * x[1]) - 0.1 * x[0]; }, nullptr);
+  auto const grid = box<2>(-2.0, 2.0, 500);
+  auto const f = [](DVec<2> const& x) { return VecMat::makeVector(x[0] * x[1] + 1.0, std::exp(x[0]) - x[1]); };
+  ParallelLoop::IgnoreLoad const idle;  // teams even on a loaded machine
+  struct Result {
+    ContourBasic<2>::Polylines lines;
+    std::vector<DVec<2>> values;
+  };
+  auto const contour = [&](int threads) {
+    ParallelLoop::ThreadCount const count(threads);
+    ContourBasic<2>::PointValues values(f, 50.0);
+    NullExclusion<2> none;
+    ContourBasic<2> c(jet, std::make_unique<SignChangesJet<2>>(jet, grid, none), CurveType::Isocline,
+                      ParallelMode::Parallel, ContourBasic<2>::Cells::Concurrent, &values);
+    Result r{c.polylines(), {}};
+    for (auto const& line : r.lines)
+      for (auto const& p : line) r.values.push_back(values(p.coords_));
+    r.values.push_back(values(VecMat::makeVector(0.123, 0.456)));
+    return r;
+  };
+  Result const serial = contour(1);
+  Result const team = contour(4);
+  std::size_t points = 0;
+  for (auto const& line : serial.lines) points += line.size();
+  // Enough cells for a team (some microsecond each, a millisecond at least).
+  ASSERT_GT(points, 3000u);
+  EXPECT_TRUE(serial.lines == team.lines);
+  ASSERT_EQ(serial.values.size(), points + 1);
+  ASSERT_EQ(team.values.size(), points + 1);
+  std::size_t k = 0;
+  for (auto const& line : serial.lines)
+    for (auto const& p : line) {
+      DVec<2> const expected = f(p.coords_);
+      ASSERT_EQ(serial.values[k][0], expected[0]) << p.coords_;
+      ASSERT_EQ(serial.values[k][1], expected[1]) << p.coords_;
+      ASSERT_EQ(team.values[k][0], expected[0]) << p.coords_;
+      ASSERT_EQ(team.values[k][1], expected[1]) << p.coords_;
+      ++k;
+    }
+  EXPECT_EQ(team.values.back()[0], f(VecMat::makeVector(0.123, 0.456))[0]);
+  EXPECT_EQ(team.values.back()[1], f(VecMat::makeVector(0.123, 0.456))[1]);
 }
 
 // The joining across cubes checks again only the pieces that a join may

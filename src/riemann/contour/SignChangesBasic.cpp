@@ -21,6 +21,18 @@ void SignChangesBasic<N>::make() {
 using gridmaps::bounded;
 
 template <std::size_t N>
+double SignChangesBasic<N>::searchRowCostNs(Grid<N> const& grid) {
+  // A cube test (the exclusion, the corners' signs) takes some ten
+  // nanoseconds; a Triangular grid has cubes below its anti-diagonal only,
+  // a Tetragonal one in a sixth of the box.
+  double cost = 10.0;
+  for (std::size_t k = 1; k < N; ++k) cost *= static_cast<double>(grid.n_points()[k]);
+  if (N < 4 && (grid.shape_ == Shape::Triangular || grid.shape_ == Shape::Tetragonal)) cost *= 0.5;
+  if (N == 3 && grid.shape_ == Shape::Tetragonal) cost /= 3.0;
+  return cost;
+}
+
+template <std::size_t N>
 void SignChangesBasic<N>::search_for_sign_changes() {
   using DVec = VecMat::FixedVector<double, N - 1>;
   constexpr std::size_t NC = std::size_t(1) << N;
@@ -33,11 +45,9 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   bool const trace = N < 4 && Debug::debugging(RiemannChannels::signChangesBasic);
   // Each row keeps its own cells, joined in row order after the loop: the
   // list (and so every contour built from it) is the same for any number of
-  // threads. A cell test costs some five nanoseconds.
+  // threads.
   std::vector<std::list<Cube>> rows(n[0]);
-  double rowCost = 5.0;
-  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
-  ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
+  ParallelLoop::run(1, static_cast<long>(n[0]), searchRowCostNs(grid_), [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
     cube[0] = static_cast<unsigned long>(i - 1);
