@@ -17,6 +17,7 @@
 #include "TestJets.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/PointExclusion.h"
 #include "ParallelLoop.h"
 
 namespace {
@@ -393,6 +394,44 @@ TEST(SignChanges, TriangularGridReadsOnlyFilledNodes) {
   EXPECT_EQ(scan.gridMap().value(VecMat::makeVector(10ul, 10ul))[0], 0.0);
   EXPECT_FALSE(scan.cubes_.empty());
   for (auto const& c : scan.cubes_) EXPECT_LE(c[0] + c[1], 11u - 3u);
+}
+
+// The search of a plane against the corner test written out: node values
+// of -1, 0, +1 and NaN in a pseudo-random pattern on Rectangular and
+// Triangular grids, with the 3 x 3 block around a point left out. The
+// cubes listed are exactly those whose corners' signs are not all equal,
+// outside the block, in row order.
+TEST(SignChanges, PlaneSearchListsTheCubesOfTheCornerTest) {
+  constexpr unsigned long n = 23;
+  auto valueAt = [](unsigned long i, unsigned long j) {
+    unsigned const h = static_cast<unsigned>(i * 7919u + j * 104729u + i * j * 31u) % 11u;
+    return h < 4 ? -1.0 : h < 8 ? 1.0 : h < 10 ? 0.0 : NAN;
+  };
+  // The nodes of a box from 0 to n - 1 have integer coordinates.
+  LambdaJet<2> jet(
+      [&](DVec<1>& y, DVec<2> const& x) {
+        y[0] = valueAt(static_cast<unsigned long>(std::lround(x[0])), static_cast<unsigned long>(std::lround(x[1])));
+      },
+      nullptr);
+  DVec<2> const point = VecMat::makeVector(5.5, 9.5);
+  for (Shape shape : {Shape::Rectangular, Shape::Triangular}) {
+    auto const grid = box<2>(0.0, static_cast<double>(n - 1), n, shape);
+    PointExclusion<2> const exclusion(grid, point);
+    SignChangesJet<2> scan(jet, grid, exclusion);
+    scan.make();
+    std::vector<VecMat::FixedVector<unsigned long, 2>> expected;
+    for (unsigned long i = 1; i < n; ++i)
+      for (unsigned long j = 1; j < (shape == Shape::Triangular ? n - i : n); ++j) {
+        auto const cube = VecMat::makeVector(i - 1, j - 1);
+        if (exclusion.exclude(cube)) continue;
+        DVec<1> const a(valueAt(i - 1, j - 1)), b(valueAt(i - 1, j)), c(valueAt(i, j - 1)), d(valueAt(i, j));
+        DVec<1> const* const corners[4] = {&a, &b, &c, &d};
+        if (all_components_change_sign<1, 4>(corners)) expected.push_back(cube);
+      }
+    std::vector<VecMat::FixedVector<unsigned long, 2>> const got(scan.cubes_.begin(), scan.cubes_.end());
+    EXPECT_GT(expected.size(), 50u);
+    EXPECT_TRUE(got == expected) << (shape == Shape::Triangular ? "Triangular" : "Rectangular");
+  }
 }
 
 TEST(SignChanges, SignTestCases) {
