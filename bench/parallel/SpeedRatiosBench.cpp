@@ -453,8 +453,8 @@ int main(int argc, char** argv) {
     };
     bool const searchAlone = alone(s.grid);
     double serial = t[4] + t[5] + (searchAlone ? t[2] : 0.0);
-    std::printf("cold locus %lu^2, %d thread(s), %d runs, %zu cells, %zu points per run: refresh %.2f ms, node map %.2f "
-                "ms, search %.2f ms%s, cells %.2f ms, joining %.2f ms, improved points %.2f ms; total %.2f ms",
+    std::printf("cold locus %lu^2, %d thread(s), %d runs, %zu cells, %zu points per run: refresh %.2f ms, "
+                "node map %.2f ms, search %.2f ms%s, cells %.2f ms, joining %.2f ms, improved points %.2f ms; total %.2f ms",
                 n, threads, runs, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs,
                 1e3 * t[2] / runs, searchAlone ? " (alone)" : "", 1e3 * t[3] / runs, 1e3 * t[4] / runs,
                 1e3 * t[5] / runs, 1e3 * total / runs);

@@ -82,7 +82,8 @@ void DiscretizationParallelized::choosePartitionedSolver() {
   if (solverType != 1 || nPartitions < 2) return;
   NUBTS& s = *solver;
   if (nCst > 0) {
-    if (TwistedNUBTS::applies(nCells)) twisted = std::make_unique<TwistedNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, s.bound);
+    if (TwistedNUBTS::applies(nCells))
+      twisted = std::make_unique<TwistedNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, s.bound);
     return;
   }
   cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);
