@@ -41,13 +41,15 @@ constexpr double twistedBlockNs = 200.0;
 TwistedNUBTS::TwistedNUBTS(double* D, double* L, double* U, double* x, unsigned long n, unsigned long m,
                            unsigned long N, double bound)
     : D(D), L(L), U(U), x(x), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), N(N), p(N / 2), bound(bound),
-      lu{LU(n), LU(n)}, luMiddle(n), pivots(N * n), norms(N * n), fromBelow_(nn), fromBelowRhs_(n) {}
+      luMiddle(n), pivots(N * n), norms(N * n), fromBelow_(nn), fromBelowRhs_(n) {}
 
 void TwistedNUBTS::eliminate(unsigned long side) {
   double ignored = 1.0;
   double cond = 0.0;
   bool ok = true;
-  LU& solver = lu[side];
+  // Each side its own scratch, allocated by the thread that runs it: the
+  // sides write nothing that shares a cache line.
+  LU solver(n);
   auto factor = [&](unsigned long k) {
     if (solver.LUdecomposition(D + k * nn, pivots.data() + k * n, LU::blockPivotTolerance, ignored) != 1) ok = false;
     cond = BlockRowScale::worse(cond,
@@ -108,7 +110,7 @@ void TwistedNUBTS::middle() {
 }
 
 void TwistedNUBTS::substitute(unsigned long side) {
-  LU& solver = lu[side];
+  LU solver(n);
   if (side == 0) {
     for (unsigned long k = p; k-- > 0;) {
       twistedVectorUpdate(n, m, x + k * n, U + k * nm, x + (k + 1) * n, -1.0);

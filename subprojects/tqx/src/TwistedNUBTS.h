@@ -50,7 +50,6 @@ private:
   double* x;
   unsigned long n, m, nCst, nn, nm, N, p;
   double bound;
-  LU lu[2];
   LU luMiddle;
   std::vector<unsigned long> pivots;
   std::vector<double> norms;
