@@ -171,7 +171,7 @@ void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, 
       consolidate.consolidate_in_cube();
       pieces.splice(pieces.end(), cell);
     }
-    if (values) values->compute(pieces, *entries);
+    if (entries) values->compute(pieces, *entries);
     out.splice(out.end(), pieces);
   };
   // Some two points per cell.
@@ -182,9 +182,10 @@ void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, 
   bool const tracing =
       Debug::debugging(RiemannChannels::consolidate) || Debug::debugging(RiemannChannels::shortPolylines);
   if (cells == Cells::OnCallingThread || tracing || ParallelLoop::teamFor(count, cost) <= 1) {
-    std::vector<Entries> entries(1);
-    solve(cubes.begin(), cubes.end(), polylines, &entries[0]);
-    if (values) values->table(entries);
+    // On one thread the values are left to the points that remain after
+    // the joining (the two copies of a joint would be computed here).
+    solve(cubes.begin(), cubes.end(), polylines, nullptr);
+    if (values) values->table_.clear();
     return;
   }
   // Runs of cells, each into its own list; the lists joined in order.
@@ -200,7 +201,7 @@ void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, 
   std::vector<Entries> entries(static_cast<std::size_t>(runs));
   ParallelLoop::run(0, runs, static_cast<double>(run) * cost, [&](long r) {
     auto const i = static_cast<std::size_t>(r);
-    solve(starts[i], starts[i + 1], out[i], &entries[i]);
+    solve(starts[i], starts[i + 1], out[i], values ? &entries[i] : nullptr);
   });
   for (Polylines& o : out) polylines.splice(polylines.end(), o);
   if (values) values->table(entries);

@@ -40,10 +40,12 @@ public:
   // Whether the cells may be solved by several threads at once.
   enum class Cells { OnCallingThread, Concurrent };
 
-  // Values of the points of a contour computed while its cells are solved,
-  // on the thread that solves them, found again after the joining by the
-  // point's coordinates (joining moves no point). The function must give
-  // the value of a point from its coordinates alone.
+  // Values of the points of a contour computed while its cells are solved
+  // by a team, on the thread that solves them, found again after the
+  // joining by the point's coordinates (joining moves no point). The
+  // function must give the value of a point from its coordinates alone.
+  // Cells solved on the calling thread leave every value to be computed
+  // when it is asked for.
   class PointValues {
   public:
     using Function = std::function<DVecN(DVecN const&)>;
