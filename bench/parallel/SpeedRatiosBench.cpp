@@ -26,10 +26,12 @@
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
 // [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given), or "phases [n] [runs]": the
-// scan, cell solving, joining and Newton phases of a locus and of a contour
-// timed apart on one thread, the share that stays on the calling thread, and
-// a digest of the curves (equal across builds that must give equal curves).
+// on an idle machine unless "loaded" is given), or "phases [n] [runs]
+// [threads]": the phases of a locus and of a contour (refresh of the cached
+// values, node map, search, cells, joining, improved points) timed apart,
+// on one thread the share that stays on the calling thread, on a team each
+// phase's wall time, and a digest of the curves (equal across builds that
+// must give equal curves).
 #include <omp.h>
 #include <signal.h>
 #include <sys/resource.h>
