@@ -83,7 +83,7 @@ void DiscretizationParallelized::choosePartitionedSolver() {
   NUBTS& s = *solver;
   if (nCst > 0) {
     if (TwistedNUBTS::applies(nCells))
-      twisted = std::make_unique<TwistedNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, s.bound);
+      twisted = std::make_unique<TwistedNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, s.bound, nThreads);
     return;
   }
   cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);

@@ -39,8 +39,9 @@ constexpr double twistedBlockNs = 200.0;
 }  // namespace
 
 TwistedNUBTS::TwistedNUBTS(double* D, double* L, double* U, double* x, unsigned long n, unsigned long m,
-                           unsigned long N, double bound)
+                           unsigned long N, double bound, unsigned long slots)
     : D(D), L(L), U(U), x(x), n(n), m(m), nCst(n - m), nn(n * n), nm(n * m), N(N), p(N / 2), bound(bound),
+      slots(slots < 2 ? 2 : slots),
       luMiddle(n), pivots(N * n), norms(N * n), fromBelow_(nn), fromBelowRhs_(n) {}
 
 void TwistedNUBTS::eliminate(unsigned long side) {
@@ -126,8 +127,14 @@ void TwistedNUBTS::substitute(unsigned long side) {
 
 int TwistedNUBTS::Solve() {
   ParallelLoop::phasesOnFullTeam(
-      2, twistedBlockNs * static_cast<double>(N), [&](unsigned long side) { eliminate(side); }, [&] { middle(); },
-      [&](unsigned long side) { substitute(side); });
+      slots, twistedBlockNs * static_cast<double>(N),
+      [&](unsigned long side) {
+        if (side < 2) eliminate(side);
+      },
+      [&] { middle(); },
+      [&](unsigned long side) {
+        if (side < 2) substitute(side);
+      });
   cond_ = BlockRowScale::worse(BlockRowScale::worse(condSide_[0], condSide_[1]), condMiddle_);
   if (!ok_[0] || !ok_[1] || !okMiddle_ || BlockRowScale::singular(cond_)) {
     std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;

@@ -25,9 +25,13 @@
 class TwistedNUBTS {
 public:
   // The arrays of the system (not owned, as NUBTS lays them out): N blocks
-  // of n unknowns, the last m rows of a block the equation rows.
+  // of n unknowns, the last m rows of a block the equation rows. `slots`:
+  // the slots of the team that runs the two sides (at least 2, the others
+  // idle), as many as the caller's other regions have, so that the team
+  // keeps its size from region to region: a team that shrinks and grows
+  // again costs the runtime new threads.
   TwistedNUBTS(double* D, double* L, double* U, double* x, unsigned long n, unsigned long m, unsigned long N,
-               double bound);
+               double bound, unsigned long slots = 2);
 
   // Whether the system has blocks enough for the two sweeps.
   static bool applies(unsigned long N) { return N >= 4; }
@@ -50,6 +54,7 @@ private:
   double* x;
   unsigned long n, m, nCst, nn, nm, N, p;
   double bound;
+  unsigned long slots;
   LU luMiddle;
   std::vector<unsigned long> pivots;
   std::vector<double> norms;
