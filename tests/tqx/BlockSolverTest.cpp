@@ -460,27 +460,33 @@ TEST(Twisted, RefusesASingularBlockWhereverItStands) {
   }
 }
 
-// The two sides run on one thread or on two: the answer is the same, to
-// the last bit. The system is large enough that the solve asks for a team.
-TEST(Twisted, SameAnswerBitForBitOnOneThreadAndTwo) {
+// The two sides run on one thread or on two, in a team of two slots or of
+// four (two of them idle): the answer is the same, to the last bit. The
+// system is large enough that the solve asks for a team.
+TEST(Twisted, SameAnswerBitForBitOnEveryTeam) {
   const ParallelLoop::IgnoreLoad idle;
   const unsigned long N = 12000;
   for (const auto& [n, m] : {std::pair{3ul, 2ul}, std::pair{4ul, 1ul}}) {
     const BlockSystem sys(n, m, N, Corners::none, 700 + static_cast<unsigned>(n * 10 + m));
     std::vector<double> answer[2];
-    for (int team : {1, 2}) {
+    for (const auto& [team, slots] : {std::pair{1, 2ul}, std::pair{2, 2ul}, std::pair{3, 4ul}, std::pair{4, 4ul}}) {
       const ParallelLoop::ThreadCount threads(team);
       BlockSystem s = sys;
-      TwistedNUBTS solver(s.D.data(), s.L.data(), s.U.data(), s.b.data(), n, m, N, 1000.0);
+      TwistedNUBTS solver(s.D.data(), s.L.data(), s.U.data(), s.b.data(), n, m, N, 1000.0, slots);
       ASSERT_EQ(solver.Solve(), 1);
-      answer[team - 1] = s.b;
+      if (team == 1) {
+        answer[0] = s.b;
+        continue;
+      }
+      answer[1] = s.b;
+      ASSERT_EQ(answer[0].size(), answer[1].size());
+      EXPECT_EQ(std::memcmp(answer[0].data(), answer[1].data(), answer[0].size() * sizeof(double)), 0)
+          << n << ' ' << m << ": " << team << " threads, " << slots << " slots";
     }
     BlockSystem serial = sys;
     LUMNUBTS lu(n, m, N, 1000.0);
     ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
     EXPECT_LT(relativeDifference(answer[0], serial.b), accuracy);
-    ASSERT_EQ(answer[0].size(), answer[1].size());
-    EXPECT_EQ(std::memcmp(answer[0].data(), answer[1].data(), answer[0].size() * sizeof(double)), 0) << n << ' ' << m;
   }
 }
 
