@@ -448,13 +448,15 @@ int main(int argc, char** argv) {
     }
     double total = 0;
     for (double x : t) total += x;
-    // The phases that stay on the calling thread: the joining, setting the
-    // improved points, and a search too small to pay for a team.
+    // The phases that stay on the calling thread: the joining and a search
+    // too small to pay for a team. The improved points are computed with
+    // the cells where these run on a team (then setting them is a look-up,
+    // some microseconds), after the joining where they do not.
     auto alone = [&](Grid<2> const& g) {
       return static_cast<double>(n - 1) * SignChangesBasic<2>::searchRowCostNs(g) < ParallelLoop::serialBelowNs;
     };
     bool const searchAlone = alone(s.grid);
-    double serial = t[4] + t[5] + (searchAlone ? t[2] : 0.0);
+    double serial = t[4] + (searchAlone ? t[2] : 0.0);
     std::printf("cold locus %lu^2, %d thread(s), %d runs, %zu cells, %zu points per run: refresh %.2f ms, "
                 "node map %.2f ms, search %.2f ms%s, cells %.2f ms, joining %.2f ms, improved points %.2f ms; total %.2f ms",
                 n, threads, runs, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs,
