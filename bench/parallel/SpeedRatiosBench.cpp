@@ -26,10 +26,12 @@
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
 // [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given), or "phases [n] [runs]": the
-// scan, cell solving, joining and Newton phases of a locus and of a contour
-// timed apart on one thread, the share that stays on the calling thread, and
-// a digest of the curves (equal across builds that must give equal curves).
+// on an idle machine unless "loaded" is given), or "phases [n] [runs]
+// [threads]": the phases of a locus and of a contour (refresh of the cached
+// values, node map, search, cells, joining, improved points) timed apart,
+// on one thread the share that stays on the calling thread, on a team each
+// phase's wall time, and a digest of the curves (equal across builds that
+// must give equal curves).
 #include <omp.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -378,86 +380,129 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::strcmp(argv[1], "phases") == 0) {
     // The phases of a cold unclassified locus and of the wave contour at
-    // n^2 (400 unless told), timed apart on one thread (the mean of each
-    // phase over the repetitions): what a team can share (the scan) against
-    // what stays on the calling thread. The times are the processor time of
-    // the thread, which other processes on the machine disturb less than
-    // the wall time.
+    // n^2 (400 unless told), timed apart (the mean of each phase over the
+    // repetitions), as make() runs them: the scan (refresh of the cached
+    // values, node map, search for sign changes), the cells (with the
+    // improved points of the locus), the joining, and setting the improved
+    // points. On one thread (the default) the times are the processor time
+    // of the thread, which other processes disturb less than the wall time,
+    // and the serial share is the share of the phases that stay on the
+    // calling thread whatever the team; with a thread count k the times are
+    // wall times with teams of k sized as on an idle machine (bind the run
+    // to free processors with taskset): the speed-up of each phase.
     unsigned long const n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 400ul;
     int const runs = argc > 3 ? std::atoi(argv[3]) : 40;
-    ParallelLoop::ThreadCount const one(1);
+    int const threads = argc > 4 ? std::atoi(argv[4]) : 1;
+    ParallelLoop::ThreadCount const count(threads);
+    ParallelLoop::IgnoreLoad const idle;
+    auto clock = threads == 1 ? threadSeconds : now;
     TamsinConsLaw law;
     law.grw() = law.gro() = law.grg() = 0.0;
     LocusSetup s(law, n);
     ContourUnclassifiedHugoniotImpl<2>::Polylines out;
     ContourUnclassifiedHugoniotImpl<2> impl(law, *s.values, s.refState, out, s.mode, s.algorithm);
-    double t[5] = {0, 0, 0, 0, 0};
+    // refresh, node map, search, cells, joining, improved points
+    double t[6] = {0, 0, 0, 0, 0, 0};
     std::size_t points = 0, cells = 0;
     std::uint64_t digest = 0;
+    using Cells = ContourBasic<2>::Cells;
     for (int r = 0; r < runs; ++r) {
       s.cold();
       nextState(s);
       impl.exclusion().reset();
       impl.hugoniotJet().reset();
       impl.gVHugoniotMapping().reset();
-      double a = threadSeconds();
+      ContourUnclassifiedHugoniotImpl<2>::DVec G0, F0;
+      accumulationAndFlux(law, s.refState, G0, F0);
+      ContourBasic<2>::PointValues improved([&](V2 const& x) { return impl.improvedPoint(x, G0, F0); }, 400.0);
+      double a = clock();
       SignChangesGridValues<2, 16> scan(*s.values, impl.gVHugoniotMapping(),
                                         impl.gVHugoniotMapping().gridValuesGroups(), impl.exclusion());
-      scan.make();
-      double b = threadSeconds();
+      s.values->update_internal(impl.gVHugoniotMapping().gridValuesGroups());
+      double b = clock();
       t[0] += b - a;
+      scan.make();  // the node map and the search
+      a = clock();
+      scan.search_for_sign_changes();  // the search again, alone
+      double const c = clock();
+      t[1] += (a - b) - (c - a);
+      t[2] += c - a;
+      b = clock();
       ContourBasic<2>::Polylines lines;
-      ContourBasic<2>::cellPieces(impl.hugoniotJet(), s.grid, scan.cubes_, lines);
-      a = threadSeconds();
-      t[1] += a - b;
+      ContourBasic<2>::cellPieces(impl.hugoniotJet(), s.grid, scan.cubes_, lines, Cells::Concurrent, &improved);
+      a = clock();
+      t[3] += a - b;
       Consolidate<2> consolidate;
       consolidate.bind(lines);
       consolidate.consolidate_in_domain(s.grid);
-      b = threadSeconds();
-      t[2] += b - a;
+      b = clock();
+      t[4] += b - a;
+      for (auto& line : lines)
+        for (auto& P : line) P.coords_ = improved(P.coords_);
+      a = clock();
+      t[5] += a - b;
       out = std::move(lines);
-      impl.newtonImprovement();
-      a = threadSeconds();
-      t[3] += a - b;
       cells += scan.cubes_.size();
       for (auto const& l : out) points += l.size();
       digest = digestOf(out, digest);
     }
-    double const total = t[0] + t[1] + t[2] + t[3];
-    std::printf("cold locus %lu^2, one thread, %d runs, %zu cells, %zu points per run: scan %.2f ms, cells %.2f ms, "
-                "joining %.2f ms, Newton %.2f ms; serial share %.0f %%\n",
-                n, runs, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs, 1e3 * t[2] / runs,
-                1e3 * t[3] / runs, 100 * (total - t[0]) / total);
+    double total = 0;
+    for (double x : t) total += x;
+    // The phases that stay on the calling thread: the joining and a search
+    // too small to pay for a team. The improved points are computed with
+    // the cells where these run on a team (then setting them is a look-up,
+    // some microseconds), after the joining where they do not.
+    auto alone = [&](Grid<2> const& g) {
+      return static_cast<double>(n - 1) * SignChangesBasic<2>::searchRowCostNs(g) < ParallelLoop::serialBelowNs;
+    };
+    bool const searchAlone = alone(s.grid);
+    double serial = t[4] + (searchAlone ? t[2] : 0.0);
+    std::printf("cold locus %lu^2, %d thread(s), %d runs, %zu cells, %zu points per run: refresh %.2f ms, "
+                "node map %.2f ms, search %.2f ms%s, cells %.2f ms, joining %.2f ms, improved points %.2f ms; total %.2f ms",
+                n, threads, runs, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs,
+                1e3 * t[2] / runs, searchAlone ? " (alone)" : "", 1e3 * t[3] / runs, 1e3 * t[4] / runs,
+                1e3 * t[5] / runs, 1e3 * total / runs);
+    if (threads == 1) std::printf("; serial share %.0f %%", 100 * serial / total);
+    std::printf("\n");
     Grid<2> const grid(Domain<2>(V2(-1.3), V2(1.3), Shape::Rectangular), VecMat::makeVector(n, n),
                        VecMat::makeVector(0ul, 0ul));
     Waves jet;
     NullExclusion<2> none;
-    t[0] = t[1] = t[2] = 0;
+    for (double& x : t) x = 0;
     points = cells = 0;
     for (int r = 0; r < runs; ++r) {
-      double a = threadSeconds();
+      double a = clock();
       SignChangesJet<2> scan(jet, grid, none);
       scan.make();
-      double b = threadSeconds();
-      t[0] += b - a;
+      double b = clock();
+      scan.search_for_sign_changes();
+      double const c = clock();
+      t[1] += (b - a) - (c - b);
+      t[2] += c - b;
+      b = clock();
       ContourBasic<2>::Polylines lines;
-      ContourBasic<2>::cellPieces(jet, grid, scan.cubes_, lines);
-      a = threadSeconds();
-      t[1] += a - b;
+      ContourBasic<2>::cellPieces(jet, grid, scan.cubes_, lines, Cells::Concurrent);
+      a = clock();
+      t[3] += a - b;
       Consolidate<2> consolidate;
       consolidate.bind(lines);
       consolidate.consolidate_in_domain(grid);
-      b = threadSeconds();
-      t[2] += b - a;
+      b = clock();
+      t[4] += b - a;
       cells += scan.cubes_.size();
       for (auto const& l : lines) points += l.size();
       digest = digestOf(lines, digest);
     }
-    double const waves = t[0] + t[1] + t[2];
-    std::printf("wave contour %lu^2, one thread, %zu cells, %zu points per run: scan %.2f ms, cells %.2f ms, "
-                "joining %.2f ms; serial share %.0f %%\n",
-                n, cells / runs, points / runs, 1e3 * t[0] / runs, 1e3 * t[1] / runs, 1e3 * t[2] / runs,
-                100 * (waves - t[0]) / waves);
+    total = 0;
+    for (double x : t) total += x;
+    bool const waveSearchAlone = alone(grid);
+    serial = t[4] + (waveSearchAlone ? t[2] : 0.0);
+    std::printf("wave contour %lu^2, %d thread(s), %zu cells, %zu points per run: node map %.2f ms, search %.2f ms%s, "
+                "cells %.2f ms, joining %.2f ms; total %.2f ms",
+                n, threads, cells / runs, points / runs, 1e3 * t[1] / runs, 1e3 * t[2] / runs,
+                waveSearchAlone ? " (alone)" : "", 1e3 * t[3] / runs, 1e3 * t[4] / runs, 1e3 * total / runs);
+    if (threads == 1) std::printf("; serial share %.0f %%", 100 * serial / total);
+    std::printf("\n");
     // The bits of every point, in order: equal digests, equal curves.
     std::printf("digest of the curves: %016llx\n", static_cast<unsigned long long>(digest));
     return 0;

@@ -2,8 +2,10 @@
 // the serial solver, the partitioned solvers with every thread of the
 // process (one partition per thread, as the parallel discretisation builds
 // them), and eight partitions run on the calling thread alone (what a
-// partitioned solve costs where no other processor is free). Every iteration restores the system from a copy, since a solve
-// overwrites it; the copy is part of the measured time.
+// partitioned solve costs where no other processor is free), and the solve
+// from both ends of systems with constraint rows on one thread and on two.
+// Every iteration restores the system from a copy, since a solve overwrites
+// it; the copy is part of the measured time.
 //
 // Arguments: cells, unknowns per cell, equation rows per cell.
 
@@ -12,6 +14,7 @@
 #include "CDMBTS.h"
 #include "CDMNUBTS.h"
 #include "NUBTS.h"
+#include "TwistedNUBTS.h"
 #include "ParallelLoop.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +78,31 @@ void eightPartitionsOneThread(benchmark::State& state) {
   partitionedOn(state, 8, 8);
 }
 
+// The solve from both ends (systems with constraint rows), on the calling
+// thread alone and on two threads.
+void twistedOn(benchmark::State& state, int threads) {
+  const unsigned long N = state.range(0), n = state.range(1), m = state.range(2);
+  const BlockSystem sys(n, m, N, Corners::none, 1);
+  std::vector<double> D(sys.D.size()), L(sys.L.size()), U(sys.U.size()), x(sys.b.size());
+  const Arrays a{D.data(), L.data(), U.data(), x.data()};
+  const ParallelLoop::ThreadCount count(threads);
+  const ParallelLoop::IgnoreLoad idle;
+  TwistedNUBTS solver(a.D, a.L, a.U, a.x, n, m, N, 1000.0);
+  for (auto _ : state) {
+    restore(sys, a);
+    benchmark::DoNotOptimize(solver.Solve());
+  }
+  state.counters["solves/s"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void twistedOneThread(benchmark::State& state) { twistedOn(state, 1); }
+void twistedTwoThreads(benchmark::State& state) { twistedOn(state, 2); }
+
+void constrainedSizes(benchmark::internal::Benchmark* b) {
+  for (long N : {1000, 10000}) b->Args({N, 3, 2});
+  b->UseRealTime();
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   for (long N : {1000, 10000}) {
     b->Args({N, 2, 2});
@@ -86,6 +114,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(serial)->Apply(sizes);
 BENCHMARK(partitioned)->Apply(sizes);
 BENCHMARK(eightPartitionsOneThread)->Apply(sizes);
+BENCHMARK(twistedOneThread)->Apply(constrainedSizes);
+BENCHMARK(twistedTwoThreads)->Apply(constrainedSizes);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "loci/ContourUnclassifiedHugoniotImpl.h"
 
 #include <cmath>
+#include <memory>
 
 #include "Color.h"
 #include "Debug.h"
@@ -9,9 +10,11 @@
 #include "Scene.h"
 #include "loci/HugoniotImprovementJet.h"
 #include "numerics/NewtonMethod.h"
+#include "numerics/NumericsChannels.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/SignChangesBasic.h"
+#include "riemann/contour/SignChangesGridValues.h"
 #include "loci/LociChannels.h"
 
 namespace {
@@ -21,6 +24,8 @@ namespace {
 constexpr double NEWTON_STEP_FRACTION = 1e-7;
 constexpr double NEWTON_ZERO_FRACTION = 1e-12;
 constexpr unsigned long NEWTON_MAX_ITERATIONS = 25;
+// The work of one improved point: a few flux evaluations with derivatives.
+constexpr double NEWTON_COST_NS = 400.0;
 }  // namespace
 
 ContourUnclassifiedHugoniotImpl<2>::ContourUnclassifiedHugoniotImpl(ConsLaw<2> const& law,
@@ -37,12 +42,28 @@ void ContourUnclassifiedHugoniotImpl<2>::make() {
   hugoniotJet().reset();
   gVHugoniotMapping().reset();
   CurveType const type = static_cast<CurveType>(0);
-  if (contourAlgorithm_ == ContourAlgorithm::GridValues) {
-    ContourBasic<2> contour(hugoniotJet(), gridValues_, gVHugoniotMapping(), gVHugoniotMapping().gridValuesGroups(),
-                            exclusion(), type, parallelMode_);
-    output_ = std::move(contour.polylines());
-  } else {
-    ContourBasic<2> contour(hugoniotJet(), grid_, exclusion(), type, parallelMode_);
+  std::unique_ptr<SignChangesBasic<2>> scan;
+  if (contourAlgorithm_ == ContourAlgorithm::GridValues)
+    scan = std::make_unique<SignChangesGridValues<2, 16>>(gridValues_, gVHugoniotMapping(),
+                                                          gVHugoniotMapping().gridValuesGroups(), exclusion());
+  else
+    scan = std::make_unique<SignChangesJet<2>>(hugoniotJet(), grid_, exclusion());
+  // The Hugoniot jet may be evaluated by several threads at once (see
+  // HugoniotJet), and so may the improvement of a point: the improved
+  // points are computed with the cells, by the threads that solve them,
+  // and set once the pieces are joined.
+  DVec G0, F0;
+  accumulationAndFlux(law_, refState_, G0, F0);
+  ContourBasic<2>::PointValues improved([&](DVec const& x) { return improvedPoint(x, G0, F0); },
+                                        NEWTON_COST_NS);
+  // Traces of the iteration come from one thread, in the order of the
+  // cells.
+  bool const tracing = Debug::debugging(NumericsChannels::newtonMethod) ||
+                       Debug::debugging(NumericsChannels::newtonMethodIteration);
+  {
+    ContourBasic<2> contour(hugoniotJet(), std::move(scan), type, parallelMode_,
+                            tracing ? ContourBasic<2>::Cells::OnCallingThread : ContourBasic<2>::Cells::Concurrent,
+                            newton_ ? &improved : nullptr);
     output_ = std::move(contour.polylines());
   }
   if (output_.empty()) return;
@@ -52,7 +73,9 @@ void ContourUnclassifiedHugoniotImpl<2>::make() {
     crossedCells_.clear();
     for (auto const& c : scan.cubes_) crossedCells_.push_back(VecMat::makeVector(std::size_t(c[0]), std::size_t(c[1])));
   }
-  if (newton_) newtonImprovement();
+  if (newton_)
+    for (auto& comp : output_)
+      for (auto& P : comp) P.coords_ = improved(P.coords_);
 }
 
 // Each contour point lies on a cell edge, i.e. on a grid line of one axis a.
@@ -62,27 +85,30 @@ void ContourUnclassifiedHugoniotImpl<2>::make() {
 // it converges and moves the point by less than one cell's worth of the
 // grid diagonal, so that a point is never carried to another branch.
 void ContourUnclassifiedHugoniotImpl<2>::newtonImprovement() {
-  double const diag = norm(grid_.upper_ - grid_.lower_);
-  HugoniotImprovementJet<2> jet(law_, refState_);
-  NewtonMethod<2> newton(jet, NEWTON_STEP_FRACTION * diag, NEWTON_ZERO_FRACTION * diag, NEWTON_MAX_ITERATIONS);
   // The reference state's accumulation and flux, once for every point.
   DVec G0, F0;
   accumulationAndFlux(law_, refState_, G0, F0);
   for (auto& comp : output_)
-    for (auto& P : comp) {
-      double distance = 0.0;
-      std::size_t const a = findFixedCoordinate(P.coords_, distance);
-      std::size_t const j = 1 - a;
-      DVec u = P.coords_;
-      DVec G, F;
-      accumulationAndFlux(law_, P.coords_, G, F);
-      u[a] = ShockExpression<2>::get(G0, G, F0, F);
-      jet.fixedIndex_ = a;
-      jet.fixedValue_ = P.coords_[a];
-      bool const ok = newton.make(u);
-      if (ok && std::abs(u[j] - P.coords_[j]) < diag / static_cast<double>(grid_.n_points_[j]))
-        P.coords_[j] = u[j];
-    }
+    for (auto& P : comp) P.coords_ = improvedPoint(P.coords_, G0, F0);
+}
+
+auto ContourUnclassifiedHugoniotImpl<2>::improvedPoint(DVec const& P, DVec const& G0, DVec const& F0) const -> DVec {
+  double const diag = norm(grid_.upper_ - grid_.lower_);
+  HugoniotImprovementJet<2> jet(law_, refState_, G0, F0);
+  NewtonMethod<2> newton(jet, NEWTON_STEP_FRACTION * diag, NEWTON_ZERO_FRACTION * diag, NEWTON_MAX_ITERATIONS);
+  double distance = 0.0;
+  std::size_t const a = findFixedCoordinate(P, distance);
+  std::size_t const j = 1 - a;
+  DVec u = P;
+  DVec G, F;
+  accumulationAndFlux(law_, P, G, F);
+  u[a] = ShockExpression<2>::get(G0, G, F0, F);
+  jet.fixedIndex_ = a;
+  jet.fixedValue_ = P[a];
+  DVec improved = P;
+  bool const ok = newton.make(u);
+  if (ok && std::abs(u[j] - P[j]) < diag / static_cast<double>(grid_.n_points_[j])) improved[j] = u[j];
+  return improved;
 }
 
 // Per axis, the distance from P to the grid lines that bracket it: with

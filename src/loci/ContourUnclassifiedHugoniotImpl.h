@@ -43,6 +43,11 @@ public:
   // Moves every point onto the locus along its grid line where a bounded
   // Newton iteration allows (see the source).
   void newtonImprovement();
+  // The point P moved onto the locus along its grid line, or P itself where
+  // the iteration fails or moves it too far; G0 and F0 are the reference
+  // state's accumulation and flux. May be called by several threads at
+  // once.
+  DVec improvedPoint(DVec const& P, DVec const& G0, DVec const& F0) const;
   // The axis along which the point lies nearest to a grid line, and that
   // distance.
   std::size_t findFixedCoordinate(DVec const& P, double& distance) const;

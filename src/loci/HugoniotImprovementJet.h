@@ -25,6 +25,9 @@ public:
 
   // Evaluates G(U0) and F(U0) once.
   HugoniotImprovementJet(ConsLaw<2> const& law, DVec const& refState);
+  // With G(U0) and F(U0) given.
+  HugoniotImprovementJet(ConsLaw<2> const& law, DVec const& refState, DVec const& G0, DVec const& F0)
+      : Jet<2, 2>(2), law_(law), refState_(refState), G0_(G0), F0_(F0) {}
 
   // Order 2 or more writes value and Jacobian and throws std::logic_error
   // "not implemented".

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <stdexcept>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "TestJets.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/PointExclusion.h"
 #include "ParallelLoop.h"
 
 namespace {
@@ -93,6 +95,57 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
   auto const a = sortedPoints<2>(serial);
   EXPECT_GT(a.size(), 100u);
   EXPECT_EQ(a, sortedPoints<2>(parallel));
+}
+
+// The cells of a large contour are solved by a team, each run of cells into
+// its own list: the polylines are the same as on one thread, point for
+// point and in the same order. The values computed with the cells are
+// found again, after the joining, at every point of the contour: the
+// function's value there, bit for bit; a point the contour does not have
+// gets the function's value as well.
+TEST(ContourBasic, CellsOnATeamGiveTheSamePolylinesAndPointValues) {
+  LambdaJet<2> jet(
+      [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(9 * x[0]) * std::cos(7 * x[1]) - 0.1 * x[0]; }, nullptr);
+  auto const grid = box<2>(-2.0, 2.0, 500);
+  auto const f = [](DVec<2> const& x) { return VecMat::makeVector(x[0] * x[1] + 1.0, std::exp(x[0]) - x[1]); };
+  ParallelLoop::IgnoreLoad const idle;  // teams even on a loaded machine
+  struct Result {
+    ContourBasic<2>::Polylines lines;
+    std::vector<DVec<2>> values;
+  };
+  auto const contour = [&](int threads) {
+    ParallelLoop::ThreadCount const count(threads);
+    ContourBasic<2>::PointValues values(f, 50.0);
+    NullExclusion<2> none;
+    ContourBasic<2> c(jet, std::make_unique<SignChangesJet<2>>(jet, grid, none), CurveType::Isocline,
+                      ParallelMode::Parallel, ContourBasic<2>::Cells::Concurrent, &values);
+    Result r{c.polylines(), {}};
+    for (auto const& line : r.lines)
+      for (auto const& p : line) r.values.push_back(values(p.coords_));
+    r.values.push_back(values(VecMat::makeVector(0.123, 0.456)));
+    return r;
+  };
+  Result const serial = contour(1);
+  Result const team = contour(4);
+  std::size_t points = 0;
+  for (auto const& line : serial.lines) points += line.size();
+  // Enough cells for a team (some microsecond each, a millisecond at least).
+  ASSERT_GT(points, 3000u);
+  EXPECT_TRUE(serial.lines == team.lines);
+  ASSERT_EQ(serial.values.size(), points + 1);
+  ASSERT_EQ(team.values.size(), points + 1);
+  std::size_t k = 0;
+  for (auto const& line : serial.lines)
+    for (auto const& p : line) {
+      DVec<2> const expected = f(p.coords_);
+      ASSERT_EQ(serial.values[k][0], expected[0]) << p.coords_;
+      ASSERT_EQ(serial.values[k][1], expected[1]) << p.coords_;
+      ASSERT_EQ(team.values[k][0], expected[0]) << p.coords_;
+      ASSERT_EQ(team.values[k][1], expected[1]) << p.coords_;
+      ++k;
+    }
+  EXPECT_EQ(team.values.back()[0], f(VecMat::makeVector(0.123, 0.456))[0]);
+  EXPECT_EQ(team.values.back()[1], f(VecMat::makeVector(0.123, 0.456))[1]);
 }
 
 // The joining across cubes checks again only the pieces that a join may
@@ -341,6 +394,44 @@ TEST(SignChanges, TriangularGridReadsOnlyFilledNodes) {
   EXPECT_EQ(scan.gridMap().value(VecMat::makeVector(10ul, 10ul))[0], 0.0);
   EXPECT_FALSE(scan.cubes_.empty());
   for (auto const& c : scan.cubes_) EXPECT_LE(c[0] + c[1], 11u - 3u);
+}
+
+// The search of a plane against the corner test written out: node values
+// of -1, 0, +1 and NaN in a pseudo-random pattern on Rectangular and
+// Triangular grids, with the 3 x 3 block around a point left out. The
+// cubes listed are exactly those whose corners' signs are not all equal,
+// outside the block, in row order.
+TEST(SignChanges, PlaneSearchListsTheCubesOfTheCornerTest) {
+  constexpr unsigned long n = 23;
+  auto valueAt = [](unsigned long i, unsigned long j) {
+    unsigned const h = static_cast<unsigned>(i * 7919u + j * 104729u + i * j * 31u) % 11u;
+    return h < 4 ? -1.0 : h < 8 ? 1.0 : h < 10 ? 0.0 : NAN;
+  };
+  // The nodes of a box from 0 to n - 1 have integer coordinates.
+  LambdaJet<2> jet(
+      [&](DVec<1>& y, DVec<2> const& x) {
+        y[0] = valueAt(static_cast<unsigned long>(std::lround(x[0])), static_cast<unsigned long>(std::lround(x[1])));
+      },
+      nullptr);
+  DVec<2> const point = VecMat::makeVector(5.5, 9.5);
+  for (Shape shape : {Shape::Rectangular, Shape::Triangular}) {
+    auto const grid = box<2>(0.0, static_cast<double>(n - 1), n, shape);
+    PointExclusion<2> const exclusion(grid, point);
+    SignChangesJet<2> scan(jet, grid, exclusion);
+    scan.make();
+    std::vector<VecMat::FixedVector<unsigned long, 2>> expected;
+    for (unsigned long i = 1; i < n; ++i)
+      for (unsigned long j = 1; j < (shape == Shape::Triangular ? n - i : n); ++j) {
+        auto const cube = VecMat::makeVector(i - 1, j - 1);
+        if (exclusion.exclude(cube)) continue;
+        DVec<1> const a(valueAt(i - 1, j - 1)), b(valueAt(i - 1, j)), c(valueAt(i, j - 1)), d(valueAt(i, j));
+        DVec<1> const* const corners[4] = {&a, &b, &c, &d};
+        if (all_components_change_sign<1, 4>(corners)) expected.push_back(cube);
+      }
+    std::vector<VecMat::FixedVector<unsigned long, 2>> const got(scan.cubes_.begin(), scan.cubes_.end());
+    EXPECT_GT(expected.size(), 50u);
+    EXPECT_TRUE(got == expected) << (shape == Shape::Triangular ? "Triangular" : "Rectangular");
+  }
 }
 
 TEST(SignChanges, SignTestCases) {

@@ -12,6 +12,7 @@
 #include "NUBTS.h"
 #include "NUSBTS.h"
 #include "ParallelLoop.h"
+#include "TwistedNUBTS.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>
@@ -518,6 +519,100 @@ TEST(Partitioned, SameAnswerBitForBitOnEveryTeamSize) {
       EXPECT_EQ(std::memcmp(s.b.data(), first.data(), first.size() * sizeof(double)), 0)
           << "n " << c.n << " m " << c.m << ": " << team << " threads differ from one";
     }
+  }
+}
+
+// The solve from both ends: the dense answer and the one-way answer for
+// block sizes with and without constraint rows and block counts from the
+// smallest it takes, odd and even; with the two equation rows of every
+// block row exchanged (where there are two), so that the blocks need
+// pivoting.
+TEST(Twisted, SolvesFromBothEndsAsTheDenseAndTheOneWaySolve) {
+  struct Case {
+    unsigned long n, m, N;
+  };
+  unsigned seed = 500;
+  for (const Case c : {Case{3, 2, 4}, Case{3, 2, 5}, Case{3, 2, 101}, Case{2, 1, 4}, Case{4, 1, 37}, Case{4, 3, 50},
+                       Case{5, 3, 200}, Case{3, 3, 9}})
+    for (bool exchange : {false, true}) {
+      if (exchange && c.m < 2) continue;
+      BlockSystem sys(c.n, c.m, c.N, Corners::none, ++seed);
+      if (exchange)
+        for (unsigned long k = 0; k < c.N; ++k) {
+          const unsigned long a = c.n - 2, b = c.n - 1, ra = c.m - 2, rb = c.m - 1;
+          for (unsigned long j = 0; j < c.n; ++j) {
+            std::swap(sys.D[k * c.n * c.n + a * c.n + j], sys.D[k * c.n * c.n + b * c.n + j]);
+            if (k > 0) std::swap(sys.L[(k - 1) * c.m * c.n + ra * c.n + j], sys.L[(k - 1) * c.m * c.n + rb * c.n + j]);
+            if (k + 1 < c.N) std::swap(sys.U[k * c.m * c.n + ra * c.n + j], sys.U[k * c.m * c.n + rb * c.n + j]);
+          }
+          std::swap(sys.b[k * c.n + a], sys.b[k * c.n + b]);
+        }
+      const std::vector<double> reference = sys.referenceSolution();
+      BlockSystem serial = sys;
+      LUMNUBTS lu(c.n, c.m, c.N, 1000.0);
+      ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
+      ASSERT_TRUE(TwistedNUBTS::applies(c.N));
+      TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), c.n, c.m, c.N, 1000.0);
+      EXPECT_EQ(solver.Solve(), 1);
+      EXPECT_LT(relativeDifference(sys.b, reference), accuracy) << "n " << c.n << " m " << c.m << " N " << c.N;
+      EXPECT_LT(relativeDifference(sys.b, serial.b), accuracy) << "n " << c.n << " m " << c.m << " N " << c.N;
+      EXPECT_LE(solver.conditionEstimate(), 1000.0);
+    }
+}
+
+// A singular diagonal block in the upper part, the middle block row or the
+// lower part (a block row without entries): refused, as by the one-way
+// solver, and reported on standard output.
+TEST(Twisted, RefusesASingularBlockWhereverItStands) {
+  const unsigned long n = 3, m = 2, N = 21;
+  for (unsigned long k : {2ul, N / 2, N - 3}) {
+    BlockSystem sys(n, m, N, Corners::none, 900 + static_cast<unsigned>(k));
+    // Block row k without any entry: its pivots are zero.
+    std::fill(sys.D.begin() + static_cast<long>(k * n * n), sys.D.begin() + static_cast<long>((k + 1) * n * n), 0.0);
+    std::fill(sys.L.begin() + static_cast<long>((k - 1) * m * n), sys.L.begin() + static_cast<long>(k * m * n), 0.0);
+    std::fill(sys.U.begin() + static_cast<long>(k * m * n), sys.U.begin() + static_cast<long>((k + 1) * m * n), 0.0);
+    BlockSystem serial = sys;
+    LUMNUBTS lu(n, m, N, 1000.0);
+    TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), n, m, N, 1000.0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int oneWay = lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data());
+    const int twisted = solver.Solve();
+    const std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(oneWay, 0) << k;
+    EXPECT_EQ(twisted, 0) << k;
+    EXPECT_NE(out.find("singular"), std::string::npos) << k << out;
+  }
+}
+
+// The two sides run on one thread or on two, in a team of two slots or of
+// four (two of them idle): the answer is the same, to the last bit. The
+// system is large enough that the solve asks for a team.
+TEST(Twisted, SameAnswerBitForBitOnEveryTeam) {
+  const ParallelLoop::IgnoreLoad idle;
+  const unsigned long N = 12000;
+  for (const auto& [n, m] : {std::pair{3ul, 2ul}, std::pair{4ul, 1ul}}) {
+    const BlockSystem sys(n, m, N, Corners::none, 700 + static_cast<unsigned>(n * 10 + m));
+    std::vector<double> answer[2];
+    for (const auto& [team, slots] : {std::pair{1, 2ul}, std::pair{2, 2ul}, std::pair{3, 4ul}, std::pair{4, 4ul}}) {
+      const ParallelLoop::ThreadCount threads(team);
+      BlockSystem s = sys;
+      TwistedNUBTS solver(s.D.data(), s.L.data(), s.U.data(), s.b.data(), n, m, N, 1000.0, slots);
+      ASSERT_EQ(solver.Solve(), 1);
+      if (team == 1) {
+        answer[0] = s.b;
+        continue;
+      }
+      answer[1] = s.b;
+      ASSERT_EQ(answer[0].size(), answer[1].size());
+      EXPECT_EQ(std::memcmp(answer[0].data(), answer[1].data(), answer[0].size() * sizeof(double)), 0)
+          << n << ' ' << m << ": " << team << " threads, " << slots << " slots";
+    }
+    BlockSystem serial = sys;
+    LUMNUBTS lu(n, m, N, 1000.0);
+    ASSERT_EQ(lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data()), 1);
+    EXPECT_LT(relativeDifference(answer[0], serial.b), accuracy);
   }
 }
 

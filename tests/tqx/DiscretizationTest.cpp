@@ -409,9 +409,11 @@ TEST(ParallelAssembly, AgreesWithSerialAssembly) {
   EXPECT_EQ(d.useCDMBTS, T > 1);
   Problem q(1, 0, 6, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
   EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*q.d).parallelAssembly());
-  // Blocks with constraint rows are solved serially.
+  // Blocks with constraint rows are not partitioned: with two or more
+  // threads they are solved from both ends, on one serially.
   Problem r(2, 1, 64, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
   EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*r.d).useCDMNUBTS);
+  EXPECT_EQ(dynamic_cast<DiscretizationParallelized&>(*r.d).twisted != nullptr, T > 1);
 }
 
 // A Newton step of the parallel discretisation runs its assembly (and, with

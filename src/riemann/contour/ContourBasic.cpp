@@ -4,12 +4,15 @@
 #include <cstring>
 #include <vector>
 
+#include "Debug.h"
+#include "ParallelLoop.h"
+#include "riemann/RiemannChannels.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/SignChangesGridValues.h"
 
 template <std::size_t N>
 ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChangesBasic<N>> scan, CurveType,
-                              ParallelMode)
+                              ParallelMode, Cells cells, PointValues* values)
     : jet_(jet) {
   if (!scan) return;
   scan->make();
@@ -17,7 +20,65 @@ ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChan
   // The scan counts its cubes from the grid's first node.
   for (Cube& cube : scan->cubes_)
     for (std::size_t k = 0; k < N; ++k) cube[k] += grid.offsets()[k];
-  assemble(jet_, grid, scan->cubes_, polylines_);
+  assemble(jet_, grid, scan->cubes_, polylines_, cells, values);
+}
+
+template <std::size_t N>
+std::size_t ContourBasic<N>::PointValues::home(std::uint64_t const (&key)[N]) const {
+  std::uint64_t h = 0;
+  for (std::size_t i = 0; i < N; ++i) h = (h ^ key[i]) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> shift_);
+}
+
+template <std::size_t N>
+void ContourBasic<N>::PointValues::compute(Polylines const& pieces, std::vector<Entry>& out) const {
+  for (auto const& piece : pieces)
+    for (auto const& pt : piece) {
+      Entry e;
+      std::memcpy(e.key, &pt.coords_[0], sizeof e.key);
+      e.value = f_(pt.coords_);
+      e.used = true;
+      out.push_back(e);
+    }
+}
+
+template <std::size_t N>
+void ContourBasic<N>::PointValues::table(std::vector<std::vector<Entry>>& runs) {
+  std::size_t count = 0;
+  for (auto const& run : runs) count += run.size();
+  // At most half full: short probe sequences.
+  std::size_t capacity = 16;
+  unsigned bits = 4;
+  while (capacity < 2 * count) {
+    capacity *= 2;
+    ++bits;
+  }
+  shift_ = 64 - bits;
+  table_.assign(capacity, Entry{});
+  for (auto const& run : runs)
+    for (Entry const& e : run)
+      for (std::size_t h = home(e.key);; h = (h + 1) & (capacity - 1)) {
+        Entry& slot = table_[h];
+        if (!slot.used) {
+          slot = e;
+          break;
+        }
+        if (std::memcmp(slot.key, e.key, sizeof e.key) == 0) break;  // the other copy of a joint
+      }
+}
+
+template <std::size_t N>
+auto ContourBasic<N>::PointValues::operator()(DVecN const& x) const -> DVecN {
+  if (!table_.empty()) {
+    std::uint64_t key[N];
+    std::memcpy(key, &x[0], sizeof key);
+    for (std::size_t h = home(key);; h = (h + 1) & (table_.size() - 1)) {
+      Entry const& slot = table_[h];
+      if (!slot.used) break;
+      if (std::memcmp(slot.key, key, sizeof key) == 0) return slot.value;
+    }
+  }
+  return f_(x);
 }
 
 namespace {
@@ -91,25 +152,65 @@ private:
 
 template <std::size_t N>
 void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
-                                 Polylines& polylines) {
-  HyperCube<N, N - 1> hcube;
-  Consolidate<N> consolidate;
-  RememberedCornerValues<N> const remembered(jet);
-  for (Cube const& cube : cubes) {
-    fill_vertices(hcube, grid, cube);
-    hcube.solve(remembered);
-    Polylines cell;
-    consolidate.bind(cell);
-    consolidate.edges_into_multiPolyline(hcube, cube);
-    consolidate.consolidate_in_cube();
-    polylines.splice(polylines.end(), cell);
+                                 Polylines& polylines, Cells cells, PointValues* values) {
+  using Entries = std::vector<typename PointValues::Entry>;
+  using CubeAt = typename std::list<Cube>::const_iterator;
+  // The pieces of the cubes [first, last), in order, appended to `out`, and
+  // the values of their points.
+  auto solve = [&](CubeAt first, CubeAt last, Polylines& out, Entries* entries) {
+    HyperCube<N, N - 1> hcube;
+    Consolidate<N> consolidate;
+    RememberedCornerValues<N> const remembered(jet);
+    Polylines pieces;
+    for (CubeAt c = first; c != last; ++c) {
+      fill_vertices(hcube, grid, *c);
+      hcube.solve(remembered);
+      Polylines cell;
+      consolidate.bind(cell);
+      consolidate.edges_into_multiPolyline(hcube, *c);
+      consolidate.consolidate_in_cube();
+      pieces.splice(pieces.end(), cell);
+    }
+    if (entries) values->compute(pieces, *entries);
+    out.splice(out.end(), pieces);
+  };
+  // Some two points per cell.
+  double const cost = cellCostNs + (values ? 2.0 * values->costNs_ : 0.0);
+  long const count = static_cast<long>(cubes.size());
+  // Traces of the cell phase come in the order of the cubes, from one
+  // thread.
+  bool const tracing =
+      Debug::debugging(RiemannChannels::consolidate) || Debug::debugging(RiemannChannels::shortPolylines);
+  if (cells == Cells::OnCallingThread || tracing || ParallelLoop::teamFor(count, cost) <= 1) {
+    // On one thread the values are left to the points that remain after
+    // the joining (the two copies of a joint would be computed here).
+    solve(cubes.begin(), cubes.end(), polylines, nullptr);
+    if (values) values->table_.clear();
+    return;
   }
+  // Runs of cells, each into its own list; the lists joined in order.
+  constexpr long run = 16;
+  long const runs = (count + run - 1) / run;
+  std::vector<CubeAt> starts;
+  starts.reserve(static_cast<std::size_t>(runs) + 1);
+  long k = 0;
+  for (CubeAt c = cubes.begin(); c != cubes.end(); ++c, ++k)
+    if (k % run == 0) starts.push_back(c);
+  starts.push_back(cubes.end());
+  std::vector<Polylines> out(static_cast<std::size_t>(runs));
+  std::vector<Entries> entries(static_cast<std::size_t>(runs));
+  ParallelLoop::run(0, runs, static_cast<double>(run) * cost, [&](long r) {
+    auto const i = static_cast<std::size_t>(r);
+    solve(starts[i], starts[i + 1], out[i], values ? &entries[i] : nullptr);
+  });
+  for (Polylines& o : out) polylines.splice(polylines.end(), o);
+  if (values) values->table(entries);
 }
 
 template <std::size_t N>
 void ContourBasic<N>::assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, std::list<Cube> const& cubes,
-                               Polylines& polylines) {
-  cellPieces(jet, grid, cubes, polylines);
+                               Polylines& polylines, Cells cells, PointValues* values) {
+  cellPieces(jet, grid, cubes, polylines, cells, values);
   Consolidate<N> consolidate;
   consolidate.bind(polylines);
   consolidate.consolidate_in_domain(grid);
@@ -118,7 +219,7 @@ void ContourBasic<N>::assemble(Jet<N, N - 1> const& jet, Grid<N> const& grid, st
 template <std::size_t N>
 ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, Grid<N> const& grid, Exclusion<N> const& exclusion,
                               CurveType type, ParallelMode mode)
-    : ContourBasic(jet, std::make_unique<SignChangesJet<N>>(jet, grid, exclusion), type, mode) {}
+    : ContourBasic(jet, std::make_unique<SignChangesJet<N>>(jet, grid, exclusion), type, mode, Cells::Concurrent) {}
 
 template <std::size_t N>
 template <std::size_t P>

@@ -21,6 +21,18 @@ void SignChangesBasic<N>::make() {
 using gridmaps::bounded;
 
 template <std::size_t N>
+double SignChangesBasic<N>::searchRowCostNs(Grid<N> const& grid) {
+  // A cube test (the exclusion, the corners' signs) takes some ten
+  // nanoseconds, in a plane some three; a Triangular grid has cubes below its anti-diagonal only,
+  // a Tetragonal one in a sixth of the box.
+  double cost = N == 2 ? 3.0 : 10.0;
+  for (std::size_t k = 1; k < N; ++k) cost *= static_cast<double>(grid.n_points()[k]);
+  if (N < 4 && (grid.shape_ == Shape::Triangular || grid.shape_ == Shape::Tetragonal)) cost *= 0.5;
+  if (N == 3 && grid.shape_ == Shape::Tetragonal) cost /= 3.0;
+  return cost;
+}
+
+template <std::size_t N>
 void SignChangesBasic<N>::search_for_sign_changes() {
   using DVec = VecMat::FixedVector<double, N - 1>;
   constexpr std::size_t NC = std::size_t(1) << N;
@@ -33,11 +45,40 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   bool const trace = N < 4 && Debug::debugging(RiemannChannels::signChangesBasic);
   // Each row keeps its own cells, joined in row order after the loop: the
   // list (and so every contour built from it) is the same for any number of
-  // threads. A cell test costs some five nanoseconds.
+  // threads.
   std::vector<std::list<Cube>> rows(n[0]);
-  double rowCost = 5.0;
-  for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
-  ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
+  if constexpr (N == 2) {
+    if (!trace) {
+      // A plane: the signs of the two node rows of a row of cubes are
+      // taken once per node, walking along the rows, and a cube passes
+      // when its four corner signs are not all equal (the test of
+      // all_components_change_sign for one component); only a passing cube
+      // is put to the exclusion, whose answer depends on the cube alone.
+      ParallelLoop::run(1, static_cast<long>(n[0]), searchRowCostNs(grid_), [&](long i) {
+        auto const row = static_cast<unsigned long>(i);
+        unsigned long const J = tri ? bounded(n[1], row) : n[1];
+        if (J < 2) return;
+        std::list<Cube>& local = rows[row];
+        DVec const* const below = &gridMap_.value(VecMat::makeVector(row - 1, 0ul));
+        DVec const* const above = &gridMap_.value(VecMat::makeVector(row, 0ul));
+        Cube cube;
+        cube[0] = row - 1;
+        int sb = sign_of(below[0][0]), sa = sign_of(above[0][0]);
+        for (unsigned long j = 1; j < J; ++j) {
+          int const tb = sign_of(below[j][0]), ta = sign_of(above[j][0]);
+          if (sb != sa || sb != tb || sb != ta) {
+            cube[1] = j - 1;
+            if (!exclusion_.exclude(cube)) local.push_back(cube);
+          }
+          sb = tb;
+          sa = ta;
+        }
+      });
+      for (auto& row : rows) cubes_.splice(cubes_.end(), row);
+      return;
+    }
+  }
+  ParallelLoop::run(1, static_cast<long>(n[0]), searchRowCostNs(grid_), [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
     cube[0] = static_cast<unsigned long>(i - 1);

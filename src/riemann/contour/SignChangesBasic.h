@@ -25,6 +25,9 @@ public:
   // Fills the grid map, then lists the cubes.
   void make();
   void search_for_sign_changes();
+  // The estimated work of the search in one value of the first index
+  // (nanoseconds): some ten per cube.
+  static double searchRowCostNs(Grid<N> const& grid);
 
   Grid<N> const& grid() const { return grid_; }
   FilledGridMap<N, N - 1> const& gridMap() const { return gridMap_; }

@@ -72,14 +72,20 @@ void DiscretizationParallelized::AllocateParallelData() {
 // blocks of 2), so it is used. Blocks with constraint rows: the partition
 // solves with their spike columns cost 1.5 to 1.7 times the serial block LU
 // on one thread, a fifth of a whole run at 10000 cells on a busy machine;
-// these systems are solved serially, and the parallel assembly alone gives
-// the run its speed-up on an idle machine.
+// these systems are solved from both ends at once instead (TwistedNUBTS):
+// the work of the serial solve, on two threads where two are free.
 void DiscretizationParallelized::choosePartitionedSolver() {
   cdmbts.reset();
   cdmnubts.reset();
+  twisted.reset();
   useCDMBTS = useCDMNUBTS = false;
-  if (solverType != 1 || nPartitions < 2 || nCst > 0) return;
+  if (solverType != 1 || nPartitions < 2) return;
   NUBTS& s = *solver;
+  if (nCst > 0) {
+    if (TwistedNUBTS::applies(nCells))
+      twisted = std::make_unique<TwistedNUBTS>(s.D, s.L, s.U, s.x, n, nEq, nCells, s.bound, nThreads);
+    return;
+  }
   cdmbts = std::make_unique<CDMBTS>(s.D, s.L, s.U, s.x, nCells, n, nPartitions, nThreads);
   useCDMBTS = cdmbts->partitioned;
 }
@@ -104,6 +110,7 @@ void DiscretizationParallelized::DT(const double& dt) {
 }
 
 int DiscretizationParallelized::Solve_PDE() {
+  if (twisted) return twisted->Solve();
   if (useCDMBTS) return cdmbts->Solve();
   if (useCDMNUBTS) return cdmnubts->Solve();
   return solver->Solve();

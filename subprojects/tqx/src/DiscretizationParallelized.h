@@ -17,6 +17,7 @@
 
 #include "CDMBTS.h"
 #include "CDMNUBTS.h"
+#include "TwistedNUBTS.h"
 #include "Discretization.h"
 
 #include <memory>
@@ -56,6 +57,7 @@ public:
   std::vector<AssemblyIndices> indices;
   std::unique_ptr<CDMBTS> cdmbts;
   std::unique_ptr<CDMNUBTS> cdmnubts;
+  std::unique_ptr<TwistedNUBTS> twisted;
   bool useCDMBTS = false;
   bool useCDMNUBTS = false;
 
