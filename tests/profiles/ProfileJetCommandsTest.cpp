@@ -21,6 +21,7 @@ namespace {
 
 class ProfileJetCommands : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
   static ZUL& zul() { return inprocess::sharedRun().zul; }
   // Runs command lines without echo; gives what they wrote on standard
   // error.

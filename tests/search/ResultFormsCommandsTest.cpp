@@ -33,6 +33,7 @@ std::string text(V const& x) {
 
 class ResultFormsCommands : public ::testing::Test {
 protected:
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
   static ZUL& zul() { return inprocess::sharedRun().zul; }
   static std::string run(std::string const& lines) { return inprocess::run(lines); }
 

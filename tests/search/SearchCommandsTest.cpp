@@ -62,6 +62,7 @@ std::string text(V const& x) {
 
 class SearchCommands : public runfiles::TestFolder {
 protected:
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
   void SetUp() override {
     runfiles::TestFolder::SetUp();
     old_ = std::filesystem::current_path();

@@ -38,13 +38,17 @@ struct CommandRun : RunObjects {
   }
 };
 
-// The process's run (ProcessRun.h), built by the first test that asks.
+// The process's run (ProcessRun.h), built by the first test that asks: a
+// suite whose tests run lines before they touch the run builds it in its
+// set-up.
 inline RunObjects& sharedRun() { return processWide<CommandRun>(); }
 
-// Runs command lines as the command loop does, without echo, on the
-// process's run; gives what they wrote on standard error.
+// The one run of a program that is not a test program (a benchmark).
+inline std::unique_ptr<RunObjects> start() { return std::make_unique<CommandRun>(); }
+
+// Runs command lines as the command loop does, without echo; gives what
+// they wrote on standard error.
 inline std::string run(std::string const& lines) {
-  sharedRun();
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
   Parser::parse_line(lines, false, true);

@@ -47,6 +47,7 @@ double nearest(V const& x, Polylines const& lines, State state) {
 
 class CurveCommands : public testing::Test {
 protected:
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
   ZUL& zul() { return inprocess::sharedRun().zul; }
   std::string run(std::string const& lines) {
     return inprocess::run(lines);
