@@ -91,6 +91,8 @@ function(zul_test name)
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_APPLICATION)
     zul_link_application(${name})
+    # At most one application object per process, checked in every run.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/OneApplicationObject.cpp)
   elseif("ZUL" IN_LIST ARG_LINK)
     # libZUL takes the model's entry from the model libraries that the
     # launcher loads; a test of libZUL alone never calls it, so that

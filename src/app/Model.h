@@ -7,9 +7,9 @@
 //   the physical boundary, the parameter domain, the speed, time and
 //   arclength intervals, and the plug-in's objects of the two hook classes
 //   and of the widget-creator bundle. The law, boundary, domain and
-//   intervals stay valid until the process ends; the results, hooks and
-//   widget creators are built on one application object and stay valid
-//   while it lives (see releaseRunObjects).
+//   intervals stay valid until the process ends, and so do the results,
+//   hooks and widget creators, built on the first request of each on the
+//   application object that asked: a process builds one application object.
 // - ModelResults: the model's own computations of the loci that it can do in
 //   closed form; the application pairs each with its general computation.
 // - ModelExtra: hooks that the command registration and the GUI start call
@@ -161,29 +161,6 @@ public:
   virtual ModelResults& modelResults(ZUL& zul, IOControl const& io) = 0;
   virtual ModelExtra& modelExtra(ZUL& zul, IOControl const& io) = 0;
   virtual ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) = 0;
-  // The application object `zul` is going: the results, hooks and widget
-  // creators built on it hold references into it, so the model drops them,
-  // and the next application object of the process gets its own. Objects
-  // built on another application object are kept. Called once, by the
-  // application object's own destruction.
-  virtual void releaseRunObjects(ZUL const& zul) noexcept = 0;
-};
-
-// A member of the application object, built before it asks the model for
-// anything that holds a reference into it and therefore destroyed after all
-// those members: its destruction has the model release what it built on the
-// application object. It also runs when the application object's
-// construction fails part way.
-class ModelRunObjectsRelease {
-public:
-  ModelRunObjectsRelease(Model& model, ZUL const& zul) : model_(model), zul_(zul) {}
-  ModelRunObjectsRelease(ModelRunObjectsRelease const&) = delete;
-  ModelRunObjectsRelease& operator=(ModelRunObjectsRelease const&) = delete;
-  ~ModelRunObjectsRelease() { model_.releaseRunObjects(zul_); }
-
-private:
-  Model& model_;
-  ZUL const& zul_;
 };
 
 // Exported by the model plug-in: the process-wide model, made on the first

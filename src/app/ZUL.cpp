@@ -1,6 +1,7 @@
 #include "app/ZUL.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <span>
 
@@ -57,12 +58,17 @@ std::vector<std::string> const& attributeElementNames() {
   return names;
 }
 
+// The count of ZUL::constructions().
+std::atomic<std::size_t>& zulConstructionCount() {
+  static std::atomic<std::size_t> count{0};
+  return count;
+}
+
 }  // namespace
 
 ZUL::ZUL(Model& model_, IOControl& io_)
     : model(model_),
       io(io_),
-      modelRunObjectsRelease(model, *this),
       // 1. The model, before anything else.
       consLaw(model.consLaw()),
       boundary(model.boundary()),
@@ -1092,7 +1098,11 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       modelExtra(model.modelExtra(*this, io)),
       // 21. The plot windows and their areas' control.
       plotWindows(*this),
-      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}
+      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {
+  ++zulConstructionCount();
+}
+
+std::size_t ZUL::constructions() noexcept { return zulConstructionCount(); }
 
 ZUL::~ZUL() {
   if (PointForms<2>::map_ptr_ == &stateSpaceMap) PointForms<2>::map_ptr_ = nullptr;

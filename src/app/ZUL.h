@@ -19,6 +19,7 @@
 // join at their places in this order. The plot windows and the object that
 // shows and hides them come last: they read the scenes, maps, work areas and
 // settings, and the model's extra hooks.
+#include <cstddef>
 #include <list>
 #include <memory>
 #include <string>
@@ -206,6 +207,10 @@ public:
   // Markers stop mapping through this run's state-space map when it goes.
   ~ZUL();
   ZUL(ZUL const&) = delete;
+  // The application objects this process has built. The program builds
+  // one: the model keeps the results, hooks and widget creators that it
+  // built on the first, and they refer to that object's members.
+  static std::size_t constructions() noexcept;
   ZUL& operator=(ZUL const&) = delete;
 
   // Registration (the model's hooks between the steps): every command,
@@ -250,9 +255,6 @@ public:
   // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;
   IOControl& io;
-  // Has the model drop its results, hooks and widget creators built on this
-  // object when it goes (declared before them, so destroyed after them).
-  ModelRunObjectsRelease modelRunObjectsRelease;
 
   // 1. The model's objects, asked for before anything else.
   ConsLaw<2>& consLaw;

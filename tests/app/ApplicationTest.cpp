@@ -1,8 +1,10 @@
 // The model object of the three-phase plug-in, the application object built
 // on it, and the registration of the command names.
+#include "AppRun.h"
 #include "TamsinModel.h"
 #include "TamsinModelExtra.h"
 #include "TamsinModelResults.h"
+#include "TamsinModelWidgetsCreators.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -18,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -27,48 +30,17 @@
 namespace {
 
 using Capture = StreamCapture;
+using DVec2 = VecMat::FixedVector<double, 2>;
 
-// One run's objects for the whole suite: the model is process-wide and the
+// The process's application object: the model is process-wide and the
 // application object borrows it, as in the program.
-struct RunObjects {
-  RunObjects() : zul(setupModel(), io) {}
-  IOControl io;
-  ZUL zul;
-};
-
 class Application : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    Capture out(std::cout);
-    {
-      JSONRecorder published;
-      run_ = new RunObjects;
-      constructionPublished_ = int(published.entries().size());
-    }
-    constructionOutput_ = out.str();
-    Capture err(std::cerr);
-    run_->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
-    run_->zul.setupCommands();
-    registrationErrors_ = err.str();
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  ZUL& zul() { return run_->zul; }
+  static ZUL& zul() { return appRun().zul; }
+  static IOControl& io() { return appRun().io; }
   // Runs a command line's name and arguments through the command store.
   void execute(std::string const& name, std::string const& args) { zul().commandStore.execute(name, args); }
-
-  static RunObjects* run_;
-  static std::string constructionOutput_;
-  static int constructionPublished_;
-  static std::string registrationErrors_;
 };
-
-RunObjects* Application::run_ = nullptr;
-std::string Application::constructionOutput_;
-int Application::constructionPublished_ = 0;
-std::string Application::registrationErrors_;
 
 }  // namespace
 
@@ -94,59 +66,66 @@ TEST(TamsinModelObject, IsOneObjectWithTheTriangleAndTheIntervals) {
   EXPECT_EQ(model.consLaw().name(), "Tamsin");
 }
 
-// Two application objects built one after the other in one process, the
-// first destroyed before the second is built, each in storage of its own (so
-// that the second cannot sit where the first was): the model's results are
-// built on each in turn, and each makes a Hugoniot locus into its own
-// members, at its own state.
-TEST(ApplicationObjects, EachOfTwoInTurnGetsTheModelsResultsAndItsOwnLoci) {
+// The one application object of a process of its own, which makes a
+// Hugoniot locus and goes: the model's results were built on it and make the
+// locus into its members, at its state; after it the model still holds its
+// law, domains, results, hooks and widget creators, which go at the exit of
+// the process, after the object, without touching its members.
+void oneApplicationObjectAndTheExit() {
   Model& model = setupModel();
-  auto makeLocusIn = [](ZUL& zul, std::string const& at) {
-    Capture out(std::cout);
-    Capture err(std::cerr);
-    zul.setupCommands();
-    zul.commandStore.execute("Hugoniot at point", at);
-    EXPECT_EQ(err.str(), "");
-  };
-  std::optional<RunObjects> first;
-  first.emplace();
-  ASSERT_EQ(&first->zul.modelResults.zul_, &first->zul);
-  makeLocusIn(first->zul, "0.3 0.2");
-  EXPECT_EQ(&first->zul.modelHugoniot, &dynamic_cast<TamsinModelResults&>(first->zul.modelResults).hugoniot_);
-  EXPECT_EQ(first->zul.modelHugoniot.refState(), VecMat::makeVector(0.3, 0.2));
-  EXPECT_FALSE(first->zul.modelHugoniot.plCurve().empty());
-  // The GUI start maps markers through the run's state-space map; the map
-  // is not used after its run.
-  PointForms<2>::map_ptr_ = &first->zul.stateSpaceMap;
-  first.reset();
-  EXPECT_EQ(PointForms<2>::map_ptr_, nullptr);
-
-  std::optional<RunObjects> second;
-  second.emplace();
-  ZUL& zul = second->zul;
+  std::optional<AppRun> run;
+  run.emplace();
+  ZUL& zul = run->zul;
   EXPECT_EQ(&zul.modelResults.zul_, &zul);
   EXPECT_EQ(&zul.modelExtra.zul_, &zul);
-  EXPECT_EQ(&zul.modelResults, &model.modelResults(zul, second->io));
-  ASSERT_EQ(&zul.modelHugoniot, &dynamic_cast<TamsinModelResults&>(zul.modelResults).hugoniot_);
-  makeLocusIn(zul, "0.2 0.5");
-  EXPECT_EQ(zul.modelHugoniot.refState(), VecMat::makeVector(0.2, 0.5));
+  EXPECT_EQ(&zul.modelHugoniot, &dynamic_cast<TamsinModelResults&>(zul.modelResults).hugoniot_);
+  {
+    Capture out(std::cout);
+    Capture err(std::cerr);
+    zul.commandStore.execute("Hugoniot at point", "0.3 0.2");
+    EXPECT_EQ(err.str(), "");
+  }
+  EXPECT_EQ(zul.modelHugoniot.refState(), VecMat::makeVector(0.3, 0.2));
   EXPECT_FALSE(zul.modelHugoniot.plCurve().empty());
+  ModelResults* const results = &zul.modelResults;
+  ModelExtra* const extra = &zul.modelExtra;
+  ModelWidgetsCreatorsBase* const creators = &zul.modelWidgetsCreators;
+  // The GUI start maps markers through the run's state-space map; the map
+  // is not used after its run.
+  PointForms<2>::map_ptr_ = &zul.stateSpaceMap;
+  run.reset();
+  EXPECT_EQ(PointForms<2>::map_ptr_, nullptr);
+  EXPECT_EQ(ZUL::constructions(), 1U);
+  auto& tamsin = dynamic_cast<TamsinModel&>(model);
+  EXPECT_EQ(tamsin.results_.get(), results);
+  EXPECT_EQ(tamsin.extra_.get(), extra);
+  EXPECT_EQ(tamsin.widgetsCreators_.get(), creators);
+  EXPECT_EQ(model.consLaw().name(), "Tamsin");
+  EXPECT_EQ(model.boundary().shape(), Shape::Triangular);
+  std::exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
-// While its application object lives, the model hands out the objects built
-// on it whatever the arguments, and drops them when that object goes.
-TEST_F(Application, TheModelKeepsItsObjectsWhileItsApplicationObjectLives) {
-  ModelResults& results = setupModel().modelResults(zul(), run_->io);
+TEST(ApplicationObject, TheModelKeepsWhatItBuiltOnItUntilTheProcessEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(oneApplicationObjectAndTheExit(), testing::ExitedWithCode(0), "");
+}
+
+// The model hands out the objects it built whatever the arguments of later
+// requests, and keeps them.
+TEST_F(Application, TheModelKeepsItsObjectsWhateverTheLaterArguments) {
+  ModelResults& results = setupModel().modelResults(zul(), io());
   EXPECT_EQ(&results, &zul().modelResults);
+  IOControl otherIo;
+  EXPECT_EQ(&setupModel().modelExtra(zul(), otherIo), &zul().modelExtra);
+  EXPECT_EQ(&setupModel().modelWidgetsCreators(zul(), otherIo), &zul().modelWidgetsCreators);
   {
     TamsinModel fresh;
-    fresh.modelWidgetsCreators(zul(), run_->io);
-    IOControl otherIo;
-    EXPECT_EQ(&fresh.modelResults(zul(), otherIo), fresh.results_.get());
-    fresh.releaseRunObjects(zul());
-    EXPECT_FALSE(fresh.results_);
-    EXPECT_FALSE(fresh.extra_);
-    EXPECT_FALSE(fresh.widgetsCreators_);
+    fresh.modelWidgetsCreators(zul(), io());
+    ModelResults* const made = fresh.results_.get();
+    EXPECT_EQ(&fresh.modelResults(zul(), otherIo), made);
+    EXPECT_EQ(fresh.results_.get(), made);
+    EXPECT_TRUE(fresh.extra_);
+    EXPECT_TRUE(fresh.widgetsCreators_);
   }
 }
 
@@ -255,23 +234,19 @@ TEST_F(Application, TheModelsSecondaryBifurcationLociFollowSecBifSenseOnly) {
 TEST_F(Application, WidgetCreatorsAskedFirstMakeTheResultsAndHooksFirst) {
   TamsinModel fresh;
   EXPECT_FALSE(fresh.results_);
-  fresh.modelWidgetsCreators(zul(), run_->io);
+  fresh.modelWidgetsCreators(zul(), io());
   ASSERT_TRUE(fresh.results_);
   ASSERT_TRUE(fresh.extra_);
   ModelResults* const results = fresh.results_.get();
-  EXPECT_EQ(&fresh.modelResults(zul(), run_->io), results);
-  EXPECT_EQ(&fresh.modelExtra(zul(), run_->io), fresh.extra_.get());
+  EXPECT_EQ(&fresh.modelResults(zul(), io()), results);
+  EXPECT_EQ(&fresh.modelExtra(zul(), io()), fresh.extra_.get());
 }
 
 TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
-  EXPECT_EQ(constructionOutput_, "");
-  EXPECT_EQ(constructionPublished_, 0);
-  // The values at construction, in an application object of its own (the
-  // other tests of the suite change those of the suite's object).
-  Capture out(std::cout);
-  Capture err(std::cerr);
-  RunObjects fresh;
-  auto zul = [&fresh]() -> ZUL& { return fresh.zul; };
+  EXPECT_EQ(appRun().constructionOutput, "");
+  EXPECT_EQ(appRun().constructionErrors, "");
+  EXPECT_EQ(appRun().constructionPublished, 0U);
+  // The values at construction (every test puts back what it changes).
   ConsLaw<2>& law = setupModel().consLaw();
   EXPECT_EQ(&zul().consLaw, &law);
   EXPECT_EQ(zul().modelTitle, "# Tamsin Model");
@@ -288,7 +263,7 @@ TEST_F(Application, ConstructionPublishesNothingAndStartsAtTheModelsValues) {
   EXPECT_EQ(zul().grid.n_points()[0], 127UL);
   EXPECT_EQ(zul().parameterGrid.n_points()[0], 127UL);
   EXPECT_EQ(zul().unitBoundary.shape(), Shape::Rectangular);
-  EXPECT_EQ(&zul().inputMode, &fresh.io.inputMode.value_);
+  EXPECT_EQ(&zul().inputMode, &io().inputMode.value_);
   EXPECT_TRUE(zul().currentStateReady);
 }
 
@@ -311,7 +286,10 @@ TEST_F(Application, SettingsCarryTheirNames) {
 }
 
 TEST_F(Application, RegistrationWarnsOfNoDuplicateAndKeepsTheFirstEnrolment) {
-  EXPECT_EQ(registrationErrors_, "");
+  // Registration wrote no line but the factories' channel's enrolments.
+  std::istringstream listing(appRun().registrationListing);
+  for (std::string line; std::getline(listing, line);)
+    EXPECT_NE(line.find("<P, D>::enroll(): name = '"), std::string::npos) << line;
   for (char const* name :
        {"Quit", "Erase", "CatchFPE", "PostErase Add", "Input Filename", "File Type", "Label Text", "Read",
         "Read Ignoring Pauses",
@@ -367,6 +345,14 @@ TEST_F(Application, GridResolutionSettingsKeepTwoPointsPerAxis) {
 }
 
 TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
+  // The lines that put the run's values back at the end.
+  std::ostringstream restore;
+  restore.precision(17);
+  OrbitConfig<2> const& orbit = zul().rarefactionOrbitConfig;
+  restore << "2 " << zul().grid.n_points()[0] << ' ' << zul().grid.n_points()[1] << '\n'
+          << orbit.stepSize << '\n'
+          << "2 " << orbit.flowResolution[0] << ' ' << orbit.flowResolution[1] << '\n'
+          << zul().scales.weakShockReltol_ << '\n';
   Capture out(std::cout);
   execute("WorkArea Resol.", "2 64 32");
   EXPECT_EQ(zul().grid.n_points()[0], 64UL);
@@ -393,6 +379,13 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
                        "Viscosity Matrix Type: Constant\n");
   speeds.lower() = lower;
   speeds.upper() = upper;
+  std::istringstream back(restore.str());
+  for (char const* name :
+       {"WorkArea Resol.", "Rarefaction Step Size", "Rarefaction Flow Resol.", "Weak Shock Relative Tolerance"}) {
+    std::string args;
+    std::getline(back, args);
+    execute(name, args);
+  }
 }
 
 // The line that a range typed into a characteristic-path window writes for
@@ -410,6 +403,7 @@ TEST_F(Application, TimeIntervalLineSetsTheModelsTimeInterval) {
 }
 
 TEST_F(Application, SpecialPointsAreSetAndCopiedWithoutAJournalLine) {
+  DVec2 const refState = zul().refState.value_, secondState = zul().secondState;
   Capture out(std::cout);
   execute("OppState", "0.25 0.5");
   execute("Copy OppState to RefState", "Copy OppState to RefState");
@@ -417,6 +411,8 @@ TEST_F(Application, SpecialPointsAreSetAndCopiedWithoutAJournalLine) {
   execute("RefState", "0.1 0.2");
   EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.1, 0.2));
   EXPECT_EQ(out.str(), "");
+  zul().refState.value_ = refState;
+  zul().secondState = secondState;
 }
 
 TEST_F(Application, TheApplicationChecksTheLawsParametersAfterEveryChange) {

@@ -1,4 +1,5 @@
-// The registration of a run as it happens, with the factories' channel on:
+// The registration of a run as it happens, with the factories' channel on
+// ("Quit" first, as the program enrols it):
 // the command names arrive in the order of the registration's steps and,
 // within each step, in the order of the vocabulary data file of the
 // program's end-to-end tests (written from the command families' rows),
@@ -68,21 +69,11 @@ std::vector<std::string> enrolledNames(std::string const& listing, std::string c
   return names;
 }
 
+// The registration of the process's application object, with the
+// factories' channel on.
 class Registration : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    run_ = std::make_unique<AppRun>();
-    Debug::add("Factory");
-    {
-      StreamCapture err(std::cerr);
-      run_->zul.setupCommands();
-      listing_ = err.str();
-    }
-    Debug::remove("Factory");
-  }
-  static void TearDownTestSuite() { run_.reset(); }
-
-  static inline std::unique_ptr<AppRun> run_;
+  static void SetUpTestSuite() { listing_ = appRun().registrationListing; }
   static inline std::string listing_;
 };
 
@@ -144,7 +135,7 @@ TEST_F(Registration, CommandNamesArriveInTheOrderOfTheRows) {
 }
 
 TEST_F(Registration, FillsThePanelAndResultFactories) {
-  ZUL& z = run_->zul;
+  ZUL& z = appRun().zul;
   std::vector<std::string> const shared = enrolledNames(listing_, "FactoryShared");
   EXPECT_EQ(shared.size(), z.panelFactory.creatorMap_.size() + z.resultFactory.creatorMap_.size());
   EXPECT_EQ(z.panelFactory.creatorMap_.size(), 114U);
@@ -189,8 +180,8 @@ TEST_F(Registration, EachResultKindIsMadeAnewAsItsClass) {
   for (Kind const& k : kinds) {
     SCOPED_TRACE(k.name);
     StreamCapture err(std::cerr);
-    std::shared_ptr<Result> const first = run_->zul.resultFactory.create(k.name);
-    std::shared_ptr<Result> const second = run_->zul.resultFactory.create(k.name);
+    std::shared_ptr<Result> const first = appRun().zul.resultFactory.create(k.name);
+    std::shared_ptr<Result> const second = appRun().zul.resultFactory.create(k.name);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(std::type_index(typeid(*first)), k.type);
     EXPECT_EQ(std::type_index(typeid(*second)), k.type);

@@ -10,15 +10,42 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace {
 
 using V2 = VecMat::FixedVector<double, 2>;
 
+// The process's application object with the transitional-map lines emptied;
+// the lines and the settings that the tests change are put back at the end.
+class TransitionalBoundaryRun {
+public:
+  TransitionalBoundaryRun()
+      : z(appRun().zul), lines_(std::move(z.transMapPointLines)), projection_(z.transitionalMapProjection.value_),
+        click_(z.clickPoint), family_(z.family.value_) {
+    z.transMapPointLines.clear();
+  }
+  ~TransitionalBoundaryRun() {
+    z.transMapPointLines = std::move(lines_);
+    z.transitionalMapProjection.value_ = projection_;
+    z.clickPoint = click_;
+    z.family.value_ = family_;
+  }
+  TransitionalBoundaryRun(TransitionalBoundaryRun const&) = delete;
+  TransitionalBoundaryRun& operator=(TransitionalBoundaryRun const&) = delete;
+
+  ZUL& z;
+
+private:
+  decltype(ZUL::transMapPointLines) lines_;
+  Projection projection_;
+  V2 click_;
+  Family family_;
+};
+
 TEST(TransitionalBoundaryExtension, ItsPairsAreShocksSonicForTheFamilyAtOneEnd) {
-  auto run = std::make_unique<AppRun>();
-  ZUL& z = run->zul;
+  TransitionalBoundaryRun run;
+  ZUL& z = run.z;
   // One line of shocks whose reference states run along s2 = 0.3.
   z.transMapPointLines.emplace_back();
   for (int i = 0; i <= 8; ++i) {
@@ -65,8 +92,8 @@ TEST(TransitionalBoundaryExtension, ItsPairsAreShocksSonicForTheFamilyAtOneEnd) 
 // The curtain walks the polyline whose state is nearest to the guess: its
 // reference states under the projection Left, its opposite states otherwise.
 TEST(TransitionalBoundaryCurtain, ItWalksTheClosestPointsLine) {
-  auto run = std::make_unique<AppRun>();
-  ZUL& z = run->zul;
+  TransitionalBoundaryRun run;
+  ZUL& z = run.z;
   auto addLine = [&z](double s2) {
     z.transMapPointLines.emplace_back();
     for (int i = 0; i <= 5; ++i) {

@@ -24,6 +24,7 @@
 
 #include "TestFiles.h"
 #include "PanelControls.h"
+#include "PlacesRun.h"
 #include "ScreenPresses.h"
 #include "RpcSend.h"
 #include "ZULrpc.grpc.pb.h"
@@ -75,8 +76,9 @@ Places const& places() {
     Places q;
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
-    IOControl io;
-    ZUL zul(setupModel(), io);
+    PlacesRun& run = placesRun();
+    IOControl& io = run.io;
+    ZUL& zul = run.zul;
     using plenar::GUI;
     q.border = GUI::default_border_thickness;
     q.rowHeight = GUI::default_height_one_row;

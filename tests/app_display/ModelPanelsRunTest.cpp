@@ -34,6 +34,7 @@
 #include "BatchReplay.h"
 #include "BatchRun.h"
 #include "PanelControls.h"
+#include "PlacesRun.h"
 #include "RpcSend.h"
 #include "ScreenPresses.h"
 #include "StreamCapture.h"
@@ -75,8 +76,7 @@ ModelPlaces const& modelPlaces() {
     ModelPlaces q;
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
-    IOControl io;
-    ZUL z(setupModel(), io);
+    ZUL& z = placesRun().zul;
     {
       ViscSettingsPanel panel("Viscosity Params Settings", z.modelWidgetsCreators.modelViscWidgetsCreator());
       panel.show();

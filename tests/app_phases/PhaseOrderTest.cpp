@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
 #include "RecordingModel.h"
 #include "StreamCapture.h"
 #include "app/IOControl.h"
@@ -52,13 +53,12 @@ public:
   std::string constructionOutput_;
 };
 
+// The process's one application object (ProcessRun.h).
 class Phases : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { run_ = std::make_unique<PatternedRun>(); }
-  static void TearDownTestSuite() { run_.reset(); }
-  static ZUL& zul() { return *run_->zul_; }
-  static RecordingModel& model() { return run_->model_; }
-  static inline std::unique_ptr<PatternedRun> run_;
+  static PatternedRun& run() { return inprocess::processWide<PatternedRun>(); }
+  static ZUL& zul() { return *run().zul_; }
+  static RecordingModel& model() { return run().model_; }
 };
 
 TEST_F(Phases, TheModelIsAskedAtTheThreeMomentsInOrder) {
@@ -69,7 +69,7 @@ TEST_F(Phases, TheModelIsAskedAtTheThreeMomentsInOrder) {
                 "modelInflection", "modelCoincidence", "modelBogdanovTakens", "modelUnclassifiedDoubleSonic",
                 "modelDoubleSonic", "modelUnclassifiedSecBif", "modelSecBif", "modelDoubleSonicCorrespResult",
                 "modelSecBifCorrespResult", "modelSecBifExtension", "modelWidgetsCreators", "modelExtra"}));
-  EXPECT_EQ(run_->constructionOutput_, "");
+  EXPECT_EQ(run().constructionOutput_, "");
 }
 
 // Every fact each request found: the members built before it with their

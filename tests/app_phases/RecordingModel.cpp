@@ -214,8 +214,3 @@ ModelExtra& RecordingModel::modelExtra(ZUL& z, IOControl const& io) {
   return *extra_;
 }
 
-void RecordingModel::releaseRunObjects(ZUL const&) noexcept {
-  extra_.reset();
-  widgetsCreators_.reset();
-  results_.reset();
-}

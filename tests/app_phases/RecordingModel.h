@@ -33,7 +33,6 @@ public:
   ModelResults& modelResults(ZUL& zul, IOControl const& io) override;
   ModelExtra& modelExtra(ZUL& zul, IOControl const& io) override;
   ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) override;
-  void releaseRunObjects(ZUL const& zul) noexcept override;
 
   // Whether the bytes of [p, p + n) all still hold `untouchedByte`.
   static bool untouched(void const* p, std::size_t n);

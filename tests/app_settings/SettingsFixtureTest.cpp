@@ -236,9 +236,8 @@ std::map<std::string, Entry> programSettings(ZUL const& z) {
 // it built for the first one), with its commands enrolled.
 class Settings : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { run_ = inprocess::start(); }
-  static void TearDownTestSuite() { run_.reset(); }
-  static inline std::unique_ptr<inprocess::RunObjects> run_;
+  static void SetUpTestSuite() { run_ = &inprocess::sharedRun(); }
+  static inline inprocess::RunObjects* run_ = nullptr;
 };
 
 // Lines that set each unsigned count one past either of its bounds, from the

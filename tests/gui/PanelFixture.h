@@ -1,7 +1,7 @@
 #pragma once
 // The set-up shared by the tests of the window layer on a virtual display:
-// the toolkit started once on the display, one application object with its
-// commands for the whole suite, a working folder with a "help" folder, and
+// the toolkit started once on the display, the process's one application
+// object with its commands, a working folder with a "help" folder, and
 // helpers that change controls as the user does and find windows on the
 // screen. Include once per test program (it registers the display
 // environment).
@@ -12,6 +12,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -23,6 +24,7 @@
 
 #include "TestFiles.h"
 #include "ListenerFixtures.h"
+#include "ProcessRun.h"
 #include "StreamCapture.h"
 #include "Frame.h"
 #include "GUI.h"
@@ -60,6 +62,41 @@ struct RunObjects {
   RunObjects() : zul(setupModel(), io) {}
   IOControl io;
   ZUL zul;
+};
+
+// The run of the process's window tests: the help pages of the help-mode
+// cases live below its working folder, which the suites make current
+// (whether "help" exists is asked once per process); the layout, then the
+// application object with its commands and the parser.
+struct PanelsRun {
+  PanelsRun()
+      : home(fs::temp_directory_path() / ("zul_gui_" + std::to_string(getpid()))), layout(makeHome(home)) {
+    run.zul.setupCommands();
+    Parser::setup(run.zul.commandStore, run.zul.inputMode, ignorePanels);
+  }
+  // The stored-result table outlives the application object whose results
+  // it holds.
+  ~PanelsRun() {
+    {
+      Output quiet;
+      Parser::parse_line("Erase Table", false, false);
+    }
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+  }
+  PanelsRun(PanelsRun const&) = delete;
+  PanelsRun& operator=(PanelsRun const&) = delete;
+
+  static bool makeHome(fs::path const& home) {
+    fs::create_directories(home / "help");
+    runfiles::writeFile(home / "help" / "Hugoniot.whatis", "What the Hugoniot locus is.\n");
+    return GUILayout::init();
+  }
+
+  fs::path home;
+  bool layout;
+  RunObjects run;
+  static inline bool ignorePanels = false;
 };
 
 // The titles of the windows on the screen.
@@ -133,26 +170,13 @@ inline void enter(plenar::TextWidget& w, std::string const& text) {
 class Panels : public runfiles::TestFolder {
 protected:
   static void SetUpTestSuite() {
-    // The help pages of the help-mode cases live below the working folder
-    // of the whole run (whether "help" exists is asked once per process).
-    home_ = fs::temp_directory_path() / ("zul_gui_" + std::to_string(getpid()));
-    fs::create_directories(home_ / "help");
-    runfiles::writeFile(home_ / "help" / "Hugoniot.whatis", "What the Hugoniot locus is.\n");
+    home_ = inprocess::processWide<PanelsRun>().home;
     previous_ = fs::current_path();
     fs::current_path(home_);
-    static bool const layout = GUILayout::init();
-    (void)layout;
-    run_ = std::make_unique<RunObjects>();
-    run_->zul.setupCommands();
-    Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
   }
   static void TearDownTestSuite() {
-    // The stored-result table outlives the application object whose results
-    // it holds.
     run("Erase Table");
-    run_.reset();
     fs::current_path(previous_);
-    fs::remove_all(home_);
   }
   void SetUp() override {
     runfiles::TestFolder::SetUp();
@@ -168,28 +192,26 @@ protected:
     runfiles::TestFolder::TearDown();
   }
 
-  static ZUL& zul() { return run_->zul; }
-  static IOControl& io() { return run_->io; }
+  static ZUL& zul() { return inprocess::processWide<PanelsRun>().run.zul; }
+  static IOControl& io() { return inprocess::processWide<PanelsRun>().run.io; }
   static void run(std::string const& line) {
     Output quiet;
     Parser::parse_line(line, false, false);
   }
 
-  static inline std::unique_ptr<RunObjects> run_;
-  static inline bool ignorePanels_ = false;
   static inline fs::path home_;
   static inline fs::path previous_;
   std::multiset<std::string> before_;
 };
 
-// An application object of its own opens the panels by their lines, the
-// panel titled `closed` is closed by its frame, then the application object
-// goes with the others open: every control unsubscribes from its setting
-// before the setting goes, and no window stays on the screen.
-inline void destroyWithPanelsOpen(std::vector<std::string> const& lines, std::vector<std::string> const& titles,
-                                  std::string const& closed) {
-  static bool const layout = GUILayout::init();
-  (void)layout;
+// The application object of a process of its own (a process builds one)
+// opens the panels by their lines, the panel titled `closed` is closed by
+// its frame, then the application object goes with the others open: every
+// control unsubscribes from its setting before the setting goes, and no
+// window stays on the screen; the model's objects go at the exit after it.
+inline void destroyWithPanelsOpenInThisProcess(std::vector<std::string> const& lines,
+                                               std::vector<std::string> const& titles, std::string const& closed) {
+  GUILayout::init();
   std::multiset<std::string> const before = shownTitles();
   bool const ignorePanels = false;
   {
@@ -208,6 +230,17 @@ inline void destroyWithPanelsOpen(std::vector<std::string> const& lines, std::ve
   }
   settle();
   EXPECT_EQ(shownTitles(), before);
+}
+
+inline void destroyWithPanelsOpen(std::vector<std::string> const& lines, std::vector<std::string> const& titles,
+                                  std::string const& closed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        destroyWithPanelsOpenInThisProcess(lines, titles, closed);
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

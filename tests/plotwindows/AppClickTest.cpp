@@ -28,6 +28,8 @@
 #include "ListenerFixtures.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
+#include "DisplayEnvironment.h"
+#include "ProcessRun.h"
 #include "app/ZUL.h"
 #include "commands/CommandLoop.h"
 #include "commands/Parser.h"
@@ -39,9 +41,22 @@
 
 namespace {
 
+auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment("test_plotwindows_clicks"));
+
 using DVec2 = VecMat::FixedVector<double, 2>;
 
-using inprocess::RunObjects;
+// The process's application object on the screen's layout, with its
+// commands and the parser set up on it.
+struct RunObjects {
+  RunObjects() : layout(GUILayout::init()), zul(setupModel(), io) {
+    zul.setupCommands();
+    Parser::setup(zul.commandStore, zul.inputMode, ignorePanels);
+  }
+  static inline bool const ignorePanels = false;
+  bool layout;
+  IOControl io;
+  ZUL zul;
+};
 
 // The Rankine-Hugoniot residual of a state against a reference state:
 // the cross product of G(U) - G(U0) and F(U) - F(U0), zero exactly on the
@@ -140,18 +155,11 @@ void expectSameBoxes(Boxes const& a, Boxes const& b) {
 class AppClick : public runfiles::TestFolder {
 protected:
   static void SetUpTestSuite() {
-    static bool const layout = GUILayout::init();
-    (void)layout;
-    run_ = std::make_unique<RunObjects>();
-    run_->zul.setupCommands();
-    Parser::setup(zul().commandStore, zul().inputMode, ignorePanels_);
     window().show();
     zul().plotWindows.paramSpaceWindow_.show();
     Fl::flush();
   }
-  static void TearDownTestSuite() { run_.reset(); }
-
-  static ZUL& zul() { return run_->zul; }
+  static ZUL& zul() { return inprocess::processWide<RunObjects>().zul; }
   static plenar::GWin2d& window() { return static_cast<plenar::GWin2d&>(zul().stateSpaceView()); }
 
   // Press and release of the plain left button at a place of the drawing
@@ -203,11 +211,8 @@ protected:
     replay(os.str());
   }
 
-  static std::unique_ptr<RunObjects> run_;
-  static inline bool const ignorePanels_ = false;
+  static inline bool const& ignorePanels_ = RunObjects::ignorePanels;
 };
-
-std::unique_ptr<RunObjects> AppClick::run_;
 
 // Every listener command arms its listener in its window; a pick of every
 // listener (none for the reset listener, which picks nothing) writes the
@@ -562,7 +567,7 @@ TEST_F(AppClick, UseCurrentStatePressesTheArmedListenerAtTheCurrentState) {
   EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.22, 0.33));
   EXPECT_EQ(tableKeys(), std::vector<std::string>{"Hugoniot at point: 0.22 0.33"});
   EXPECT_EQ(zul().inputMode, InputMode::Mouse);
-  EXPECT_EQ(run_->io.textInputMode.value_, TextInputMode::Point);
+  EXPECT_EQ(inprocess::processWide<RunObjects>().io.textInputMode.value_, TextInputMode::Point);
   out.take();
   Parser::parse_line("Reset Listener", true, false);
 }

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "DisplayEnvironment.h"
 #include "StreamCapture.h"
 #include "commands/ListenerCommand.h"
 #include "gui/MessagePanel.h"
@@ -30,18 +31,7 @@
 
 namespace {
 
-class DisplayEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    char program[] = "test_plotwindows_display";
-    char* argv[] = {program, nullptr};
-    int argc = 1;
-    plenar::GUI::init(&argc, argv);
-    ASSERT_TRUE(plenar::GUI::hasDisplay());
-    EXPECT_EQ(plenar::initPlenar("test_plotwindows_display"), 1);
-  }
-};
-auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+auto* const environment = ::testing::AddGlobalTestEnvironment(new DisplayEnvironment("test_plotwindows_display"));
 
 plenar::Space const stateSpace("State Space", 2);
 

@@ -13,6 +13,8 @@
 #include <View3d.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -21,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "InProcessRun.h"
+#include "ProcessRun.h"
 #include "StreamCapture.h"
 #include "GeomObj.h"
 #include "TamsinModel.h"
@@ -58,8 +60,6 @@ private:
   std::shared_ptr<DrawCounts> counts_;
 };
 
-using inprocess::RunObjects;
-
 // A model's hooks that offer a 2-D and a 3-D view of their own.
 struct ModelViews : ModelExtra {
   ModelViews(ZUL& zul, IOControl const& io)
@@ -76,12 +76,25 @@ struct ModelViews : ModelExtra {
   plenar::View3d view3d;
 };
 
-class PlotWindowsOfARun : public testing::Test {
-protected:
-  // The layout of a 1500 x 1000 frame with a border of 3, rows of 20 and
-  // panels of 46, computed the way the program does before the application
-  // object exists; then the run's objects and the GUI start.
-  static void SetUpTestSuite() {
+// The process's run: the layout of a 1500 x 1000 frame with a border of 3,
+// rows of 20 and panels of 46, computed the way the program does before the
+// application object exists; then the run's objects, a model's views and
+// the GUI start.
+struct GUIRun {
+  GUIRun() : scaling(layout()), zul(setupModel(), io) {
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    zul.setupCommands();
+    views = std::make_unique<ModelViews>(zul, io);
+    startGUI(zul, io);
+    Fl::flush();
+  }
+  ~GUIRun() { views.reset(); }
+  GUIRun(GUIRun const&) = delete;
+  GUIRun& operator=(GUIRun const&) = delete;
+
+  // Sets the layout; the scaling factor that the program reads then.
+  static double layout() {
     using plenar::GUI;
     GUI::windowBehavior(GUI::Fixed);
     GUI::default_frame_width = 1500;
@@ -89,23 +102,24 @@ protected:
     GUI::default_border_thickness = 3;
     GUI::default_height_one_row = 20;
     GUI::default_panel_height = 46;
-    ASSERT_TRUE(GUILayout::init());
+    EXPECT_TRUE(GUILayout::init());
     EXPECT_EQ(GUI::default_tabswin_width, 747u);
     EXPECT_EQ(GUI::default_tabswin_height, 320u);
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    scaling_ = GUI::scalingFactor();
-    run_ = std::make_unique<RunObjects>();
-    run_->zul.setupCommands();
-    views_ = std::make_unique<ModelViews>(run_->zul, run_->io);
-    startGUI(run_->zul, run_->io);
-    Fl::flush();
+    return GUI::scalingFactor();
   }
-  static void TearDownTestSuite() {
-    views_.reset();
-    run_.reset();
-  }
-  ZUL& zul() { return run_->zul; }
+
+  double scaling;
+  IOControl io;
+  ZUL zul;
+  std::unique_ptr<ModelViews> views;
+};
+
+GUIRun& guiRun() { return inprocess::processWide<GUIRun>(); }
+
+class PlotWindowsOfARun : public testing::Test {
+protected:
+  static void SetUpTestSuite() { guiRun(); }
+  ZUL& zul() { return guiRun().zul; }
   PlotWindows& windows() { return zul().plotWindows; }
   std::string execute(std::string const& name, std::string const& args) {
     StreamCapture out(std::cout);
@@ -113,15 +127,9 @@ protected:
     Fl::flush();
     return out.str();
   }
-
-  static std::unique_ptr<RunObjects> run_;
-  static std::unique_ptr<ModelViews> views_;
-  static double scaling_;
+  static ModelViews& views() { return *guiRun().views; }
+  static double scaling() { return guiRun().scaling; }
 };
-
-std::unique_ptr<RunObjects> PlotWindowsOfARun::run_;
-std::unique_ptr<ModelViews> PlotWindowsOfARun::views_;
-double PlotWindowsOfARun::scaling_ = 0;
 
 // A window at (x, y) whose canvas is w x h: the window itself is as wide as
 // its canvas or its panel's row of widgets, whichever is wider, and the
@@ -174,9 +182,9 @@ TEST_F(PlotWindowsOfARun, OpenInTheComputedLayoutAndTheStartShowsTheInitialChoic
   EXPECT_FALSE(windows().leftWaveManifoldWindow_.showing());
   EXPECT_FALSE(windows().paramSpaceWindow_.showing());
   // The small windows were built at half the scaling factor, which is back.
-  EXPECT_EQ(plenar::GUI::scalingFactor(), scaling_);
-  EXPECT_EQ(windows().savedScalingFactor_, scaling_);
-  EXPECT_EQ(windows().restoredScalingFactor_, std::max(scaling_ / 2, 0.36787944117144233));
+  EXPECT_EQ(plenar::GUI::scalingFactor(), scaling());
+  EXPECT_EQ(windows().savedScalingFactor_, scaling());
+  EXPECT_EQ(windows().restoredScalingFactor_, std::max(scaling() / 2, 0.36787944117144233));
 }
 
 TEST_F(PlotWindowsOfARun, TheLowerLeftAreaShowsTheParameterPlaneOrTheCharacteristicPaths) {
@@ -257,22 +265,22 @@ TEST_F(PlotWindowsOfARun, AModelViewTakesItsAreaAndGivesItBack) {
   // the run's own controller (whose model has none) stands aside.
   zul().controlPlotWindows.unsubscribeAll();
   ControlPlotWindows control(windows(), zul().lowerLeftAreaPlot, zul().upperLeftAreaPlot, zul().rightAreaPlot,
-                             *views_);
+                             views());
   EXPECT_EQ(execute("UpperLeft Area Plot", "Model"), "UpperLeft Area Plot: Model\n");
   EXPECT_EQ(zul().upperLeftAreaPlot.value_, UpperLeftAreaPlot::Model);
-  EXPECT_TRUE(views_->view2d.showing());
+  EXPECT_TRUE(views().view2d.showing());
   EXPECT_FALSE(windows().state0VsSpeedWindow_.showing());
   EXPECT_FALSE(windows().state1VsSpeedWindow_.showing());
   execute("UpperLeft Area Plot", "StatesVsSpeed");
-  EXPECT_FALSE(views_->view2d.showing());
+  EXPECT_FALSE(views().view2d.showing());
   EXPECT_TRUE(windows().state0VsSpeedWindow_.showing());
   EXPECT_TRUE(windows().state1VsSpeedWindow_.showing());
 
   EXPECT_EQ(execute("Right Area Plot", "Model"), "Right Area Plot: Model\n");
-  EXPECT_TRUE(views_->view3d.showing());
+  EXPECT_TRUE(views().view3d.showing());
   EXPECT_FALSE(windows().rightWaveManifoldWindow_.showing());
   execute("Right Area Plot", "RightProjection");
-  EXPECT_FALSE(views_->view3d.showing());
+  EXPECT_FALSE(views().view3d.showing());
   EXPECT_TRUE(windows().rightWaveManifoldWindow_.showing());
 
   // hideAll hides the state-space window too; showAll brings the choices back.
@@ -403,41 +411,64 @@ Box boxOf(plenar::CanvasWin& w) { return {int(w.x()), int(w.y()), int(w.fittedWi
 // program builds them, lie inside the frame of the layout and do not
 // overlap: the left column, the state space and the wave manifold side by
 // side.
+// The plot windows take their places when the application object is built,
+// and a process builds one: each screen is checked in a process of its own.
+void checkPlotWindowsOnScreenAndExit(unsigned width, unsigned height) {
+  ScreenLayout const layout(width, height);
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  struct ScreenRun {
+    ScreenRun() : zul(setupModel(), io) {}
+    IOControl io;
+    ZUL zul;
+  } run;
+  PlotWindows& windows = run.zul.plotWindows;
+  int const frameRight = int(plenar::GUI::default_border_thickness + plenar::GUI::default_frame_width);
+  int const frameBottom = int(plenar::GUI::default_frame_height + plenar::GUI::default_border_thickness);
+  std::vector<std::pair<char const*, plenar::CanvasWin*>> const left{
+      {"state 0 vs. speed", &windows.state0VsSpeedWindow_}, {"state 1 vs. speed", &windows.state1VsSpeedWindow_},
+      {"characteristic paths 1", &windows.charPath1Window_}, {"characteristic paths 2", &windows.charPath2Window_},
+      {"parameter plane", &windows.paramSpaceWindow_}};
+  std::vector<std::pair<char const*, plenar::CanvasWin*>> all = left;
+  all.push_back({"state space", &windows.stateSpaceWindow_});
+  all.push_back({"left wave manifold", &windows.leftWaveManifoldWindow_});
+  all.push_back({"right wave manifold", &windows.rightWaveManifoldWindow_});
+  // What fails is told on standard error, which the parent shows.
+  std::ostringstream failures;
+  auto check = [&failures](bool holds, std::string const& what) {
+    if (!holds) failures << what << '\n';
+  };
+  for (auto const& [name, window] : all) {
+    Box const b = boxOf(*window);
+    std::string const at = std::string(name) + " at x " + std::to_string(b.x) + ", right " +
+                           std::to_string(b.right()) + ", bottom " + std::to_string(b.bottom()) + ": ";
+    check(b.x >= 0, at + "starts left of the screen");
+    check(b.right() <= frameRight, at + "ends right of the frame " + std::to_string(frameRight));
+    check(b.bottom() <= frameBottom, at + "ends below the frame " + std::to_string(frameBottom));
+  }
+  Box const state = boxOf(windows.stateSpaceWindow_);
+  for (auto const& [name, window] : left)
+    check(boxOf(*window).right() <= state.x, std::string(name) + " overlaps the state space");
+  for (plenar::CanvasWin* manifold : {&windows.leftWaveManifoldWindow_, &windows.rightWaveManifoldWindow_})
+    check(state.right() <= boxOf(*manifold).x, "the state space overlaps a wave manifold");
+  // Shown, the windows take the size read above.
+  windows.state0VsSpeedWindow_.show();
+  for (int i = 0; i < 10; ++i) Fl::wait(0.01);
+  check(windows.state0VsSpeedWindow_.w() == boxOf(windows.state0VsSpeedWindow_).w,
+        "state 0 vs. speed is shown at another width");
+  windows.state0VsSpeedWindow_.hide();
+  std::string const failed = failures.str();
+  std::fputs(failed.c_str(), stderr);
+  std::exit(failed.empty() ? 0 : 1);
+}
+
 TEST(PlotWindowsOnScreens, LieInsideTheScreenSideBySide) {
   struct Screen {
     unsigned width, height;
   };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (Screen const s : {Screen{1366, 768}, Screen{1920, 1080}, Screen{2560, 1440}}) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-    ScreenLayout const layout(s.width, s.height);
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    auto run = std::make_unique<RunObjects>();
-    PlotWindows& windows = run->zul.plotWindows;
-    int const frameRight = int(plenar::GUI::default_border_thickness + plenar::GUI::default_frame_width);
-    int const frameBottom = int(plenar::GUI::default_frame_height + plenar::GUI::default_border_thickness);
-    std::vector<std::pair<char const*, plenar::CanvasWin*>> const left{
-        {"state 0 vs. speed", &windows.state0VsSpeedWindow_}, {"state 1 vs. speed", &windows.state1VsSpeedWindow_},
-        {"characteristic paths 1", &windows.charPath1Window_}, {"characteristic paths 2", &windows.charPath2Window_},
-        {"parameter plane", &windows.paramSpaceWindow_}};
-    std::vector<std::pair<char const*, plenar::CanvasWin*>> all = left;
-    all.push_back({"state space", &windows.stateSpaceWindow_});
-    all.push_back({"left wave manifold", &windows.leftWaveManifoldWindow_});
-    all.push_back({"right wave manifold", &windows.rightWaveManifoldWindow_});
-    for (auto const& [name, window] : all) {
-      Box const b = boxOf(*window);
-      EXPECT_GE(b.x, 0) << name;
-      EXPECT_LE(b.right(), frameRight) << name;
-      EXPECT_LE(b.bottom(), frameBottom) << name;
-    }
-    Box const state = boxOf(windows.stateSpaceWindow_);
-    for (auto const& [name, window] : left) EXPECT_LE(boxOf(*window).right(), state.x) << name;
-    for (plenar::CanvasWin* manifold : {&windows.leftWaveManifoldWindow_, &windows.rightWaveManifoldWindow_})
-      EXPECT_LE(state.right(), boxOf(*manifold).x);
-    // Shown, the windows take the size read above.
-    windows.state0VsSpeedWindow_.show();
-    for (int i = 0; i < 10; ++i) Fl::wait(0.01);
-    EXPECT_EQ(windows.state0VsSpeedWindow_.w(), boxOf(windows.state0VsSpeedWindow_).w);
-    windows.state0VsSpeedWindow_.hide();
+    EXPECT_EXIT(checkPlotWindowsOnScreenAndExit(s.width, s.height), testing::ExitedWithCode(0), "");
   }
 }

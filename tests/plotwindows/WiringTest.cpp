@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "InProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
+#include "ProcessRun.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "commands/Parser.h"
@@ -21,24 +21,23 @@
 
 namespace {
 
-using inprocess::RunObjects;
+// The process's application object, with its commands.
+struct WiringRun {
+  WiringRun() : zul(setupModel(), io) {
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    zul.setupCommands();
+  }
+  IOControl io;
+  ZUL zul;
+};
 
 class Wiring : public testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    StreamCapture out(std::cout);
-    StreamCapture err(std::cerr);
-    run_ = std::make_unique<RunObjects>();
-    run_->zul.setupCommands();
-  }
-  static void TearDownTestSuite() { run_.reset(); }
-  ZUL& zul() { return run_->zul; }
+  ZUL& zul() { return inprocess::processWide<WiringRun>().zul; }
   void execute(std::string const& name, std::string const& args) { zul().commandStore.execute(name, args); }
-  static std::unique_ptr<RunObjects> run_;
   static inline bool const falseFlag_ = false;
 };
-
-std::unique_ptr<RunObjects> Wiring::run_;
 
 // A corner line's values, exact to the last bit.
 std::string values(VecMat::FixedVector<double, 2> const& v) {

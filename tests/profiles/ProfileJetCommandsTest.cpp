@@ -19,27 +19,16 @@
 
 namespace {
 
-using inprocess::RunObjects;
-
 class ProfileJetCommands : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    run_ = inprocess::start().release();
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ZUL& zul() { return run_->zul; }
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
+  static ZUL& zul() { return inprocess::sharedRun().zul; }
   // Runs command lines without echo; gives what they wrote on standard
   // error.
   static std::string run(std::string const& lines) {
     return inprocess::run(lines);
   }
-  static RunObjects* run_;
 };
-
-RunObjects* ProfileJetCommands::run_ = nullptr;
 
 TEST_F(ProfileJetCommands, ConvergenceAtPointFallsAtTheRulesOrderAndFollowsTheSettings) {
   // The shock of the profile field: the isocline (re)initialises the field

@@ -34,12 +34,8 @@ std::string pointText(V const& x) {
 
 class ResultFormsCommands : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { run_ = inprocess::start().release(); }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static ZUL& zul() { return run_->zul; }
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
+  static ZUL& zul() { return inprocess::sharedRun().zul; }
   static std::string run(std::string const& lines) { return inprocess::run(lines); }
 
   // |(G(U) - G(U0)) x (F(U) - F(U0))|, zero on the Hugoniot locus of U0.
@@ -63,11 +59,7 @@ protected:
     std::sort(s.begin(), s.end());
     return s;
   }
-
-  static inprocess::RunObjects* run_;
 };
-
-inprocess::RunObjects* ResultFormsCommands::run_ = nullptr;
 
 // With the fourth-order rule the error of a first derivative falls by 16
 // when the step halves: the ratios E(h)/E(h/2) and E(h/2)/E(h/4) tell the

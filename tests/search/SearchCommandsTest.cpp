@@ -33,7 +33,6 @@ namespace {
 using V = VecMat::FixedVector<double, 2>;
 using test_vectors::vec;
 
-using inprocess::RunObjects;
 
 // Distance of x to the nearest segment of polylines of points with coords_,
 // with the first point of that segment.
@@ -64,13 +63,7 @@ std::string text(V const& x) {
 
 class SearchCommands : public runfiles::TestFolder {
 protected:
-  static void SetUpTestSuite() {
-    run_ = inprocess::start().release();
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
   void SetUp() override {
     runfiles::TestFolder::SetUp();
     old_ = std::filesystem::current_path();
@@ -80,7 +73,7 @@ protected:
     std::filesystem::current_path(old_);
     runfiles::TestFolder::TearDown();
   }
-  ZUL& zul() { return run_->zul; }
+  ZUL& zul() { return inprocess::sharedRun().zul; }
   // Runs command lines as the command loop does, without echo; gives what
   // they wrote on standard error.
   std::string run(std::string const& lines) {
@@ -99,11 +92,8 @@ protected:
     return std::abs(dG[0] * dF[1] - dG[1] * dF[0]);
   }
 
-  static RunObjects* run_;
   std::filesystem::path old_;
 };
-
-RunObjects* SearchCommands::run_ = nullptr;
 
 }  // namespace
 
@@ -303,25 +293,16 @@ TEST_F(SearchCommands, TheInflectionClosestPointIsOnTheLocusNearestToTheGuess) {
   run("Calculation Mode: Model");
 }
 
-// An application object built after an earlier one has gone (in storage of
-// its own) gets the model's results for itself: the model's slots of the
-// loci of the whole state space are its own loci, never those of the
-// earlier object.
-TEST(ModelResultsOfAnApplication, ALaterApplicationObjectGetsItsOwnLociInEverySlot) {
-  StreamCapture out(std::cout);
-  StreamCapture err(std::cerr);
-  std::optional<RunObjects> first;
-  first.emplace();
-  EXPECT_EQ(&first->zul.modelInflection, &first->zul.inflection);
-  first.reset();
-  std::optional<RunObjects> second;
-  second.emplace();
-  EXPECT_EQ(&second->zul.modelResults.zul_, &second->zul);
-  EXPECT_EQ(&second->zul.modelInflection, &second->zul.inflection);
-  EXPECT_EQ(&second->zul.modelCoincidence,
-            &dynamic_cast<TamsinModelResults&>(second->zul.modelResults).coincidence_);
-  EXPECT_EQ(&second->zul.modelBogdanovTakens, &second->zul.bogdanovTakens);
-  EXPECT_EQ(&second->zul.modelUnclassifiedInflection, &second->zul.unclassifiedInflection);
+// The model's results are built on the process's application object: the
+// model's slots of the loci of the whole state space are that object's own
+// loci or the model's closed forms, never another object's.
+TEST(ModelResultsOfAnApplication, TheApplicationObjectGetsItsOwnLociInEverySlot) {
+  ZUL& zul = inprocess::sharedRun().zul;
+  EXPECT_EQ(&zul.modelResults.zul_, &zul);
+  EXPECT_EQ(&zul.modelInflection, &zul.inflection);
+  EXPECT_EQ(&zul.modelCoincidence, &dynamic_cast<TamsinModelResults&>(zul.modelResults).coincidence_);
+  EXPECT_EQ(&zul.modelBogdanovTakens, &zul.bogdanovTakens);
+  EXPECT_EQ(&zul.modelUnclassifiedInflection, &zul.unclassifiedInflection);
 }
 
 }  // namespace

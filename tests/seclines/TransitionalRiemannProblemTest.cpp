@@ -86,6 +86,13 @@ namespace {
 
 class TransitionalRiemann : public inprocess::Suite<TransitionalRiemann> {
 protected:
+  // The run is shared with the other suites of the program, which may make
+  // other wave curves between two suites' runs.
+  static void SetUpTestSuite() {
+    inprocess::Suite<TransitionalRiemann>::SetUpTestSuite();
+    lastCurves_.clear();
+  }
+
   // The problem on copies of the application's wave curves as they are.
   void build() {
     ZUL& z = zul();
@@ -99,8 +106,8 @@ protected:
   }
 
   // The wave curves of UL (slow, forward) and UR (fast, backward), copied,
-  // and their crossings nearest to the guesses. The suite's run keeps the
-  // curves last made.
+  // and their crossings nearest to the guesses. The run keeps the curves
+  // last made while the suite's tests run.
   void curves(V const& UL, V const& UR) {
     std::ostringstream lines;
     lines << "Left Wave Curve at point: " << UL << "\nRight Wave Curve at point: " << UR << "\n";

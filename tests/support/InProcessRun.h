@@ -1,5 +1,5 @@
 #pragma once
-// One application object for a suite of tests that run command lines in
+// The application object of a process whose tests run command lines in
 // process: the three-phase model, every command enrolled and the parser set
 // up on it, as the program does before its first line.
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
 #include "app/GUILoop.h"
@@ -26,16 +27,24 @@ struct RunObjects {
   ZUL zul;
 };
 
-// The run of a suite; what setting up writes is captured.
-inline std::unique_ptr<RunObjects> start() {
-  StreamCapture out(std::cout);
-  StreamCapture err(std::cerr);
-  auto run = std::make_unique<RunObjects>();
-  run->zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
-  run->zul.setupCommands();
-  Parser::setup(run->zul.commandStore, run->zul.inputMode, run->io.ignoreInputPanels.value_);
-  return run;
-}
+// The run with its commands; what setting up writes is captured.
+struct CommandRun : RunObjects {
+  CommandRun() {
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    zul.commandFactory.enroll<QuitCommand>("Quit", GUILoop::stop);
+    zul.setupCommands();
+    Parser::setup(zul.commandStore, zul.inputMode, io.ignoreInputPanels.value_);
+  }
+};
+
+// The process's run (ProcessRun.h), built by the first test that asks: a
+// suite whose tests run lines before they touch the run builds it in its
+// set-up.
+inline RunObjects& sharedRun() { return processWide<CommandRun>(); }
+
+// The one run of a program that is not a test program (a benchmark).
+inline std::unique_ptr<RunObjects> start() { return std::make_unique<CommandRun>(); }
 
 // Runs command lines as the command loop does, without echo; gives what
 // they wrote on standard error.

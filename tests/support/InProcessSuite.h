@@ -1,6 +1,5 @@
 #pragma once
-// A test suite over one in-process run of the program.
-#include <memory>
+// A test suite over the in-process run of the program.
 
 #include <gtest/gtest.h>
 
@@ -8,16 +7,14 @@
 
 namespace inprocess {
 
-// A test suite over one run: it starts before the suite's first test and
-// ends after its last (Derived names the suite, so each has its own run).
+// A test suite over the process's one run, which every suite of the program
+// shares (Derived names the suite): each test puts back what it changes.
 template <class Derived>
 class Suite : public testing::Test {
 protected:
-  static void SetUpTestSuite() { run_ = start(); }
-  static void TearDownTestSuite() { run_.reset(); }
-  ZUL& zul() { return run_->zul; }
-
-  static inline std::unique_ptr<RunObjects> run_;
+  static void SetUpTestSuite() { sharedRun(); }
+  static ZUL& zul() { return sharedRun().zul; }
+  static IOControl& io() { return sharedRun().io; }
 };
 
 }  // namespace inprocess

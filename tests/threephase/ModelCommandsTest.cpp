@@ -68,8 +68,21 @@ TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCross
     for (std::string const& name : {n, "Redraw " + n, n + " at point", n + " at provided point"})
       EXPECT_FALSE(zul().commandFactory.enrolled(name)) << name;
   }
+  // The line is refused: the first such line of the process has the
+  // factory warn of the unknown product, and the command store keeps the
+  // command that does nothing for the later ones.
+  static int lines = 0;
   Written const w = run("Left Wave Curve Sec. Bif. Intersection");
-  EXPECT_TRUE(contains(w.err, "unrecognized product 'Left Wave Curve Sec. Bif. Intersection'")) << w.err;
+  if (lines++ == 0)
+    EXPECT_TRUE(contains(w.err, "unrecognized product 'Left Wave Curve Sec. Bif. Intersection'")) << w.err;
+  else
+    EXPECT_EQ(w.err, "");
+  {
+    StreamCapture err(std::cerr);
+    std::unique_ptr<Command> const made = zul().commandFactory.create("Left Wave Curve Sec. Bif. Intersection");
+    EXPECT_NE(dynamic_cast<UnrecognizedCommand*>(made.get()), nullptr);
+    EXPECT_TRUE(contains(err.str(), "unrecognized product 'Left Wave Curve Sec. Bif. Intersection'")) << err.str();
+  }
   // The base line of the transitional computations.
   EXPECT_EQ(extra().baseLine_.notifier_.name_, "Secondary Bifurcation Base Line");
   EXPECT_EQ(extra().baseLine_.value_, TamsinSecBifBaseLine::GasBaseLine_GD);

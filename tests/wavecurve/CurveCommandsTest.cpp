@@ -30,7 +30,6 @@ namespace {
 using V = VecMat::FixedVector<double, 2>;
 using test_vectors::vec;
 
-using inprocess::RunObjects;
 
 // Distance of x to the nearest segment of polylines of states.
 template <class Polylines, class State>
@@ -49,25 +48,15 @@ double nearest(V const& x, Polylines const& lines, State state) {
 
 class CurveCommands : public testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    run_ = inprocess::start().release();
-  }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  ZUL& zul() { return run_->zul; }
+  static void SetUpTestSuite() { inprocess::sharedRun(); }
+  ZUL& zul() { return inprocess::sharedRun().zul; }
   std::string run(std::string const& lines) {
     return inprocess::run(lines);
   }
   std::vector<std::string> addedKeys(std::function<void()> const& f) {
     return inprocess::addedKeys(f);
   }
-
-  static RunObjects* run_;
 };
-
-RunObjects* CurveCommands::run_ = nullptr;
 
 }  // namespace
 

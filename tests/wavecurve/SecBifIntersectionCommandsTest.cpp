@@ -20,9 +20,11 @@ using V = VecMat::FixedVector<double, 2>;
 
 class SecBifIntersectionCommands : public inprocess::Suite<SecBifIntersectionCommands> {
 protected:
+  // The application's own crossings with the locus join the model's
+  // commands, once in the process.
   static void SetUpTestSuite() {
-    inprocess::Suite<SecBifIntersectionCommands>::SetUpTestSuite();
-    run_->zul.modelExtra.ModelExtra::setupResultCommands();
+    static bool const enrolled = (zul().modelExtra.ModelExtra::setupResultCommands(), true);
+    (void)enrolled;
   }
   std::string run(std::string const& lines) { return inprocess::run(lines); }
 };

@@ -20,29 +20,13 @@ TamsinModel::~TamsinModel() {
   results_.reset();
 }
 
-// In the order of the destructor. Objects built on another application
-// object (one that still lives) stay.
-void TamsinModel::releaseRunObjects(ZUL const& zul) noexcept {
-  if (owner_ != &zul) return;
-  extra_.reset();
-  widgetsCreators_.reset();
-  results_.reset();
-  owner_ = nullptr;
-}
-
 ModelResults& TamsinModel::modelResults(ZUL& zul, IOControl const&) {
-  if (!results_) {
-    results_ = std::make_shared<TamsinModelResults>(zul, law_);
-    if (!owner_) owner_ = &zul;
-  }
+  if (!results_) results_ = std::make_shared<TamsinModelResults>(zul, law_);
   return *results_;
 }
 
 ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
-  if (!extra_) {
-    extra_ = std::make_shared<TamsinModelExtra>(law_, zul, io);
-    if (!owner_) owner_ = &zul;
-  }
+  if (!extra_) extra_ = std::make_shared<TamsinModelExtra>(law_, zul, io);
   return *extra_;
 }
 
@@ -52,11 +36,9 @@ ModelExtra& TamsinModel::modelExtra(ZUL& zul, IOControl const& io) {
 ModelWidgetsCreatorsBase& TamsinModel::modelWidgetsCreators(ZUL& zul, IOControl const& io) {
   if (!results_) modelResults(zul, io);
   if (!extra_) modelExtra(zul, io);
-  if (!widgetsCreators_) {
+  if (!widgetsCreators_)
     widgetsCreators_ =
         std::make_shared<TamsinModelWidgetsCreators>(zul, law_, *results_, extra_->capillarityForm_.notifier_);
-    if (!owner_) owner_ = &zul;
-  }
   return *widgetsCreators_;
 }
 

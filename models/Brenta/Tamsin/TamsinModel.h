@@ -5,10 +5,10 @@
 // speed, time and arclength intervals, and it makes its results, extra hooks
 // and widget creators on their first request. It lives from the first call
 // of setupModel() to the end of the process; the application borrows it.
-// The results, hooks and widget creators are built on one application
-// object and refer to its members: while that object lives, later requests
-// return them whatever their arguments; when it goes they are dropped, so
-// that the next application object of the process gets its own.
+// The results, hooks and widget creators are built on the application object
+// of the first request of each and refer to its members; later requests
+// return them whatever their arguments, and they stay until the process
+// ends (after that object: they touch none of its members when they go).
 #include <memory>
 
 #include "TamsinConsLaw.h"
@@ -34,7 +34,6 @@ public:
   ModelResults& modelResults(ZUL& zul, IOControl const& io) override;
   ModelExtra& modelExtra(ZUL& zul, IOControl const& io) override;
   ModelWidgetsCreatorsBase& modelWidgetsCreators(ZUL& zul, IOControl const& io) override;
-  void releaseRunObjects(ZUL const& zul) noexcept override;
 
   TamsinConsLaw law_;
   Boundary<2> boundary_;
@@ -45,7 +44,4 @@ public:
   std::shared_ptr<TamsinModelResults> results_;
   std::shared_ptr<TamsinModelWidgetsCreators> widgetsCreators_;
   std::shared_ptr<TamsinModelExtra> extra_;
-  // The application object that the three above were built on (null while
-  // none exists).
-  ZUL const* owner_ = nullptr;
 };
