@@ -586,6 +586,35 @@ TEST(Twisted, RefusesASingularBlockWhereverItStands) {
   }
 }
 
+// A diagonal block whose first two rows lie 1e-7 apart (its block row has
+// no other entries), in the upper part, the middle block row or the lower
+// part: the condition estimate passes the bound, so both solvers give -1
+// with the condition message, as apart from a singular block.
+TEST(Twisted, RefusesAnIllConditionedBlockAsTheOneWaySolverDoes) {
+  const unsigned long n = 3, m = 2, N = 21;
+  for (unsigned long k : {2ul, N / 2, N - 3}) {
+    BlockSystem sys(n, m, N, Corners::none, 950 + static_cast<unsigned>(k));
+    double* const Dk = sys.D.data() + k * n * n;
+    const double block[9] = {1.0, 1.0, 0.0, 1.0, 1.0 + 1e-7, 0.0, 0.0, 0.0, 1.0};
+    std::copy(block, block + 9, Dk);
+    std::fill(sys.L.begin() + static_cast<long>((k - 1) * m * n), sys.L.begin() + static_cast<long>(k * m * n), 0.0);
+    std::fill(sys.U.begin() + static_cast<long>(k * m * n), sys.U.begin() + static_cast<long>((k + 1) * m * n), 0.0);
+    BlockSystem serial = sys;
+    LUMNUBTS lu(n, m, N, 1000.0);
+    TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), n, m, N, 1000.0);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int oneWay = lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data());
+    const int twisted = solver.Solve();
+    const std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(oneWay, -1) << k;
+    EXPECT_EQ(twisted, -1) << k;
+    EXPECT_NE(out.find("condition number"), std::string::npos) << k << out;
+    EXPECT_EQ(out.find("singular"), std::string::npos) << k << out;
+  }
+}
+
 // The two sides run on one thread or on two, in a team of two slots or of
 // four (two of them idle): the answer is the same, to the last bit. The
 // system is large enough that the solve asks for a team.

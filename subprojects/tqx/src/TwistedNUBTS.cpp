@@ -144,7 +144,7 @@ int TwistedNUBTS::Solve() {
     std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
                  "matrix is greater than "
               << bound << "." << std::endl;
-    return 0;
+    return -1;
   }
   return 1;
 }

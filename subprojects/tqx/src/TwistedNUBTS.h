@@ -36,9 +36,9 @@ public:
   // Whether the system has blocks enough for the two sweeps.
   static bool applies(unsigned long N) { return N >= 4; }
 
-  // 1 when the system was solved, 0 when it is singular or its condition
-  // estimate exceeds the bound (the messages of LUMNUBTS on standard
-  // output). x holds the solution.
+  // 1 when the system was solved, 0 when it is singular, -1 when its
+  // condition estimate exceeds the bound (the values and messages of
+  // LUMNUBTS, on standard output). x holds the solution.
   int Solve();
   double conditionEstimate() const { return cond_; }
 
