@@ -119,6 +119,19 @@ TEST(Flow, OversizedWidgetStaysAtItsStartAndBadRulesThrow) {
   while (flow.children() > 0) flow.remove(flow.children() - 1);
 }
 
+TEST(Flow, WidgetWiderThanTheFlowTakesARowOfItsOwn) {
+  Flow flow(0, 0, 100, 100);
+  flow.end();
+  Box a(30, 10), wide(120, 10), c(20, 10);
+  for (Box* x : {&a, &wide, &c}) flow.rule(&x->box, "^<");
+  flow.layout();
+  EXPECT_EQ(of(a.box), (Geometry{5, 5, 30, 10}));
+  // Up under a, still flush with the right edge; the next widget goes below.
+  EXPECT_EQ(of(wide.box), (Geometry{100 - 5 - 120, 21, 120, 10}));
+  EXPECT_EQ(of(c.box), (Geometry{5, 37, 20, 10}));
+  while (flow.children() > 0) flow.remove(flow.children() - 1);
+}
+
 TEST(Tab, RearrangingReplacesTheRulesSoNothingDrifts) {
   TabsWin win(Frame::rootFrameForMovableWindows(), "tabs", 20, 0, 0, 400, 300);
   Tab tab(win.tabs(), "Page", WidgetGroup::Horizontal);

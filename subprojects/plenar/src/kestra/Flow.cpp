@@ -58,7 +58,19 @@ void Flow::forgetGone() {
 bool Flow::fits(const Fl_Widget* w, const std::vector<const Fl_Widget*>& placed) const {
   const int ex = w->x() - padding, ey = w->y() - padding;
   const int ew = w->w() + 2 * padding, eh = w->h() + 2 * padding;
-  if (ex < x() || ey < y() || ex + ew > x() + this->w() || ey + eh > y() + h()) return false;
+  // Along an axis on which the padded widget is larger than the flow (a
+  // small screen), it must cover the flow from edge to edge: it keeps to its
+  // start on that axis, and is still free to move along the other, so it
+  // takes a row (or column) of its own instead of blocking every widget.
+  // A stretch never makes a widget larger than the flow.
+  const auto natural = sizes_.find(w);
+  const bool naturalW = natural == sizes_.end() || natural->second.naturalW == w->w();
+  const bool naturalH = natural == sizes_.end() || natural->second.naturalH == w->h();
+  const auto within = [](int e, int extent, int from, int length, bool unstretched) {
+    if (unstretched && extent > length) return e <= from && e + extent >= from + length;
+    return e >= from && e + extent <= from + length;
+  };
+  if (!within(ex, ew, x(), this->w(), naturalW) || !within(ey, eh, y(), h(), naturalH)) return false;
   for (const Fl_Widget* o : placed) {
     if (o == w) continue;
     // Touching counts: the padded widget may not even share an edge.

@@ -13,7 +13,9 @@
 // widget already placed; that last step is undone. A widget counts as
 // placed once an instruction for it has run. So widgets end `padding`
 // pixels from the edges they stopped against and padding + 1 pixels from
-// the widgets they stopped against.
+// the widgets they stopped against. A widget wider (or higher) than the flow
+// keeps its start along that axis (its leading part hangs over the left or
+// top edge) and still moves along the other one.
 #include <FL/Fl_Group.H>
 
 #include <map>
