@@ -18,6 +18,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -560,29 +561,45 @@ TEST(Twisted, SolvesFromBothEndsAsTheDenseAndTheOneWaySolve) {
     }
 }
 
+// What the one-way and the two-ended solver give for a system (n = 3,
+// m = 2, N = 21) whose block row k holds only the diagonal block `block`
+// (row-major), and what they write on standard output.
+struct LoneBlockRowSolves {
+  int oneWay = 0;
+  int twisted = 0;
+  std::string out;
+};
+
+LoneBlockRowSolves solveWithLoneBlockRow(unsigned long k, unsigned seed, const std::array<double, 9>& block) {
+  const unsigned long n = 3, m = 2, N = 21;
+  BlockSystem sys(n, m, N, Corners::none, seed);
+  std::copy(block.begin(), block.end(), sys.D.begin() + static_cast<long>(k * n * n));
+  std::fill(sys.L.begin() + static_cast<long>((k - 1) * m * n), sys.L.begin() + static_cast<long>(k * m * n), 0.0);
+  std::fill(sys.U.begin() + static_cast<long>(k * m * n), sys.U.begin() + static_cast<long>((k + 1) * m * n), 0.0);
+  BlockSystem serial = sys;
+  LUMNUBTS lu(n, m, N, 1000.0);
+  TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), n, m, N, 1000.0);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  LoneBlockRowSolves r;
+  r.oneWay = lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data());
+  r.twisted = solver.Solve();
+  r.out = testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  return r;
+}
+
 // A singular diagonal block in the upper part, the middle block row or the
 // lower part (a block row without entries): refused, as by the one-way
 // solver, and reported on standard output.
 TEST(Twisted, RefusesASingularBlockWhereverItStands) {
-  const unsigned long n = 3, m = 2, N = 21;
+  const unsigned long N = 21;
   for (unsigned long k : {2ul, N / 2, N - 3}) {
-    BlockSystem sys(n, m, N, Corners::none, 900 + static_cast<unsigned>(k));
     // Block row k without any entry: its pivots are zero.
-    std::fill(sys.D.begin() + static_cast<long>(k * n * n), sys.D.begin() + static_cast<long>((k + 1) * n * n), 0.0);
-    std::fill(sys.L.begin() + static_cast<long>((k - 1) * m * n), sys.L.begin() + static_cast<long>(k * m * n), 0.0);
-    std::fill(sys.U.begin() + static_cast<long>(k * m * n), sys.U.begin() + static_cast<long>((k + 1) * m * n), 0.0);
-    BlockSystem serial = sys;
-    LUMNUBTS lu(n, m, N, 1000.0);
-    TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), n, m, N, 1000.0);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int oneWay = lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data());
-    const int twisted = solver.Solve();
-    const std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(oneWay, 0) << k;
-    EXPECT_EQ(twisted, 0) << k;
-    EXPECT_NE(out.find("singular"), std::string::npos) << k << out;
+    const LoneBlockRowSolves r = solveWithLoneBlockRow(k, 900 + static_cast<unsigned>(k), {});
+    EXPECT_EQ(r.oneWay, 0) << k;
+    EXPECT_EQ(r.twisted, 0) << k;
+    EXPECT_NE(r.out.find("singular"), std::string::npos) << k << r.out;
   }
 }
 
@@ -591,27 +608,14 @@ TEST(Twisted, RefusesASingularBlockWhereverItStands) {
 // part: the condition estimate passes the bound, so both solvers give -1
 // with the condition message, as apart from a singular block.
 TEST(Twisted, RefusesAnIllConditionedBlockAsTheOneWaySolverDoes) {
-  const unsigned long n = 3, m = 2, N = 21;
+  const unsigned long N = 21;
   for (unsigned long k : {2ul, N / 2, N - 3}) {
-    BlockSystem sys(n, m, N, Corners::none, 950 + static_cast<unsigned>(k));
-    double* const Dk = sys.D.data() + k * n * n;
-    const double block[9] = {1.0, 1.0, 0.0, 1.0, 1.0 + 1e-7, 0.0, 0.0, 0.0, 1.0};
-    std::copy(block, block + 9, Dk);
-    std::fill(sys.L.begin() + static_cast<long>((k - 1) * m * n), sys.L.begin() + static_cast<long>(k * m * n), 0.0);
-    std::fill(sys.U.begin() + static_cast<long>(k * m * n), sys.U.begin() + static_cast<long>((k + 1) * m * n), 0.0);
-    BlockSystem serial = sys;
-    LUMNUBTS lu(n, m, N, 1000.0);
-    TwistedNUBTS solver(sys.D.data(), sys.L.data(), sys.U.data(), sys.b.data(), n, m, N, 1000.0);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int oneWay = lu.Solve(serial.D.data(), serial.L.data(), serial.U.data(), serial.b.data());
-    const int twisted = solver.Solve();
-    const std::string out = testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(oneWay, -1) << k;
-    EXPECT_EQ(twisted, -1) << k;
-    EXPECT_NE(out.find("condition number"), std::string::npos) << k << out;
-    EXPECT_EQ(out.find("singular"), std::string::npos) << k << out;
+    const LoneBlockRowSolves r =
+        solveWithLoneBlockRow(k, 950 + static_cast<unsigned>(k), {1.0, 1.0, 0.0, 1.0, 1.0 + 1e-7, 0.0, 0.0, 0.0, 1.0});
+    EXPECT_EQ(r.oneWay, -1) << k;
+    EXPECT_EQ(r.twisted, -1) << k;
+    EXPECT_NE(r.out.find("condition number"), std::string::npos) << k << r.out;
+    EXPECT_EQ(r.out.find("singular"), std::string::npos) << k << r.out;
   }
 }
 
