@@ -1,5 +1,6 @@
 #include "loci/HugoniotClassification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <vector>
@@ -88,11 +89,15 @@ void HugoniotClassification<2>::extract(std::istream& is) {
 
 ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U, double s, Evs const& A, Evs const& B) const {
   ClassPoint<2> p(U, s);
-  p.signs_ = eigenSigns(A, B, actualSense_);
+  char signs[4];
+  writeEigenSigns(A, B, actualSense_, signs);
+  std::string_view const v(signs, 4);
+  // A new point's signs are "????": their four characters are overwritten.
+  std::copy(signs, signs + 4, p.signs_.begin());
   p.spectrum_ = {A[0], A[1], B[0], B[1]};
-  bool const isRef = (p.signs_ == "0+0+" || p.signs_ == "-0-0") &&
+  bool const isRef = (v == "0+0+" || v == "-0-0") &&
                      Scales<2>::cancel(U, actual_refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_);
-  p.viscSignsType_ = viscSignsToViscSignsType(p.signs_, isRef);
+  p.viscSignsType_ = viscSignsToViscSignsType(v, isRef);
   return p;
 }
 
@@ -134,7 +139,20 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
   actual_refState_ = *refState_;
   actualSense_ = *sense_;
   changePointList_.clear();
+  // The points of the previous locus hand their list nodes on to this one:
+  // a locus of a thousand points would otherwise free and allocate a node
+  // per point at every make. What this locus does not take goes at the end.
+  Line spare;
+  for (Line& line : plCurve_) spare.splice(spare.end(), line);
   plCurve_.clear();
+  auto append = [&spare](Line& line, ClassPoint<2>&& p) {
+    if (spare.empty()) {
+      line.push_back(std::move(p));
+      return;
+    }
+    spare.front() = std::move(p);
+    line.splice(line.end(), spare, spare.begin());
+  };
   setupRefState();
   if (isRefStateHyperbolic_) {
     changePointList_.push_back(slowRefState_);
@@ -156,7 +174,8 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
                 << "HugoniotClassification<2>::make():\n"
                 << "at top of loop over components\n";
     auto it = comp.begin();
-    Line cur{makePoint(it->coords_)};
+    Line cur;
+    append(cur, makePoint(it->coords_));
     if (debug) listPoint(std::cerr, "first point in PLComp", cur.front(), actualSense_);
     for (++it; it != comp.end(); ++it) {
       ClassPoint<2> p = makePoint(it->coords_);
@@ -164,7 +183,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
       // moves to plCurve_ below.
       ClassPoint<2> const& q = cur.back();
       if (p.viscSignsType_ == q.viscSignsType_) {
-        cur.push_back(std::move(p));
+        append(cur, std::move(p));
         continue;
       }
       if (debug) {

@@ -265,6 +265,35 @@ TEST(HugoniotResult, SameJSONOnOneThreadAndOnMany) {
   }
 }
 
+// A make takes the list nodes of the previous locus for its points. After a
+// locus of more points and after one of fewer (nodes left over, nodes run
+// out), the new locus is the one a fresh object makes, byte for byte.
+TEST(HugoniotResult, ARemadeLocusIsTheOneAFreshObjectMakes) {
+  TamsinConsLaw law;
+  plainThreePhase(law);
+  Grid<2> const grid = makeGrid(vec(0, 0), vec(1, 1), 127, Shape::Triangular);
+  auto points = [](Hugoniot<2> const& h) {
+    std::size_t n = 0;
+    for (auto const& line : h.plCurve()) n += line.size();
+    return n;
+  };
+  LocusSetup s(law, grid);
+  std::size_t previous = 0;
+  bool after[2] = {false, false};  // after a locus of more points, of fewer
+  for (V2 const U0 : {vec(0.05, 0.9), vec(0.2, 0.3), vec(0.6, 0.1), vec(0.33, 0.33), vec(0.05, 0.9)}) {
+    s.refState = U0;
+    s.hugoniot.make();
+    LocusSetup fresh(law, grid);
+    fresh.refState = U0;
+    fresh.hugoniot.make();
+    EXPECT_EQ(compactJSONText(s.hugoniot), compactJSONText(fresh.hugoniot)) << U0;
+    std::size_t const n = points(s.hugoniot);
+    if (previous > 0) after[previous > n ? 0 : 1] |= previous != n;
+    previous = n;
+  }
+  EXPECT_TRUE(after[0] && after[1]);
+}
+
 // The closed form and the contour of the same state agree within about one
 // grid cell: every contour point lies near the closed-form polylines and
 // every closed-form point inside the domain (away from the excluded block

@@ -68,12 +68,17 @@ std::string signsOnSide(std::array<Eigenvalue, N> const& evs) {
 }
 
 template <std::size_t N>
+void writeEigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB, Sense const& sense,
+                     char (&out)[4]) {
+  bool const forward = sense == Sense::Forward;
+  putSide(forward ? evsB : evsA, putSide(forward ? evsA : evsB, out));
+}
+
+template <std::size_t N>
 std::string eigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB,
                        Sense const& sense) {
-  // Written in place: a classification makes one string per point.
   char signs[4];
-  bool const forward = sense == Sense::Forward;
-  putSide(forward ? evsB : evsA, putSide(forward ? evsA : evsB, signs));
+  writeEigenSigns(evsA, evsB, sense, signs);
   return std::string(signs, 4);
 }
 
@@ -154,7 +159,7 @@ struct SignsIndex {
 
 }  // namespace
 
-ViscSignsType viscSignsToViscSignsType(std::string const& signs, bool isRefState) {
+ViscSignsType viscSignsToViscSignsType(std::string_view signs, bool isRefState) {
   // The common case, four known signs, by table; the rest as below.
   static SignsIndex const index;
   if (int const c = SignsIndex::code(signs); c >= 0) {
@@ -184,5 +189,7 @@ template std::string signsOnSide<2>(std::array<Eigenvalue, 2> const&);
 template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&,
                                    Sense const&);
 template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&);
+template void writeEigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&, Sense const&,
+                                 char (&)[4]);
 template std::string eigenSigns<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
                                    VecMat::FixedVector<double, 2> const&, Sense const&);

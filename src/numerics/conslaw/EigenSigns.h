@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/Scales.h"
@@ -49,6 +50,11 @@ std::string signsOnSide(std::array<Eigenvalue, N> const& evs);
 template <std::size_t N>
 std::string eigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB,
                        Sense const& sense);
+// The same four characters written to out, for loops that make a string per
+// point.
+template <std::size_t N>
+void writeEigenSigns(std::array<Eigenvalue, N> const& evsA, std::array<Eigenvalue, N> const& evsB, Sense const& sense,
+                     char (&out)[4]);
 // The signs of the left pair, then of the right pair.
 template <std::size_t N>
 std::string eigenSigns(std::array<Eigenvalue, N> const& evsL, std::array<Eigenvalue, N> const& evsR);
@@ -60,7 +66,7 @@ std::string eigenSigns(ConsLaw<N> const& law, VecMat::FixedVector<double, N> con
 // The type of a sign string. The reference-state types (a weak shock at the
 // reference state) are given only when isRefState is true; a string of no
 // type warns on standard error and gives Unrecognized.
-ViscSignsType viscSignsToViscSignsType(std::string const& signs, bool isRefState);
+ViscSignsType viscSignsToViscSignsType(std::string_view signs, bool isRefState);
 
 extern template void jacobianEigenvalues<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
                                             std::array<Eigenvalue, 2>&);
@@ -75,5 +81,7 @@ extern template std::string signsOnSide<2>(std::array<Eigenvalue, 2> const&);
 extern template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&,
                                           Sense const&);
 extern template std::string eigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&);
+extern template void writeEigenSigns<2>(std::array<Eigenvalue, 2> const&, std::array<Eigenvalue, 2> const&,
+                                        Sense const&, char (&)[4]);
 extern template std::string eigenSigns<2>(ConsLaw<2> const&, VecMat::FixedVector<double, 2> const&,
                                           VecMat::FixedVector<double, 2> const&, Sense const&);
