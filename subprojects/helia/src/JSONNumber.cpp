@@ -33,6 +33,49 @@ inline std::uint32_t quotient(std::uint32_t p, int n) {
   return static_cast<std::uint32_t>((static_cast<unsigned __int128>(p) * tens.of[n]) >> 64);
 }
 
+// "00" "01" ... "99": two digits of each number below 100.
+struct TwoDigits {
+  char of[200];
+  constexpr TwoDigits() : of{} {
+    for (int k = 0; k < 100; ++k) {
+      of[2 * k] = static_cast<char>('0' + k / 10);
+      of[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+  }
+};
+constexpr TwoDigits pairs;
+
+// 10^n modulo 2^64 for n = 0 .. 63.
+struct PowersOfTen {
+  std::uint64_t of[64];
+  constexpr PowersOfTen() : of{} {
+    std::uint64_t p = 1;
+    for (int n = 0; n < 64; ++n) {
+      of[n] = p;
+      p *= 10;
+    }
+  }
+};
+constexpr PowersOfTen powersOfTen;
+
+// The n decimal digits of p (10^(n-1) <= p < 10^n, or p = 0 and n = 1) at
+// out, two at a time from the last.
+inline void writeDigits(char* out, std::uint32_t p, int n) {
+  char* at = out + n;
+  while (p >= 100) {
+    const std::uint32_t q = p / 100;
+    at -= 2;
+    std::memcpy(at, pairs.of + 2 * (p - 100 * q), 2);
+    p = q;
+  }
+  if (p >= 10) {
+    at -= 2;
+    std::memcpy(at, pairs.of + 2 * p, 2);
+  } else {
+    *--at = static_cast<char>('0' + p);
+  }
+}
+
 // The library's digit generation (Grisu2, digits of M+ until the rest lies
 // within M+ - M-, then rounded towards w), with the quotients of its first
 // loop taken from the reciprocals above.
@@ -45,6 +88,14 @@ void digits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp M_minus
   std::uint64_t p2 = M_plus.f & (one.f - 1);
   std::uint32_t pow10{};
   int n = dtoa::find_largest_pow10(p1, pow10);
+  if (p2 > delta) {
+    // Every rest of the first loop is at least p2, so none lies within
+    // delta: the loop would write all digits of p1 and go on to the
+    // fraction. They are written at once.
+    writeDigits(buffer + length, p1, n);
+    length += n;
+    n = 0;
+  }
   while (n > 0) {
     // pow10 = 10^(n - 1)
     const std::uint32_t d = quotient(p1, n - 1);
@@ -61,18 +112,23 @@ void digits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp M_minus
     }
     pow10 /= 10;
   }
-  int m = 0;
-  for (;;) {
+  // The fraction, a digit at a time until the rest lies within delta. The
+  // library scales dist by ten at each digit; it is scaled once here by
+  // 10^m, the same product modulo 2^64.
+  char* at = buffer + length;
+  char* const first = at;
+  const int shift = -one.e;
+  const std::uint64_t mask = one.f - 1;
+  do {
     p2 *= 10;
-    const std::uint64_t d = p2 >> -one.e;
-    const std::uint64_t r = p2 & (one.f - 1);
-    buffer[length++] = static_cast<char>('0' + d);
-    p2 = r;
-    m++;
+    *at++ = static_cast<char>('0' + (p2 >> shift));
+    p2 &= mask;
     delta *= 10;
-    dist *= 10;
-    if (p2 <= delta) break;
-  }
+  } while (p2 > delta);
+  const int m = static_cast<int>(at - first);
+  length += m;
+  // 10^m has the factor 2^m: 0 modulo 2^64 from m = 64 on.
+  dist *= m < 64 ? powersOfTen.of[m] : 0;
   decimalExponent -= m;
   dtoa::grisu2_round(buffer, length, dist, delta, p2, one.f);
 }
