@@ -26,7 +26,9 @@
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
 // [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given), or "phases [n] [runs]
+// on an idle machine unless "loaded" is given), "parts [n]" (the classified
+// and stored locus's time beyond the unclassified one, part by part), or
+// "phases [n] [runs]
 // [threads]": the phases of a locus and of a contour (refresh of the cached
 // values, node map, search, cells, joining, improved points) timed apart,
 // on one thread the share that stays on the calling thread, on a team each
@@ -518,6 +520,47 @@ int main(int argc, char** argv) {
       s.hugoniot.make();
       s.hugoniot.store(true);
     }
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "parts") == 0) {
+    // Where the classified and stored locus spends its time beyond the
+    // unclassified one, at n^2 (127 unless told) on one thread: the
+    // classification (make less the warm contour), the JSON text alone, a
+    // store alone and the two together.
+    TamsinConsLaw law;
+    law.grw() = law.gro() = law.grg() = 0.0;
+    ParallelLoop::ThreadCount const one(1);
+    LocusSetup s(law, argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 127);
+    for (int k = 0; k < 20; ++k) {
+      nextState(s);
+      s.hugoniot.make();
+      s.hugoniot.store(true);
+    }
+    int const r = 200;
+    double const warm = best(
+        [&] {
+          nextState(s);
+          s.contour->make();
+        },
+        r);
+    double const make = best(
+        [&] {
+          nextState(s);
+          s.hugoniot.make();
+        },
+        r);
+    double const json = best([&] { sink = static_cast<double>(compactJSONText(s.hugoniot).size()); }, r);
+    double const store = best([&] { s.hugoniot.store(true); }, r);
+    double const both = best(
+        [&] {
+          nextState(s);
+          s.hugoniot.make();
+          s.hugoniot.store(true);
+        },
+        r);
+    std::printf("warm unclassified %.3f ms, classification %.3f ms, JSON text %.3f ms, store %.3f ms; "
+                "classified and stored %.3f ms: ratio %.2f\n",
+                1e3 * warm, 1e3 * (make - warm), 1e3 * json, 1e3 * store, 1e3 * both, both / warm);
     return 0;
   }
   char const* policy = std::getenv("OMP_WAIT_POLICY");
