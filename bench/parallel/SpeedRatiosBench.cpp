@@ -225,6 +225,19 @@ double coldLocus(LocusSetup& s) {
   });
 }
 
+// The unclassified locus of the next state, the grid values already cached.
+void warmLocus(LocusSetup& s) {
+  nextState(s);
+  s.contour->make();
+}
+
+// The classified locus of the next state, stored as a command stores it.
+void classifiedAndStored(LocusSetup& s) {
+  nextState(s);
+  s.hugoniot.make();
+  s.hugoniot.store(true);
+}
+
 // --- an analytic contour and PDE runs ----------------------------------------
 
 double waves(double x, double y) { return std::sin(5 * x) * std::cos(4 * y) + 0.3 * x * y - 0.1; }
@@ -515,11 +528,7 @@ int main(int argc, char** argv) {
     law.grw() = law.gro() = law.grg() = 0.0;
     ParallelLoop::ThreadCount const one(1);
     LocusSetup s(law, 127);
-    for (int k = 0; k < 300; ++k) {
-      nextState(s);
-      s.hugoniot.make();
-      s.hugoniot.store(true);
-    }
+    for (int k = 0; k < 300; ++k) classifiedAndStored(s);
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "parts") == 0) {
@@ -531,18 +540,9 @@ int main(int argc, char** argv) {
     law.grw() = law.gro() = law.grg() = 0.0;
     ParallelLoop::ThreadCount const one(1);
     LocusSetup s(law, argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 127);
-    for (int k = 0; k < 20; ++k) {
-      nextState(s);
-      s.hugoniot.make();
-      s.hugoniot.store(true);
-    }
+    for (int k = 0; k < 20; ++k) classifiedAndStored(s);
     int const r = 200;
-    double const warm = best(
-        [&] {
-          nextState(s);
-          s.contour->make();
-        },
-        r);
+    double const warm = best([&] { warmLocus(s); }, r);
     double const make = best(
         [&] {
           nextState(s);
@@ -551,13 +551,7 @@ int main(int argc, char** argv) {
         r);
     double const json = best([&] { sink = static_cast<double>(compactJSONText(s.hugoniot).size()); }, r);
     double const store = best([&] { s.hugoniot.store(true); }, r);
-    double const both = best(
-        [&] {
-          nextState(s);
-          s.hugoniot.make();
-          s.hugoniot.store(true);
-        },
-        r);
+    double const both = best([&] { classifiedAndStored(s); }, r);
     std::printf("warm unclassified %.3f ms, classification %.3f ms, JSON text %.3f ms, store %.3f ms; "
                 "classified and stored %.3f ms: ratio %.2f\n",
                 1e3 * warm, 1e3 * (make - warm), 1e3 * json, 1e3 * store, 1e3 * both, both / warm);
@@ -610,19 +604,8 @@ int main(int argc, char** argv) {
       // Small grids take a few milliseconds: more repetitions, so that the
       // least time is the time of an undisturbed run.
       int const r = n <= 127 ? 8 * reps : reps;
-      double const warm = best(
-          [&] {
-            nextState(s);
-            s.contour->make();
-          },
-          r);
-      double const classified = best(
-          [&] {
-            nextState(s);
-            s.hugoniot.make();
-            s.hugoniot.store(true);
-          },
-          r);
+      double const warm = best([&] { warmLocus(s); }, r);
+      double const classified = best([&] { classifiedAndStored(s); }, r);
       std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
                   1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
                   classified / warm);
