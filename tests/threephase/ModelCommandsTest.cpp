@@ -56,6 +56,34 @@ protected:
 
 bool contains(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
 
+// Along the states and speeds of a Riemann solution the speeds never
+// decrease, and each shock (a speed equal to the next one, between distinct
+// states) satisfies the Rankine-Hugoniot condition within bound(k, |F1 - F0|)
+// for the shock from states[k] to states[k + 1]. Gives the number of shocks.
+template <class Bound>
+std::size_t expectRisingSpeedsAndShockJumps(ConsLaw<2> const& law, std::vector<V2> const& states,
+                                            std::vector<double> const& speeds, Bound const& bound) {
+  using V = V2;
+  auto const fluxes = [&](V const& U, V& G, V& F) {
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians D2G, D2F;
+    law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+  };
+  std::size_t shocks = 0;
+  for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
+    EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
+    if (speeds[k + 1] != speeds[k] || norm(states[k + 1] - states[k]) < 1e-9) continue;
+    V G0, F0, G1, F1;
+    fluxes(states[k], G0, F0);
+    fluxes(states[k + 1], G1, F1);
+    double const limit = bound(k, norm(F1 - F0));
+    EXPECT_LT(norm(speeds[k] * (G1 - G0) - (F1 - F0)), limit)
+        << k << " " << states[k] << " " << states[k + 1] << " bound " << limit;
+    ++shocks;
+  }
+  return shocks;
+}
+
 TEST_F(ModelCommands, TheHooksEnrolTheModelsNamesAndLeaveOutTheApplicationsCrossings) {
   for (char const* name : {"Sec. Bif. Line Label", "Sec. Bif. Sense", "Capillarity Form", "Vary Parameters in Table"})
     EXPECT_TRUE(zul().commandFactory.enrolled(name)) << name;
@@ -165,11 +193,6 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
   EXPECT_LT(norm(states.back() - UR), 1e-12);
   // The transitional group starts on the gas line of the crossings.
   EXPECT_EQ(extra().leftCrossings_.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
-  auto const fluxes = [&](V const& U, V& G, V& F) {
-    ConsLaw<2>::DMat DG, DF;
-    ConsLaw<2>::Hessians D2G, D2F;
-    zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-  };
   // A crossing is interpolated, state and speed, on a chord of its wave
   // curve between two states of the curve: it lies off the curve by about
   // L^2 kappa / 8 for a chord of length L and curvature kappa, and a shock
@@ -181,21 +204,13 @@ TEST_F(ModelCommands, TransitionalRiemannProblemJoinsTheGroupsAcrossTheGasLine) 
     return std::pair(c.interpPointPtr()->state(), i + 1 < X.size() ? norm(X[i + 1] - X[i]) : 0.0);
   };
   std::array const chords{crossingChord(extra().leftCrossings_), crossingChord(extra().rightCrossings_)};
-  std::size_t shocks = 0;
-  for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
-    EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
-    if (speeds[k + 1] != speeds[k] || norm(states[k + 1] - states[k]) < 1e-9) continue;
-    V G0, F0, G1, F1;
-    fluxes(states[k], G0, F0);
-    fluxes(states[k + 1], G1, F1);
-    V const jump = speeds[k] * (G1 - G0) - (F1 - F0);
-    double chord = 0;
-    for (auto const& [X, L] : chords)
-      if (norm(states[k] - X) < 1e-12 || norm(states[k + 1] - X) < 1e-12) chord = std::max(chord, L);
-    EXPECT_LT(norm(jump), 1e-6 * (1.0 + norm(F1 - F0)) + chord * chord)
-        << k << " " << states[k] << " " << states[k + 1] << " chord " << chord;
-    ++shocks;
-  }
+  std::size_t const shocks =
+      expectRisingSpeedsAndShockJumps(zul().consLaw, states, speeds, [&](std::size_t k, double fluxJump) {
+        double chord = 0;
+        for (auto const& [X, L] : chords)
+          if (norm(states[k] - X) < 1e-12 || norm(states[k + 1] - X) < 1e-12) chord = std::max(chord, L);
+        return 1e-6 * (1.0 + fluxJump) + chord * chord;
+      });
   EXPECT_GE(shocks, 1u);
 }
 
@@ -429,11 +444,6 @@ TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
                   std::to_string(zul().rightGrid.n_points()[1])};
   run("WorkArea Resol.: 2 " + std::to_string(n) + ' ' + std::to_string(n) +
       "\nLeft WorkArea Resol.: 2 17 17\nRight WorkArea Resol.: 2 17 17");
-  auto const fluxes = [&](V const& U, V& G, V& F) {
-    ConsLaw<2>::DMat DG, DF;
-    ConsLaw<2>::Hessians D2G, D2F;
-    zul().consLaw.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
-  };
   struct Case {
     V left, right, guess;
   };
@@ -468,23 +478,16 @@ TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
       speeds.insert(speeds.end(), problem.rightWaveGroup().speeds().begin(),
                     problem.rightWaveGroup().speeds().end());
       ASSERT_EQ(speeds.size(), states.size());
-      for (std::size_t k = 0; k + 1 < speeds.size(); ++k) {
-        EXPECT_GE(speeds[k + 1] - speeds[k], -1e-9) << k;
-        if (speeds[k + 1] != speeds[k] || norm(states[k + 1] - states[k]) < 1e-9) continue;
-        V G0, F0, G1, F1;
-        fluxes(states[k], G0, F0);
-        fluxes(states[k + 1], G1, F1);
-        // A state interpolated between two points of a wave curve lies off
-        // the curve by the chord's sagitta, a fraction of a squared cell. A
-        // shock that ends a rarefaction (a composite wave) starts at the
-        // rarefaction's state of its speed, found by interpolating the speed:
-        // near an inflection the speed is stationary along the rarefaction,
-        // so that state is found only to a fraction of the jump.
+      // A state interpolated between two points of a wave curve lies off the
+      // curve by the chord's sagitta, a fraction of a squared cell. A shock
+      // that ends a rarefaction (a composite wave) starts at the
+      // rarefaction's state of its speed, found by interpolating the speed:
+      // near an inflection the speed is stationary along the rarefaction, so
+      // that state is found only to a fraction of the jump.
+      expectRisingSpeedsAndShockJumps(zul().consLaw, states, speeds, [&](std::size_t k, double fluxJump) {
         bool const composite = k > 0 && speeds[k - 1] != speeds[k];
-        double const bound = composite ? 0.1 * norm(F1 - F0) : 1e-6 + cell * cell;
-        EXPECT_LT(norm(speeds[k] * (G1 - G0) - (F1 - F0)), bound)
-            << k << " " << states[k] << " " << states[k + 1] << (composite ? " composite" : "");
-      }
+        return composite ? 0.1 * fluxJump : 1e-6 + cell * cell;
+      });
     }
     ASSERT_EQ(middles.size(), 2u);
     EXPECT_LT(norm(middles[0] - middles[1]), cell) << middles[0] << " " << middles[1];
