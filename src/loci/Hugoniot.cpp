@@ -36,7 +36,7 @@ namespace {
 // not finite).
 class LocusJSONWriter {
 public:
-  explicit LocusJSONWriter(std::string& out) : out_(out) {}
+  explicit LocusJSONWriter(std::string& out) : out_(out), typeTexts_(typeTexts()) {}
 
   template <class T>
   void value(T const& v) {
@@ -128,19 +128,26 @@ public:
   }
 
 private:
-  // The JSON of each classification type, made once per thread.
-  static std::string const& signsType(ViscSignsType t) {
-    static thread_local std::array<std::string, 256> known;
+  // The JSON of each classification type, made once per thread; a writer
+  // finds the thread's table once, not at every point.
+  using TypeTexts = std::array<std::string, 256>;
+  static TypeTexts& typeTexts() {
+    static thread_local TypeTexts known;
+    return known;
+  }
+  std::string const& signsType(ViscSignsType t) {
     auto const k = static_cast<std::size_t>(t);
-    if (k >= known.size()) {
-      static thread_local std::string other;
-      other = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      return other;
+    auto dump = [&] { return nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
+    if (k >= typeTexts_.size()) {
+      other_ = dump();
+      return other_;
     }
-    if (known[k].empty()) known[k] = nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return known[k];
+    if (typeTexts_[k].empty()) typeTexts_[k] = dump();
+    return typeTexts_[k];
   }
   std::string& out_;
+  TypeTexts& typeTexts_;
+  std::string other_;
 };
 
 }  // namespace

@@ -88,12 +88,10 @@ void HugoniotClassification<2>::extract(std::istream& is) {
 }
 
 ClassPoint<2> HugoniotClassification<2>::makePoint(DVec const& U, double s, Evs const& A, Evs const& B) const {
-  ClassPoint<2> p(U, s);
   char signs[4];
   writeEigenSigns(A, B, actualSense_, signs);
   std::string_view const v(signs, 4);
-  // A new point's signs are "????": their four characters are overwritten.
-  std::copy(signs, signs + 4, p.signs_.begin());
+  ClassPoint<2> p(U, s, v);
   p.spectrum_ = {A[0], A[1], B[0], B[1]};
   bool const isRef = (v == "0+0+" || v == "-0-0") &&
                      Scales<2>::cancel(U, actual_refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_);

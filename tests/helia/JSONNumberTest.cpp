@@ -15,9 +15,14 @@
 
 namespace {
 
+// The text, checked to stay within the 32 chars that the caller gives.
 std::string ours(double x) {
   char buffer[64];
-  return std::string(buffer, jsonNumber(buffer, x));
+  std::memset(buffer, '#', sizeof buffer);
+  char* end = jsonNumber(buffer, x);
+  for (std::size_t k = 32; k < sizeof buffer; ++k)
+    if (buffer[k] != '#') ADD_FAILURE() << "wrote past 32 chars at " << k;
+  return std::string(buffer, end);
 }
 
 std::string library(double x) {

@@ -18,6 +18,7 @@
 #include <iosfwd>
 #include <list>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -33,6 +34,9 @@ public:
 
   ClassPoint() = default;
   ClassPoint(VecMat::FixedVector<double, N> const& coords, double shockSpeed) : coords_(coords), shockSpeed_(shockSpeed) {}
+  // With its signs: loci make one such point per contour point.
+  ClassPoint(VecMat::FixedVector<double, N> const& coords, double shockSpeed, std::string_view signs)
+      : coords_(coords), shockSpeed_(shockSpeed), signs_(signs) {}
 
   // "# coords: DVec<N>\tshock speed: double\tviscSignsType: ViscSignsType
   // \tviscSigns: string speeds: Spectrum<2N>" and a newline.

@@ -131,6 +131,20 @@ constexpr SignsRow REF_STATE_TYPES[] = {
 
 namespace {
 
+// The two bits of each sign character, 4 (no sign) for any other: one
+// table look-up per character, for a call per point of a locus.
+struct SignDigits {
+  std::array<unsigned char, 256> of;
+  constexpr SignDigits() : of{} {
+    for (auto& d : of) d = 4;
+    of[static_cast<unsigned char>('+')] = 0;
+    of[static_cast<unsigned char>('-')] = 1;
+    of[static_cast<unsigned char>('0')] = 2;
+    of[static_cast<unsigned char>('.')] = 3;
+  }
+};
+constexpr SignDigits signDigits{};
+
 // The types by the code of their four signs (two bits a sign, '+', '-', '0',
 // '.'), the first row of each table first; -1 where no row has the signs.
 // The reference-state rows come first in the reference-state table.
@@ -138,13 +152,12 @@ struct SignsIndex {
   std::array<int, 256> shock, refState;
   static int code(std::string_view signs) {
     if (signs.size() != 4) return -1;
-    int c = 0;
-    for (char ch : signs) {
-      int const d = ch == '+' ? 0 : ch == '-' ? 1 : ch == '0' ? 2 : ch == '.' ? 3 : -1;
-      if (d < 0) return -1;
-      c = 4 * c + d;
-    }
-    return c;
+    unsigned const d0 = signDigits.of[static_cast<unsigned char>(signs[0])],
+                   d1 = signDigits.of[static_cast<unsigned char>(signs[1])],
+                   d2 = signDigits.of[static_cast<unsigned char>(signs[2])],
+                   d3 = signDigits.of[static_cast<unsigned char>(signs[3])];
+    if ((d0 | d1 | d2 | d3) & 4) return -1;
+    return static_cast<int>(64 * d0 + 16 * d1 + 4 * d2 + d3);
   }
   SignsIndex() {
     shock.fill(-1);

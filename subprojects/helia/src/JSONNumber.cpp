@@ -119,12 +119,33 @@ void digits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp M_minus
   char* const first = at;
   const int shift = -one.e;
   const std::uint64_t mask = one.f - 1;
-  do {
-    p2 *= 10;
-    *at++ = static_cast<char>('0' + (p2 >> shift));
-    p2 &= mask;
-    delta *= 10;
-  } while (p2 > delta);
+  if (shift <= 57) {
+    // p2 < 2^57, so 100 p2 < 2^64: two digits per step, floor(100 p2 /
+    // 2^shift), the first of them alone when its rest already lies within
+    // delta (the second char is then scratch).
+    for (;;) {
+      const std::uint64_t hundred = p2 * 100;
+      std::memcpy(at, pairs.of + 2 * (hundred >> shift), 2);
+      const std::uint64_t rest = (p2 * 10) & mask;
+      delta *= 10;
+      if (rest <= delta) {
+        p2 = rest;
+        at += 1;
+        break;
+      }
+      p2 = hundred & mask;
+      delta *= 10;
+      at += 2;
+      if (p2 <= delta) break;
+    }
+  } else {
+    do {
+      p2 *= 10;
+      *at++ = static_cast<char>('0' + (p2 >> shift));
+      p2 &= mask;
+      delta *= 10;
+    } while (p2 > delta);
+  }
   const int m = static_cast<int>(at - first);
   length += m;
   // 10^m has the factor 2^m: 0 modulo 2^64 from m = 64 on.
@@ -189,7 +210,34 @@ char* jsonNumber(char* at, double x) {
     *at++ = '0';
     return at;
   }
+  // The digits (at most 17) are made in a buffer of their own and laid out
+  // in `text` with copies of fixed length, which the compiler turns into a
+  // few moves; the library moves them in place with calls of variable
+  // length. Bytes past a number's end are scratch.
+  char digits[32] = {};
   int length = 0, decimalExponent = 0;
-  grisu2(at, length, decimalExponent, x);
-  return dtoa::format_buffer(at, length, decimalExponent, -4, std::numeric_limits<double>::digits10);
+  grisu2(digits, length, decimalExponent, x);
+  const int k = length;
+  const int n = length + decimalExponent;  // the decimal point after n digits
+  char text[48];
+  char* end;
+  if (-4 < n && n <= 0) {
+    // 0.[000]digits
+    std::memcpy(text, "0.000", 5);
+    std::memcpy(text + 2 - n, digits, 24);
+    end = text + 2 - n + k;
+  } else if (0 < n && n < k && n <= 15) {
+    // dig.its
+    std::memcpy(text, digits, 16);
+    text[n] = '.';
+    std::memcpy(text + n + 1, digits + n, 16);
+    end = text + k + 1;
+  } else {
+    // Integers and the exponent form, as the library lays them out.
+    std::memcpy(text, digits, 32);
+    end = dtoa::format_buffer(text, length, decimalExponent, -4, std::numeric_limits<double>::digits10);
+  }
+  // The longest text, "1.2345678901234567e+308", has 23 characters.
+  std::memcpy(at, text, 24);
+  return at + (end - text);
 }

@@ -9,5 +9,6 @@
 // for every 32-bit dividend, and every other step is the library's own: the
 // text is the same, byte for byte.
 
-// Writes x (finite) at `at` (at least 32 chars free); returns the end.
+// Writes x (finite) at `at` (at least 32 chars free) and returns the end;
+// the chars after the end, up to the 32, may be overwritten.
 char* jsonNumber(char* at, double x);
