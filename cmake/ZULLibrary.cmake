@@ -75,7 +75,8 @@ endfunction()
 # zul_test(NAME SOURCES <files> LINK <libs> [DISPLAY] [APPLICATION] [NO_UNITY])
 # A GoogleTest program whose tests run through ctest. Tests without DISPLAY
 # run with no X display at all; DISPLAY tests run under the Xvfb that the
-# test command starts. APPLICATION links libZUL with the model. NO_UNITY
+# test command starts, one at a time (they share that X server and its
+# timing), while tests without a display run beside them. APPLICATION links libZUL with the model. NO_UNITY
 # compiles each source as a unit of its own (for sources whose file-scope
 # helpers share names).
 function(zul_test name)
@@ -116,7 +117,7 @@ function(zul_test name)
     ZUL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   if(ARG_DISPLAY)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-      PROPERTIES LABELS display TIMEOUT 120 RUN_SERIAL TRUE)
+      PROPERTIES LABELS display TIMEOUT 120 RESOURCE_LOCK display)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS unit TIMEOUT 600 ENVIRONMENT "DISPLAY=")
