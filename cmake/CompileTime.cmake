@@ -84,15 +84,25 @@ zul_pch_host(zul_pch_libraries HEADERS ${ZUL_PCH_STD} LINK OpenMP::OpenMP_CXX)
 option(ZUL_UNITY "Compile the sources of libZUL in batches" ON)
 option(ZUL_UNITY_ALL "Compile the sources of every library and test program in batches" ON)
 set(ZUL_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
+# libZUL's sources share more of their headers than the test programs' do:
+# in batches of 16 the library compiles in a fifth less processor time than
+# in batches of 8 (1100 against 1370 processor-seconds), at the price of a
+# longer unit to recompile after an edit.
+set(ZUL_UNITY_LIBRARY_BATCH_SIZE 16 CACHE STRING "Sources per unit of libZUL's unity build")
 
-# zul_unity_batches(TARGET): TARGET's sources are compiled in batches, in
-# the order of its source list.
+# zul_unity_batches(TARGET [SIZE]): TARGET's sources are compiled in batches
+# of SIZE (ZUL_UNITY_BATCH_SIZE unless given), in the order of its source
+# list.
 # Before each source of a batch, cmake/unity/X11Between.h removes the X11
 # macros that an earlier source of the batch may have brought in through
 # FLTK, so that the sources that see X11's headers batch like the others.
 function(zul_unity_batches target)
+  set(size ${ZUL_UNITY_BATCH_SIZE})
+  if(ARGC GREATER 1)
+    set(size ${ARGV1})
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-    UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH_SIZE}
+    UNITY_BUILD_BATCH_SIZE ${size}
     UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${CMAKE_SOURCE_DIR}/cmake/unity/X11Between.h\"")
 endfunction()
 
