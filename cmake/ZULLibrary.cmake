@@ -76,9 +76,9 @@ endfunction()
 # A GoogleTest program whose tests run through ctest. Tests without DISPLAY
 # run with no X display at all; DISPLAY tests run under the Xvfb that the
 # test command starts, one at a time (they share that X server and its
-# timing), while tests without a display run beside them. APPLICATION links libZUL with the model. NO_UNITY
-# compiles each source as a unit of its own (for sources whose file-scope
-# helpers share names).
+# timing), while tests without a display run beside them. APPLICATION links
+# libZUL with the model. NO_UNITY compiles each source as a unit of its own
+# (for sources whose file-scope helpers share names).
 function(zul_test name)
   cmake_parse_arguments(ARG "DISPLAY;APPLICATION;NO_UNITY" "" "SOURCES;LINK" ${ARGN})
   if(NOT ARG_SOURCES)

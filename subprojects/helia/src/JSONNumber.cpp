@@ -119,33 +119,12 @@ void digits(char* buffer, int& length, int& decimalExponent, dtoa::diyfp M_minus
   char* const first = at;
   const int shift = -one.e;
   const std::uint64_t mask = one.f - 1;
-  if (shift <= 57) {
-    // p2 < 2^57, so 100 p2 < 2^64: two digits per step, floor(100 p2 /
-    // 2^shift), the first of them alone when its rest already lies within
-    // delta (the second char is then scratch).
-    for (;;) {
-      const std::uint64_t hundred = p2 * 100;
-      std::memcpy(at, pairs.of + 2 * (hundred >> shift), 2);
-      const std::uint64_t rest = (p2 * 10) & mask;
-      delta *= 10;
-      if (rest <= delta) {
-        p2 = rest;
-        at += 1;
-        break;
-      }
-      p2 = hundred & mask;
-      delta *= 10;
-      at += 2;
-      if (p2 <= delta) break;
-    }
-  } else {
-    do {
-      p2 *= 10;
-      *at++ = static_cast<char>('0' + (p2 >> shift));
-      p2 &= mask;
-      delta *= 10;
-    } while (p2 > delta);
-  }
+  do {
+    p2 *= 10;
+    *at++ = static_cast<char>('0' + (p2 >> shift));
+    p2 &= mask;
+    delta *= 10;
+  } while (p2 > delta);
   const int m = static_cast<int>(at - first);
   length += m;
   // 10^m has the factor 2^m: 0 modulo 2^64 from m = 64 on.
