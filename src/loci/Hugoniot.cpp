@@ -34,100 +34,90 @@ namespace {
 // ("coords", "shockSpeed", "signs", "viscSignsType") and with its number
 // form (jsonNumber: the library's digits and layout, "null" for what is
 // not finite).
+//
+// The text is written once, in place, into storage that the lines' room
+// bounds (room() counts each point's fixed text and the longest text of
+// each number) and that is then cut to the text's size.
 class LocusJSONWriter {
 public:
-  explicit LocusJSONWriter(std::string& out) : out_(out), typeTexts_(typeTexts()) {}
+  LocusJSONWriter() : typeTexts_(typeTexts()) {}
 
   template <class T>
-  void value(T const& v) {
-    out_ += nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  static std::string dumped(T const& v) {
+    return nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
-  void number(double x) {
-    if (!std::isfinite(x)) {
-      out_ += "null";
-      return;
+  // A JSON string: text that needs no escape as it is, other text as the
+  // library escapes it.
+  static std::string text(std::string const& s) { return needsEscape(s) ? dumped(s) : '"' + s + '"'; }
+
+  // The most chars that line(at, l) writes.
+  std::size_t room(std::list<ClassPoint<2>> const& l) {
+    std::size_t n = 2 + (l.empty() ? 0 : l.size() - 1);
+    for (auto const& p : l) n += pointRoom(p);
+    return n;
+  }
+  char* line(char* at, std::list<ClassPoint<2>> const& l) {
+    *at++ = '[';
+    bool first = true;
+    for (auto const& p : l) {
+      if (!first) *at++ = ',';
+      first = false;
+      at = point(at, p);
     }
-    char buffer[64];
-    char const* end = jsonNumber(buffer, x);
-    out_.append(buffer, static_cast<std::size_t>(end - buffer));
+    *at++ = ']';
+    return at;
   }
+  static char* put(char* at, std::string_view s) {
+    std::memcpy(at, s.data(), s.size());
+    return at + s.size();
+  }
+
+  // jsonNumber writes at most 24 chars ("-1.2345678901234567e+308") and may
+  // use 32 from where it starts as scratch.
+  static constexpr std::size_t numberRoom = 24;
+  static constexpr std::size_t numberScratch = 32;
+
+private:
+  static constexpr std::string_view coordsKey = "{\"coords\":{\"data_\":[";
+  static constexpr std::string_view speedKey = "]},\"shockSpeed\":";
+  static constexpr std::string_view signsKey = ",\"signs\":";
+  static constexpr std::string_view typeKey = ",\"viscSignsType\":";
+
   static bool needsEscape(std::string const& s) {
     for (char c : s)
       if (c < 0x20 || c == '"' || c == '\\' || static_cast<unsigned char>(c) >= 0x7f) return true;
     return false;
   }
-  void text(std::string const& s) {
-    // Text that needs no escape is written as it is.
-    if (needsEscape(s)) {
-      value(s);
-      return;
-    }
-    out_ += '"';
-    out_ += s;
-    out_ += '"';
+  static char* number(char* at, double x) {
+    if (!std::isfinite(x)) return put(at, "null");
+    return jsonNumber(at, x);
   }
-  void point(ClassPoint<2> const& p) {
-    std::string const& type = signsType(p.viscSignsType_);
-    // The point is put together on the stack and appended at once; signs
-    // that need escapes take the library's way.
-    if (needsEscape(p.signs_) || p.signs_.size() + type.size() > 256) {
-      raw("{\"coords\":{\"data_\":[");
-      number(p.coords_[0]);
-      out_ += ',';
-      number(p.coords_[1]);
-      raw("]},\"shockSpeed\":");
-      number(p.shockSpeed_);
-      raw(",\"signs\":");
-      text(p.signs_);
-      raw(",\"viscSignsType\":");
-      out_ += type;
-      out_ += '}';
-      return;
-    }
-    char buffer[512];
-    char* at = buffer;
-    auto put = [&]<std::size_t K>(char const (&literal)[K]) {
-      std::memcpy(at, literal, K - 1);
-      at += K - 1;
-    };
-    auto putNumber = [&](double x) {
-      if (!std::isfinite(x))
-        put("null");
-      else
-        at = jsonNumber(at, x);
-    };
-    put("{\"coords\":{\"data_\":[");
-    putNumber(p.coords_[0]);
+  std::size_t pointRoom(ClassPoint<2> const& p) {
+    std::size_t const signs = needsEscape(p.signs_) ? dumped(p.signs_).size() : p.signs_.size() + 2;
+    return coordsKey.size() + 1 + speedKey.size() + signsKey.size() + typeKey.size() + 1 + 3 * numberRoom + signs +
+           signsType(p.viscSignsType_).size();
+  }
+  char* point(char* at, ClassPoint<2> const& p) {
+    at = put(at, coordsKey);
+    at = number(at, p.coords_[0]);
     *at++ = ',';
-    putNumber(p.coords_[1]);
-    put("]},\"shockSpeed\":");
-    putNumber(p.shockSpeed_);
-    put(",\"signs\":\"");
-    std::memcpy(at, p.signs_.data(), p.signs_.size());
-    at += p.signs_.size();
-    put("\",\"viscSignsType\":");
-    std::memcpy(at, type.data(), type.size());
-    at += type.size();
-    *at++ = '}';
-    out_.append(buffer, static_cast<std::size_t>(at - buffer));
-  }
-  void line(std::list<ClassPoint<2>> const& l) {
-    out_ += '[';
-    bool first = true;
-    for (auto const& p : l) {
-      if (!first) out_ += ',';
-      first = false;
-      point(p);
+    at = number(at, p.coords_[1]);
+    at = put(at, speedKey);
+    at = number(at, p.shockSpeed_);
+    at = put(at, signsKey);
+    if (needsEscape(p.signs_)) {
+      at = put(at, dumped(p.signs_));
+    } else {
+      *at++ = '"';
+      at = put(at, p.signs_);
+      *at++ = '"';
     }
-    out_ += ']';
-  }
-  // A literal, its length known when compiled.
-  template <std::size_t K>
-  void raw(char const (&s)[K]) {
-    out_.append(s, K - 1);
+    at = put(at, typeKey);
+    at = put(at, signsType(p.viscSignsType_));
+    *at++ = '}';
+    return at;
   }
 
-private:
   // The JSON of each classification type, made once per thread; a writer
   // finds the thread's table once, not at every point.
   using TypeTexts = std::array<std::string, 256>;
@@ -137,49 +127,42 @@ private:
   }
   std::string const& signsType(ViscSignsType t) {
     auto const k = static_cast<std::size_t>(t);
-    auto dump = [&] { return nlohmann::json(t).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
     if (k >= typeTexts_.size()) {
-      other_ = dump();
+      other_ = dumped(t);
       return other_;
     }
-    if (typeTexts_[k].empty()) typeTexts_[k] = dump();
+    if (typeTexts_[k].empty()) typeTexts_[k] = dumped(t);
     return typeTexts_[k];
   }
-  std::string& out_;
   TypeTexts& typeTexts_;
   std::string other_;
 };
 
 }  // namespace
 
-std::string compactJSONText(Hugoniot<2> const& h) {
-  // Written into a buffer that stays with the thread, then copied once into
-  // a string of its exact size: the kept text takes no more memory than it
-  // needs, and no memory is touched twice.
-  static thread_local std::string buffer;
-  buffer.clear();
-  std::string& out = buffer;
-  LocusJSONWriter w(out);
+SizedText compactJSONText(Hugoniot<2> const& h) {
+  using W = LocusJSONWriter;
+  W w;
   auto const& c = h.classification();
-  w.raw("{\"classification_\":{\"actual_refState_\":");
-  w.value(c.actual_refState_);
-  w.raw(",\"classif_\":{\"changePointList_\":");
-  w.line(c.changePointList());
-  w.raw(",\"plCurve_\":[");
-  bool first = true;
-  for (auto const& l : c.plCurve()) {
-    if (!first) w.raw(",");
-    first = false;
-    w.line(l);
-  }
-  w.raw("]}},\"refStateLabel_\":");
-  w.text(h.refStateLabel_);
-  w.raw(",\"refState_\":");
-  w.value(h.refState_);
-  w.raw(",\"sense_\":");
-  w.value(h.sense_);
-  w.raw("}");
-  return std::string(out);
+  std::string const head = "{\"classification_\":{\"actual_refState_\":" + W::dumped(c.actual_refState_) +
+                           ",\"classif_\":{\"changePointList_\":";
+  std::string_view const between = ",\"plCurve_\":[";
+  std::string const tail = "]}},\"refStateLabel_\":" + W::text(h.refStateLabel_) +
+                           ",\"refState_\":" + W::dumped(h.refState_) + ",\"sense_\":" + W::dumped(h.sense_) + "}";
+  std::size_t room = head.size() + w.room(c.changePointList()) + between.size() + tail.size() + W::numberScratch;
+  for (auto const& l : c.plCurve()) room += w.room(l) + 1;
+  return SizedText::written(room, [&](char* at) {
+    at = W::put(at, head);
+    at = w.line(at, c.changePointList());
+    at = W::put(at, between);
+    bool first = true;
+    for (auto const& l : c.plCurve()) {
+      if (!first) *at++ = ',';
+      first = false;
+      at = w.line(at, l);
+    }
+    return W::put(at, tail);
+  });
 }
 
 Hugoniot<2>::Hugoniot(UnclassifiedHugoniot<2>& unclassified, Sense const& sense, ConsLaw<2> const& law,
@@ -296,7 +279,7 @@ void Hugoniot<2>::store(bool keep) {
   // The JSON is kept as its compact text, written here once; the tree of
   // JSON nodes would take several times the memory. The copy has the same
   // JSON.
-  std::string text = compactJSONText(*this);
+  SizedText text = compactJSONText(*this);
   auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   Table<GeomRepresentable>::store(key.str(), copy);
   JSONTable::storeText(key.str(), std::move(text));

@@ -32,6 +32,7 @@
 #include "numerics/basics/Interval.h"
 #include "plot/MarkerSet.h"
 #include "results/MultiSpaceResult.h"
+#include "results/SizedText.h"
 #include "settings/FlagSets.h"
 
 extern template class ClassificationPlotter<2, HugoniotClassification<2>>;
@@ -144,5 +145,5 @@ private:
 
 void to_json(nlohmann::json& j, Hugoniot<2> const& h);
 // The compact text of that JSON (as its dump()), written without the tree.
-std::string compactJSONText(Hugoniot<2> const& h);
+SizedText compactJSONText(Hugoniot<2> const& h);
 void from_json(nlohmann::json const& j, Hugoniot<2>& h);

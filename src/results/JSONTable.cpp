@@ -12,7 +12,9 @@ JSONTable::Entries& JSONTable::table() {
   return *entries;
 }
 
-JSONTable::Value JSONTable::Value::compactText(std::string text) {
+JSONTable::Value JSONTable::Value::compactText(std::string const& text) { return compactText(SizedText(text)); }
+
+JSONTable::Value JSONTable::Value::compactText(SizedText text) {
   Value v;
   v.text_ = std::move(text);
   v.isText_ = true;
@@ -22,13 +24,18 @@ JSONTable::Value JSONTable::Value::compactText(std::string text) {
 std::string JSONTable::Value::dump(int indent, char indentChar, bool ensureAscii,
                                    nlohmann::json::error_handler_t handler) const {
   if (!isText_) return json_.dump(indent, indentChar, ensureAscii, handler);
-  if (indent < 0 && !ensureAscii) return text_;
+  if (indent < 0 && !ensureAscii) return text_.str();
   return json().dump(indent, indentChar, ensureAscii, handler);
 }
 
-nlohmann::json JSONTable::Value::json() const { return isText_ ? nlohmann::json::parse(text_) : json_; }
+nlohmann::json JSONTable::Value::json() const {
+  if (!isText_) return json_;
+  std::string_view const text = text_.view();
+  return nlohmann::json::parse(text.begin(), text.end());
+}
 
 std::ostream& operator<<(std::ostream& os, JSONTable::Value const& v) {
+  if (v.isText_) return os << v.text_.view();
   return os << v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -45,11 +52,14 @@ std::string JSONTable::compactText(nlohmann::json const& value) {
                                                       nlohmann::json::error_handler_t::replace);
   writer.dump(value, false, false, 0);
   lastSize = text.size();
-  text.shrink_to_fit();
   return text;
 }
 
-void JSONTable::storeText(std::string label, std::string compactText) {
+void JSONTable::storeText(std::string label, std::string const& compactText) {
+  storeText(std::move(label), SizedText(compactText));
+}
+
+void JSONTable::storeText(std::string label, SizedText compactText) {
   table().emplace_back(std::move(label), Value::compactText(std::move(compactText)));
   if (Debug::debugging(ResultsChannels::jsonTable)) print(std::cerr);
 }

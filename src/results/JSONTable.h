@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "results/SizedText.h"
+
 class JSONTable {
 public:
   class Value {
@@ -35,7 +37,8 @@ public:
     Value(T&& value) : json_(std::forward<T>(value)) {}
     // The compact text of a JSON value, as `dump()` writes it; it is kept as
     // it is and parsed only when another form is asked for.
-    static Value compactText(std::string text);
+    static Value compactText(std::string const& text);
+    static Value compactText(SizedText text);
 
     // As nlohmann::json::dump: the compact form of a text value is its text.
     std::string dump(int indent = -1, char indentChar = ' ', bool ensureAscii = false,
@@ -52,7 +55,7 @@ public:
   private:
     Value() = default;
     nlohmann::json json_;
-    std::string text_;
+    SizedText text_;
     bool isText_ = false;
   };
   using Entry = std::pair<std::string, Value>;
@@ -64,10 +67,12 @@ public:
   // table is then printed to standard error.
   static void store(std::string label, nlohmann::json value);
   // Appends (label, value) with the value kept as its compact text.
-  static void storeText(std::string label, std::string compactText);
+  static void storeText(std::string label, std::string const& compactText);
+  static void storeText(std::string label, SizedText compactText);
   // The compact text of a value, as dump() with invalid UTF-8 replaced,
   // written into storage sized from the last text made, so that the text
-  // is not copied over and over as it grows.
+  // is not copied over and over as it grows (storeText keeps it in storage
+  // of its exact size).
   static std::string compactText(nlohmann::json const& value);
   static bool empty();
   static std::size_t size();

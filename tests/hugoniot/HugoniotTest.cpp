@@ -219,7 +219,7 @@ TEST(HugoniotResult, CompactTextEqualsTheDumpOfTheTree) {
     s.refState = U0;
     s.hugoniot.make();
     ASSERT_FALSE(s.hugoniot.classification().changePointList().empty());
-    EXPECT_EQ(compactJSONText(s.hugoniot), dump()) << U0;
+    EXPECT_EQ(compactJSONText(s.hugoniot).str(), dump()) << U0;
   }
   auto& lines = s.hugoniot.plCurve();
   ASSERT_FALSE(lines.empty());
@@ -234,9 +234,16 @@ TEST(HugoniotResult, CompactTextEqualsTheDumpOfTheTree) {
   line.back().signs_ = "\xff\xfe";
   line.back().coords_ = vec(-2.5e-12, 123456789.0);
   s.hugoniot.refStateLabel_ = "U\t-";
-  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
+  EXPECT_EQ(compactJSONText(s.hugoniot).str(), dump());
   lines.emplace_back();  // an empty line
-  EXPECT_EQ(compactJSONText(s.hugoniot), dump());
+  EXPECT_EQ(compactJSONText(s.hugoniot).str(), dump());
+  // Numbers of the longest text at every point of a line: the text fills the
+  // room counted for the numbers to the last char.
+  for (auto& q : line) {
+    q.coords_ = vec(-1.7976931348623157e308, -4.9406564584124654e-324);
+    q.shockSpeed_ = -2.2250738585072014e-308;
+  }
+  EXPECT_EQ(compactJSONText(s.hugoniot).str(), dump());
 }
 
 // Loci from one thread and from many are the same, byte for byte in their
@@ -286,7 +293,7 @@ TEST(HugoniotResult, ARemadeLocusIsTheOneAFreshObjectMakes) {
     LocusSetup fresh(law, grid);
     fresh.refState = U0;
     fresh.hugoniot.make();
-    EXPECT_EQ(compactJSONText(s.hugoniot), compactJSONText(fresh.hugoniot)) << U0;
+    EXPECT_EQ(compactJSONText(s.hugoniot).str(), compactJSONText(fresh.hugoniot).str()) << U0;
     std::size_t const n = points(s.hugoniot);
     if (previous > 0) after[previous > n ? 0 : 1] |= previous != n;
     previous = n;
