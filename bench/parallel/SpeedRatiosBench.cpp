@@ -6,8 +6,9 @@
 //   locus     the unclassified Hugoniot locus (General mode, contoured from
 //             a cold grid-value cache) against one order-0 flux sweep over
 //             the same nodes, at 127^2, 400^2 and 1024^2, on one thread;
-//   stored    the classified and stored locus against the unclassified one
-//             (warm cache);
+//   stored    the classified and stored locus against the unclassified one,
+//             both with the grid values cached (warm) and both from a cold
+//             cache;
 //   threads   default threads against one thread, on an idle machine and
 //             with every processor kept busy by spinning child processes
 //             that this program starts and stops: the locus, a contour of
@@ -25,8 +26,10 @@
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
 // threads, busy, memory; all when none is named), or one of pde, cold
-// [n], stored for a profiler ("pde [cells] [loaded]": PDE runs alone, teams as
-// on an idle machine unless "loaded" is given), "parts [n]" (the classified
+// [n], stored or warm for a profiler (300 classified and stored loci, or
+// 300 warm unclassified ones, at 127^2), "pde [cells] [loaded]" (PDE runs
+// alone, teams as on an idle machine unless "loaded" is given), "parts [n]"
+// (the classified
 // and stored locus's time beyond the unclassified one, part by part), or
 // "phases [n] [runs]
 // [threads]": the phases of a locus and of a contour (refresh of the cached
@@ -522,13 +525,16 @@ int main(int argc, char** argv) {
     std::printf("digest of the curves: %016llx\n", static_cast<unsigned long long>(digest));
     return 0;
   }
-  if (argc > 1 && std::strcmp(argv[1], "stored") == 0) {
-    // Only the classified and stored locus at 127^2, for a profiler.
+  if (argc > 1 && (std::strcmp(argv[1], "stored") == 0 || std::strcmp(argv[1], "warm") == 0)) {
+    // Only the classified and stored locus at 127^2, or only the warm
+    // unclassified one, for a profiler: the two profiles side by side show
+    // what storing costs beyond its own code.
     TamsinConsLaw law;
     law.grw() = law.gro() = law.grg() = 0.0;
     ParallelLoop::ThreadCount const one(1);
     LocusSetup s(law, 127);
-    for (int k = 0; k < 300; ++k) classifiedAndStored(s);
+    bool const stored = std::strcmp(argv[1], "stored") == 0;
+    for (int k = 0; k < 300; ++k) stored ? classifiedAndStored(s) : warmLocus(s);
     return 0;
   }
   if (argc > 1 && std::strcmp(argv[1], "parts") == 0) {
@@ -606,9 +612,16 @@ int main(int argc, char** argv) {
       int const r = n <= 127 ? 8 * reps : reps;
       double const warm = best([&] { warmLocus(s); }, r);
       double const classified = best([&] { classifiedAndStored(s); }, r);
+      // Both again with the cache cold, as the unclassified locus above.
+      double const coldClassified = best([&] {
+        s.cold();
+        classifiedAndStored(s);
+      });
       std::printf("%24lu %12.2f ms %9.2f ms %8.2f %15.2f ms (warm unclassified %.2f ms) %8.2f\n", n,
                   1e3 * unclassified, 1e3 * sweep, unclassified / sweep, 1e3 * classified, 1e3 * warm,
                   classified / warm);
+      std::printf("%24s %12s    %9s    %8s %15.2f ms (cold cache, against the cold unclassified) %8.2f\n", "",
+                  "", "", "", 1e3 * coldClassified, coldClassified / unclassified);
     }
   }
 
