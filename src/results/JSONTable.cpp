@@ -12,8 +12,6 @@ JSONTable::Entries& JSONTable::table() {
   return *entries;
 }
 
-JSONTable::Value JSONTable::Value::compactText(std::string const& text) { return compactText(SizedText(text)); }
-
 JSONTable::Value JSONTable::Value::compactText(SizedText text) {
   Value v;
   v.text_ = std::move(text);

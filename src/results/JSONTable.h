@@ -37,7 +37,6 @@ public:
     Value(T&& value) : json_(std::forward<T>(value)) {}
     // The compact text of a JSON value, as `dump()` writes it; it is kept as
     // it is and parsed only when another form is asked for.
-    static Value compactText(std::string const& text);
     static Value compactText(SizedText text);
 
     // As nlohmann::json::dump: the compact form of a text value is its text.
