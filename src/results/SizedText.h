@@ -13,15 +13,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class SizedText {
 public:
   SizedText() = default;
   explicit SizedText(std::string_view text);
   SizedText(SizedText const& other) : SizedText(other.view()) {}
-  SizedText(SizedText&& other) noexcept = default;
+  // A moved-from text is empty.
+  SizedText(SizedText&& other) noexcept
+      : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
   SizedText& operator=(SizedText const& other);
-  SizedText& operator=(SizedText&& other) noexcept = default;
+  SizedText& operator=(SizedText&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
 
   // The text that write(char* begin) -> char* end writes at begin; it may
   // use at most `room` chars from begin, the chars after its end included.

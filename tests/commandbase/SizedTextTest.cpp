@@ -49,8 +49,12 @@ TEST(SizedText, CopiesAndMovesKeepTheirOwnText) {
   EXPECT_EQ(b.size(), 5000u);
   SizedText d = std::move(c);
   EXPECT_EQ(d.size(), 5000u);
+  EXPECT_EQ(c.size(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from text is empty
+  EXPECT_EQ(c.view(), "");
   a = std::move(d);
   EXPECT_EQ(a.str(), std::string(5000, 'z'));
+  EXPECT_EQ(d.size(), 0u);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(d.str(), "");
   EXPECT_EQ(SizedText().view(), "");
 }
 
