@@ -123,13 +123,19 @@ TEST(RarefactionSegment, ContinuingASonicShockTakesItsAdmissibility) {
   run.discard = true;
   run.rarefactionSegment.make();
   EXPECT_TRUE(run.rarefactionSegment.waveCurveComponentPtrList().empty());
-  // A parent of any other kind and end: reported, undetermined.
+  // A rarefaction that starts back at the reference state, after a shock
+  // whose locus returned there, leaves the reference state: admissible.
+  shock->setEndType(E::RefState);
+  run.rarefactionSegment.make();
+  ASSERT_EQ(run.rarefactionSegment.componentPtrList().size(), 1u);
+  EXPECT_EQ(run.rarefactionSegment.componentPtrList().front()->admissibility(), A::Admissible);
+  // Any other start: reported by its type, undetermined.
   shock->setEndType(E::Boundary);
   run.discard = false;
   std::size_t const failuresBefore = ErrorLines::count();
   std::string const err = captureStderr([&] { run.rarefactionSegment.make(); });
   EXPECT_EQ(ErrorLines::count(), failuresBefore + 1);  // the ERROR line is a failure of the run
-  EXPECT_NE(err.find("ERROR: RarefactionSegment<N>::make(): unrecognized rarefaction component start type: RefState\n"
+  EXPECT_NE(err.find("ERROR: RarefactionSegment<N>::make(): unrecognized rarefaction component start type: Boundary\n"
                      "WARNING: Could not determine admissibility\n"),
             std::string::npos)
       << err;

@@ -301,6 +301,21 @@ TEST(WaveCurve, UnrecognizedEndTypesWarnAndGetNoSuccessor) {
   }
 }
 
+TEST(WaveCurve, AShockReturningToTheReferenceStateEndsItsBranch) {
+  // A shock locus that leaves the reference state and comes back to it
+  // ends with type RefState; the waves from there are those already made,
+  // so it has no successor, and no segment is made twice.
+  CurveFixture f;
+  usualScripts(f);
+  f.shock = [](ComponentPtr const& parent, V2 const& U) {
+    return Components{component(T::Shock, parent, {U, U - vec(0, 0.01), U}, E::RefState, E::RefState)};
+  };
+  std::string const err = captureStderr([&] { f.curve.make(); });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(f.segmentTypes(), (std::vector<T>{T::RefState, T::Rarefaction, T::Shock, T::Composite}));
+  EXPECT_TRUE(f.curve.waveCurveSuccessionQueue().empty());
+}
+
 TEST(WaveCurve, TheTwentyFirstSegmentIsNeverMade) {
   // Shock ends sonic, rarefaction, composite ends sonic, rarefaction, ...
   // without end: the loop stops at 20 segments with the message.

@@ -74,19 +74,20 @@ void RarefactionSegment<2>::make() {
   std::shared_ptr<RarefactionComponent<2>> const component =
       make_from(orbit_.points(), orbit_.eigenvalues(), stopName).front();
 
-  // A rarefaction that leaves the reference state is admissible; one that
-  // continues a sonic shock end is as admissible as that shock. The
-  // reference-state parent is told by its kind: a shock from the reference
-  // state starts with type RefState as well.
+  // The admissibility follows from where the rarefaction starts, its start
+  // type (the end type of its parent): one that leaves the reference state
+  // is admissible; one that continues a sonic shock end is as admissible as
+  // that shock. A wave curve makes rarefactions only from these two; from
+  // any other start the admissibility is not known.
   using A = WaveCurveComponentAdmissibility;
-  if (actualParent_ && actualParent_->waveCurveType() == WaveCurveType::RefState) {
+  WaveCurveEndType const start = component->startType();
+  if (start == WaveCurveEndType::RefState) {
     component->setAdmissibility(A::Admissible);
-  } else if (actualParent_ && actualParent_->endType() == WaveCurveEndType::Sonic) {
+  } else if (start == WaveCurveEndType::Sonic) {
     component->setAdmissibility(actualParent_->admissibility());
   } else {
     std::ostringstream os;
-    os << "RarefactionSegment<N>::make(): unrecognized rarefaction component start type: "
-       << (actualParent_ ? actualParent_->startType() : WaveCurveEndType::Unrecognized) << '\n'
+    os << "RarefactionSegment<N>::make(): unrecognized rarefaction component start type: " << start << '\n'
        << ErrorLines::WARNING_MARKER << "Could not determine admissibility\n";
     ErrorLines::error(os.str());
     component->setAdmissibility(A::Undetermined);

@@ -185,6 +185,12 @@ void WaveCurve<2>::continueComponent(ComponentPtr const& component) {
   }
   switch (component->endType()) {
     case E::RefState:
+      // Only the reference-state component branches into a rarefaction and
+      // a shock. A shock component whose locus returns to the reference
+      // state (a loop, or a contour passing through it twice) ends there
+      // too, but the waves from that state are already made: continuing it
+      // would make the same segments again until the segment limit.
+      if (component->waveCurveType() != T::RefState) return;
       if (branchType_ == WaveCurveBranchType::Both || branchType_ == WaveCurveBranchType::Rarefaction)
         addSegment(RAREFACTION_SEGMENT, component);
       if (branchType_ == WaveCurveBranchType::Both || branchType_ == WaveCurveBranchType::Shock)
