@@ -197,6 +197,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
       trimSingleSignedLines(B);
       cur.push_back(closestChangePoint(q.coords_, q.viscSignsType_));
       if (!crossed) addRefStateIfNecessary(cur);
+      fillJoinsToRefState(cur);
       plCurve_.push_back(std::move(cur));
       if (Debug::debugging(LociChannels::hugoniotClassificationVerbose))
         ::print(std::cerr, "plCurve_.back()", actual_refState_, actualSense_, plCurve_.back());
@@ -206,6 +207,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
     }
     if (debug) std::cerr << "finished loop over points\n";
     if (!crossed) addRefStateIfNecessary(cur);
+    fillJoinsToRefState(cur);
     plCurve_.push_back(std::move(cur));
   }
   makeChangePointTable();
@@ -448,6 +450,121 @@ void HugoniotClassification<2>::addRefStateIfNecessary(Line& cur) const {
     }
   }
   if (debug) std::cerr << "Leaving HugoniotClassification<2>::addRefStateIfNecessary()\n";
+}
+
+namespace {
+
+// Relative deviation of the locus from the segment between two of its
+// states below which the segment stands for the locus, and the bisections
+// allowed.
+constexpr double joinDeviation = 1e-4;
+constexpr int joinDepth = 30;
+
+// The reference state where a line was joined to it.
+bool isJoinedRefState(ClassPoint<2> const& p, VecMat::FixedVector<double, 2> const& U0) {
+  return (p.viscSignsType_ == ViscSignsType::Slow_RefState || p.viscSignsType_ == ViscSignsType::Fast_RefState) &&
+         p.coords_[0] == U0[0] && p.coords_[1] == U0[1];
+}
+
+struct JoinPoint {
+  double t, s, sigma;
+  ClassPoint<2> point;
+};
+
+}  // namespace
+
+// The contour of the locus does not reach the reference state, where its
+// function vanishes to second order: a line that ends within a couple of
+// cells of it is joined to it by a straight segment, whose states are not on
+// the curved locus. The join is filled with states of the locus, by
+// bisection until the locus lies within a small fraction of each state's
+// distance from the reference state of the segment between its neighbours,
+// so that a state read off the line between two of its points satisfies the
+// jump condition to that fraction.
+void HugoniotClassification<2>::fillJoinsToRefState(Line& line) const {
+  if (!isRefStateHyperbolic_ || line.size() < 2) return;
+  auto isRef = [this](ClassPoint<2> const& p) { return isJoinedRefState(p, actual_refState_); };
+  if (isRef(line.front())) fillJoin(line, line.begin(), std::next(line.begin()));
+  if (isRef(line.back())) fillJoin(line, std::prev(line.end()), std::prev(line.end(), 2));
+}
+
+
+void HugoniotClassification<2>::fillJoin(Line& line, Iter ref, Iter other) const {
+  DVec const U0 = actual_refState_;
+  DVec const E = other->coords_;
+  if (norm(E - U0) == 0.0 || isJoinedRefState(*other, U0)) return;
+  ViscSignsType const type = other->viscSignsType_;
+  // The states of the join, ordered from the reference state (t = 0) to E
+  // (t = 1).
+  std::list<JoinPoint> points{{0.0, 0.0, ref->shockSpeed_, *ref}, {1.0, 0.0, other->shockSpeed_, *other}};
+  auto refine = [&](auto&& self, std::list<JoinPoint>::iterator a, int depth) -> void {
+    auto const b = std::next(a);
+    if (depth >= joinDepth) return;
+    double t = 0.5 * (a->t + b->t), s = 0.5 * (a->s + b->s), sigma = 0.5 * (a->sigma + b->sigma);
+    std::optional<ClassPoint<2>> const found = locusAbove(E, t, s, sigma);
+    // A state of another type would split the line; the join is left as it
+    // is there.
+    if (!found || found->viscSignsType_ != type) return;
+    DVec const middle = 0.5 * (a->point.coords_ + b->point.coords_);
+    double const deviation = norm(found->coords_ - middle);
+    double const distance = norm(found->coords_ - U0);
+    auto const m = points.insert(b, JoinPoint{t, s, sigma, *found});
+    if (deviation <= joinDeviation * distance) return;
+    self(self, a, depth + 1);
+    self(self, m, depth + 1);
+  };
+  refine(refine, points.begin(), 0);
+  if (points.size() == 2) return;
+  // Into the line between its reference state and E, in the line's order.
+  points.pop_front();
+  points.pop_back();
+  bool const front = ref == line.begin();
+  for (JoinPoint const& j : points) {
+    if (front)
+      line.insert(other, j.point);
+    else
+      line.insert(ref, j.point);
+  }
+  if (!front) {
+    // Inserted before the reference state, each in front of the one after
+    // it: reverse that run so that it runs from E to the reference state.
+    auto first = std::next(other);
+    std::reverse(first, ref);
+  }
+}
+
+std::optional<ClassPoint<2>> HugoniotClassification<2>::locusAbove(DVec const& E, double t, double& s,
+                                                                    double& sigma) const {
+  // U = U0 + t d + s n with n normal to d = E - U0 and as long; the unknowns
+  // s and sigma solve F(U) - F(U0) = sigma (G(U) - G(U0)). For t > 0 the
+  // reference state itself is no solution.
+  DVec const U0 = actual_refState_;
+  DVec const d = E - U0;
+  DVec n;
+  n[0] = -d[1];
+  n[1] = d[0];
+  DVec G0, F0;
+  accumulationAndFlux(law_, U0, G0, F0);
+  DVec G, F;
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians D2G, D2F;
+  for (int k = 0; k < 40; ++k) {
+    DVec const U = U0 + t * d + s * n;
+    law_.evaluate(G, DG, D2G, F, DF, D2F, U, 1);
+    DVec const H = (F - F0) - sigma * (G - G0);
+    DVec const Hs = DF * n - sigma * (DG * n);
+    DVec const Hsigma = -1.0 * (G - G0);
+    double const det = Hs[0] * Hsigma[1] - Hs[1] * Hsigma[0];
+    if (!(std::abs(det) > 0.0) || !std::isfinite(det)) return std::nullopt;
+    double const ds = (H[0] * Hsigma[1] - H[1] * Hsigma[0]) / det;
+    double const dsigma = (Hs[0] * H[1] - Hs[1] * H[0]) / det;
+    s -= ds;
+    sigma -= dsigma;
+    if (!std::isfinite(s) || !std::isfinite(sigma) || std::abs(s) > 1.0) return std::nullopt;
+    if (std::abs(ds) <= 1e-13 && std::abs(dsigma) <= 1e-13 * (1.0 + std::abs(sigma)))
+      return makePoint(U0 + t * d + s * n);
+  }
+  return std::nullopt;
 }
 
 void to_json(nlohmann::json& j, HugoniotClassification<2> const& c) {

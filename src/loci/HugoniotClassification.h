@@ -103,6 +103,13 @@ private:
   ClassPoint<2> getChangePoint(DVec const& uA, DVec const& uM, DVec const& uB) const;
   void trimSingleSignedLines(Line& L) const;
   void addRefStateIfNecessary(Line& cur) const;
+  // The straight join between the reference state at an end of the line
+  // and the point next to it, filled with states of the locus.
+  void fillJoinsToRefState(Line& line) const;
+  void fillJoin(Line& line, Iter ref, Iter other) const;
+  // The state of the locus above the point t of the join from the reference
+  // state to E, by Newton's method from the shift s and the speed sigma.
+  std::optional<ClassPoint<2>> locusAbove(DVec const& E, double t, double& s, double& sigma) const;
 
   ConsLaw<2> const& law_;
   Scales<2> const& scales_;

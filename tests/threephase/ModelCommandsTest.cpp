@@ -317,12 +317,15 @@ double medianResidual(TamsinConsLaw const& law, VecMat::FixedVector<double, 2> c
   return r[r.size() / 2];
 }
 
-// The share of a locus's points that are points of the closed form.
+// The share of a locus's points that are points of the closed form, away
+// from U0: within a couple of cells of it the classification joins the lines
+// to U0 through states of its own.
 template <class Curve, class Polylines>
-double closedFormShare(Curve const& curve, Polylines const& closedForm) {
+double closedFormShare(Curve const& curve, Polylines const& closedForm, VecMat::FixedVector<double, 2> const& U0) {
   std::size_t n = 0, closed = 0;
   for (auto const& line : curve)
     for (auto const& p : line) {
+      if (std::hypot(p.coords_[0] - U0[0], p.coords_[1] - U0[1]) < 0.02) continue;
       ++n;
       bool found = false;
       for (auto const& l : closedForm)
@@ -406,7 +409,7 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
     EXPECT_LT(medianResidual(law, c.state, locus->plCurve(), n), 1e-12);
     EXPECT_GT(n, 100u);
     EXPECT_LT(largestSpeedError(law, c.state, locus->plCurve()), 1e-9);
-    double const share = closedFormShare(locus->plCurve(), (c.state == U0 ? model : model1)->cCurve_);
+    double const share = closedFormShare(locus->plCurve(), (c.state == U0 ? model : model1)->cCurve_, c.state);
     if (c.closedForm) {
       EXPECT_GT(share, 0.9);
     } else {

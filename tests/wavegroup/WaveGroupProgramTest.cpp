@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BatchRun.h"
+#include "ThreePhaseReference.h"
 #include "TamsinConsLaw.h"
 #include "TestFiles.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -192,4 +193,109 @@ TEST_F(WaveGroupProgram, RiemannSolutionOfTwoInteriorStatesIsAWeakSolution) {
   }
   V const expected = FL - FR + b * GR - a * GL;
   EXPECT_LT(norm(integral - expected), 2e-3 * norm(expected)) << integral << " " << expected;
+}
+
+namespace {
+
+using threephase_ref::State;
+
+State at(Entry const& e) { return {e.s, e.so}; }
+
+// The traces print six significant digits: states to 5e-7, speeds near 1 to
+// 5e-6. The part of a Rankine-Hugoniot residual that this rounding can make.
+double roundingResidual(Entry const& a, Entry const& b) {
+  auto const J = threephase_ref::jacobian(at(b));
+  double const size = std::hypot(std::hypot(J[0][0], J[0][1]), std::hypot(J[1][0], J[1][1]));
+  double const dU = 5e-7 * std::sqrt(2.0), ds = 5e-6 * (1 + std::fabs(a.speed));
+  return 2 * (size + std::fabs(a.speed)) * dU + std::hypot(b.s - a.s, b.so - a.so) * ds;
+}
+
+// The left and right groups of a solved Riemann problem, checked against
+// the flux evaluated apart from the program: speeds never decrease from the
+// left state to the right one; two entries of one speed are a shock, whose
+// jump condition holds to a relative residual of 1e-4 (beyond the traces'
+// rounding) and which is a Lax shock of its family; every other entry but
+// the middle state is a rarefaction state moving at its family's
+// characteristic speed.
+void expectSolution(std::vector<Entry> const& left, std::vector<Entry> const& right) {
+  std::vector<Entry> all(left);
+  all.insert(all.end(), right.begin(), right.end());
+  for (std::size_t k = 1; k < all.size(); ++k) EXPECT_GE(all[k].speed, all[k - 1].speed) << k;
+  int family = 0;
+  for (std::vector<Entry> const* group : {&left, &right}) {
+    std::vector<Entry> const& e = *group;
+    std::vector<bool> inShock(e.size(), false);
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
+      if (e[k].speed != e[k + 1].speed || std::hypot(e[k + 1].s - e[k].s, e[k + 1].so - e[k].so) < 1e-5) continue;
+      inShock[k] = inShock[k + 1] = true;
+      auto const j = threephase_ref::jump(at(e[k]), at(e[k + 1]), e[k].speed);
+      EXPECT_LT(j.residual, 1e-4 * j.size + roundingResidual(e[k], e[k + 1]))
+          << "shock " << k << " of family " << family << ": relative residual " << j.residual / j.size;
+      // Lax: the family's speed falls across the shock past the shock speed.
+      double const before = threephase_ref::characteristics(at(e[k])).speed[family];
+      double const after = threephase_ref::characteristics(at(e[k + 1])).speed[family];
+      EXPECT_GT(before, e[k].speed - 1e-5) << k;
+      EXPECT_LT(after, e[k].speed + 1e-5) << k;
+    }
+    // The middle state, where the two curves cross, carries a speed
+    // interpolated between two states of a curve; the others are states of
+    // the curves.
+    std::size_t const middle = family == 0 ? e.size() - 1 : 0;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      if (inShock[k] || k == middle) continue;
+      double const l = threephase_ref::characteristics(at(e[k])).speed[family];
+      EXPECT_NEAR(e[k].speed, l, 1e-4 * (1 + std::fabs(l))) << "entry " << k << " of family " << family;
+    }
+    ++family;
+  }
+}
+
+} // namespace
+
+// The right state lies on the line sw = so of the nearly symmetric model,
+// on the fast inflection locus: the fast speed falls from it both ways, and
+// the contoured fast shock locus leaves it and comes back to it at once.
+// On the default work area the curve is made without errors or a runaway
+// of segments, and solves the problem whose solution is a slow rarefaction
+// and a fast one. Their middle state, where the slow integral curve from
+// the left state meets the fast one from the right state, was computed
+// apart from the program (both curves by fourth-order Runge-Kutta steps of
+// 2e-6 along the eigenvectors of the flux above, crossed as polylines):
+// (0.480013, 0.268214).
+TEST_F(WaveGroupProgram, ACurveFromTheFastInflectionLocusSolvesItsProblemWithoutErrors) {
+  auto const r = batch({"Left Wave Curve at point: 0.486033 0.28719", "Right Wave Curve at point: 0.356243 0.355396",
+                        "% WaveGroup", "Riemann Problem at point: 0.48 0.27"},
+                       "umbilic.out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("ERROR:"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("maximum number of segments"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("no intersection"), std::string::npos) << r.err;
+  auto const all = groups(r.err);
+  ASSERT_EQ(all.size(), 2u) << r.err;
+  ASSERT_GE(all[0].size(), 2u);
+  ASSERT_GE(all[1].size(), 2u);
+  Entry const& middle = all[0].back();
+  EXPECT_LT(std::max(std::fabs(middle.s - 0.480013), std::fabs(middle.so - 0.268214)), 1e-4)
+      << middle.s << " " << middle.so;
+  expectSolution(all[0], all[1]);
+}
+
+// Under "General" the contoured locus stops short of the reference state
+// and is joined to it; a weak shock whose state lies in that join satisfies
+// its jump condition like every other.
+TEST_F(WaveGroupProgram, UnderTheContourAWeakShockNearTheReferenceStateIsASolution) {
+  struct Case {
+    std::string left, right, guess;
+  };
+  for (Case const& c : {Case{"0.25 0.25", "0.26 0.255", "0.255 0.2525"}, Case{"0.2 0.3", "0.21 0.29", "0.205 0.295"}}) {
+    SCOPED_TRACE(c.left + " -> " + c.right);
+    auto const r = batch({"Calculation Mode: General", "Left Wave Curve at point: " + c.left,
+                          "Right Wave Curve at point: " + c.right, "% WaveGroup", "Riemann Problem at point: " + c.guess},
+                         "general.out");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("no intersection"), std::string::npos) << r.err;
+    auto const all = groups(r.err);
+    ASSERT_EQ(all.size(), 2u) << r.err;
+    expectSolution(all[0], all[1]);
+  }
 }
