@@ -5,6 +5,10 @@
 // Lax's inequalities, viscous profiles, order of the speeds, states in the
 // triangle, rarefactions at their characteristic speeds, conservation).
 // The tool riemann_table prints the whole table with the PDE comparison.
+//
+// Each pair takes two runs of under a second (the curves, then the Riemann
+// problem at their crossing): some 80 s of processor time for the table,
+// about 12 s on eight free cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +65,15 @@ std::set<std::string> const knownFaulty{
     "composite of the reports",
 };
 
+// Runs that write "ERROR:" lines today: "RarefactionSegment<N>::make():
+// unrecognized rarefaction component start type: RefState" (a right wave
+// curve near the umbilic point on the default grid). Any other run that
+// writes one fails the test.
+std::set<std::string> const knownErrors{
+    "near umbilic, slow 0.005",
+    "default grid, right curve",
+};
+
 class RiemannTable : public runfiles::TestFolder {};
 
 TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
@@ -74,6 +87,9 @@ TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
     EXPECT_TRUE(names.insert(p.name).second) << "two pairs named " << p.name;
     Outcome const& o = outcomes[k];
     std::string const where = p.name + ": " + text(p.left) + " -> " + text(p.right);
+    if (!knownErrors.count(p.name)) {
+      EXPECT_TRUE(o.errors.empty()) << where << ": " << (o.errors.empty() ? "" : o.errors.front());
+    }
     if (!o.solved) {
       EXPECT_EQ(o.why.rfind("no message", 0), std::string::npos) << where << ": " << o.why;
       EXPECT_EQ(expectedSolved.count(p.name), 0u) << where << " is refused: " << o.why;

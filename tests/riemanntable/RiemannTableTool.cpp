@@ -7,6 +7,7 @@
 // 127, 255 and 400 cells a side.
 //
 //   riemann_table [--no-pde] [--no-grids] [--zul PATH]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -69,26 +70,27 @@ double distance(std::vector<Cell> const& rows, std::vector<Entry> const& s) {
   return d;
 }
 
-// Whether the profile shows two waves apart: a run of at least ten cells
-// within 2 % of the jump |UR - UL| of each other, more than 10 % of it away
-// from both end states (the middle plateau). Gives the plateau's mean.
+// Whether the profile shows two waves apart, a middle plateau: ten cells
+// in a row whose states vary by at most 0.2 % of the jump |UR - UL| (a
+// rarefaction of the table's jumps varies by more), more than 10 % of it
+// away from both end states. Gives the plateau's flattest window's mean.
 bool plateau(std::vector<Cell> const& rows, Vec const& UL, Vec const& UR, Vec& where) {
   double const jump = l1(UR, UL);
-  std::size_t start = 0;
-  for (std::size_t i = 1; i <= rows.size(); ++i) {
-    bool const ends = i == rows.size() || l1(rows[i].U, rows[start].U) > 0.02 * jump;
-    if (!ends) continue;
-    if (i - start >= 10) {
-      Vec mean{0, 0};
-      for (std::size_t j = start; j < i; ++j) mean = mean + (1.0 / double(i - start)) * rows[j].U;
-      if (l1(mean, UL) > 0.1 * jump && l1(mean, UR) > 0.1 * jump) {
-        where = mean;
-        return true;
-      }
+  std::size_t const w = 10;
+  double flattest = INFINITY;
+  for (std::size_t i = 0; i + w <= rows.size(); ++i) {
+    Vec lo = rows[i].U, hi = rows[i].U, mean{0, 0};
+    for (std::size_t j = i; j < i + w; ++j) {
+      for (int c = 0; c < 2; ++c) lo[c] = std::min(lo[c], rows[j].U[c]), hi[c] = std::max(hi[c], rows[j].U[c]);
+      mean = mean + (1.0 / double(w)) * rows[j].U;
     }
-    start = i;
+    double const spread = l1(hi, lo);
+    if (spread <= 0.002 * jump && l1(mean, UL) > 0.1 * jump && l1(mean, UR) > 0.1 * jump && spread < flattest) {
+      flattest = spread;
+      where = mean;
+    }
   }
-  return false;
+  return flattest < INFINITY;
 }
 
 std::string mark(Check const& c) { return c.pass ? "ok" : "FAIL"; }
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
                "triangle | rarefaction | conservation | PDE plateau | L1 400 | L1 800 |\n";
   std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   int solved = 0, correct = 0, refused = 0, resolved = 0, resolvedUnsolved = 0;
-  std::vector<std::string> failures;
+  std::vector<std::string> failures, unsolvedResolved;
   for (std::size_t k = 0; k < table.size(); ++k) {
     Pair const& p = table[k];
     Outcome const& o = outcomes[k];
@@ -166,11 +168,18 @@ int main(int argc, char** argv) {
       Vec where{0, 0};
       bool const sep = plateau(sim800[k], p.left, p.right, where);
       resolved += sep;
-      if (sep && !(o.solved && c.allPass())) ++resolvedUnsolved;
+      if (sep && !(o.solved && c.allPass())) {
+        ++resolvedUnsolved;
+        unsolvedResolved.push_back(std::to_string(k) + " " + p.name);
+      }
       std::cout << (sep ? "yes " + text(where, 4) : "no") << " | ";
-      if (o.solved && !sim400[k].empty() && !sim800[k].empty())
-        std::cout << number(distance(sim400[k], c.solution), 3) << " | " << number(distance(sim800[k], c.solution), 3)
-                  << " |\n";
+      if (o.solved && !sim400[k].empty() && !sim800[k].empty()) {
+        double const d400 = distance(sim400[k], c.solution), d800 = distance(sim800[k], c.solution);
+        std::cout << number(d400, 3) << " | " << number(d800, 3) << (d800 < d400 ? "" : " (RISES)") << " |\n";
+        if (!(d800 < d400))
+          failures.push_back(std::to_string(k) + " " + p.name + ": the L1 distance from the simulation rises from " +
+                             number(d400, 3) + " at 400 cells to " + number(d800, 3) + " at 800");
+      }
       else
         std::cout << (sim400[k].empty() ? "no run" : "") << " | |\n";
     } else {
@@ -182,7 +191,13 @@ int main(int argc, char** argv) {
   if (pde)
     std::cout << "; the simulation separates " << resolved << " of them, " << resolvedUnsolved
               << " of which are not solved correctly";
-  std::cout << ".\n\nFailures:\n\n";
+  std::cout << ".\n";
+  if (pde) {
+    std::cout << "\nSeparated by the simulation but not solved correctly:";
+    for (auto const& u : unsolvedResolved) std::cout << " " << u << ";";
+    std::cout << "\n";
+  }
+  std::cout << "\nFailures:\n\n";
   for (auto const& f : failures) std::cout << "- " << f << "\n";
 
   if (grids) {
@@ -209,7 +224,7 @@ int main(int argc, char** argv) {
         Outcome const& o = g.back();
         std::cout << (o.solved ? (o.checked.allPass() ? "" : "FAILS ") + o.checked.sequence() + " " +
                                      text(o.checked.middle)
-                               : "refused")
+                               : "refused: " + escape(o.why))
                   << " | ";
       }
       for (std::size_t j : {0u, 1u}) {
