@@ -1,77 +1,315 @@
 #pragma once
-// The three-phase flux of the model's defaults written out for the tests,
-// apart from the code under test: quadratic relative permeabilities, no
-// residual saturations, no gravity, unit total velocity, accumulation
-// G(U) = U. With mobilities l_i = s_i^2 / mu_i and sg = 1 - sw - so,
-// F = (l_w, l_o) / (l_w + l_o + l_g). Its Jacobian by central differences,
-// the characteristic speeds and directions from it, and the relative
-// Rankine-Hugoniot residual of a shock.
+// The three-phase law with its default parameters, evaluated on its own,
+// without the model library: the tests check the program's wave curves and
+// Riemann solutions against it.
+//
+// U = (sw, so), sg = 1 - sw - so. With the residual saturations cn and
+// D = 1 - (cnw + cno + cng), each phase has the normalised saturation
+// s = (s_phase - cn_phase) / D and the relative permeability kr = s^2 (0
+// where s < 0); the mobilities are lambda_i = kr_i / mu_i, their sum
+// lambda, the fractional flows f_i = lambda_i / lambda, and
+//
+//   F_w = f_w (vel + (grw - gro) lambda_o + (grw - grg) lambda_g),
+//   F_o = f_o (vel + (gro - grw) lambda_w + (gro - grg) lambda_g),
+//   G(U) = U.
+//
+// The viscosity matrix of the default type is the identity, so a shock from
+// U- to U+ at speed sigma has a viscous profile when the orbit of
+//
+//   B(U) U' = F(U) - F(U-) - sigma (G(U) - G(U-))
+//
+// runs from U- (at xi = -infinity) to U+ (at +infinity).
+//
+// Jacobians come from forward-mode differentiation of the same formulas
+// (a value with its two partial derivatives), so they are exact to
+// rounding; eigenvalues of DF - lambda DG from the quadratic
+// det(DF - lambda DG) = 0.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cmath>
+#include <functional>
+#include <limits>
 
-namespace threephase_ref {
+namespace reference {
 
-using State = std::array<double, 2>;
+// A state or a vector of the plane.
+struct Vec {
+  double c[2];
+  Vec() : c{0, 0} {}
+  Vec(double a, double b) : c{a, b} {}
+  double& operator[](std::size_t i) { return c[i]; }
+  double operator[](std::size_t i) const { return c[i]; }
+  static constexpr std::size_t size() { return 2; }
+};
+// Rows first: M[i][j] is row i, column j.
+using Mat = std::array<Vec, 2>;
 
-constexpr double muw = 0.3333333333333333;
-constexpr double muo = 0.3333433333333333;
-constexpr double mug = 0.3333233333333333;
-
-inline State flux(State const& U) {
-  double const sg = 1.0 - U[0] - U[1];
-  double const lw = U[0] * U[0] / muw, lo = U[1] * U[1] / muo, lg = sg * sg / mug;
-  double const total = lw + lo + lg;
-  return {lw / total, lo / total};
+inline Vec operator+(Vec a, Vec const& b) { return {a[0] + b[0], a[1] + b[1]}; }
+inline Vec operator-(Vec a, Vec const& b) { return {a[0] - b[0], a[1] - b[1]}; }
+inline Vec operator*(double s, Vec const& a) { return {s * a[0], s * a[1]}; }
+inline double dot(Vec const& a, Vec const& b) { return a[0] * b[0] + a[1] * b[1]; }
+inline double norm(Vec const& a) { return std::hypot(a[0], a[1]); }
+inline Vec apply(Mat const& M, Vec const& v) { return {dot(M[0], v), dot(M[1], v)}; }
+inline double frobenius(Mat const& M) { return std::hypot(norm(M[0]), norm(M[1])); }
+inline Mat minus(Mat const& A, double s, Mat const& B) {
+  return {Vec{A[0][0] - s * B[0][0], A[0][1] - s * B[0][1]}, Vec{A[1][0] - s * B[1][0], A[1][1] - s * B[1][1]}};
 }
 
-// J[i][k] = dF_i / dU_k.
-inline std::array<State, 2> jacobian(State const& U) {
-  double const h = 1e-6;
-  std::array<State, 2> J{};
+// A value with its partial derivatives along sw and so.
+struct Jet {
+  double v = 0;
+  Vec d{0, 0};
+};
+inline Jet constant(double c) { return {c, {0, 0}}; }
+inline Jet operator+(Jet const& a, Jet const& b) { return {a.v + b.v, a.d + b.d}; }
+inline Jet operator-(Jet const& a, Jet const& b) { return {a.v - b.v, a.d - b.d}; }
+inline Jet operator*(Jet const& a, Jet const& b) { return {a.v * b.v, a.v * b.d + b.v * a.d}; }
+inline Jet operator/(Jet const& a, Jet const& b) {
+  return {a.v / b.v, (1 / (b.v * b.v)) * (b.v * a.d - a.v * b.d)};
+}
+inline Jet operator*(double s, Jet const& a) { return {s * a.v, s * a.d}; }
+
+// The law's parameters; the defaults are the program's.
+struct Params {
+  double vel = 1;
+  double muw = 0.3333333333333333, muo = 0.3333433333333333, mug = 0.3333233333333333;
+  double grw = 0, gro = 0, grg = 0;
+  double cnw = 0, cno = 0, cng = 0;
+};
+
+class ThreePhase {
+public:
+  explicit ThreePhase(Params p = {}) : p_(p) {}
+
+  Vec flux(Vec const& U) const {
+    auto const [w, o] = fluxJets(U);
+    return {w.v, o.v};
+  }
+  Mat dflux(Vec const& U) const {
+    auto const [w, o] = fluxJets(U);
+    return {w.d, o.d};
+  }
+  static Vec accumulation(Vec const& U) { return U; }
+  static Mat daccumulation(Vec const&) { return {Vec{1, 0}, Vec{0, 1}}; }
+  // The viscosity matrix of the default type.
+  static Mat viscosity(Vec const&) { return {Vec{1, 0}, Vec{0, 1}}; }
+
+  // The generalised eigenvalues of DF - lambda DG, slow first (NaN when
+  // complex).
+  std::array<double, 2> eigenvalues(Vec const& U) const {
+    Mat const A = dflux(U), B = daccumulation(U);
+    double const a = B[0][0] * B[1][1] - B[0][1] * B[1][0];
+    double const b = -(A[0][0] * B[1][1] + A[1][1] * B[0][0] - A[0][1] * B[1][0] - A[1][0] * B[0][1]);
+    double const c = A[0][0] * A[1][1] - A[0][1] * A[1][0];
+    double const disc = b * b - 4 * a * c;
+    if (disc < 0) return {std::nan(""), std::nan("")};
+    // The root of larger magnitude first, then the other from the product:
+    // no cancellation.
+    double const q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    double const r1 = q / a, r2 = q != 0 ? c / q : 0;
+    return {std::min(r1, r2), std::max(r1, r2)};
+  }
+  double eigenvalue(Vec const& U, int family) const { return eigenvalues(U)[family]; }
+  // A unit right eigenvector of the family: (DF - lambda DG) r = 0.
+  Vec rightEigenvector(Vec const& U, int family) const {
+    return nullVector(minus(dflux(U), eigenvalue(U, family), daccumulation(U)));
+  }
+  // A unit left eigenvector: l (DF - lambda DG) = 0.
+  Vec leftEigenvector(Vec const& U, int family) const {
+    Mat const M = minus(dflux(U), eigenvalue(U, family), daccumulation(U));
+    return nullVector({Vec{M[0][0], M[1][0]}, Vec{M[0][1], M[1][1]}});
+  }
+
+  // The field of the profile ODE of the shock from Uminus at speed sigma,
+  // and its Jacobian B^-1 (DF - sigma DG) (B constant).
+  Vec profileField(Vec const& U, Vec const& Uminus, double sigma) const {
+    Vec const rhs = flux(U) - flux(Uminus) - sigma * (accumulation(U) - accumulation(Uminus));
+    return solve(viscosity(U), rhs);
+  }
+  Mat profileJacobian(Vec const& U, double sigma) const {
+    Mat const J = minus(dflux(U), sigma, daccumulation(U));
+    Mat const B = viscosity(U);
+    Vec const c0 = solve(B, {J[0][0], J[1][0]}), c1 = solve(B, {J[0][1], J[1][1]});
+    return {Vec{c0[0], c1[0]}, Vec{c0[1], c1[1]}};
+  }
+
+  Params const& params() const { return p_; }
+
+private:
+  std::array<Jet, 2> fluxJets(Vec const& U) const {
+    double const D = 1 - (p_.cnw + p_.cno + p_.cng);
+    Jet const sw{U[0], {1, 0}}, so{U[1], {0, 1}};
+    Jet const sg = constant(1) - sw - so;
+    auto kr = [D](Jet const& s, double cn) {
+      Jet const n = (1 / D) * (s - constant(cn));
+      return n.v < 0 ? constant(0) : n * n;
+    };
+    Jet const lw = (1 / p_.muw) * kr(sw, p_.cnw), lo = (1 / p_.muo) * kr(so, p_.cno),
+              lg = (1 / p_.mug) * kr(sg, p_.cng);
+    Jet const l = lw + lo + lg;
+    Jet const fw = lw / l, fo = lo / l;
+    Jet const Fw = fw * (constant(p_.vel) + (p_.grw - p_.gro) * lo + (p_.grw - p_.grg) * lg);
+    Jet const Fo = fo * (constant(p_.vel) + (p_.gro - p_.grw) * lw + (p_.gro - p_.grg) * lg);
+    return {Fw, Fo};
+  }
+  // A unit vector v with M v = 0 for a singular M, from its larger row.
+  static Vec nullVector(Mat const& M) {
+    Vec const& row = norm(M[0]) >= norm(M[1]) ? M[0] : M[1];
+    Vec v{-row[1], row[0]};
+    double const n = norm(v);
+    if (n == 0) return {1, 0};  // M = 0: every direction
+    return (1 / n) * v;
+  }
+  static Vec solve(Mat const& B, Vec const& b) {
+    double const det = B[0][0] * B[1][1] - B[0][1] * B[1][0];
+    return {(B[1][1] * b[0] - B[0][1] * b[1]) / det, (B[0][0] * b[1] - B[1][0] * b[0]) / det};
+  }
+
+  Params p_;
+};
+
+// ---- viscous profiles --------------------------------------------------
+
+// The real eigenvalues and unit eigenvectors of a 2x2 matrix, smaller first
+// (false when they are complex).
+inline bool realEigen(Mat const& J, std::array<double, 2>& mu, std::array<Vec, 2>& v) {
+  double const tr = J[0][0] + J[1][1], det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+  double const disc = tr * tr / 4 - det;
+  if (disc < 0) return false;
+  double const root = std::sqrt(disc);
+  mu = {tr / 2 - root, tr / 2 + root};
   for (int k = 0; k < 2; ++k) {
-    State a = U, b = U;
-    a[k] += h;
-    b[k] -= h;
-    State const Fa = flux(a), Fb = flux(b);
-    for (int i = 0; i < 2; ++i) J[i][k] = (Fa[i] - Fb[i]) / (2 * h);
+    Mat const M = minus(J, mu[k], Mat{Vec{1, 0}, Vec{0, 1}});
+    Vec const& row = norm(M[0]) >= norm(M[1]) ? M[0] : M[1];
+    Vec w{-row[1], row[0]};
+    double const n = norm(w);
+    v[k] = n == 0 ? Vec{double(1 - k), double(k)} : (1 / n) * w;
   }
-  return J;
+  return true;
 }
 
-struct Characteristics {
-  std::array<double, 2> speed;      // slow, fast
-  std::array<State, 2> direction;   // unit right eigenvectors
+// One orbit of the autonomous y' = f(y) by the Dormand-Prince pair 5(4) with step control
+// (relative and absolute tolerance `tol` per step), from y0 until `stop`
+// says so or the time `tmax` is reached; the last state.
+template <class Field, class Stop>
+Vec integrate(Field const& f, Vec y, double tmax, double tol, Stop const& stop, long maxSteps = 200000) {
+  static constexpr double a21 = 1. / 5;
+  static constexpr double a31 = 3. / 40, a32 = 9. / 40;
+  static constexpr double a41 = 44. / 45, a42 = -56. / 15, a43 = 32. / 9;
+  static constexpr double a51 = 19372. / 6561, a52 = -25360. / 2187, a53 = 64448. / 6561, a54 = -212. / 729;
+  static constexpr double a61 = 9017. / 3168, a62 = -355. / 33, a63 = 46732. / 5247, a64 = 49. / 176,
+                          a65 = -5103. / 18656;
+  static constexpr double b1 = 35. / 384, b3 = 500. / 1113, b4 = 125. / 192, b5 = -2187. / 6784, b6 = 11. / 84;
+  static constexpr double e1 = 71. / 57600, e3 = -71. / 16695, e4 = 71. / 1920, e5 = -17253. / 339200,
+                          e6 = 22. / 525, e7 = -1. / 40;
+  double t = 0, h = 1e-3;
+  Vec k1 = f(y);
+  for (long n = 0; n < maxSteps && t < tmax; ++n) {
+    if (stop(y, k1)) return y;
+    Vec const k2 = f(y + (h * a21) * k1);
+    Vec const k3 = f(y + h * (a31 * k1 + a32 * k2));
+    Vec const k4 = f(y + h * (a41 * k1 + a42 * k2 + a43 * k3));
+    Vec const k5 = f(y + h * (a51 * k1 + a52 * k2 + a53 * k3 + a54 * k4));
+    Vec const k6 = f(y + h * (a61 * k1 + a62 * k2 + a63 * k3 + a64 * k4 + a65 * k5));
+    Vec const y1 = y + h * (b1 * k1 + b3 * k3 + b4 * k4 + b5 * k5 + b6 * k6);
+    Vec const k7 = f(y1);
+    Vec const err = h * (e1 * k1 + e3 * k3 + e4 * k4 + e5 * k5 + e6 * k6 + e7 * k7);
+    double const scale = tol * (1 + std::max(norm(y), norm(y1)));
+    double const ratio = norm(err) / scale;
+    if (!(ratio <= 1)) {
+      if (!std::isfinite(ratio)) return y;
+      h *= std::max(0.1, 0.9 * std::pow(ratio, -0.2));
+      continue;
+    }
+    t += h;
+    y = y1;
+    k1 = k7;
+    h *= std::min(5.0, 0.9 * std::pow(std::max(ratio, 1e-10), -0.2));
+  }
+  return y;
+}
+
+// What the search for a viscous profile found.
+struct Profile {
+  bool found = false;
+  // The nearest the orbit came to the state it should reach, and where it
+  // ended (an equilibrium when it converged).
+  double miss = std::numeric_limits<double>::infinity();
+  Vec end{0, 0};
+  char const* kind = "";  // the types of the two equilibria
 };
 
-inline Characteristics characteristics(State const& U) {
-  auto const J = jacobian(U);
-  double const half = 0.5 * (J[0][0] + J[1][1]);
-  double const det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
-  double const root = std::sqrt(std::fmax(half * half - det, 0.0));
-  Characteristics c;
-  c.speed = {half - root, half + root};
-  for (int f = 0; f < 2; ++f) {
-    double const l = c.speed[f];
-    // A row of J - l I is orthogonal to the eigenvector; take the larger.
-    State r = std::fabs(J[0][0] - l) + std::fabs(J[0][1]) >= std::fabs(J[1][0]) + std::fabs(J[1][1] - l)
-                  ? State{-J[0][1], J[0][0] - l}
-                  : State{-(J[1][1] - l), J[1][0]};
-    double const n = std::hypot(r[0], r[1]);
-    c.direction[f] = {r[0] / n, r[1] / n};
+// Whether the shock from Um to Up at speed sigma has a viscous profile.
+// Where one end is a saddle and the other a node, the connection is the
+// saddle's one-dimensional manifold: followed from the saddle (forward from
+// U- along its unstable direction, backward from U+ along its stable one)
+// it must end at the node. A saddle-saddle connection is not generic: the
+// unstable orbit of U- must pass U+ within `reach`. From a repelling U- to
+// an attracting U+ the orbit leaving U- towards U+ must end there. The orbit
+// counts as arrived when it converges to an equilibrium within `reach` of
+// the target (the printed shock's states are rounded, so the field's
+// equilibrium lies a little off the printed state).
+inline Profile viscousProfile(ThreePhase const& law, Vec const& Um, Vec const& Upr, double sigma, double reach) {
+  Profile result;
+  // U- is an equilibrium of the field by its construction; U+ only up to
+  // the jump condition's residual. The equilibrium nearest U+ by Newton's
+  // method stands for it (when there is one within reach).
+  Vec Up = Upr;
+  for (int it = 0; it < 30; ++it) {
+    Mat const J = law.profileJacobian(Up, sigma);
+    Vec const V = law.profileField(Up, Um, sigma);
+    double const det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+    if (det == 0) break;
+    Vec const step{(J[1][1] * V[0] - J[0][1] * V[1]) / det, (J[0][0] * V[1] - J[1][0] * V[0]) / det};
+    Up = Up - step;
+    if (norm(step) < 1e-15) break;
   }
-  return c;
+  if (!(norm(Up - Upr) <= reach)) Up = Upr;
+  std::array<double, 2> mum{}, mup{};
+  std::array<Vec, 2> vm{}, vp{};
+  if (!realEigen(law.profileJacobian(Um, sigma), mum, vm) || !realEigen(law.profileJacobian(Up, sigma), mup, vp)) {
+    result.kind = "focus";
+    return result;
+  }
+  bool const mSaddle = mum[0] < 0 && mum[1] > 0, pSaddle = mup[0] < 0 && mup[1] > 0;
+  bool const mSource = mum[0] > 0, pSink = mup[1] < 0;
+  double const size = norm(Up - Um);
+  double const delta = std::max(1e-4 * size, 1e-9);
+  // The slowest rate at the node sets how long convergence takes.
+  auto follow = [&](Vec const& from, Vec const& to, double direction, Vec const& start, double slowRate) {
+    auto const field = [&](Vec const& y) { return direction * law.profileField(y, Um, sigma); };
+    double miss = norm(start - to);
+    Vec const end = integrate(
+        field, start, 60 / std::max(slowRate, 1e-6), 1e-10,
+        [&](Vec const& y, Vec const& fy) {
+          miss = std::min(miss, norm(y - to));
+          // Left the neighbourhood of the two states far behind, or settled.
+          return norm(y - from) > 4 * size + 0.05 || norm(fy) < 1e-13;
+        });
+    result.miss = std::min(result.miss, miss);
+    if (norm(end - to) <= reach) {
+      result.found = true;
+      result.end = end;
+    }
+  };
+  if (mSaddle && pSink) {
+    result.kind = "saddle-node";
+    for (double s : {1.0, -1.0}) follow(Um, Up, 1, Um + (s * delta) * vm[1], -mup[1]);
+  } else if (mSource && pSaddle) {
+    result.kind = "node-saddle";
+    for (double s : {1.0, -1.0}) follow(Up, Um, -1, Up + (s * delta) * vp[0], mum[0]);
+  } else if (mSaddle && pSaddle) {
+    result.kind = "saddle-saddle";
+    for (double s : {1.0, -1.0}) follow(Um, Up, 1, Um + (s * delta) * vm[1], std::min(-mup[0], mup[1]));
+    result.found = result.miss <= reach;
+  } else if (mSource && pSink) {
+    result.kind = "node-node";
+    follow(Um, Up, 1, Um + (delta / size) * (Up - Um), -mup[1]);
+  } else {
+    result.kind = "no repelling U- or no attracting U+";
+  }
+  return result;
 }
 
-// |F(U1) - F(U0) - s (U1 - U0)|, and |F(U1) - F(U0)| to scale it.
-struct Jump {
-  double residual, size;
-};
-
-inline Jump jump(State const& U0, State const& U1, double s) {
-  State const F0 = flux(U0), F1 = flux(U1);
-  double const r0 = F1[0] - F0[0] - s * (U1[0] - U0[0]);
-  double const r1 = F1[1] - F0[1] - s * (U1[1] - U0[1]);
-  return {std::hypot(r0, r1), std::hypot(F1[0] - F0[0], F1[1] - F0[1])};
-}
-
-}  // namespace threephase_ref
+}  // namespace reference

@@ -197,15 +197,16 @@ TEST_F(WaveGroupProgram, RiemannSolutionOfTwoInteriorStatesIsAWeakSolution) {
 
 namespace {
 
-using threephase_ref::State;
+using reference::Vec;
 
-State at(Entry const& e) { return {e.s, e.so}; }
+reference::ThreePhase const referenceLaw;
+
+Vec at(Entry const& e) { return {e.s, e.so}; }
 
 // The traces print six significant digits: states to 5e-7, speeds near 1 to
 // 5e-6. The part of a Rankine-Hugoniot residual that this rounding can make.
 double roundingResidual(Entry const& a, Entry const& b) {
-  auto const J = threephase_ref::jacobian(at(b));
-  double const size = std::hypot(std::hypot(J[0][0], J[0][1]), std::hypot(J[1][0], J[1][1]));
+  double const size = reference::frobenius(referenceLaw.dflux(at(b)));
   double const dU = 5e-7 * std::sqrt(2.0), ds = 5e-6 * (1 + std::fabs(a.speed));
   return 2 * (size + std::fabs(a.speed)) * dU + std::hypot(b.s - a.s, b.so - a.so) * ds;
 }
@@ -228,12 +229,13 @@ void expectSolution(std::vector<Entry> const& left, std::vector<Entry> const& ri
     for (std::size_t k = 0; k + 1 < e.size(); ++k) {
       if (e[k].speed != e[k + 1].speed || std::hypot(e[k + 1].s - e[k].s, e[k + 1].so - e[k].so) < 1e-5) continue;
       inShock[k] = inShock[k + 1] = true;
-      auto const j = threephase_ref::jump(at(e[k]), at(e[k + 1]), e[k].speed);
-      EXPECT_LT(j.residual, 1e-4 * j.size + roundingResidual(e[k], e[k + 1]))
-          << "shock " << k << " of family " << family << ": relative residual " << j.residual / j.size;
+      Vec const dF = referenceLaw.flux(at(e[k + 1])) - referenceLaw.flux(at(e[k]));
+      double const residual = reference::norm(dF - e[k].speed * (at(e[k + 1]) - at(e[k])));
+      EXPECT_LT(residual, 1e-4 * reference::norm(dF) + roundingResidual(e[k], e[k + 1]))
+          << "shock " << k << " of family " << family << ": relative residual " << residual / reference::norm(dF);
       // Lax: the family's speed falls across the shock past the shock speed.
-      double const before = threephase_ref::characteristics(at(e[k])).speed[family];
-      double const after = threephase_ref::characteristics(at(e[k + 1])).speed[family];
+      double const before = referenceLaw.eigenvalue(at(e[k]), family);
+      double const after = referenceLaw.eigenvalue(at(e[k + 1]), family);
       EXPECT_GT(before, e[k].speed - 1e-5) << k;
       EXPECT_LT(after, e[k].speed + 1e-5) << k;
     }
@@ -243,7 +245,7 @@ void expectSolution(std::vector<Entry> const& left, std::vector<Entry> const& ri
     std::size_t const middle = family == 0 ? e.size() - 1 : 0;
     for (std::size_t k = 0; k < e.size(); ++k) {
       if (inShock[k] || k == middle) continue;
-      double const l = threephase_ref::characteristics(at(e[k])).speed[family];
+      double const l = referenceLaw.eigenvalue(at(e[k]), family);
       EXPECT_NEAR(e[k].speed, l, 1e-4 * (1 + std::fabs(l))) << "entry " << k << " of family " << family;
     }
     ++family;

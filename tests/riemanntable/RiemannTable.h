@@ -1,0 +1,508 @@
+#pragma once
+// A table of Riemann problems of the three-phase law at default settings,
+// solved by batch runs of the program and checked, solution by solution,
+// against the law evaluated on its own (ThreePhaseReference.h).
+//
+// A run gives its solution through the "WaveGroup" trace: the slow wave
+// group from the left state to the middle state and the fast one from the
+// middle state to the right one, each a list of states and speeds in
+// increasing speed. Two neighbours of equal speed and different states are
+// a shock (U- the first, U+ the second); two of different speeds are a bond
+// of a rarefaction. The walk that builds a group names each shock a "Shock"
+// or a "Composite" (the shock of a composite wave, sonic at its base).
+//
+// The trace prints six significant digits. Every check allows, besides its
+// own tolerance, the effect of that rounding (half a unit of the last digit
+// of each printed number), propagated through the law's Jacobian.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ParallelBatch.h"
+#include "TestFiles.h"
+#include "ThreePhaseReference.h"
+
+namespace riemanntable {
+
+using reference::Vec;
+
+// ---- the pairs ----------------------------------------------------------
+
+struct Pair {
+  std::string name;
+  Vec left, right;
+};
+
+inline bool insideTriangle(Vec const& U, double margin) {
+  return U[0] >= margin && U[1] >= margin && 1 - U[0] - U[1] >= margin;
+}
+
+inline double round6(double x) { return std::round(x * 1e6) / 1e6; }
+
+// The states of the table, six decimals each (as the scripts give them).
+// Around eleven states spread over the triangle (near the gas corner, in
+// the interior, on both sides of the umbilic point (1/3, 1/3), near each
+// edge), the right state is the left one moved along the eigenvector of the
+// slow or of the fast family (so that either family leads) or across both,
+// by 0.005 to 0.3; then pairs of the reports and strong jumps of up to 0.8.
+inline std::vector<Pair> pairs() {
+  reference::ThreePhase const law;
+  struct Base {
+    char const* name;
+    Vec U;
+  };
+  std::vector<Base> const bases{
+      {"gas corner", {0.1, 0.1}},     {"interior", {0.2, 0.3}},      {"below umbilic", {0.25, 0.25}},
+      {"above umbilic", {0.42, 0.42}}, {"near umbilic", {0.35, 0.35}}, {"edge sw=0", {0.03, 0.45}},
+      {"edge so=0", {0.45, 0.03}},    {"edge sg=0", {0.5, 0.47}},    {"water side", {0.6, 0.2}},
+      {"oil side", {0.2, 0.6}},       {"oil corner", {0.15, 0.7}}};
+  struct Move {
+    double size;
+    int family;  // 0 slow, 1 fast, 2 both
+  };
+  std::vector<Move> const moves{{0.005, 0}, {0.02, 1}, {-0.08, 0}, {-0.2, 1}, {0.3, 2}};
+  std::vector<Pair> result;
+  for (Base const& b : bases)
+    for (Move const& m : moves) {
+      Vec dir;
+      if (m.family < 2) {
+        dir = law.rightEigenvector(b.U, m.family);
+      } else {
+        Vec const r0 = law.rightEigenvector(b.U, 0), r1 = law.rightEigenvector(b.U, 1);
+        dir = r0 + r1;
+        dir = (1 / reference::norm(dir)) * dir;
+      }
+      // A fixed orientation: water rising (or oil, when water stays).
+      if (dir[0] < 0 || (dir[0] == 0 && dir[1] < 0)) dir = -1.0 * dir;
+      double d = m.size;
+      Vec U = b.U + d * dir;
+      if (!insideTriangle(U, 0.002)) d = -d, U = b.U + d * dir;
+      while (!insideTriangle(U, 0.002)) d *= 0.5, U = b.U + d * dir;
+      std::ostringstream name;
+      name << b.name << (m.family == 0 ? ", slow " : m.family == 1 ? ", fast " : ", both ") << d;
+      result.push_back({name.str(), b.U, {round6(U[0]), round6(U[1])}});
+    }
+  std::vector<Pair> const reported{
+      {"weak slow shock + fast rarefaction", {0.1, 0.1}, {0.155633, 0.100695}},
+      {"water to oil", {0.6, 0.2}, {0.2, 0.6}},
+      {"oil to water", {0.2, 0.6}, {0.6, 0.2}},
+      {"across the umbilic, water to oil", {0.6, 0.1}, {0.1, 0.6}},
+      {"transitional near the umbilic", {0.45, 0.30}, {0.25, 0.35}},
+      {"composite of the reports", {0.2, 0.3}, {0.3, 0.25}},
+      {"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}},
+      {"strong, gas to water-oil", {0.05, 0.05}, {0.62, 0.6}},
+      {"strong, water edge", {0.9, 0.05}, {0.1, 0.05}},
+      {"strong, oil edge", {0.05, 0.9}, {0.05, 0.1}},
+      {"strong, water to gas", {0.8, 0.1}, {0.1, 0.05}},
+  };
+  result.insert(result.end(), reported.begin(), reported.end());
+  return result;
+}
+
+inline std::string text(Vec const& U, int digits = 6) {
+  std::ostringstream os;
+  os << std::setprecision(digits) << "(" << U[0] << ", " << U[1] << ")";
+  return os.str();
+}
+inline std::string coordinates(Vec const& U) {
+  std::ostringstream os;
+  os << std::setprecision(8) << U[0] << " " << U[1];
+  return os.str();
+}
+
+// A pair is solved as a user does: make both wave curves and look where
+// they cross (the first script saves them), then ask for the Riemann
+// problem at that crossing (the second). `settings` come first in both.
+inline std::vector<std::string> curvesScript(Pair const& p, std::vector<std::string> const& settings = {}) {
+  std::vector<std::string> s = settings;
+  s.push_back("Left Wave Curve at point: " + coordinates(p.left));
+  s.push_back("Right Wave Curve at point: " + coordinates(p.right));
+  s.push_back("Save Left Wave Curve to file: left");
+  s.push_back("Save Right Wave Curve to file: right");
+  return s;
+}
+inline std::vector<std::string> riemannScript(Pair const& p, Vec const& guess,
+                                              std::vector<std::string> const& settings = {}) {
+  std::vector<std::string> s = settings;
+  s.push_back("Left Wave Curve at point: " + coordinates(p.left));
+  s.push_back("Right Wave Curve at point: " + coordinates(p.right));
+  s.push_back("% WaveGroup");
+  s.push_back("Riemann Problem at point: " + coordinates(guess));
+  return s;
+}
+
+// The admissible components of a saved wave curve, each the polyline of
+// its states: a component's header line (type, family, sense,
+// admissibility, ...) and, after "Point\tSpeed", one line per state (a
+// composite's lines, after "ExtensionPoint\tRarefactionPoint\tSpeed", give
+// its shock state first).
+inline std::vector<std::vector<Vec>> readWaveCurve(std::string const& text) {
+  std::vector<std::vector<Vec>> components;
+  std::istringstream in(text);
+  std::string line;
+  bool header = false, admissible = false, points = false;
+  while (std::getline(in, line)) {
+    double a = 0, b = 0, c = 0, d = 0, e = 0;
+    int const read = points ? std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &a, &b, &c, &d, &e) : 0;
+    if (read == 3 || read == 5) {
+      components.back().push_back({a, b});
+      continue;
+    }
+    points = false;
+    if (header) {
+      std::istringstream h(line);
+      std::string type, family, sense, admissibility;
+      h >> type >> family >> sense >> admissibility;
+      admissible = type != "RefState" && admissibility == "Admissible";
+      header = false;
+    } else if (line.rfind("WaveCurveType\t", 0) == 0) {
+      header = true;
+    } else if ((line == "Point\tSpeed" || line == "ExtensionPoint\tRarefactionPoint\tSpeed") && admissible) {
+      components.emplace_back();
+      points = true;
+      admissible = false;
+    }
+  }
+  return components;
+}
+
+// Where the polylines of two curves cross.
+inline std::vector<Vec> crossings(std::vector<std::vector<Vec>> const& a, std::vector<std::vector<Vec>> const& b) {
+  std::vector<Vec> found;
+  for (auto const& p : a)
+    for (auto const& q : b)
+      for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+          Vec const d1 = p[i + 1] - p[i], d2 = q[j + 1] - q[j], e = q[j] - p[i];
+          double const det = d1[0] * d2[1] - d1[1] * d2[0];
+          if (det == 0) continue;
+          double const s = (e[0] * d2[1] - e[1] * d2[0]) / det, t = (e[0] * d1[1] - e[1] * d1[0]) / det;
+          if (s >= 0 && s <= 1 && t >= 0 && t <= 1) found.push_back(p[i] + s * d1);
+        }
+  return found;
+}
+
+// ---- reading the trace --------------------------------------------------
+
+// Half a unit of the last of six significant digits of x as printed.
+inline double rounding(double x) {
+  if (x == 0 || !std::isfinite(x)) return 0;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 5);
+}
+
+struct Entry {
+  Vec U;
+  double speed;
+  Vec dU;         // rounding of the printed state
+  double dSpeed;  // and of the speed
+};
+
+struct Group {
+  std::vector<Entry> entries;
+  std::vector<double> shockSpeeds, compositeSpeeds;  // from the walk's labels
+};
+
+// The wave groups of a run's trace, in order.
+inline std::vector<Group> readGroups(std::string const& err) {
+  std::vector<Group> groups;
+  Group walk;
+  bool inGroup = false;
+  std::istringstream in(err);
+  std::string line;
+  while (std::getline(in, line)) {
+    double a = 0, b = 0, s = 0;
+    if (line == "wave group:") {
+      groups.push_back(walk);
+      walk = Group{};
+      inGroup = true;
+    } else if (line.empty()) {
+      inGroup = false;
+    } else if (inGroup && std::sscanf(line.c_str(), "state = %lf %lf, speed = %lf", &a, &b, &s) == 3) {
+      groups.back().entries.push_back({{a, b}, s, {rounding(a), rounding(b)}, rounding(s)});
+    } else if (std::sscanf(line.c_str(), "Shock (inside): state = %lf %lf, speed = %lf", &a, &b, &s) == 3) {
+      walk.shockSpeeds.push_back(s);
+    } else if (std::sscanf(line.c_str(), "Composite (inside): state = %lf %lf, speed = %lf", &a, &b, &s) == 3) {
+      walk.compositeSpeeds.push_back(s);
+    }
+  }
+  return groups;
+}
+
+// ---- the checks ---------------------------------------------------------
+
+// The tolerance of the jump condition and of the characteristic speeds,
+// relative to the size of the flux jump or the speed.
+inline constexpr double relativeTolerance = 1e-4;
+
+struct Check {
+  bool pass = true;
+  std::string detail;  // the worst case, or why it failed
+  void fail(std::string const& why) {
+    if (pass) detail = why;
+    pass = false;
+  }
+};
+
+struct Wave {
+  enum Kind { Rarefaction, Shock, Composite } kind;
+  int family;
+  std::size_t first, last;  // entries of the joined solution
+};
+
+struct Checked {
+  std::vector<Entry> solution;  // the left group then the right one
+  std::vector<Wave> waves;
+  Vec middle{0, 0};
+  Check ends, rh, lax, profile, order, triangle, rarefaction, conservation;
+  double worstResidual = 0;  // relative jump residual of the shocks
+  bool allPass() const {
+    return ends.pass && rh.pass && lax.pass && profile.pass && order.pass && triangle.pass && rarefaction.pass &&
+           conservation.pass;
+  }
+  std::string sequence() const {
+    std::string s;
+    for (Wave const& w : waves) {
+      if (!s.empty()) s += " ";
+      s += std::to_string(w.family + 1) + (w.kind == Wave::Rarefaction ? "R" : w.kind == Wave::Shock ? "S" : "C");
+    }
+    return s;
+  }
+};
+
+namespace detail {
+
+inline double normU(Entry const& e) { return reference::norm(e.dU); }
+
+// A bound on how far the family's eigenvalue moves within the rounding of
+// a printed state: the largest change over the corners of its box.
+inline double eigenvalueRounding(reference::ThreePhase const& law, Entry const& e, int family) {
+  double const l = law.eigenvalue(e.U, family);
+  double worst = 0;
+  for (double a : {-1.0, 1.0})
+    for (double b : {-1.0, 1.0})
+      worst = std::max(worst, std::fabs(law.eigenvalue(e.U + Vec{a * e.dU[0], b * e.dU[1]}, family) - l));
+  return worst;
+}
+
+inline bool matchesSpeed(std::vector<double> const& speeds, double s) {
+  return std::any_of(speeds.begin(), speeds.end(), [s](double t) { return t == s; });
+}
+
+}  // namespace detail
+
+inline std::string number(double x, int digits = 3) {
+  std::ostringstream os;
+  os << std::setprecision(digits) << x;
+  return os.str();
+}
+
+// Checks the solution of the pair from its two groups (the slow one first).
+inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group const& slow, Group const& fast) {
+  using reference::norm;
+  Checked c;
+  Group const* groups[2] = {&slow, &fast};
+  // The solution and its waves.
+  for (int g = 0; g < 2; ++g) {
+    std::vector<Entry> const& e = groups[g]->entries;
+    std::size_t const offset = c.solution.size();
+    c.solution.insert(c.solution.end(), e.begin(), e.end());
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
+      bool const sameSpeed = e[k].speed == e[k + 1].speed;
+      bool const distinct = norm(e[k + 1].U - e[k].U) > 2 * (detail::normU(e[k]) + detail::normU(e[k + 1]));
+      if (!distinct) continue;
+      Wave::Kind kind = Wave::Rarefaction;
+      if (sameSpeed) {
+        kind = detail::matchesSpeed(groups[g]->compositeSpeeds, e[k].speed) ? Wave::Composite : Wave::Shock;
+      }
+      if (kind == Wave::Rarefaction && !c.waves.empty() && c.waves.back().kind == Wave::Rarefaction &&
+          c.waves.back().family == g && c.waves.back().last == offset + k) {
+        c.waves.back().last = offset + k + 1;
+      } else {
+        c.waves.push_back({kind, g, offset + k, offset + k + 1});
+      }
+    }
+  }
+  std::vector<Entry> const& s = c.solution;
+  if (slow.entries.empty() || fast.entries.empty()) {
+    c.ends.fail("an empty wave group");
+    return c;
+  }
+  c.middle = slow.entries.back().U;
+  // Ends: the left state, one middle state, the right state.
+  auto near = [](Entry const& e, Vec const& U) { return norm(e.U - U) <= 2 * detail::normU(e) + 1e-12; };
+  if (!near(s.front(), pair.left)) c.ends.fail("starts at " + text(s.front().U));
+  if (!near(s.back(), pair.right)) c.ends.fail("ends at " + text(s.back().U));
+  if (norm(slow.entries.back().U - fast.entries.front().U) >
+      2 * (detail::normU(slow.entries.back()) + detail::normU(fast.entries.front())))
+    c.ends.fail("two middle states " + text(slow.entries.back().U) + " and " + text(fast.entries.front().U));
+  // Speeds non-decreasing from left to right; states inside the triangle.
+  for (std::size_t k = 0; k + 1 < s.size(); ++k)
+    if (s[k + 1].speed < s[k].speed - s[k].dSpeed - s[k + 1].dSpeed)
+      c.order.fail("speed falls from " + number(s[k].speed, 6) + " to " + number(s[k + 1].speed, 6) + " at " +
+                   text(s[k].U));
+  for (Entry const& e : s) {
+    double const m = -2 * detail::normU(e);
+    if (e.U[0] < m || e.U[1] < m || 1 - e.U[0] - e.U[1] < m) c.triangle.fail(text(e.U) + " outside");
+  }
+  // The shocks.
+  for (Wave const& w : c.waves) {
+    if (w.kind == Wave::Rarefaction) continue;
+    Entry const& m = s[w.first];
+    Entry const& p = s[w.last];
+    double const sigma = m.speed;
+    Vec const dF = law.flux(p.U) - law.flux(m.U), dG = law.accumulation(p.U) - law.accumulation(m.U);
+    Vec const residual = dF - sigma * dG;
+    double const rel = norm(residual) / norm(dF);
+    c.worstResidual = std::max(c.worstResidual, rel);
+    double const bound = (reference::frobenius(law.dflux(m.U)) + std::fabs(sigma)) * detail::normU(m) +
+                         (reference::frobenius(law.dflux(p.U)) + std::fabs(sigma)) * detail::normU(p) +
+                         norm(dG) * m.dSpeed;
+    std::string const shock = std::to_string(w.family + 1) + (w.kind == Wave::Shock ? "-shock " : "-composite shock ") +
+                              text(m.U) + " -> " + text(p.U) + " at " + number(sigma, 6);
+    if (!(norm(residual) <= relativeTolerance * norm(dF) + bound))
+      c.rh.fail(shock + ": residual " + number(rel) + " of |dF|");
+    // Lax: lambda_k(U+) < sigma < lambda_k(U-), and the other family on
+    // the side of its own: lambda_1(U-) < sigma for the fast family,
+    // sigma < lambda_2(U+) for the slow one. A composite's shock is sonic
+    // at its base: one of the first two holds with equality; a shock next
+    // to a rarefaction of its family may be sonic too.
+    int const k = w.family;
+    double const lm = law.eigenvalue(m.U, k), lp = law.eigenvalue(p.U, k);
+    double const tm = detail::eigenvalueRounding(law, m, k) + m.dSpeed,
+                 tp = detail::eigenvalueRounding(law, p, k) + m.dSpeed;
+    double const sonicTol = relativeTolerance * (1 + std::fabs(sigma));
+    bool const composite = w.kind == Wave::Composite;
+    bool const sonicM = std::fabs(lm - sigma) <= sonicTol + tm, sonicP = std::fabs(lp - sigma) <= sonicTol + tp;
+    bool ok = (lp < sigma || sonicP) && (sigma < lm || sonicM);
+    if (composite && !sonicM && !sonicP) {
+      ok = false;
+    }
+    if (k == 0 && !(sigma < law.eigenvalue(p.U, 1))) ok = false;
+    if (k == 1 && !(law.eigenvalue(m.U, 0) < sigma)) ok = false;
+    if (!ok)
+      c.lax.fail(shock + ": lambda" + std::to_string(k + 1) + "(U-) = " + number(lm, 6) + ", lambda" +
+                 std::to_string(k + 1) + "(U+) = " + number(lp, 6) +
+                 (composite ? ", sonic by " + number(std::min(std::fabs(lm - sigma), std::fabs(lp - sigma))) : ""));
+    // A viscous profile for each shock that is not sonic.
+    if (!composite && !sonicM && !sonicP) {
+      double const size = norm(p.U - m.U);
+      reference::Profile const prof = reference::viscousProfile(law, m.U, p.U, sigma, 0.1 * size);
+      if (!prof.found)
+        c.profile.fail(shock + ": no profile (" + prof.kind + ", misses U+ by " + number(prof.miss) + ")");
+    }
+  }
+  // The rarefactions: each state's speed is the family's eigenvalue there.
+  for (Wave const& w : c.waves) {
+    if (w.kind != Wave::Rarefaction) continue;
+    for (std::size_t j = w.first; j <= w.last; ++j) {
+      double const l = law.eigenvalue(s[j].U, w.family);
+      double const tol = relativeTolerance * (1 + std::fabs(l)) + detail::eigenvalueRounding(law, s[j], w.family) +
+                         s[j].dSpeed;
+      if (!(std::fabs(s[j].speed - l) <= tol))
+        c.rarefaction.fail(std::to_string(w.family + 1) + "-rarefaction state " + text(s[j].U) + " at speed " +
+                           number(s[j].speed, 6) + ", eigenvalue " + number(l, 6));
+    }
+  }
+  // Conservation. Over [a, b] beyond every speed the self-similar solution
+  // satisfies int_a^b G(U(xi)) dxi = b G(UR) - a G(UL) + F(UL) - F(UR).
+  // With U linear in xi between the listed states (the trapezoidal rule),
+  // summation by parts turns the defect into
+  //   F(UR) - F(UL) - sum_k (xi_k + xi_k+1) / 2 (G_k+1 - G_k),
+  // zero for an exact shock and of third order in the bond along a
+  // rarefaction; it is compared with the flux's total variation.
+  Vec defect = law.flux(s.back().U) - law.flux(s.front().U);
+  double variation = 0, bound = 0;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+    double const xi = 0.5 * (s[k].speed + s[k + 1].speed);
+    Vec const dG = law.accumulation(s[k + 1].U) - law.accumulation(s[k].U);
+    defect = defect - xi * dG;
+    variation += norm(law.flux(s[k + 1].U) - law.flux(s[k].U));
+    bound += std::fabs(xi) * (detail::normU(s[k]) + detail::normU(s[k + 1])) +
+             0.5 * norm(dG) * (s[k].dSpeed + s[k + 1].dSpeed);
+  }
+  bound += reference::frobenius(law.dflux(s.front().U)) * detail::normU(s.front()) +
+           reference::frobenius(law.dflux(s.back().U)) * detail::normU(s.back());
+  if (!(norm(defect) <= relativeTolerance * variation + bound))
+    c.conservation.fail("defect " + number(norm(defect) / std::max(variation, 1e-300)) + " of the flux variation");
+  return c;
+}
+
+// ---- a run's outcome ----------------------------------------------------
+
+struct Outcome {
+  std::size_t crossings = 0;  // of the saved wave curves
+  Vec guess{0, 0};            // the point given to the Riemann problem
+  bool solved = false;
+  std::string why;  // the refusal, when not solved
+  std::vector<std::string> errors;  // "ERROR:" lines of the run
+  Checked checked;
+};
+
+inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err) {
+  Outcome o;
+  std::istringstream in(err);
+  std::string line, refusal;
+  while (std::getline(in, line)) {
+    if (line.rfind("ERROR:", 0) == 0) o.errors.push_back(line);
+    if (refusal.empty() && line.rfind("WARNING: WaveCurve", 0) == 0 &&
+        (line.find("RiemannProblem") != std::string::npos || line.find("Intersection") != std::string::npos))
+      refusal = line.substr(9);
+    if (refusal.empty() && line.rfind("WARNING: WaveGroup", 0) == 0) refusal = line.substr(9);
+  }
+  std::vector<Group> const groups = readGroups(err);
+  if (groups.size() == 2 && refusal.empty()) {
+    o.solved = true;
+    o.checked = check(law, pair, groups[0], groups[1]);
+  } else if (!refusal.empty()) {
+    o.why = refusal;
+  } else if (!o.errors.empty()) {
+    o.why = o.errors.front();
+  } else {
+    o.why = "no message (" + std::to_string(groups.size()) + " wave groups, status " + std::to_string(status) + ")";
+  }
+  return o;
+}
+
+// Solves every pair at the settings, the runs side by side, each in a
+// folder of its own under `dir`: the guess is the crossing of the saved
+// curves nearest to the middle of the two states (that middle when they do
+// not cross).
+inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<Pair> const& table,
+                                  std::filesystem::path const& dir, std::vector<std::string> const& settings = {},
+                                  std::string const& program = runfiles::zulProgram()) {
+  std::vector<runfiles::BatchJob> curves, riemann;
+  for (std::size_t k = 0; k < table.size(); ++k)
+    curves.push_back({dir / ("curves" + std::to_string(k)), curvesScript(table[k], settings)});
+  runfiles::runBatches(curves, program);
+  std::vector<std::size_t> counts;
+  std::vector<Vec> guesses;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    Vec const middle = 0.5 * (table[k].left + table[k].right);
+    std::vector<Vec> const cross = crossings(readWaveCurve(runfiles::readFile(curves[k].dir / "left.zul")),
+                                             readWaveCurve(runfiles::readFile(curves[k].dir / "right.zul")));
+    Vec guess = middle;
+    if (!cross.empty()) {
+      guess = cross.front();
+      for (Vec const& c : cross)
+        if (reference::norm(c - middle) < reference::norm(guess - middle)) guess = c;
+    }
+    counts.push_back(cross.size());
+    guesses.push_back(guess);
+    riemann.push_back({dir / ("riemann" + std::to_string(k)), riemannScript(table[k], guess, settings)});
+  }
+  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(riemann, program);
+  std::vector<Outcome> outcomes;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    outcomes.push_back(judge(law, table[k], runs[k].status, runs[k].err));
+    outcomes.back().crossings = counts[k];
+    outcomes.back().guess = guesses[k];
+  }
+  return outcomes;
+}
+
+}  // namespace riemanntable

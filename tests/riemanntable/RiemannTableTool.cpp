@@ -1,0 +1,241 @@
+// Prints the table of Riemann problems (RiemannTable.h) as markdown: for
+// each pair whether the program solves it at default settings or why not,
+// the wave sequence, the middle state and each check; the program's own
+// Riemann simulation at 400 and 800 cells (whether its profile shows the
+// waves separated by a middle plateau, and its L1 distance from the
+// self-similar solution); and, for ten pairs, the solution at work areas of
+// 127, 255 and 400 cells a side.
+//
+//   riemann_table [--no-pde] [--no-grids] [--zul PATH]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "ParallelBatch.h"
+#include "RiemannTable.h"
+#include "TestFiles.h"
+
+namespace {
+
+using namespace riemanntable;
+using reference::Vec;
+
+struct Cell {
+  Vec U;
+  double xi;
+};
+
+std::vector<Cell> readProfile(std::string const& text) {
+  std::vector<Cell> rows;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream l(line);
+    Cell c{};
+    if (l >> c.U[0] >> c.U[1] >> c.xi) rows.push_back(c);
+  }
+  return rows;
+}
+
+// The self-similar solution at xi: linear in xi between listed states of
+// different speeds, a jump between two of one speed.
+Vec solutionAt(std::vector<Entry> const& s, double xi) {
+  if (xi <= s.front().speed) return s.front().U;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k)
+    if (xi < s[k + 1].speed) {
+      double const t = (xi - s[k].speed) / (s[k + 1].speed - s[k].speed);
+      return s[k].U + t * (s[k + 1].U - s[k].U);
+    }
+  return s.back().U;
+}
+
+double l1(Vec const& a, Vec const& b) { return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]); }
+
+// The L1 distance over xi of the simulated profile from the solution.
+double distance(std::vector<Cell> const& rows, std::vector<Entry> const& s) {
+  double d = 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    double const h = rows[i + 1].xi - rows[i].xi, xi = 0.5 * (rows[i].xi + rows[i + 1].xi);
+    d += h * l1(0.5 * (rows[i].U + rows[i + 1].U), solutionAt(s, xi));
+  }
+  return d;
+}
+
+// Whether the profile shows two waves apart, a middle plateau: ten cells
+// in a row whose states vary by at most 0.2 % of the jump |UR - UL| (a
+// rarefaction of the table's jumps varies by more), more than 10 % of it
+// away from both end states. Gives the plateau's flattest window's mean.
+bool plateau(std::vector<Cell> const& rows, Vec const& UL, Vec const& UR, Vec& where) {
+  double const jump = l1(UR, UL);
+  std::size_t const w = 10;
+  double flattest = INFINITY;
+  for (std::size_t i = 0; i + w <= rows.size(); ++i) {
+    Vec lo = rows[i].U, hi = rows[i].U, mean{0, 0};
+    for (std::size_t j = i; j < i + w; ++j) {
+      for (int c = 0; c < 2; ++c) lo[c] = std::min(lo[c], rows[j].U[c]), hi[c] = std::max(hi[c], rows[j].U[c]);
+      mean = mean + (1.0 / double(w)) * rows[j].U;
+    }
+    double const spread = l1(hi, lo);
+    if (spread <= 0.002 * jump && l1(mean, UL) > 0.1 * jump && l1(mean, UR) > 0.1 * jump && spread < flattest) {
+      flattest = spread;
+      where = mean;
+    }
+  }
+  return flattest < INFINITY;
+}
+
+std::string mark(Check const& c) { return c.pass ? "ok" : "FAIL"; }
+
+std::string escape(std::string s) {
+  for (auto& ch : s)
+    if (ch == '|') ch = '/';
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool pde = true, grids = true;
+  std::string program = runfiles::zulProgram();
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--no-pde")) pde = false;
+    else if (!std::strcmp(argv[i], "--no-grids")) grids = false;
+    else if (!std::strcmp(argv[i], "--zul") && i + 1 < argc) program = argv[++i];
+    else {
+      std::cerr << "usage: riemann_table [--no-pde] [--no-grids] [--zul PATH]\n";
+      return 2;
+    }
+  }
+  std::filesystem::path const dir =
+      std::filesystem::temp_directory_path() / ("zul_riemann_table_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  reference::ThreePhase const law;
+  std::vector<Pair> const table = pairs();
+
+  std::vector<Outcome> const outcomes = solve(law, table, dir / "default", {}, program);
+
+  std::vector<std::vector<Cell>> sim400(table.size()), sim800(table.size());
+  if (pde) {
+    std::vector<runfiles::BatchJob> sims;
+    for (std::size_t k = 0; k < table.size(); ++k)
+      sims.push_back({dir / ("sim" + std::to_string(k)),
+                      {"Riemann Sim. Left State at point: " + coordinates(table[k].left),
+                       "Riemann Sim. Right State at point: " + coordinates(table[k].right), "Space Mesh Points: 400",
+                       "Riemann Simulation", "Save Riemann Simulation to file: sim400", "Space Mesh Points: 800",
+                       "Riemann Simulation", "Save Riemann Simulation to file: sim800"}});
+    runfiles::runBatches(sims, program);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      sim400[k] = readProfile(runfiles::readFile(sims[k].dir / "sim400.zul"));
+      sim800[k] = readProfile(runfiles::readFile(sims[k].dir / "sim800.zul"));
+    }
+  }
+
+  std::cout << "| # | pair | UL | UR | outcome | waves | middle | ends | RH (worst) | Lax | profile | order | "
+               "triangle | rarefaction | conservation | PDE plateau | L1 400 | L1 800 |\n";
+  std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  int solved = 0, correct = 0, refused = 0, resolved = 0, resolvedUnsolved = 0;
+  std::vector<std::string> failures, unsolvedResolved;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    Pair const& p = table[k];
+    Outcome const& o = outcomes[k];
+    Checked const& c = o.checked;
+    std::cout << "| " << k << " | " << p.name << " | " << text(p.left) << " | " << text(p.right) << " | ";
+    if (o.solved) {
+      ++solved;
+      if (c.allPass()) ++correct;
+      std::cout << (c.allPass() ? "solved" : "solved, FAILS") << " | " << c.sequence() << " | " << text(c.middle)
+                << " | " << mark(c.ends) << " | " << mark(c.rh) << " (" << number(c.worstResidual, 2) << ") | "
+                << mark(c.lax) << " | " << mark(c.profile) << " | " << mark(c.order) << " | " << mark(c.triangle)
+                << " | " << mark(c.rarefaction) << " | " << mark(c.conservation) << " | ";
+      for (Check const* ch : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
+                              &c.conservation})
+        if (!ch->pass) failures.push_back(std::to_string(k) + " " + p.name + ": " + ch->detail);
+    } else {
+      ++refused;
+      std::cout << "refused: " << escape(o.why) << " (the curves cross " << o.crossings << " times) | | | | | | | | | | | ";
+    }
+    if (!o.errors.empty()) failures.push_back(std::to_string(k) + " " + p.name + ": " + o.errors.front());
+    if (pde) {
+      Vec where{0, 0};
+      bool const sep = plateau(sim800[k], p.left, p.right, where);
+      resolved += sep;
+      if (sep && !(o.solved && c.allPass())) {
+        ++resolvedUnsolved;
+        unsolvedResolved.push_back(std::to_string(k) + " " + p.name);
+      }
+      std::cout << (sep ? "yes " + text(where, 4) : "no") << " | ";
+      if (o.solved && !sim400[k].empty() && !sim800[k].empty()) {
+        double const d400 = distance(sim400[k], c.solution), d800 = distance(sim800[k], c.solution);
+        std::cout << number(d400, 3) << " | " << number(d800, 3) << (d800 < d400 ? "" : " (RISES)") << " |\n";
+        if (!(d800 < d400))
+          failures.push_back(std::to_string(k) + " " + p.name + ": the L1 distance from the simulation rises from " +
+                             number(d400, 3) + " at 400 cells to " + number(d800, 3) + " at 800");
+      }
+      else
+        std::cout << (sim400[k].empty() ? "no run" : "") << " | |\n";
+    } else {
+      std::cout << " | | |\n";
+    }
+  }
+  std::cout << "\n" << table.size() << " pairs: " << solved << " solved (" << correct << " pass every check), "
+            << refused << " refused";
+  if (pde)
+    std::cout << "; the simulation separates " << resolved << " of them, " << resolvedUnsolved
+              << " of which are not solved correctly";
+  std::cout << ".\n";
+  if (pde) {
+    std::cout << "\nSeparated by the simulation but not solved correctly:";
+    for (auto const& u : unsolvedResolved) std::cout << " " << u << ";";
+    std::cout << "\n";
+  }
+  std::cout << "\nFailures:\n\n";
+  for (auto const& f : failures) std::cout << "- " << f << "\n";
+
+  if (grids) {
+    // Ten pairs at three work areas (every grid of the wave curves alike).
+    std::vector<std::size_t> const chosen{1, 5, 11, 16, 22, 27, 33, 42, 46, 60};
+    std::vector<int> const sizes{127, 255, 400};
+    std::vector<Pair> some;
+    for (std::size_t k : chosen) some.push_back(table[k]);
+    std::vector<std::vector<Outcome>> bySize;
+    for (int n : sizes) {
+      std::string const r = "2 " + std::to_string(n) + " " + std::to_string(n);
+      bySize.push_back(solve(law, some, dir / ("grid" + std::to_string(n)),
+                             {"WorkArea Resol.: " + r, "Left WorkArea Resol.: " + r, "Right WorkArea Resol.: " + r,
+                              "Extension WorkArea Resol.: " + r},
+                             program));
+    }
+    std::cout << "\n| # | pair | 127² | 255² | 400² | change 127→400 | change 255→400 |\n|---|---|---|---|---|---|---|\n";
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      std::size_t const k = chosen[i];
+      std::cout << "| " << k << " | " << table[k].name << " | ";
+      std::vector<Outcome> g;
+      for (std::size_t j = 0; j < sizes.size(); ++j) {
+        g.push_back(bySize[j][i]);
+        Outcome const& o = g.back();
+        std::cout << (o.solved ? (o.checked.allPass() ? "" : "FAILS ") + o.checked.sequence() + " " +
+                                     text(o.checked.middle)
+                               : "refused: " + escape(o.why))
+                  << " | ";
+      }
+      for (std::size_t j : {0u, 1u}) {
+        if (g[j].solved && g[2].solved)
+          std::cout << number(reference::norm(g[j].checked.middle - g[2].checked.middle), 2) << " | ";
+        else
+          std::cout << "- | ";
+      }
+      std::cout << "\n";
+    }
+  }
+  std::filesystem::remove_all(dir);
+  return 0;
+}
