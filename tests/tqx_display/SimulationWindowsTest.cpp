@@ -136,12 +136,16 @@ double distanceToLine(std::array<double, 2> const& q, std::vector<std::array<dou
 // The saved SVG holds the profile: the longest polyline of the file, the
 // profile's curve, is the profile under a map X = a x + b, Y = c u + d
 // (the page's y axis points down, c < 0). The map is taken from the
-// profile's ends in x and its extremes in u; then every point of the
-// curve lies within a page unit of the mapped profile and every mapped
-// profile point within a page unit of the curve (a pixel of the window is
-// more than a page unit: the page is at most 792 units for the window's
-// several hundred pixels).
-void expectSvgHoldsProfile(std::string const& text, Profile const& p, std::string const& what) {
+// profile's ends in x (the first and last vertices, always kept) and its
+// extremes in u; then every point of the curve lies within a pixel of the
+// mapped profile and every mapped profile point within a pixel of the
+// curve: the picture keeps the line within 0.4 pixel of its vertices, and
+// the extremes that fix the map are off by as much at most. A pixel is
+// the page's width over the window's raster width in page units.
+void expectSvgHoldsProfile(std::string const& text, Profile const& p, unsigned rasterWidth, std::string const& what) {
+  std::smatch width;
+  ASSERT_TRUE(std::regex_search(text, width, std::regex("width=\"([0-9.eE+-]+)\""))) << what;
+  double const pixel = std::stod(width[1]) / rasterWidth;
   auto const lines = svgPolylines(text);
   ASSERT_FALSE(lines.empty()) << what;
   auto const& curve = *std::max_element(lines.begin(), lines.end(),
@@ -160,10 +164,10 @@ void expectSvgHoldsProfile(std::string const& text, Profile const& p, std::strin
   for (std::size_t l = 0; l < p.x.size(); ++l) mapped.push_back({a * p.x[l] + b, c * p.u[l] + d});
   double worst = 0;
   for (auto const& q : curve) worst = std::max(worst, distanceToLine(q, mapped));
-  EXPECT_LT(worst, 1.0) << what << ": a point of the saved curve off the profile";
+  EXPECT_LT(worst, pixel) << what << ": a point of the saved curve off the profile";
   worst = 0;
   for (auto const& q : mapped) worst = std::max(worst, distanceToLine(q, curve));
-  EXPECT_LT(worst, 1.0) << what << ": a profile point missing from the saved curve";
+  EXPECT_LT(worst, pixel) << what << ": a profile point missing from the saved curve";
 }
 
 TEST(SimulationWindows, ShowEachCoordinateProfileAtTheFinalTime) {
@@ -200,7 +204,8 @@ TEST(SimulationWindows, ShowEachCoordinateProfileAtTheFinalTime) {
     expectProfileDrawn(plot, profileOf(simulation, j), what + " after a redraw");
     std::string const file = (dir / ("coord" + std::to_string(j + 1) + ".svg")).string();
     plot.save(file);
-    expectSvgHoldsProfile(runfiles::readFile(file), profileOf(simulation, j), what + " saved");
+    expectSvgHoldsProfile(runfiles::readFile(file), profileOf(simulation, j), plot.raster().width(),
+                          what + " saved");
   }
 }
 
