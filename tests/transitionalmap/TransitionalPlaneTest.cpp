@@ -1,7 +1,9 @@
 // The transitional plane built on a real application object's transitional
 // interior and boundary: the right states of every curve are the sampled
 // parameters of the base line, the curves run as one serpentine polyline,
-// and each curve's end shocks are sonic as the law's flux says.
+// and each curve's end shocks are sonic as the law's flux says. Its points
+// are drawn one by one, kept by a later "Transitional Map", and saved as
+// rows that satisfy the Rankine-Hugoniot condition.
 #include <gtest/gtest.h>
 
 #include <algorithm>
