@@ -354,15 +354,24 @@ TEST_F(TransitionalPlaneOnRun, ATransitionalMapAfterThePlaneKeepsAndSavesItsPoin
   std::filesystem::path const dir =
       std::filesystem::temp_directory_path() / ("zul_plane_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  // One line per call: what each wrote on standard error.
+  auto const run = [](std::vector<std::string> const& lines) {
+    std::string err;
+    for (std::string const& line : lines) err += inprocess::run(line);
+    return err;
+  };
   struct Restore {
-    ~Restore() { inprocess::run("Output Style: Internal\nTransitional Grid Calculation: 0\n"); }
+    ~Restore() {
+      inprocess::run("Output Style: Internal");
+      inprocess::run("Transitional Grid Calculation: 0");
+    }
   } const restore;
   for (char const* grid : {"0", "1"}) {
     SCOPED_TRACE(grid);
-    EXPECT_EQ(inprocess::run("Transitional Plane\n"), "");
+    EXPECT_EQ(run({"Transitional Plane"}), "");
     std::vector<TransMapPoint<2>> const before(points().begin(), points().end());
     ASSERT_GT(before.size(), 1000u);
-    inprocess::run(std::string("Transitional Grid Calculation: ") + grid + "\nTransitional Map\n");
+    EXPECT_EQ(run({std::string("Transitional Grid Calculation: ") + grid, "Transitional Map"}), "");
     ASSERT_EQ(points().size(), before.size());
     auto b = before.begin();
     for (TransMapPoint<2> const& p : points()) {
@@ -373,8 +382,8 @@ TEST_F(TransitionalPlaneOnRun, ATransitionalMapAfterThePlaneKeepsAndSavesItsPoin
       ++b;
     }
     std::filesystem::path const map = dir / "map", ends = dir / "ends";
-    EXPECT_EQ(inprocess::run("Output Style: MatlabData\nSave Transitional Map to file: " + map.string() +
-                             "\nSave Transitional Boundary to file: " + ends.string() + "\n"),
+    EXPECT_EQ(run({"Output Style: MatlabData", "Save Transitional Map to file: " + map.string(),
+                   "Save Transitional Boundary to file: " + ends.string()}),
               "");
     auto const rows = savedRows(map.string() + ".txt");
     EXPECT_EQ(rows.size(), before.size());
