@@ -6,7 +6,8 @@
 // the map's boundary, saddle to saddle-node) connection leads.
 //
 // A copy shares the source's connection (the search is not repeated and its
-// picture stays available) and has the source's kind. Text and JSON forms
+// picture stays available) and has the source's kind. A point computed in
+// closed form carries no connection and is settled as well. Text and JSON forms
 // are those of the shock.
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +65,13 @@ public:
 
   bool hasConnection() const { return connection_ != nullptr; }
   bool isConnected() const { return kind_ != TransClassification::NoConnection; }
+  // Whether the point needs no search: one has run, or its shock and kind
+  // were computed in closed form.
+  bool isSettled() const { return hasConnection() || closedForm_; }
 
   std::shared_ptr<Result> connection_;
   TransClassification kind_ = TransClassification::NoConnection;
+  // The shock and the kind come from a closed-form computation (the
+  // transitional plane of the three-phase law), not from a search.
+  bool closedForm_ = false;
 };

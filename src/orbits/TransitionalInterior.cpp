@@ -23,7 +23,7 @@ void TransitionalInterior<2>::make() {
   if (debug) std::cerr << "\nTransitionalInterior::make():\n";
   DVec g = guess_;
   for (TransMapPoint<2>& point : points_) {
-    if (point.hasConnection()) continue;
+    if (point.isSettled()) continue;
     if (debug) std::cerr << "\n\trefState: " << point.refState_ << "\n\tguess: " << g << '\n';
     guess_ = g;
     if (hasSSConnection(point)) {
@@ -100,7 +100,7 @@ plenar::GeomObj TransitionalInterior<2>::stateSpaceGeomObj(plenar::Space const& 
     scene.add(p);
   };
   for (TransMapPoint<2> const& p : points_) {
-    if (!p.hasConnection()) break;
+    if (!p.isSettled()) break;
     switch (p.kind_) {
       case TransClassification::SaddleSaddle:
         add(p.oppState_, plenar::Color::DARKGREEN);
@@ -122,7 +122,7 @@ plenar::GeomObj TransitionalInterior<2>::waveManifoldGeomObj(plenar::Space const
   plenar::Scene scene(space);
   std::vector<TransMapPoint<2> const*> connected;
   for (TransMapPoint<2> const& p : points_) {
-    if (!p.hasConnection()) break;
+    if (!p.isSettled()) break;
     if (p.kind_ == TransClassification::SaddleSaddle) connected.push_back(&p);
   }
   if (connected.empty()) return scene;

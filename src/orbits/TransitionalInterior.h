@@ -1,7 +1,7 @@
 #pragma once
 // The interior of the transitional map: a saddle-saddle connection search
-// (the factory's "SSConnection") for every sample of the list that has no
-// connection yet, in list order, each from the opposite state of the last
+// (the factory's "SSConnection") for every sample of the list that is not
+// settled yet (no connection, not computed in closed form), in list order, each from the opposite state of the last
 // connection found as guess. A failed search ends the walk unless
 // continueAfterFailure ("Transitional Grid Calculation") is set; the guess
 // state ends as the last successful guess.
@@ -12,7 +12,7 @@
 // kind in x, and with "MatlabProgram" a program that draws the map over
 // its domain and its range (merging the boundary curves xb of a boundary
 // file run before). Reading is not implemented. Pictures: the samples up
-// to the first one not yet searched (green: saddle-saddle, orange: saddle
+// to the first one not yet settled (green: saddle-saddle, orange: saddle
 // to saddle-node, red: reference state of a failed search); in a wave
 // manifold the saddle-saddle shocks over their speed.
 #include <iosfwd>

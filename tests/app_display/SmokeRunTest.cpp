@@ -7,18 +7,26 @@
 // behaviour, every panel command twice (a toggling panel opens, then
 // closes; a file panel is made anew). A screenshot
 // is kept with the test output, the plot and command windows of the
-// behaviour are mapped under their titles, the state-space window is not
-// blank, and "Quit" ends the run with status 0 and no error line.
+// behaviour are mapped under their titles, every plot window that a step
+// fills shows what it drew (read from its pixels: the state space against
+// its empty picture, the wave manifold, the state-versus-speed windows, the
+// characteristic paths and the simulation's solver windows with each
+// coordinate's profile), and "Quit" ends the run with status 0 and no
+// error line.
 #include <gtest/gtest.h>
 
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
+#include <array>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,17 +79,117 @@ bool viewable(Placed const& w) {
   return w.found && shell("xwininfo -id " + w.id).find("Map State: IsViewable") != std::string::npos;
 }
 
-// The number of colours of a window's picture (ImageMagick's count of
-// unique colours); 0 when it could not be taken.
-int colours(Placed const& w, std::filesystem::path const& file) {
-  std::string const taken = shell("import -window " + w.id + " '" + file.string() + "' 2>&1");
-  std::string const n = shell("convert '" + file.string() + "' -format %k info: 2>/dev/null");
-  try {
-    return std::stoi(n);
-  } catch (std::exception const&) {
-    ADD_FAILURE() << taken << n;
-    return 0;
+// A window's picture as the screen shows it, raised above the others
+// first (a window of the movable behaviour may lie under another one):
+// width, height and 8-bit RGB rows from the top.
+struct WindowPicture {
+  int w = 0, h = 0;
+  std::string rgb;
+  std::array<int, 3> at(int x, int y) const {
+    std::size_t const i = 3 * (std::size_t(y) * std::size_t(w) + std::size_t(x));
+    return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
+            static_cast<unsigned char>(rgb[i + 2])};
   }
+  bool black(int x, int y) const { return at(x, y) == std::array<int, 3>{0, 0, 0}; }
+  // Neither black, grey nor white: a curve's colour.
+  bool coloured(int x, int y) const {
+    auto const c = at(x, y);
+    return c[0] != c[1] || c[1] != c[2];
+  }
+};
+
+WindowPicture pictureOf(Placed const& window, std::filesystem::path const& file) {
+  WindowPicture p;
+  if (!window.found) {
+    ADD_FAILURE() << "no window to take";
+    return p;
+  }
+  shell("xdotool windowraise " + window.id + " 2>&1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  std::string const taken = shell("import -window " + window.id + " '" + file.string() + "' 2>&1");
+  std::istringstream(shell("convert '" + file.string() + "' -format '%w %h' info: 2>/dev/null")) >> p.w >> p.h;
+  p.rgb = shell("convert '" + file.string() + "' -depth 8 rgb:- 2>/dev/null");
+  if (p.w <= 0 || p.h <= 0 || p.rgb.size() != 3 * std::size_t(p.w) * std::size_t(p.h)) {
+    ADD_FAILURE() << "no picture of " << window.id << ": " << taken;
+    p = {};
+  }
+  return p;
+}
+
+// The pixels of a picture that satisfy a condition.
+template <class Condition>
+std::size_t pixelsWhere(WindowPicture const& p, Condition const& condition) {
+  std::size_t n = 0;
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x) n += condition(x, y) ? 1 : 0;
+  return n;
+}
+
+// The pixels of the colour (exact: lines are drawn without smoothing).
+std::size_t pixelsOf(WindowPicture const& p, std::array<int, 3> const& colour) {
+  return pixelsWhere(p, [&](int x, int y) { return p.at(x, y) == colour; });
+}
+
+// The plot box of a 2-D plot window: the white frame's rows and columns
+// (the rows and columns with the longest white runs of the black canvas),
+// its inside without the frame.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool valid() const { return x1 - x0 > 20 && y1 - y0 > 20; }
+};
+
+Box plotBox(WindowPicture const& p) {
+  auto const white = [&](int x, int y) { return p.at(x, y) == std::array<int, 3>{255, 255, 255}; };
+  std::vector<int> rows, columns;
+  for (int y = 0; y < p.h; ++y) {
+    int n = 0;
+    for (int x = 0; x < p.w; ++x) n += white(x, y);
+    if (n > p.w / 2) rows.push_back(y);
+  }
+  for (int x = 0; x < p.w; ++x) {
+    int n = 0;
+    for (int y = 0; y < p.h; ++y) n += white(x, y);
+    if (n > p.h / 3) columns.push_back(x);
+  }
+  if (rows.size() < 2 || columns.size() < 2) return {};
+  return {columns.front() + 3, rows.front() + 3, columns.back() - 3, rows.back() - 3};
+}
+
+// A profile drawn across a solver window: inside the plot box, a curve
+// without gaps over at least half of the box's width (the range is the
+// mesh's, widened to round values), whose mean height over the first and
+// the last tenth of its columns is ordered as the coordinate's left and
+// right values are (rows grow downwards), by a fifth of the box's height.
+void expectProfileAcross(WindowPicture const& p, bool leftAboveRight, std::string const& title) {
+  Box const box = plotBox(p);
+  ASSERT_TRUE(box.valid()) << title;
+  std::vector<double> meanRow;
+  for (int x = box.x0; x < box.x1; ++x) {
+    double sum = 0;
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+      if (!p.black(x, y)) sum += y, ++n;
+    meanRow.push_back(n > 0 ? sum / n : NAN);
+  }
+  auto const lit = [&](std::size_t i) { return !std::isnan(meanRow[i]); };
+  std::size_t first = 0, last = meanRow.size();
+  while (first < meanRow.size() && !lit(first)) ++first;
+  while (last > first && !lit(last - 1)) --last;
+  std::size_t const span = last - first;
+  ASSERT_GT(span, meanRow.size() / 2) << title;
+  std::size_t litColumns = 0;
+  for (std::size_t i = first; i < last; ++i) litColumns += lit(i);
+  EXPECT_GT(litColumns, 95 * span / 100) << title;
+  auto const average = [&](std::size_t from, std::size_t to) {
+    double sum = 0;
+    int n = 0;
+    for (std::size_t i = from; i < to; ++i)
+      if (lit(i)) sum += meanRow[i], ++n;
+    return sum / n;
+  };
+  double const left = average(first, first + span / 10), right = average(last - span / 10, last);
+  EXPECT_EQ(left < right, leftAboveRight) << title << ": left row " << left << ", right row " << right;
+  EXPECT_GT(std::fabs(left - right), 0.2 * (box.y1 - box.y0)) << title;
 }
 
 class SmokeRun : public runfiles::TestFolder, public ::testing::WithParamInterface<SmokeBehaviour> {
@@ -104,7 +212,7 @@ TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRu
   auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
   Placed const state = waitForWindow(stateTitle);
   ASSERT_TRUE(state.found) << shell("xwininfo -root -tree");
-  int const blank = colours(state, dir_ / "blank.png");
+  WindowPicture const blank = pictureOf(state, dir_ / "blank.png");
 
   // A command of every computing subsystem, on small grids. The Riemann
   // problem's middle state lies on the composite wave that leaves the left
@@ -156,10 +264,44 @@ TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRu
   std::string const shot = (shots() / ("smoke-" + behaviour + ".png")).string();
   int const imported = std::system(("import -window root '" + shot + "' 2>&1").c_str());
   EXPECT_TRUE(WIFEXITED(imported) && WEXITSTATUS(imported) == 0);
-  // The loci, curves and solutions drawn: more colours than the empty
-  // state space had.
-  int const drawn = colours(findWindow(tree, stateTitle), shots() / ("smoke-" + behaviour + "-state.png"));
-  EXPECT_GT(drawn, blank) << blank;
+  // What each plot window drew. The state space: the loci, curves and
+  // solutions over what the empty window showed, among them the
+  // simulation's path (sandy brown).
+  std::array<int, 3> const sandyBrown{244, 164, 96};
+  // Each window's picture is kept with the test output, named after the
+  // behaviour and the title's letters and digits.
+  auto const pictureIn = [&](std::string const& windows, std::string const& title) {
+    std::string name = title;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return pictureOf(findWindow(windows, title), shots() / ("smoke-" + behaviour + "-" + name + ".png"));
+  };
+  auto const picture = [&](std::string const& title) { return pictureIn(tree, title); };
+  WindowPicture const drawn = picture(stateTitle);
+  ASSERT_EQ(drawn.w, blank.w);
+  ASSERT_EQ(drawn.h, blank.h);
+  std::size_t const changed = pixelsWhere(drawn, [&](int x, int y) { return drawn.at(x, y) != blank.at(x, y); });
+  EXPECT_GT(changed, 2000u);
+  EXPECT_GT(pixelsWhere(drawn, [&](int x, int y) { return drawn.coloured(x, y) && !blank.coloured(x, y); }), 1000u);
+  EXPECT_GT(pixelsOf(drawn, sandyBrown), 20u);
+  // The wave manifold: the lifted curves.
+  WindowPicture const manifold = picture("right Tamsin wave manifold");
+  EXPECT_GT(pixelsWhere(manifold, [&](int x, int y) { return manifold.coloured(x, y); }), 500u);
+  // Each state-versus-speed window: the simulation's profile.
+  for (char const* title : {"state vs. speed space: (σ, sw)-space", "state vs. speed space: (σ, so)-space"})
+    EXPECT_GT(pixelsOf(picture(title), sandyBrown), 20u) << title;
+  // The characteristic paths fill their windows with lines.
+  for (char const* title : {"(x, t)-space for family 1", "(x, t)-space for family 2"}) {
+    WindowPicture const paths = picture(title);
+    EXPECT_GT(pixelsWhere(paths, [&](int x, int y) { return paths.coloured(x, y); }), std::size_t(paths.w * paths.h) / 20)
+        << title;
+  }
+  // The solver windows: the profile of each coordinate at the final time,
+  // from UL = (0.57, 0.2) on the left to UR = (0.36, 0.35) on the right.
+  std::string const solverTree = waitForWindows({"(x, coord 1)-space", "(x, coord 2)-space"});
+  for (auto const& [title, leftAboveRight] :
+       {std::pair{"(x, coord 1)-space", true}, std::pair{"(x, coord 2)-space", false}}) {
+    expectProfileAcross(pictureIn(solverTree, title), leftAboveRight, title);
+  }
 
   rpcSend(*stub, "Quit");
   EXPECT_EQ(run.waitForExit(), 0) << run.err();

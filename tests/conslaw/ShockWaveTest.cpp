@@ -108,9 +108,16 @@ TEST_F(ShockWaves, CompletedFromBothStates) {
   EXPECT_TRUE(w.isValid_);
   EXPECT_LT(residual(w), 1e-5);
 
-  w.oppState_ = ref_ + makeVector(1e-5, 0.0);
+  // Within the weak-shock tolerance on the line q = q0: a transitional
+  // shock is no weak shock (it stays invalid), but its speed is the one of
+  // its states, p + p0.
+  double const dp = 4e-4;
+  w.oppState_ = ref_ + makeVector(dp, -dp);
   w.set_from_ref_opp_sense(law_, scales_, Family::Transitional);
   EXPECT_FALSE(w.isValid_);
+  EXPECT_NEAR(w.shockSpeed_, 1.0 + dp, 1e-10);
+  EXPECT_LT(residual(w), 1e-12);
+  w.oppState_ = ref_ + makeVector(1e-5, 0.0);
   w.set_from_ref_opp_sense(law_, scales_, Family::Fast);
   EXPECT_TRUE(w.isValid_);
   EXPECT_TRUE(w.isWeak_);

@@ -346,11 +346,17 @@ TEST_F(Panels, AFeaturePanelLineOpensClosesAndReopens) {
   run("Hugoniot Loci...");
   Fl_Window* const first = shownWindow("Hugoniot Loci");
   ASSERT_NE(first, nullptr);
+  // Closed by its line, the panel is dropped: the window is deleted, so
+  // the third open can only show a new one (an address compare would not
+  // tell, the new window may take the old one's memory).
+  Fl_Widget_Tracker firstWindow(first);
   run("Hugoniot Loci...");
   EXPECT_EQ(shownWindow("Hugoniot Loci"), nullptr);
+  EXPECT_TRUE(firstWindow.deleted());
   run("Hugoniot Loci...");
   Fl_Window* const again = shownWindow("Hugoniot Loci");
   ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(firstWindow.deleted());
   // Closed by its frame, it comes back as it was.
   again->do_callback();
   settle();

@@ -1,10 +1,14 @@
 // The transitional plane built on a real application object's transitional
 // interior and boundary: the right states of every curve are the sampled
 // parameters of the base line, the curves run as one serpentine polyline,
-// and each curve's end shocks are sonic as the law's flux says.
+// and each curve's end shocks are sonic as the law's flux says. Its points
+// are drawn one by one, kept by a later "Transitional Map", and saved as
+// rows that satisfy the Rankine-Hugoniot condition.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -13,12 +17,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Debug.h"
 #include "InProcessSuite.h"
 #include "PictureBodies.h"
+#include "Point.h"
 #include "Scene.h"
 #include "Space.h"
 #include "StreamCapture.h"
+#include "TestFiles.h"
 #include "TransitionalFixtures.h"
 #include "TransitionalMapUnit.h"
 #include "TransitionalPlane.h"
@@ -265,19 +273,126 @@ TEST_F(TransitionalPlaneOnRun, CurveBuilderRefusesBadStepsAndEndsWhenTheStepVani
   EXPECT_TRUE(tried);
 }
 
-// Its pictures show the application's boundary, interior and boundary
-// again, in the state space and in a wave manifold.
-TEST_F(TransitionalPlaneOnRun, PicturesShowBoundaryInteriorAndBoundary) {
-  setLaw(law(), {1, 1, 1});
+// The interior's picture in the state space, read point by point: each
+// saddle-saddle sample is drawn as its opposite state (DARKGREEN) and its
+// reference state (GREEN), in list order; the plane's pictures are the
+// boundary's, the interior's and the boundary's again. In a wave manifold
+// the interior's two polylines run through (state, speed) of every sample.
+TEST_F(TransitionalPlaneOnRun, PicturesDrawEveryInteriorPointOfThePlane) {
+  makePlane({1, 1, 1});
+  ASSERT_GT(points().size(), 1000u);
+  plenar::Space const stateSpace("state space", 2);
+  plenar::GeomObj const picture = zul().transitionalInterior.geomObj(stateSpace);
+  auto const& drawn = pictures::body<plenar::ActualScene>(picture).list();
+  ASSERT_EQ(drawn.size(), 2 * points().size());
+  auto at = drawn.begin();
+  for (TransMapPoint<2> const& p : points()) {
+    for (auto const& [state, colour] : {std::pair{p.oppState_, plenar::Color::DARKGREEN},
+                                        std::pair{p.refState_, plenar::Color::GREEN}}) {
+      auto const& point = pictures::body<plenar::ActualPoint>(*at++);
+      ASSERT_EQ(point.coords().size(), 2u);
+      EXPECT_EQ(point.coords()[0], state[0]);
+      EXPECT_EQ(point.coords()[1], state[1]);
+      EXPECT_EQ(point.colors().color, colour);
+    }
+  }
   TransitionalPlane plane(zul().transitionalInterior, zul().transitionalBoundary, law(), zul().scales,
                           zul().sense.value_, baseLine);
-  plane.make();
-  for (plenar::Space const& space : {plenar::Space("state space", 2), plenar::Space("left wave manifold", 3)}) {
-    plenar::GeomObj const picture = plane.geomObj(space);
-    auto const& objects = pictures::body<plenar::ActualScene>(picture).list();
-    ASSERT_EQ(objects.size(), 3u) << space.name();
-    EXPECT_FALSE(objects.front().empty());
+  plenar::GeomObj const planePicture = plane.geomObj(stateSpace);
+  auto const& parts = pictures::body<plenar::ActualScene>(planePicture).list();
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(pictures::body<plenar::ActualScene>(*std::next(parts.begin())).list().size(), drawn.size());
+
+  plenar::Space const manifold("left wave manifold", 3);
+  plenar::GeomObj const lifted = zul().transitionalInterior.geomObj(manifold);
+  auto const& lines = pictures::body<plenar::ActualScene>(lifted).list();
+  ASSERT_EQ(lines.size(), 2u);
+  std::size_t i = 0;
+  for (TransMapPoint<2> const& p : points()) {
+    EXPECT_EQ(pictures::coord(lines.front(), i, 0, 3), p.refState_[0]);
+    EXPECT_EQ(pictures::coord(lines.back(), i, 1, 3), p.oppState_[1]);
+    EXPECT_EQ(pictures::coord(lines.back(), i, 2, 3), p.shockSpeed_);
+    ++i;
   }
+}
+
+// The rows "left right speed" of a saved Octave/Matlab file.
+std::vector<std::array<double, 5>> savedRows(std::filesystem::path const& file) {
+  std::vector<std::array<double, 5>> rows;
+  for (std::string const& line : runfiles::lines(runfiles::readFile(file))) {
+    std::istringstream in(line);
+    std::array<double, 5> r{};
+    if (in >> r[0] >> r[1] >> r[2] >> r[3] >> r[4]) rows.push_back(r);
+  }
+  return rows;
+}
+
+// Every row is a shock: its speed is the Rankine-Hugoniot speed of its
+// states by the law's own flux, and what is left of F(R) - F(L) - s (R - L)
+// is rounding. The states are the closed form's to a few rounding units and
+// the rows hold 17 digits; the closest states of a row are about 1e-3
+// apart, so the speed is good to about 1e-13 and the residual to about
+// 1e-16 of |R - L|: 1e-9 leaves room for the flux's own rounding.
+void expectRankineHugoniotRows(ConsLaw<2> const& law, std::vector<std::array<double, 5>> const& rows) {
+  for (auto const& r : rows) {
+    V2 const L = vec(r[0], r[1]), R = vec(r[2], r[3]);
+    RH const rh = rankineHugoniot(law, L, R);
+    SCOPED_TRACE(testing::Message() << L << " " << R << " " << r[4]);
+    EXPECT_NEAR(r[4], rh.speed, 1e-9 * std::max(1.0, std::fabs(rh.speed)));
+    EXPECT_LT(rh.residual, 1e-9 * VecMat::norm(R - L));
+  }
+}
+
+// A later "Transitional Map" searches only the samples the plane did not
+// compute: the plane's points are kept, also when every failure lets the
+// walk go on, and the saved map holds every one of them with its speed.
+// With these viscosities the first curve's upper end lies within the
+// weak-shock tolerance of its right state: the boundary row still carries
+// the shock's speed.
+TEST_F(TransitionalPlaneOnRun, ATransitionalMapAfterThePlaneKeepsAndSavesItsPoints) {
+  setLaw(law(), {0.45, 0.45, 0.1});
+  std::filesystem::path const dir =
+      std::filesystem::temp_directory_path() / ("zul_plane_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // One line per call: what each wrote on standard error.
+  auto const run = [](std::vector<std::string> const& lines) {
+    std::string err;
+    for (std::string const& line : lines) err += inprocess::run(line);
+    return err;
+  };
+  struct Restore {
+    ~Restore() {
+      inprocess::run("Output Style: Internal");
+      inprocess::run("Transitional Grid Calculation: 0");
+    }
+  } const restore;
+  for (char const* grid : {"0", "1"}) {
+    SCOPED_TRACE(grid);
+    EXPECT_EQ(run({"Transitional Plane"}), "");
+    std::vector<TransMapPoint<2>> const before(points().begin(), points().end());
+    ASSERT_GT(before.size(), 1000u);
+    EXPECT_EQ(run({std::string("Transitional Grid Calculation: ") + grid, "Transitional Map"}), "");
+    ASSERT_EQ(points().size(), before.size());
+    auto b = before.begin();
+    for (TransMapPoint<2> const& p : points()) {
+      EXPECT_EQ(p.refState_, b->refState_);
+      EXPECT_EQ(p.oppState_, b->oppState_);
+      EXPECT_EQ(p.shockSpeed_, b->shockSpeed_);
+      EXPECT_EQ(p.kind_, b->kind_);
+      ++b;
+    }
+    std::filesystem::path const map = dir / "map", ends = dir / "ends";
+    EXPECT_EQ(run({"Output Style: MatlabData", "Save Transitional Map to file: " + map.string(),
+                   "Save Transitional Boundary to file: " + ends.string()}),
+              "");
+    auto const rows = savedRows(map.string() + ".txt");
+    EXPECT_EQ(rows.size(), before.size());
+    expectRankineHugoniotRows(law(), rows);
+    auto const endRows = savedRows(ends.string() + ".txt");
+    ASSERT_GE(endRows.size(), 2 * 99u);
+    expectRankineHugoniotRows(law(), endRows);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // With the channel "TransitionalMapUnit" on, the unit labels the points it

@@ -15,6 +15,7 @@ void TransitionalPlane::fillTransMapPoint(ConsLaw<2> const& law, Scales<2> const
   point.sense_ = sense;
   point.set_from_ref_opp_sense(law, scales, Family::Transitional);
   point.kind_ = classification;
+  point.closedForm_ = true;
 }
 
 bool TransitionalPlane::makeCorrespondingTransitionalCurve(ConsLaw<2> const& law, Scales<2> const& scales,

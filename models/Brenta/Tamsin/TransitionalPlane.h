@@ -15,6 +15,9 @@
 // points stops with one "Error: " line and keeps what it holds; so does a
 // line whose umbilic point rounds to its end (h = 0).
 //
+// Every point is marked as computed in closed form: the interior draws it
+// and a later "Transitional Map" keeps it (it searches only other points).
+//
 // Pictures: the boundary's, the interior's and the boundary's again.
 #include <cstddef>
 #include <list>

@@ -139,6 +139,12 @@ void ShockWave<N>::set_from_ref_opp_sense(ConsLaw<N> const& law, Scales<N> const
   if (tracing()) std::cerr << "ShockWave<" << N << ">::set_from_ref_opp_sense():\n";
   if (Scales<N>::cancel(refState_, oppState_, scales.weakShockReltol_, scales.weakShockAbstol_)) {
     if (family == Family::Transitional) {
+      // No characteristic family has a weak transitional shock: the shock
+      // stays invalid, but its speed and signs are those of its two states
+      // (close, not equal: the Rankine-Hugoniot speed between them is
+      // defined unless their accumulations coincide).
+      satisfiesRankineHugoniot(law, scales, refState_, oppState_, true);
+      setSigns(law, scales);
       isValid_ = false;
       return;
     }

@@ -47,7 +47,9 @@ void PlenarReporter::start() {
     plots.push_back(std::make_shared<plenar::Plot2d>(plotSpaces.back(), axisName, yLabel, GUI::default_max_n_chars,
                                                      plenar::Frame::root(), x, y, GUI::default_width,
                                                      GUI::default_width));
-    scene.attach(*maps.back(), *plots.back());
+    // Through the plot, so that the projection is followed by the plot's
+    // scaling into its drawing box and a range change redraws the curves.
+    plots.back()->attach(scene, *maps.back());
     plots.back()->show();
   }
   GUI::windowBehavior(saved);
