@@ -8,12 +8,25 @@
 // first in bond order among equally near ones), moves both closest points
 // onto it and writes it into the result point. Nothing found: found is false
 // and nothing is reported beyond the searches' own warnings.
+//
+// Built with the conservation law, the crossing of the two bonds (chords of
+// the true curves) is refined onto the curves themselves: a rarefaction
+// piece is its integral curve, followed by its ODE from the stored state
+// that starts the bond; a shock piece is the Hugoniot locus of its
+// reference state, (F(U) - F(U0)) x (G(U) - G(U0)) = 0. Newton's method on
+// the crossing of the two gives the middle state, and its speed on each
+// side is the characteristic speed there (rarefaction) or the
+// Rankine-Hugoniot speed (shock); the closest points are moved to the bonds
+// that hold it and carry that state and speed. A crossing that cannot be
+// refined is refused ("WARNING: WaveCurveIntersection<N>::make(): ...").
+// A crossing on a composite piece keeps the crossing of the chords.
 #include <cstddef>
 
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
+#include "numerics/conslaw/ConsLaw.h"
 #include "results/MultiSpaceResult.h"
 #include "riemann/wavecurve/InterpCurve.h"
 #include "riemann/wavecurve/WaveCurve.h"
@@ -42,6 +55,10 @@ public:
 
   WaveCurveIntersection(WaveCurve<2> const& left, WaveCurve<2> const& right, DVec& guess, DVec& result,
                         Grid<2> const& grid, Scales<2> const& scales, Interval const& speedInterval);
+  // The same, refining each crossing onto the curves of the law.
+  WaveCurveIntersection(WaveCurve<2> const& left, WaveCurve<2> const& right, DVec& guess, DVec& result,
+                        Grid<2> const& grid, Scales<2> const& scales, Interval const& speedInterval,
+                        ConsLaw<2> const& law);
 
   void make() override;
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
@@ -50,6 +67,10 @@ public:
   DVec const& result() const { return result_; }
 
 private:
+  // Moves the crossing of the chords onto the curves (see above); false,
+  // with the warning, when it cannot.
+  bool refine(Intersection const& crossing);
+
   WaveCurve<2> const& left_;
   WaveCurve<2> const& right_;
   DVec& guess_;
@@ -57,6 +78,7 @@ private:
   Grid<2> const& grid_;
   Scales<2> const& scales_;
   Interval const& speedInterval_;
+  ConsLaw<2> const* law_ = nullptr;
   bool found_ = false;
 
 public:
