@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "Debug.h"
 #include "settings/EnumIO.h"
@@ -16,13 +17,14 @@ ConnectionVerifier<2>::ConnectionVerifier(ProfileODEOrbit<2>::ResultFactory cons
                                           Scales<2> const& scales, Boundary<2> const& boundary,
                                           ProfileODEConfig<2> const& config, CurveAttributes const& attributes,
                                           ShockWave<2> const& shock, bool const& stepwise)
-    : ConnectionVerifier_pbase<2>(),
-      InvariantManifoldsBase<2>(factory, law, boundary, scales, config, attributes, workingShock_.refState_,
+    : ConnectionVerifier_pbase<2>(config),
+      InvariantManifoldsBase<2>(factory, law, boundary, scales, seriesConfig_, attributes, workingShock_.refState_,
                                 workingShock_.shockSpeed_, noCriteria_),
       law_(law),
       scales_(scales),
       boundShock_(shock),
-      stepwise_(stepwise) {}
+      stepwise_(stepwise),
+      sourceConfig_(config) {}
 
 void ConnectionVerifier<2>::flipSense(ShockWave<2>& shock) {
   shock.sense_ = shock.sense_ == Sense::Forward ? Sense::Backward : Sense::Forward;
@@ -47,6 +49,10 @@ void ConnectionVerifier<2>::dumpSettings(bool startFromLeft, unsigned long evInd
 
 void ConnectionVerifier<2>::make_init() {
   if (debugging()) std::cerr << "ConnectionVerifier<N>::make_init():\n";
+  // The settings of this series, before anything reads them (the stopping
+  // criteria of the branches are built from them).
+  seriesConfig_.fitToShock(sourceConfig_, fitToShock_ ? VecMat::norm(workingShock_.oppState_ - workingShock_.refState_)
+                                                      : std::numeric_limits<double>::infinity());
   InvariantManifoldsBase<2>::make_init();
   eigenvectorsResult_.clear();
   manifold_.clearOrbits();
