@@ -67,12 +67,18 @@ void ConnectionVerifier<2>::make_init() {
     inProgress_ = false;
     return;
   }
-  // The branches stop at the singular points of this shock's field: a
-  // verifier that lives on (the application's) sets them up again whenever
-  // the reference state or the speed differs from the last set-up.
+  // The branches stop at the singular points of this shock's field, found
+  // from its reference state. They were first set up before the sense was
+  // chosen, so a first series whose sense moved the reference state to the
+  // other state sets them up again (else the target is missing from them
+  // when the two states are closer than the search for singular points
+  // looks, and a branch that reaches it runs on); a verifier that lives on
+  // (the application's) does it whenever the reference state or the speed
+  // differs from the last set-up. Equal states find their singular points
+  // again at no cost.
   DVec const& ref = workingShock_.refState_;
   double const speed = workingShock_.shockSpeed_;
-  if (setUpRef_ && (VecMat::norm(*setUpRef_ - ref) != 0.0 || setUpSpeed_ != speed))
+  if (!setUpRef_ || VecMat::norm(*setUpRef_ - ref) != 0.0 || setUpSpeed_ != speed)
     manifold_.profileOrbit().rebuildStoppingCriteria();
   setUpRef_ = ref;
   setUpSpeed_ = speed;
