@@ -126,3 +126,4 @@ TEST_F(WeakShocks, LaxShocksWithAProfileAreKeptAtEveryStrength) {
   EXPECT_GT(without, 0u);
   inprocess::run("Family: Slow\nSense: Forward");
 }
+
