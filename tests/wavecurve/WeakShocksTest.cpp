@@ -5,11 +5,11 @@
 // circles, those that are Lax shocks of the curve's family and sense are
 // kept, and each is judged by integrating its viscous profile. Every Lax
 // shock with a profile lies on an admissible shock component of the
-// program's wave curve, and none without one does.
+// program's wave curve, and none without one does. A Riemann problem whose
+// solution is a weak slow shock followed by a fast rarefaction is solved.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,3 +127,29 @@ TEST_F(WeakShocks, LaxShocksWithAProfileAreKeptAtEveryStrength) {
   inprocess::run("Family: Slow\nSense: Forward");
 }
 
+
+TEST_F(WeakShocks, AWeakSlowShockThenAFastRarefactionIsSolved) {
+  itp::Law const law = lawOf(zul().consLaw);
+  std::string const err = inprocess::run(
+      "Calculation Mode: Model\nLeft Wave Curve at point: 0.1 0.1\nRight Wave Curve at point: 0.155633 0.100695\n"
+      "Riemann Problem at point: 0.107 0.09");
+  EXPECT_EQ(err.find("no intersection was found"), std::string::npos) << err;
+  ASSERT_TRUE(zul().riemannProblem.found());
+  auto const& slow = zul().riemannProblem.leftWaveGroup().states();
+  auto const& fast = zul().riemannProblem.rightWaveGroup().states();
+  ASSERT_FALSE(slow.empty());
+  ASSERT_FALSE(fast.empty());
+  State const UL{0.1, 0.1}, M{fast.front()[0], fast.front()[1]};
+  // The slow wave: a Lax shock of the jump condition with a profile, about
+  // 0.02 strong.
+  EXPECT_LT(law.jumpResidual(UL, M), 1e-4);
+  EXPECT_TRUE(law.isLax(UL, M, 0, 1e-4));
+  EXPECT_TRUE(law.hasProfile(UL, M));
+  EXPECT_NEAR(itp::length(M - UL), 0.0125, 0.005);
+  // The fast wave: a rarefaction, its speed growing from the middle state
+  // to the right one.
+  for (std::size_t i = 0; i + 1 < fast.size(); ++i)
+    EXPECT_LE(law.speeds(State{fast[i][0], fast[i][1]})[1], law.speeds(State{fast[i + 1][0], fast[i + 1][1]})[1] + 1e-9)
+        << i;
+  inprocess::run("Family: Slow\nSense: Forward");
+}
