@@ -32,6 +32,7 @@ int main() {
     z.rightWaveCurve.make();
   };
   double const curves = bestOf(3, makeCurves);
+  double const curvesCPU = bestProcessorTimeOf(3, makeCurves);
   auto const solve = [&z] {
     StreamCapture err(std::cerr);
     z.clickPoint = VecMat::makeVector(0.25, 0.25);
@@ -43,9 +44,9 @@ int main() {
     std::printf("no Riemann solution found\n");
     return 1;
   }
-  std::printf("left and right wave curves, criteria on: %.2f ms; intersection and groups: %.3f ms, %.2f %% "
-              "(target <= 5 %%)\n",
-              curves, solution, 100.0 * solution / curves);
+  std::printf("left and right wave curves, criteria on: %.2f ms (processor time %.2f ms); intersection and groups: "
+              "%.3f ms, %.2f %% (target <= 5 %%)\n",
+              curves, curvesCPU, solution, 100.0 * solution / curves);
 
   WaveGroup<2> const& group = z.riemannProblem.rightWaveGroup();
   plenar::Space const space("space-time family 2", 2);

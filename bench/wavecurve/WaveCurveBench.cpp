@@ -9,7 +9,9 @@
 //   2. with the criteria off ("Admissibility Criteria: 0"), the curve
 //      against its segments made alone again (each from the component and
 //      state it continued), on all threads;
-//      target: the curve costs at most 1.5 times its segments.
+//      target: the curve costs at most 1.5 times its segments;
+//   3. the processor time of the curve on one thread with the criteria on
+//      and off: their difference is what the pointwise tests cost.
 // Each figure is the best of several repetitions (milliseconds).
 #include <cstdio>
 #include <memory>
@@ -78,7 +80,13 @@ int main() {
   });
   std::printf("criteria off, %zu segments: curve %.1f ms, its segments alone %.1f ms, ratio %.2f (target <= 1.5)\n",
               z.waveCurve.waveCurveSegmentPtrList().size(), curve, segments, curve / segments);
-  std::printf("the pointwise tests on one thread: %.1f ms, %.2f ms a point\n", one - curve,
-              tested ? (one - curve) / double(tested) : 0.0);
+  // Both on one thread, in processor time: the difference is the tests'.
+  ParallelLoop::ThreadCount const single(1);
+  double const offCPU = bestProcessorTimeOf(3, makeAt);
+  inprocess::run("Admissibility Criteria: 1");
+  double const onCPU = bestProcessorTimeOf(3, makeAt);
+  std::printf("one thread, processor time: criteria on %.1f ms, off %.1f ms; the pointwise tests %.1f ms, %.2f ms a "
+              "point\n",
+              onCPU, offCPU, onCPU - offCPU, tested ? (onCPU - offCPU) / double(tested) : 0.0);
   return 0;
 }

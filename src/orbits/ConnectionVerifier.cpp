@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "Debug.h"
 #include "settings/EnumIO.h"
@@ -16,13 +17,14 @@ ConnectionVerifier<2>::ConnectionVerifier(ProfileODEOrbit<2>::ResultFactory cons
                                           Scales<2> const& scales, Boundary<2> const& boundary,
                                           ProfileODEConfig<2> const& config, CurveAttributes const& attributes,
                                           ShockWave<2> const& shock, bool const& stepwise)
-    : ConnectionVerifier_pbase<2>(),
-      InvariantManifoldsBase<2>(factory, law, boundary, scales, config, attributes, workingShock_.refState_,
+    : ConnectionVerifier_pbase<2>(config),
+      InvariantManifoldsBase<2>(factory, law, boundary, scales, seriesConfig_, attributes, workingShock_.refState_,
                                 workingShock_.shockSpeed_, noCriteria_),
       law_(law),
       scales_(scales),
       boundShock_(shock),
-      stepwise_(stepwise) {}
+      stepwise_(stepwise),
+      sourceConfig_(config) {}
 
 void ConnectionVerifier<2>::flipSense(ShockWave<2>& shock) {
   shock.sense_ = shock.sense_ == Sense::Forward ? Sense::Backward : Sense::Forward;
@@ -47,6 +49,10 @@ void ConnectionVerifier<2>::dumpSettings(bool startFromLeft, unsigned long evInd
 
 void ConnectionVerifier<2>::make_init() {
   if (debugging()) std::cerr << "ConnectionVerifier<N>::make_init():\n";
+  // The settings of this series, before anything reads them (the stopping
+  // criteria of the branches are built from them).
+  seriesConfig_.fitToShock(sourceConfig_, fitToShock_ ? VecMat::norm(workingShock_.oppState_ - workingShock_.refState_)
+                                                      : std::numeric_limits<double>::infinity());
   InvariantManifoldsBase<2>::make_init();
   eigenvectorsResult_.clear();
   manifold_.clearOrbits();
@@ -61,12 +67,18 @@ void ConnectionVerifier<2>::make_init() {
     inProgress_ = false;
     return;
   }
-  // The branches stop at the singular points of this shock's field: a
-  // verifier that lives on (the application's) sets them up again whenever
-  // the reference state or the speed differs from the last set-up.
+  // The branches stop at the singular points of this shock's field, found
+  // from its reference state. They were first set up before the sense was
+  // chosen, so a first series whose sense moved the reference state to the
+  // other state sets them up again (else the target is missing from them
+  // when the two states are closer than the search for singular points
+  // looks, and a branch that reaches it runs on); a verifier that lives on
+  // (the application's) does it whenever the reference state or the speed
+  // differs from the last set-up. Equal states find their singular points
+  // again at no cost.
   DVec const& ref = workingShock_.refState_;
   double const speed = workingShock_.shockSpeed_;
-  if (setUpRef_ && (VecMat::norm(*setUpRef_ - ref) != 0.0 || setUpSpeed_ != speed))
+  if (!setUpRef_ || VecMat::norm(*setUpRef_ - ref) != 0.0 || setUpSpeed_ != speed)
     manifold_.profileOrbit().rebuildStoppingCriteria();
   setUpRef_ = ref;
   setUpSpeed_ = speed;

@@ -10,6 +10,12 @@
 // branch lies strictly nearer to the other state than max(equilibrium
 // perturbation, minimum norm increment).
 //
+// A verifier that fits its series to the shock (the Lax verifier) starts
+// the branches of a shock weaker than four equilibrium perturbations a
+// quarter of the shock from their equilibrium, with the lengths, tolerances
+// and times of the integration scaled alike (`ProfileODEConfig::fitToShock`),
+// so that a weak shock is judged as a strong one is.
+//
 // Use: construct with a complete shock, `make()` once, read `isConnected()`.
 // A verifier is never shared between threads; everything it borrows is only
 // read. With the stepwise flag each `make()` integrates one set-up, and a
@@ -28,11 +34,15 @@
 template <std::size_t N>
 struct ConnectionVerifier_pbase;
 
-// Built before the manifold base, which is bound to the working shock.
+// Built before the manifold base, which is bound to the working shock and
+// integrates with the verifier's own copy of the profile settings (taken
+// afresh from the caller's at every series).
 template <>
 struct ConnectionVerifier_pbase<2> {
+  explicit ConnectionVerifier_pbase(ProfileODEConfig<2> const& config) : seriesConfig_(config) {}
   Orbit<2>::CriteriaList noCriteria_;
   ShockWave<2> workingShock_;
+  ProfileODEConfig<2> seriesConfig_;
 };
 
 template <std::size_t N>
@@ -87,6 +97,10 @@ protected:
   Scales<2> const& scales_;
   ShockWave<2> const& boundShock_;
   bool const& stepwise_;
+  // The caller's profile settings, copied (fitted to the shock when
+  // `fitToShock_`) into the series' own at every `make_init`.
+  ProfileODEConfig<2> const& sourceConfig_;
+  bool fitToShock_ = false;
   bool connected_ = false;
   DVec const* start_ = nullptr;
   DVec const* target_ = nullptr;

@@ -25,6 +25,16 @@ constexpr std::array<std::string_view, 9> fastSigns = {"-+--", "-+-0", "-0--", "
                                                        "-+-.", "-+0.", "-0-.", "0+-."};
 }  // namespace
 
+LaxShockConnectionVerifier<2>::LaxShockConnectionVerifier(ProfileODEOrbit<2>::ResultFactory const& factory,
+                                                         ConsLaw<2> const& law, Scales<2> const& scales,
+                                                         Boundary<2> const& boundary,
+                                                         ProfileODEConfig<2> const& config,
+                                                         CurveAttributes const& attributes, ShockWave<2> const& shock,
+                                                         bool const& stepwise)
+    : ConnectionVerifier<2>(factory, law, scales, boundary, config, attributes, shock, stepwise) {
+  fitToShock_ = true;
+}
+
 bool LaxShockConnectionVerifier<2>::defineManifold(ShockWave<2>& shockWave, bool& startFromLeft,
                                                    unsigned long& evIndex, ManifoldDirection& manifoldDirection) {
   std::string const& signs = shockWave.viscSigns_;

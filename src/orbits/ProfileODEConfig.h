@@ -49,4 +49,16 @@ struct ProfileODEConfig<2> : OrbitConfig<2> {
   double ssGapTolerance = 1e-5;
   // Step along the boundary of the transitional map.
   double transBdryStepSize = 0.005;
+
+  // Takes every value of `source` (the references stay this record's own)
+  // and fits the lengths to a shock whose states lie `shockSize` apart.
+  // Near a weak shock the profile field behaves like k^2 g(y) in the scaled
+  // state y = (U - U-)/k, so a shock k times weaker is the same problem with
+  // lengths times k, field values times k^2 and times divided by k. With
+  // k = min(1, shockSize / (4 equilibriumPerturbation)) the branches start
+  // at most a quarter of the shock away from their equilibrium, which keeps
+  // the start on the equilibrium's side of the other state and the field
+  // there dominated by its linear part; shocks of four perturbations and
+  // more keep the settings unchanged.
+  void fitToShock(ProfileODEConfig const& source, double shockSize);
 };

@@ -1,9 +1,10 @@
 // The pointwise split of a shock line into admissibility-homogeneous
 // components, with a criterion that answers from a table by point: the
 // edge cases of one, two and three pieces, the boundary points between
-// pieces and the types on the junctions, the short inadmissible piece
-// excused once per line, the discard flag, disabled criteria, a test that
-// throws, and the same components on one thread and on all.
+// pieces and the types on the junctions, a short inadmissible shock piece
+// next to the reference state that stays so, the discard flag, disabled
+// criteria, a test that throws, and the same components on one thread and
+// on all.
 #include <functional>
 #include <list>
 #include <memory>
@@ -175,28 +176,23 @@ TEST(PointwiseSplit, ThreePiecesMeetAtMidpointBoundariesAndAreLinked) {
   EXPECT_EQ(kept.back()->predecessor(), kept.front());
 }
 
-TEST(PointwiseSplit, AShortInadmissiblePieceNextToTheReferenceStateIsExcusedOncePerLine) {
+TEST(PointwiseSplit, AShortInadmissibleShockPieceNextToTheReferenceStateStaysInadmissible) {
   SplitFixture s;
-  // Excused: 6 + 7 points < 25; the next piece keeps apart, starting at the
-  // boundary; the second short piece is not excused.
-  auto const excused = s.split(pieces(
+  // 6 + 7 points, fewer than the short-component limit: a shock piece is
+  // judged at every strength, so its answer stands.
+  auto const components = s.split(pieces(
       {{A::Admissible, 5}, {A::Inadmissible, 5}, {A::Admissible, 5}, {A::Inadmissible, 3}, {A::Admissible, 3}}));
-  EXPECT_EQ(admissibilities(excused),
-            (std::vector<A>{A::Admissible, A::Admissible, A::Admissible, A::Inadmissible, A::Admissible}));
+  EXPECT_EQ(admissibilities(components),
+            (std::vector<A>{A::Admissible, A::Inadmissible, A::Admissible, A::Inadmissible, A::Admissible}));
   std::size_t points = 0;
-  for (auto const& c : excused) points += c->curvePtr()->size();
+  for (auto const& c : components) points += c->curvePtr()->size();
   EXPECT_EQ(points, 21u + 2u * 4u);  // every point once, every boundary twice
-  // Not short: 11 + 22 points.
-  EXPECT_EQ(admissibilities(s.split(pieces({{A::Admissible, 10}, {A::Inadmissible, 20}, {A::Admissible, 5}}))),
-            (std::vector<A>{A::Admissible, A::Inadmissible, A::Admissible}));
-  // The first inadmissible piece is the first component: refused, and no
-  // later piece is asked about.
-  EXPECT_EQ(admissibilities(s.split(
-                pieces({{A::Inadmissible, 3}, {A::Admissible, 3}, {A::Inadmissible, 3}, {A::Admissible, 3}}))),
-            (std::vector<A>{A::Inadmissible, A::Admissible, A::Inadmissible, A::Admissible}));
-  // A short piece at the very end stays inadmissible.
-  EXPECT_EQ(admissibilities(s.split(pieces({{A::Admissible, 5}, {A::Inadmissible, 3}}))),
-            (std::vector<A>{A::Admissible, A::Inadmissible}));
+  // With the discard flag the short piece goes, and the next starts at its
+  // boundary.
+  s.discard = true;
+  auto const kept = s.split(pieces({{A::Admissible, 5}, {A::Inadmissible, 3}, {A::Admissible, 3}}));
+  ASSERT_EQ(admissibilities(kept), (std::vector<A>{A::Admissible, A::Admissible}));
+  EXPECT_EQ(kept.back()->startType(), E::AdmissibilityBoundary);
 }
 
 TEST(PointwiseSplit, DisabledCriteriaLeaveEveryPointUndetermined) {

@@ -1,12 +1,15 @@
 // The shock criterion on the three-phase law: a weak shock next to the
-// reference state (along the family's eigenvector, but stronger than the
-// perturbation with which the verifier leaves an equilibrium) has a viscous
+// reference state (along the family's eigenvector, at strengths from well
+// below the perturbation with which the verifier leaves an equilibrium to
+// several times it, and at states near the umbilic point too) has a viscous
 // profile exactly when it satisfies Lax's inequalities, for either family
 // and sense; the shocks that violate them have none.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "IndependentThreePhase.h"
 #include "ProfileFixtures.h"
 #include "TamsinConsLaw.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -25,8 +28,12 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
   Sense sense = Sense::Forward;
   ShockViscousProfileCriterion<2> criterion(s.registry.factory, law, s.scales, s.boundary, s.config, attributes,
                                             refState, family, sense, {flags, AdmissCriteriaEnabled::ViscousProfile});
+  independent_three_phase::Law independent;
+  independent.muw = law.muw();
+  independent.muo = law.muo();
+  independent.mug = law.mug();
   int lax = 0, notLax = 0;
-  for (V2 const& ref : {v2(0.2, 0.3), v2(0.5, 0.2), v2(0.25, 0.6)})
+  for (V2 const& ref : {v2(0.2, 0.3), v2(0.5, 0.2), v2(0.25, 0.6), v2(0.1, 0.1), v2(0.35, 0.35), v2(0.31, 0.33)})
     for (Family f : {Family::Slow, Family::Fast})
       for (Sense se : {Sense::Forward, Sense::Backward}) {
         refState = ref;
@@ -34,7 +41,7 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
         sense = se;
         Eigenpair<2> pair;
         EigenvaluesExpression<2>(law).get(ref, pair, f);
-        for (double h : {0.08, -0.08}) {
+        for (double h : {0.003, -0.003, 0.01, -0.01, 0.03, -0.03, 0.08, -0.08}) {
           // The point of the Hugoniot locus near ref + h r.
           ShockWave<2> shock;
           shock.refState_ = ref;
@@ -44,23 +51,43 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
           // (Newton from that guess finds no point of the locus.)
           if (!shock.isValid_) continue;
           // Newton may land on the branch of the other family, or far away:
-          // only the family's weak shocks are asked about.
-          std::string const laxSigns = f == Family::Slow ? "++-+" : "-+--";
-          std::string const otherLaxSigns = f == Family::Slow ? "-+--" : "++-+";
-          if (shock.viscSigns_ == otherLaxSigns || VecMat::norm(shock.oppState_ - ref) > 0.12) continue;
-          bool const isLax = shock.viscSigns_ == laxSigns;
+          // only the family's shocks of about the asked strength are asked
+          // about. Whether the shock is a Lax shock of the family is judged
+          // from speeds computed outside the program; a shock with a speed
+          // of its states within the classification's zero-speed tolerance
+          // of its own (a sonic shock to the program) is not asked about.
+          double const strength = VecMat::norm(shock.oppState_ - ref);
+          if (strength > 1.5 * std::abs(h) || strength < 0.5 * std::abs(h)) continue;
+          independent_three_phase::State const U0(ref[0], ref[1]), U(shock.oppState_[0], shock.oppState_[1]);
+          independent_three_phase::State const& L = se == Sense::Forward ? U0 : U;
+          independent_three_phase::State const& R = se == Sense::Forward ? U : U0;
+          double const speed = independent.shockSpeed(L, R);
+          bool sonic = false;
+          for (double lambda : {independent.speeds(L)[0], independent.speeds(L)[1], independent.speeds(R)[0],
+                                independent.speeds(R)[1]})
+            sonic = sonic || std::abs(lambda - speed) < s.scales.zeroSpeedAbstol_ +
+                                                             s.scales.zeroSpeedReltol_ * std::abs(speed);
+          if (sonic) continue;
+          int const k = f == Family::Slow ? 0 : 1;
+          // (Newton may also land on the branch of the other family.)
+          if (independent.isLax(L, R, 1 - k, 0.0)) continue;
+          bool const isLax = independent.isLax(L, R, k, 0.0);
           ClassPoint<2> p(shock.oppState_, shock.shockSpeed_);
           p.viscSignsType_ = shock.viscSignsType_;
           WaveCurveComponentAdmissibility answer = WaveCurveComponentAdmissibility::Undetermined;
           captureStderr([&] { answer = criterion.isAdmissible(p); });
           EXPECT_EQ(answer, isLax ? WaveCurveComponentAdmissibility::Admissible
                                   : WaveCurveComponentAdmissibility::Inadmissible)
-              << ref << ' ' << int(f) << ' ' << int(se) << ' ' << h << ' ' << shock.viscSigns_;
+              << ref << ' ' << int(f) << ' ' << int(se) << ' ' << h << ' ' << shock.viscSigns_ << ' '
+              << int(shock.viscSignsType_) << " speeds L " << independent.speeds(L)[0] << ' ' << independent.speeds(L)[1]
+              << " R " << independent.speeds(R)[0] << ' ' << independent.speeds(R)[1] << " s "
+              << independent.shockSpeed(L, R);
           (isLax ? lax : notLax) += 1;
         }
       }
   // Most pairs have one Lax side (near an inflection of the family's speed
   // neither side may be).
-  EXPECT_GE(lax, 6);
-  EXPECT_GE(notLax, 6);
+  EXPECT_GE(lax, 60);
+  EXPECT_GE(notLax, 60);
 }
+

@@ -91,32 +91,40 @@ TEST(ThreePhaseCurves, IntegralCurveIsBothHalves) {
 // s < lambda2(R), up to the tolerance of the contour.
 TEST(ThreePhaseCurves, ShockCurvePointsAreLaxShocksOfTheFamily) {
   ThreePhase law;
-  for (Sense sense : {Sense::Forward, Sense::Backward}) {
-    CurveRun run(law, triangle, 129);
-    run.sense = sense;
-    run.shock.make();
-    std::size_t count = 0;
-    for (auto const& line : run.shock.curve()) {
-      expectOriented(line, sense);
-      for (auto const& pt : line) {
-        V2 const& U = pt.coords_;
-        if (norm(U - run.refState) < 0.02) continue;
-        double s = 0;
-        EXPECT_LT(rhResidual(law, run.refState, U, &s), 1e-4) << U;
-        EXPECT_NEAR(s, pt.shockSpeed_, 1e-3) << U;
-        V2 const& L = sense == Sense::Forward ? run.refState : U;
-        V2 const& R = sense == Sense::Forward ? U : run.refState;
-        auto const l = speeds(law, L);
-        auto const r = speeds(law, R);
-        double const tol = 1e-2;
-        EXPECT_LT(r[0], s + tol) << U;
-        EXPECT_LT(s, l[0] + tol) << U;
-        EXPECT_LT(s, r[1] + tol) << U;
-        ++count;
+  for (Family family : {Family::Slow, Family::Fast})
+    for (Sense sense : {Sense::Forward, Sense::Backward}) {
+      CurveRun run(law, triangle, 129);
+      run.family = family;
+      run.sense = sense;
+      run.shock.make();
+      std::size_t count = 0;
+      for (auto const& line : run.shock.curve()) {
+        expectOriented(line, sense);
+        for (auto const& pt : line) {
+          V2 const& U = pt.coords_;
+          if (norm(U - run.refState) < 0.02) continue;
+          double s = 0;
+          EXPECT_LT(rhResidual(law, run.refState, U, &s), 1e-4) << U;
+          EXPECT_NEAR(s, pt.shockSpeed_, 1e-3) << U;
+          V2 const& L = sense == Sense::Forward ? run.refState : U;
+          V2 const& R = sense == Sense::Forward ? U : run.refState;
+          auto const l = speeds(law, L);
+          auto const r = speeds(law, R);
+          double const tol = 1e-2;
+          if (family == Family::Slow) {
+            EXPECT_LT(r[0], s + tol) << U;
+            EXPECT_LT(s, l[0] + tol) << U;
+            EXPECT_LT(s, r[1] + tol) << U;
+          } else {
+            EXPECT_LT(r[1], s + tol) << U;
+            EXPECT_LT(s, l[1] + tol) << U;
+            EXPECT_LT(l[0], s + tol) << U;
+          }
+          ++count;
+        }
       }
+      EXPECT_GT(count, 10U) << int(family) << int(sense);
     }
-    EXPECT_GT(count, 10U);
-  }
 }
 
 TEST(ThreePhaseCurves, CompositePointsAreSonicShocksFromTheRarefaction) {

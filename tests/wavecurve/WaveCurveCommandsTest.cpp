@@ -9,6 +9,7 @@
 // the weak Lax shocks next to the reference state are admissible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -109,8 +110,16 @@ TEST_F(WaveCurveCommands, ThreePhaseWaveCurvesAreMadeOfTheirWaves) {
               EXPECT_NEAR(s, sc.speed(i), 1e-3) << where << ' ' << states[i];
               ++shocks;
             }
-            if (c->startType() == E::RefState && c->admissibility() == A::Admissible && VecMat::norm(c->start() - U0) < 1e-9)
-              weakShockAdmissible = true;
+            // The weak shocks next to the reference state are admissible,
+            // not just a few points of them: the component reaches 0.02
+            // from the reference state unless it ends otherwise than where
+            // admissibility changes.
+            if (c->startType() == E::RefState && c->admissibility() == A::Admissible &&
+                VecMat::norm(c->start() - U0) < 1e-9) {
+              double reach = 0;
+              for (V const& U : states) reach = std::max(reach, VecMat::norm(U - U0));
+              weakShockAdmissible = weakShockAdmissible || reach > 0.02 || c->endType() != E::AdmissibilityBoundary;
+            }
             if (c->endType() == E::Sonic) {
               // Continued by a rarefaction from its end.
               bool found = false;
@@ -156,7 +165,7 @@ TEST_F(WaveCurveCommands, ThreePhaseWaveCurvesAreMadeOfTheirWaves) {
   EXPECT_GT(rarefactions, 50u);
   EXPECT_GT(composites, 10u);
   RecordProperty("sonicShocks", int(continued));
-  run("Calculation Mode: General\nFamily: Slow\nSense: Forward");
+  run("Calculation Mode: Model\nFamily: Slow\nSense: Forward");
 }
 
 // The closest point on the made wave curve: a state of one of its

@@ -147,8 +147,12 @@ bool PointwiseAdmissibleWaveCurveSegment<C, P, 2>::changeAdmissibility(Component
   std::size_t const sizeK = K.curvePtr() ? K.curvePtr()->size() : 0;
   std::size_t const sizeL = L.curvePtr() ? L.curvePtr()->size() : 0;
   if (sizeK + sizeL >= shortComponentLimit_) return false;
-  bool const excuse = (L.waveCurveType() == WaveCurveType::Shock && K.startType() == WaveCurveEndType::RefState) ||
-                      (L.waveCurveType() == WaveCurveType::Composite && K.startType() == WaveCurveEndType::Inflection);
+  // A shock piece is judged by the profile of its own shock at every
+  // strength (the verifier fits its integration to the shock's size), so a
+  // short inadmissible shock piece next to the reference state is a shock
+  // without a profile and stays so; only a composite piece next to an
+  // inflection is excused.
+  bool const excuse = L.waveCurveType() == WaveCurveType::Composite && K.startType() == WaveCurveEndType::Inflection;
   if (excuse && Debug::debugging(WaveCurveChannels::admissibleWaveCurve)) {
     std::ostringstream os;
     os << "\n---\nWARNING:  Ignoring the inadmissibility of the following component:\n";

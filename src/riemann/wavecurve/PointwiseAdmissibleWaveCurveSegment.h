@@ -14,14 +14,15 @@
 //    one component and starts the next; the type it gives is written on
 //    the junction in front of the component added at the change.
 //
-// A short inadmissible piece next to the start of the wave (a shock
-// component starting at the reference state, or a composite component
-// starting at an inflection) is excused once per line when it and the
-// component before it hold fewer than shortComponentLimit points together:
-// it takes the admissibility of the point after it, and the pass goes on
-// from its boundary point. A short inadmissible piece at the very end of a
+// A short inadmissible composite piece next to the start of the wave (a
+// composite component starting at an inflection) is excused once per line
+// when it and the component before it hold fewer than shortComponentLimit
+// points together: it takes the admissibility of the point after it, and
+// the pass goes on from its boundary point. A short inadmissible piece at the very end of a
 // line stays inadmissible. With the discard flag inadmissible components
-// are left out. An empty line gives no component.
+// are left out. An empty line gives no component. A shock piece is never
+// excused: its shocks are judged at every strength, next to the reference
+// state too, so an inadmissible one has no profile.
 //
 // How a new component is filled from the points of a piece is the kind's
 // (the Fill callable; a composite passes its signs type and popping flag).
