@@ -38,6 +38,9 @@ std::set<std::string> const expectedSolved{
     "oil side, both -0.3",       "oil corner, fast 0.02",     "oil corner, slow -0.08",
     "oil corner, fast -0.2",     "oil corner, both -0.15",    "water to oil",
     "strong, water to gas",
+    // Their left state lies on the slow inflection locus; the slow shocks
+    // of both sides of it reach it.
+    "water side, fast 0.02",     "water side, fast -0.2",
 };
 
 // Solutions the program reports today that fail a check. They are what the
