@@ -162,9 +162,17 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
   refLeft_ = eigenvaluesExpression_.evaluate(actual_refState_);
   bool const debug = Debug::debugging(LociChannels::hugoniotClassification);
 
-  // Once the locus has been seen to pass through the reference state, no
-  // line end is joined to it any more.
-  bool crossed = false;
+  // A line that passes through the reference state (split there, so that
+  // it ends at it) needs no join; any other line that stops short of it is
+  // joined. Near an inflection state of a family the contour can pass
+  // through the reference state along one half of a branch only and leave
+  // the other half a line of its own, ending a fraction of a cell away.
+  DVec const U0 = actual_refState_;
+  auto reachesRefState = [&U0](Line const& line) {
+    return std::any_of(line.begin(), line.end(), [&U0](ClassPoint<2> const& p) {
+      return p.coords_[0] == U0[0] && p.coords_[1] == U0[1];
+    });
+  };
   for (auto const& comp : polylines) {
     if (comp.empty()) continue;
     if (debug)
@@ -190,13 +198,10 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
         listPoint(std::cerr, "currPoint", p, actualSense_);
       }
       Line B{q, p};
-      if (crossRefState(B))
-        crossed = true;
-      else
-        breakIntoSingleSignedLines(B, B.begin(), 0);
+      if (!crossRefState(B)) breakIntoSingleSignedLines(B, B.begin(), 0);
       trimSingleSignedLines(B);
       cur.push_back(closestChangePoint(q.coords_, q.viscSignsType_));
-      if (!crossed) addRefStateIfNecessary(cur);
+      if (!reachesRefState(cur)) addRefStateIfNecessary(cur);
       fillJoinsToRefState(cur);
       plCurve_.push_back(std::move(cur));
       if (Debug::debugging(LociChannels::hugoniotClassificationVerbose))
@@ -206,7 +211,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
         for (auto b = B.begin(), n = std::next(b); n != B.end(); ++b, ++n) plCurve_.push_back(Line{*b, *n});
     }
     if (debug) std::cerr << "finished loop over points\n";
-    if (!crossed) addRefStateIfNecessary(cur);
+    if (!reachesRefState(cur)) addRefStateIfNecessary(cur);
     fillJoinsToRefState(cur);
     plCurve_.push_back(std::move(cur));
   }

@@ -43,6 +43,9 @@ std::set<std::string> const expectedSolved{
     "oil side, slow -0.08",       "oil side, both -0.3",       "oil corner, fast 0.02",
     "oil corner, slow -0.08",     "oil corner, both -0.15",    "water to oil",
     "default grid, right curve",  "strong, water to gas",
+    // Their left state lies on the slow inflection locus; the slow shocks
+    // of both sides of it reach it.
+    "water side, fast 0.02",      "water side, fast -0.2",
 };
 
 // "oil side, fast -0.2" and "oil corner, fast -0.2" are refused: the slow
