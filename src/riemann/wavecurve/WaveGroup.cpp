@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Debug.h"
+#include "riemann/wavecurve/CompositePoint.h"
 
 namespace {
 char const* const WAVE_GROUP_CHANNEL = "WaveGroup";
@@ -29,6 +30,24 @@ WaveCurve<2>::ComponentPtr waveCurveRefStateComponent(WaveCurve<2> const& curve)
     if (c && c->waveCurveType() == WaveCurveType::RefState)
       return c;
   return nullptr;
+}
+// The first index of the bond of the curve's polyline nearest to B.
+InterpCurve<2>::CurveIndex nearestBond(InterpCurve<2> const& curve, VecMat::FixedVector<double, 2> const& B) {
+  std::vector<VecMat::FixedVector<double, 2>> const& v = curve.points();
+  InterpCurve<2>::CurveIndex best = 0;
+  double bestDistance = -1.0;
+  for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+    VecMat::FixedVector<double, 2> const d = v[k + 1] - v[k];
+    double const dd = d[0] * d[0] + d[1] * d[1];
+    double t = dd > 0.0 ? ((B[0] - v[k][0]) * d[0] + (B[1] - v[k][1]) * d[1]) / dd : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    double const distance = norm(v[k] + t * d - B);
+    if (bestDistance < 0.0 || distance < bestDistance) {
+      bestDistance = distance;
+      best = k;
+    }
+  }
+  return best;
 }
 } // namespace
 
@@ -108,7 +127,16 @@ void WaveGroup<2>::make() {
           throw BrokenWaveGroupChain("a composite that reaches no rarefaction");
         comp = pred;
         curve = pred->curvePtr();
-        p = curve->interpolant(p->speed(), i, parameter);
+        if (auto const composite = std::dynamic_pointer_cast<CompositePoint<2>>(p)) {
+          // The shock leaves the rarefaction state the composite state was
+          // solved from, at its characteristic speed. Finding that state
+          // by its speed instead is ill-conditioned near an inflection,
+          // where the speed is stationary along the rarefaction.
+          i = nearestBond(*curve, composite->rarefactionState());
+          p = std::make_shared<StateSpeedPoint<2>>(composite->rarefactionState(), composite->speed());
+        } else {
+          p = curve->interpolant(p->speed(), i, parameter);
+        }
         traceWaveGroup("Composite (outside): state = ", *p);
         break;
       }

@@ -1,0 +1,199 @@
+#include "riemann/wavecurve/CompositeStates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "numerics/basics/EigenProblem.h"
+#include "numerics/conslaw/ShockWave.h"
+
+namespace {
+
+// A jump between neighbouring points longer than this many cells is walked.
+constexpr double GAP_CELLS = 1.5;
+// A walk takes at most this many steps (a jump across the whole work area
+// of a fine grid); a longer one is cut.
+constexpr int MAX_STEPS = 1000;
+// Newton's method on the jump condition: at most this many steps, ending
+// at a step of at most NEWTON_STEP; the state is taken when the residual is
+// at most RESIDUAL times the flux jump.
+constexpr int NEWTON_ITERATIONS = 30;
+constexpr double NEWTON_STEP = 1e-11;
+constexpr double RESIDUAL = 1e-9;
+// An inflection point of the extension: both states the same.
+constexpr double SAME_STATE = 1e-12;
+
+double maxAbs(VecMat::FixedVector<double, 2> const& d) { return std::max(std::fabs(d[0]), std::fabs(d[1])); }
+
+}  // namespace
+
+CompositeStates::CompositeStates(ConsLaw<2> const& law, Scales<2> const& scales, ::Curve<2> const& base,
+                                 Family family, Sense sense, DVec const& cell)
+    : law_(law), scales_(scales), base_(base), family_(family), sense_(sense), cell_(cell) {}
+
+CompositeStates::DVec CompositeStates::baseState(ClassShockPoint<2> const& p) const {
+  std::size_t const k = sense_ == Sense::Forward ? 0 : 2;
+  return VecMat::makeVector(p.coords_[k], p.coords_[k + 1]);
+}
+
+CompositeStates::DVec CompositeStates::compositeState(ClassShockPoint<2> const& p) const {
+  std::size_t const k = sense_ == Sense::Forward ? 2 : 0;
+  return VecMat::makeVector(p.coords_[k], p.coords_[k + 1]);
+}
+
+double CompositeStates::cells(DVec const& d) const {
+  double m = 0.0;
+  for (std::size_t k = 0; k < 2; ++k) m = std::max(m, std::fabs(d[k]) / cell_[k]);
+  return m;
+}
+
+double CompositeStates::parameterOf(DVec const& B) const {
+  std::vector<DVec> const& v = base_.vCurve_;
+  std::size_t const n = v.size();
+  if (n < 2) return 0.0;
+  double best = std::numeric_limits<double>::max(), at = 0.0;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    DVec const d = v[i + 1] - v[i];
+    double const dd = d[0] * d[0] + d[1] * d[1];
+    double t = dd > 0.0 ? ((B[0] - v[i][0]) * d[0] + (B[1] - v[i][1]) * d[1]) / dd : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    double const dist = norm(v[i] + t * d - B);
+    if (dist < best) {
+      best = dist;
+      at = (static_cast<double>(i) + t) / static_cast<double>(n - 1);
+    }
+  }
+  return at;
+}
+
+bool CompositeStates::solve(DVec const& B, DVec const& guess, ClassShockPoint<2>& point) const {
+  return solve(law_, scales_, family_, sense_, B, guess, point);
+}
+
+bool CompositeStates::solve(ConsLaw<2> const& law, Scales<2> const& scales, Family family, Sense sense,
+                            DVec const& B, DVec const& guess, ClassShockPoint<2>& point) {
+  using DMat = ConsLaw<2>::DMat;
+  DVec GB, FB, G, F;
+  DMat DG, DF;
+  ConsLaw<2>::Hessians H1, H2;
+  law.evaluate(GB, DG, H1, FB, DF, H2, B, 1);
+  Eigenvalue lambda;
+  EigenProblem<2>().find_eigenvalue(DF, DG, family, lambda);
+  if (!(lambda.imag == 0.0)) return false;
+  double const sigma = lambda.real;
+  // Newton's method on H(U) = F(U) - F(B) - sigma (G(U) - G(B)), whose
+  // Jacobian DF(U) - sigma DG(U) is regular at a composite state away from
+  // a double sonic one. Near an inflection the jump is small: the iteration
+  // runs to a step at rounding level, not to an absolute residual.
+  DVec U = guess;
+  bool converged = false;
+  for (int k = 0; k < NEWTON_ITERATIONS && !converged; ++k) {
+    law.evaluate(G, DG, H1, F, DF, H2, U, 1);
+    DVec const H = (F - FB) - sigma * (G - GB);
+    double J[2][2];
+    for (std::size_t i = 0; i < 2; ++i)
+      for (std::size_t j = 0; j < 2; ++j) J[i][j] = DF(i, j) - sigma * DG(i, j);
+    double const det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+    if (!(std::fabs(det) > 0.0)) return false;
+    DVec d;
+    d[0] = (J[1][1] * H[0] - J[0][1] * H[1]) / det;
+    d[1] = (J[0][0] * H[1] - J[1][0] * H[0]) / det;
+    U = U - d;
+    if (!(std::isfinite(U[0]) && std::isfinite(U[1]))) return false;
+    converged = maxAbs(d) <= NEWTON_STEP;
+  }
+  if (!converged) return false;
+  law.evaluate(G, DG, H1, F, DF, H2, U, 0);
+  if (!(norm((F - FB) - sigma * (G - GB)) <= RESIDUAL * norm(F - FB))) return false;
+  ShockWave<2> wave;
+  wave.refState_ = B;
+  wave.oppState_ = U;
+  wave.shockSpeed_ = sigma;
+  wave.sense_ = sense;
+  wave.setSigns(law, scales);
+  DVec const& L = wave.leftState();
+  DVec const& R = wave.rightState();
+  point.coords_ = VecMat::makeVector(L[0], L[1], R[0], R[1]);
+  point.shockSpeed_ = sigma;
+  point.spectrum_ = {wave.leftEvs_[0], wave.leftEvs_[1], wave.rightEvs_[0], wave.rightEvs_[1]};
+  return true;
+}
+
+bool CompositeStates::nearGuess(DVec const& B, DVec const& guess, DVec const& U) {
+  return norm(U - guess) <= 0.5 * norm(guess - B);
+}
+
+bool CompositeStates::walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out) const {
+  DVec const Ba = baseState(a), Ua = compositeState(a);
+  DVec const Bb = baseState(b), Ub = compositeState(b);
+  bool const fromInflection = maxAbs(Ua - Ba) <= SAME_STATE;
+  bool const toInflection = maxAbs(Ub - Bb) <= SAME_STATE;
+  if (fromInflection && toInflection) return false;
+  // Walk away from an inflection point, where the prediction is sound.
+  if (toInflection) {
+    Line reversed;
+    bool const ok = walk(b, a, reversed);
+    out.insert(out.end(), reversed.rbegin(), reversed.rend());
+    return ok;
+  }
+  double const gap = cells(Ub - Ua);
+  if (!(gap < MAX_STEPS)) return false;
+  int const steps = std::max(2, static_cast<int>(std::ceil(gap)));
+  double const sa = parameterOf(Ba), sb = parameterOf(Bb);
+  // The contoured end gives the signs and the type.
+  ClassShockPoint<2> point = fromInflection ? b : a;
+  DVec previous = Ua, beforePrevious = Ua;
+  double sPrevious = sa, sBeforePrevious = sa;
+  int solved = 0;
+  for (int j = 1; j < steps; ++j) {
+    double const s = std::clamp(sa + (sb - sa) * j / steps, 0.0, 1.0);
+    DVec B;
+    base_.evaluate(B, VecMat::FixedVector<double, 1>(s));
+    DVec guess;
+    if (solved >= 1)
+      guess = std::fabs(sPrevious - sBeforePrevious) > 0.0
+                  ? previous + ((s - sPrevious) / (sPrevious - sBeforePrevious)) * (previous - beforePrevious)
+                  : previous;
+    else if (fromInflection)
+      guess = Ba - 2.0 * (B - Ba);
+    else
+      guess = Ua + (static_cast<double>(j) / steps) * (Ub - Ua);
+    if (!solve(B, guess, point)) return false;
+    DVec const U = compositeState(point);
+    if (!nearGuess(B, guess, U) || !(cells(U - guess) <= 2.0)) return false;
+    out.push_back(point);
+    beforePrevious = previous;
+    sBeforePrevious = sPrevious;
+    previous = U;
+    sPrevious = s;
+    ++solved;
+  }
+  return cells(Ub - previous) <= GAP_CELLS + 1.0;
+}
+
+CompositeStates::Lines CompositeStates::fill(Line const& line) const {
+  Lines lines;
+  if (line.empty()) return lines;
+  lines.emplace_back(1, line.front());
+  for (auto it = std::next(line.begin()); it != line.end(); ++it) {
+    ClassShockPoint<2> const& a = lines.back().back();
+    ClassShockPoint<2> const& b = *it;
+    if (cells(compositeState(b) - compositeState(a)) > GAP_CELLS) {
+      Line between;
+      if (walk(a, b, between)) {
+        lines.back().splice(lines.back().end(), between);
+      } else {
+        // The states solved stay with the end they were walked from.
+        bool const fromB = maxAbs(compositeState(b) - baseState(b)) <= SAME_STATE;
+        if (!fromB) lines.back().splice(lines.back().end(), between);
+        if (lines.back().size() < 2) lines.pop_back();
+        lines.emplace_back();
+        if (fromB) lines.back().splice(lines.back().end(), between);
+      }
+    }
+    lines.back().push_back(b);
+  }
+  if (lines.back().size() < 2 && lines.size() > 1) lines.pop_back();
+  return lines;
+}

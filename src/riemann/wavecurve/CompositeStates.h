@@ -1,0 +1,88 @@
+#pragma once
+// The states of the composite polylines of an extension put on the
+// composite curve, with the stretches the contour leaves out filled in.
+//
+// A composite state U continues a state B of the rarefaction (the base
+// curve): the shock from B to U travels at the characteristic speed of B,
+//
+//   F(U) - F(B) = lambda(B) (G(U) - G(B)),
+//
+// two equations in the two unknowns of U for a given B, solved by Newton's
+// method from a guess (the shock sonic at its reference state, ShockWave).
+// The classification already solves each contoured point so. What the
+// contour cannot give are the composite states near their base states: it
+// leaves out the cells within "Exclusion Factor 3D" cells of the base curve,
+// where every state is a trivial extension. Near an inflection of the
+// rarefaction the composite curve starts at the inflection state I itself,
+// U - B shrinks to zero there, and the polyline jumps from I to the first
+// contoured state by a chord whose states satisfy no jump condition.
+//
+// fill walks every jump of a polyline longer than one and a half cells of
+// the state grid along the base curve, at most one cell a step, solving
+// each state by Newton from a prediction: away from an inflection point U
+// - I = -2 (B - I) to leading order (along the rarefaction the composite
+// state leaves the inflection on the other side, twice as fast as its
+// base, as for a cubic scalar flux), else the line through the last two
+// solved states, else the chord. A solution must stay near its prediction
+// and off its base state (not the trivial root U = B), and the walk must
+// arrive near the far end; a jump that cannot be walked so cuts the line
+// in two, and no chord across it is reported (the states the walk solved
+// stay, with the end they were walked from; a piece of one point left by a
+// cut is dropped).
+//
+// A filled point keeps the sign string and type of the contoured end of its
+// jump; its coordinates, speed and characteristic speeds are its own.
+#include <list>
+
+#include "concept/Curve.h"
+#include "numerics/basics/Scales.h"
+#include "numerics/conslaw/ClassPoint.h"
+#include "numerics/conslaw/ConsLaw.h"
+#include "settings/LociEnums.h"
+
+class CompositeStates {
+public:
+  using DVec = VecMat::FixedVector<double, 2>;
+  using Line = std::list<ClassShockPoint<2>>;
+  using Lines = std::list<Line>;
+
+  // cell: the state grid's cell widths. All by reference but the cell.
+  CompositeStates(ConsLaw<2> const& law, Scales<2> const& scales, ::Curve<2> const& base, Family family, Sense sense,
+                  DVec const& cell);
+
+  // The composite state of base state B from guess into `point` (both
+  // states, the speed lambda(B), the characteristic speeds; signs and type
+  // untouched); false when Newton's method does not converge (a step of
+  // 1e-11) to a state whose residual is at most 1e-9 times the flux jump.
+  bool solve(DVec const& B, DVec const& guess, ClassShockPoint<2>& point) const;
+  static bool solve(ConsLaw<2> const& law, Scales<2> const& scales, Family family, Sense sense, DVec const& B,
+                    DVec const& guess, ClassShockPoint<2>& point);
+  // Whether a solution U is the composite state predicted by guess: nearer
+  // to it than half the prediction's distance from the base state B (so
+  // not the trivial root U = B).
+  static bool nearGuess(DVec const& B, DVec const& guess, DVec const& U);
+
+  // The line with its jumps walked: one line, or more where a jump was cut.
+  Lines fill(Line const& line) const;
+
+  // The base (rarefaction) state and the composite state of a point.
+  DVec baseState(ClassShockPoint<2> const& p) const;
+  DVec compositeState(ClassShockPoint<2> const& p) const;
+  // The base curve's parameter, in [0, 1], of its point nearest to B.
+  double parameterOf(DVec const& B) const;
+
+private:
+  // The points strictly between a and b, appended to `out` in order; false
+  // when the walk failed (the states it solved from its start, which is
+  // the inflection end if there is one, are appended all the same).
+  bool walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out) const;
+  // The largest coordinate difference, in cells.
+  double cells(DVec const& d) const;
+
+  ConsLaw<2> const& law_;
+  Scales<2> const& scales_;
+  ::Curve<2> const& base_;
+  Family family_;
+  Sense sense_;
+  DVec cell_;
+};
