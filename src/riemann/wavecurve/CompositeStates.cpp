@@ -172,8 +172,23 @@ bool CompositeStates::walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const
   return cells(Ub - previous) <= GAP_CELLS + 1.0;
 }
 
-CompositeStates::Lines CompositeStates::fill(Line const& line) const {
+CompositeStates::Line CompositeStates::solved(Line const& line) const {
+  Line out;
+  for (ClassShockPoint<2> const& p : line) {
+    DVec const B = baseState(p), U = compositeState(p);
+    if (maxAbs(U - B) <= SAME_STATE) {
+      out.push_back(p);
+      continue;
+    }
+    ClassShockPoint<2> q = p;
+    if (solve(B, U, q) && nearGuess(B, U, compositeState(q))) out.push_back(q);
+  }
+  return out;
+}
+
+CompositeStates::Lines CompositeStates::fill(Line const& contoured) const {
   Lines lines;
+  Line const line = solved(contoured);
   if (line.empty()) return lines;
   lines.emplace_back(1, line.front());
   for (auto it = std::next(line.begin()); it != line.end(); ++it) {

@@ -8,8 +8,9 @@
 //   F(U) - F(B) = lambda(B) (G(U) - G(B)),
 //
 // two equations in the two unknowns of U for a given B, solved by Newton's
-// method from a guess (the shock sonic at its reference state, ShockWave).
-// The classification already solves each contoured point so. What the
+// method from a guess. The classification already solves each contoured
+// point so, to the looser tolerance of its sign classification; each is
+// solved again here to a step at rounding level. What the
 // contour cannot give are the composite states near their base states: it
 // leaves out the cells within "Exclusion Factor 3D" cells of the base curve,
 // where every state is a trivial extension. Near an inflection of the
@@ -62,8 +63,12 @@ public:
   // not the trivial root U = B).
   static bool nearGuess(DVec const& B, DVec const& guess, DVec const& U);
 
-  // The line with its jumps walked: one line, or more where a jump was cut.
+  // Every point of the line solved again (a point whose solve fails is left
+  // out), then its jumps walked: one line, or more where a jump was cut.
   Lines fill(Line const& line) const;
+  // The points of the line solved again from their states, inflection
+  // points kept as they are; a point whose solve fails is left out.
+  Line solved(Line const& line) const;
 
   // The base (rarefaction) state and the composite state of a point.
   DVec baseState(ClassShockPoint<2> const& p) const;
