@@ -424,9 +424,9 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
 // entries of one speed) satisfying the Rankine-Hugoniot condition
 //   s (G(U1) - G(U0)) = F(U1) - F(U0).
 // The first case's middle state lies on the composite wave that leaves the
-// slow rarefaction at its inflection: the work area is fine enough for the
-// composite (on 41 x 41 states the composite extension, which leaves out
-// states within five cells of their base state, finds none).
+// slow rarefaction at its inflection (its states near the inflection lie in
+// the band of five cells round the base states that the extension's contour
+// leaves out, and are solved by walking from the inflection point).
 TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
   EXPECT_TRUE(zul().resultFactory.enrolled("Model Unclassified Hugoniot"));
   using V = VecMat::FixedVector<double, 2>;

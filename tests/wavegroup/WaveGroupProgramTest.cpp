@@ -6,6 +6,7 @@
 // f(s*) - f(0.1) = f'(s*) (s* - 0.1), then one shock of speed f'(s*).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -227,11 +228,14 @@ TEST_F(WaveGroupProgram, RiemannSolutionOfTwoInteriorStatesIsAWeakSolution) {
 // from integral curves at a relative tolerance of 1e-12 and composite states
 // by Newton's method, and from finite-volume runs at 8000 cells, is
 // (0.274815, 0.239065) (the shock from (0.248904, 0.266830) at speed
-// 1.395991). Every work area finds it, nearer as the grid is refined.
+// 1.395991). Every work area finds it, nearer as the grid is refined; on a
+// coarse one (64 cells, where the whole composite lies within the five cells
+// the contour leaves out) it is found to the chords' sagitta, a fraction of
+// a squared cell.
 TEST_F(WaveGroupProgram, TheCompositeShockOfARiemannSolutionHoldsOnEveryGrid) {
   Pair const expected{0.274815, 0.239065};
   std::vector<Pair> middles;
-  for (int n : {127, 255, 400}) {
+  for (int n : {64, 127, 255, 400}) {
     SCOPED_TRACE(n);
     std::string const resolution = "2 " + std::to_string(n) + " " + std::to_string(n);
     auto const r = batch({"WorkArea Resol.: " + resolution, "Left WorkArea Resol.: " + resolution,
@@ -243,10 +247,11 @@ TEST_F(WaveGroupProgram, TheCompositeShockOfARiemannSolutionHoldsOnEveryGrid) {
     EXPECT_EQ(r.err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << r.err;
     Solution const s = checkWeakSolution(r.err, {0.2, 0.3}, {0.3, 0.25}, 1.0 / n);
     EXPECT_EQ(s.composites, 1u);
-    EXPECT_LT(distance(s.middle, expected), 1e-4) << s.middle[0] << " " << s.middle[1];
+    EXPECT_LT(distance(s.middle, expected), std::max(1e-4, 1.0 / (n * n))) << s.middle[0] << " " << s.middle[1];
     middles.push_back(s.middle);
   }
-  ASSERT_EQ(middles.size(), 3u);
+  ASSERT_EQ(middles.size(), 4u);
   // Converging: the change shrinks (to the traces' digits).
   EXPECT_LE(distance(middles[2], middles[1]), distance(middles[1], middles[0]) + 1e-6);
+  EXPECT_LE(distance(middles[3], middles[2]), distance(middles[2], middles[1]) + 1e-6);
 }

@@ -75,16 +75,25 @@ void CompositeSegment<2>::make() {
   if (actualParent_ && actualParent_->endType() == WaveCurveEndType::Inflection)
     extension_.addInflectionPoint(actualParent_->end());
 
-  std::list<Line>& lines = extension_.plCurve();
-  selector_.filter(lines);
+  std::list<Line>& contoured = extension_.plCurve();
+  selector_.filter(contoured);
+  CompositeStates const states(law_, scales_, baseCurve_, actual_family_, actual_sense_, stateGrid_);
+  // On a coarse work area every state of a composite near an inflection may
+  // lie within the band the contour leaves out: it is walked from the
+  // inflection point instead.
+  std::list<Line> walked;
+  if (contoured.empty() && actualParent_ && actualParent_->endType() == WaveCurveEndType::Inflection) {
+    ClassShockPoint<2> inflection;
+    extension_.makeInflectionPoint(actualParent_->end(), actual_family_, inflection);
+    Line line = states.fromInflection(inflection);
+    if (!line.empty()) walked.push_back(std::move(line));
+  }
+  std::list<Line> const& lines = contoured.empty() ? walked : contoured;
   if (lines.empty()) return;
   ViscSignsType signsType = lines.front().empty() ? ViscSignsType::Unrecognized : lines.front().front().viscSignsType();
-  DVec cell;
-  for (std::size_t k = 0; k < 2; ++k)
-    cell[k] = (stateGrid_.upper_[k] - stateGrid_.lower_[k]) / static_cast<double>(stateGrid_.n_points()[k]);
-  CompositeStates const states(law_, scales_, baseCurve_, actual_family_, actual_sense_, cell);
   for (Line const& line : lines) {
-    bool const backIsPoppingPoint = extension_.classification().backTable().isPoppingPoint(line);
+    auto const& table = extension_.classification().backTable();
+    bool const backIsPoppingPoint = table.contains(line) && table.isPoppingPoint(line);
     // A line cut by a stretch that cannot be walked: only its last piece
     // ends where the line did.
     std::list<Line> const pieces = states.fill(line);

@@ -12,6 +12,11 @@ namespace {
 
 // A jump between neighbouring points longer than this many cells is walked.
 constexpr double GAP_CELLS = 1.5;
+// A walk steps half a cell of the composite state: a state interpolated
+// between two steps (a crossing) lies off the curve by an eighth of the
+// step's square times the curvature, and near an inflection the speed along
+// the composite is at its extreme.
+constexpr double STEP_CELLS = 0.5;
 // A walk takes at most this many steps (a jump across the whole work area
 // of a fine grid); a longer one is cut.
 constexpr int MAX_STEPS = 1000;
@@ -29,8 +34,119 @@ double maxAbs(VecMat::FixedVector<double, 2> const& d) { return std::max(std::fa
 }  // namespace
 
 CompositeStates::CompositeStates(ConsLaw<2> const& law, Scales<2> const& scales, ::Curve<2> const& base,
-                                 Family family, Sense sense, DVec const& cell)
-    : law_(law), scales_(scales), base_(base), family_(family), sense_(sense), cell_(cell) {}
+                                 Family family, Sense sense, Grid<2> const& grid)
+    : law_(law), scales_(scales), base_(base), family_(family), sense_(sense), grid_(grid) {
+  for (std::size_t k = 0; k < 2; ++k)
+    cell_[k] = (grid.upper_[k] - grid.lower_[k]) / static_cast<double>(std::max<std::size_t>(grid.n_points()[k], 1));
+}
+
+namespace {
+
+// The signs of a composite of the family and sense (left slow, left fast,
+// right slow, right fast, each the characteristic speed less the shock
+// speed), and the types of a composite point and of the double sonic states
+// that end one: the family's own speed at the composite state reaching the
+// shock speed, or the other family's.
+struct CompositeSigns {
+  char const* signs;
+  ViscSignsType point, own, other;
+  std::size_t ownAt, otherAt;
+};
+
+CompositeSigns compositeSigns(Family family, Sense sense) {
+  using V = ViscSignsType;
+  bool const slow = family == Family::Slow, forward = sense == Sense::Forward;
+  if (slow && forward) return {"0+-+", V::Slow_Left_Sonic, V::Slow_Slow_Double_Sonic, V::Slow_Fast_Double_Sonic, 2, 3};
+  if (slow) return {"++0+", V::Slow_Right_Sonic, V::Slow_Slow_Double_Sonic, V::Fast_Slow_Double_Sonic, 0, 1};
+  if (forward) return {"-0--", V::Fast_Left_Sonic, V::Fast_Fast_Double_Sonic, V::Fast_Slow_Double_Sonic, 3, 2};
+  return {"-+-0", V::Fast_Right_Sonic, V::Fast_Fast_Double_Sonic, V::Slow_Fast_Double_Sonic, 1, 0};
+}
+
+}  // namespace
+
+int CompositeStates::changedSign(ClassShockPoint<2> const& p) const {
+  char const* const expected = compositeSigns(family_, sense_).signs;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (expected[k] == '0') continue;
+    double const x = p.spectrum_[k].real;
+    if (!((expected[k] == '+' && x > 0.0) || (expected[k] == '-' && x < 0.0))) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+CompositeStates::Line CompositeStates::fromInflection(ClassShockPoint<2> const& inflection) const {
+  Line out;
+  if (base_.vCurve_.size() < 2) return out;
+  CompositeSigns const types = compositeSigns(family_, sense_);
+  DVec const I = baseState(inflection);
+  double const sI = parameterOf(I);
+  double const direction = sI > 0.5 ? -1.0 : 1.0;
+  // The base curve's length per unit of parameter near I, and the step in
+  // the parameter that moves the composite state (three times as fast as
+  // its base near the inflection) by about a cell.
+  std::vector<DVec> const& v = base_.vCurve_;
+  std::size_t const n = v.size();
+  std::size_t const i = std::min(n - 2, static_cast<std::size_t>(sI * static_cast<double>(n - 1)));
+  double const speed = norm(v[i + 1] - v[i]) * static_cast<double>(n - 1);
+  if (!(speed > 0.0)) return out;
+  double const cell = std::min(cell_[0], cell_[1]);
+  double const ds = STEP_CELLS * cell / (3.0 * speed);
+  ClassShockPoint<2> point = inflection;
+  point.viscSignsType_ = types.point;
+  point.signs_ = types.signs;
+  out.push_back(inflection);
+  DVec previous = I, beforePrevious = I;
+  double sPrevious = sI, sBeforePrevious = sI;
+  auto predict = [&](double s, DVec const& B) {
+    if (out.size() >= 2)
+      return DVec(previous + ((s - sPrevious) / (sPrevious - sBeforePrevious)) * (previous - beforePrevious));
+    return DVec(I - 2.0 * (B - I));
+  };
+  for (int j = 1; j <= MAX_STEPS; ++j) {
+    double const s = sI + direction * ds * j;
+    if (s < 0.0 || s > 1.0) break;
+    DVec B;
+    base_.evaluate(B, VecMat::FixedVector<double, 1>(s));
+    DVec const guess = predict(s, B);
+    ClassShockPoint<2> next = point;
+    if (!solve(B, guess, next) || !nearGuess(B, guess, compositeState(next)) ||
+        !grid_.inside(compositeState(next)))
+      break;
+    int const changed = changedSign(next);
+    if (changed >= 0) {
+      // The double sonic state between the last state and this one.
+      double lo = sPrevious, hi = s;
+      ClassShockPoint<2> at = next;
+      bool found = false;
+      for (int k = 0; k < 40; ++k) {
+        double const mid = 0.5 * (lo + hi);
+        DVec Bm;
+        base_.evaluate(Bm, VecMat::FixedVector<double, 1>(mid));
+        DVec const g = predict(mid, Bm);
+        ClassShockPoint<2> q = point;
+        if (!solve(Bm, g, q) || !nearGuess(Bm, g, compositeState(q))) break;
+        at = q;
+        found = true;
+        (changedSign(q) >= 0 ? hi : lo) = mid;
+      }
+      if (found) {
+        bool const own = static_cast<std::size_t>(changed) == types.ownAt;
+        at.viscSignsType_ = own ? types.own : types.other;
+        at.signs_ = types.signs;
+        at.signs_[static_cast<std::size_t>(changed)] = '0';
+        out.push_back(at);
+      }
+      break;
+    }
+    out.push_back(next);
+    beforePrevious = previous;
+    sBeforePrevious = sPrevious;
+    previous = compositeState(next);
+    sPrevious = s;
+  }
+  if (out.size() < 2) out.clear();
+  return out;
+}
 
 CompositeStates::DVec CompositeStates::baseState(ClassShockPoint<2> const& p) const {
   std::size_t const k = sense_ == Sense::Forward ? 0 : 2;
@@ -138,8 +254,8 @@ bool CompositeStates::walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const
     return ok;
   }
   double const gap = cells(Ub - Ua);
-  if (!(gap < MAX_STEPS)) return false;
-  int const steps = std::max(2, static_cast<int>(std::ceil(gap)));
+  if (!(gap < STEP_CELLS * MAX_STEPS)) return false;
+  int const steps = std::max(2, static_cast<int>(std::ceil(gap / STEP_CELLS)));
   double const sa = parameterOf(Ba), sb = parameterOf(Bb);
   // The contoured end gives the signs and the type.
   ClassShockPoint<2> point = fromInflection ? b : a;

@@ -19,7 +19,7 @@
 // contoured state by a chord whose states satisfy no jump condition.
 //
 // fill walks every jump of a polyline longer than one and a half cells of
-// the state grid along the base curve, at most one cell a step, solving
+// the state grid along the base curve, at most half a cell a step, solving
 // each state by Newton from a prediction: away from an inflection point U
 // - I = -2 (B - I) to leading order (along the rarefaction the composite
 // state leaves the inflection on the other side, twice as fast as its
@@ -36,6 +36,7 @@
 #include <list>
 
 #include "concept/Curve.h"
+#include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
@@ -47,9 +48,10 @@ public:
   using Line = std::list<ClassShockPoint<2>>;
   using Lines = std::list<Line>;
 
-  // cell: the state grid's cell widths. All by reference but the cell.
+  // All by reference but the family and the sense; the grid gives the
+  // cell widths and the domain.
   CompositeStates(ConsLaw<2> const& law, Scales<2> const& scales, ::Curve<2> const& base, Family family, Sense sense,
-                  DVec const& cell);
+                  Grid<2> const& grid);
 
   // The composite state of base state B from guess into `point` (both
   // states, the speed lambda(B), the characteristic speeds; signs and type
@@ -70,6 +72,15 @@ public:
   // points kept as they are; a point whose solve fails is left out.
   Line solved(Line const& line) const;
 
+  // The composite curve from the inflection point alone (for a work area on
+  // which the contour finds none of it): walked along the base curve away
+  // from the inflection, half a cell of the composite state a step, while the
+  // states stay in the domain and keep the signs of a composite of the
+  // family and sense; where a characteristic speed at the composite state
+  // reaches the shock speed, the double sonic state there (by bisection)
+  // ends the line with its type. Empty when not even one state is solved.
+  Line fromInflection(ClassShockPoint<2> const& inflection) const;
+
   // The base (rarefaction) state and the composite state of a point.
   DVec baseState(ClassShockPoint<2> const& p) const;
   DVec compositeState(ClassShockPoint<2> const& p) const;
@@ -84,10 +95,16 @@ private:
   // The largest coordinate difference, in cells.
   double cells(DVec const& d) const;
 
+  // Whether the point's characteristic speeds lie on the sides of its shock
+  // speed that a composite of the family and sense has (the sonic base
+  // state not compared); else the position of the first that does not.
+  int changedSign(ClassShockPoint<2> const& p) const;
+
   ConsLaw<2> const& law_;
   Scales<2> const& scales_;
   ::Curve<2> const& base_;
   Family family_;
   Sense sense_;
+  Grid<2> const& grid_;
   DVec cell_;
 };

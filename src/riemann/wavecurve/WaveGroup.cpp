@@ -133,6 +133,15 @@ void WaveGroup<2>::make() {
           // by its speed instead is ill-conditioned near an inflection,
           // where the speed is stationary along the rarefaction.
           i = nearestBond(*curve, composite->rarefactionState());
+          // A state interpolated between two composite points leaves at the
+          // interpolated speed, which near an inflection (where the speed
+          // along the rarefaction is at its extreme) can fall short of the
+          // vertex before it by the square of the chord: the vertices beyond
+          // its speed are left out, so that speeds never decrease.
+          bool const forward = waveCurve_.actualSense() == Sense::Forward;
+          while (i > 0 && (forward ? curve->interpolant(i)->speed() > composite->speed()
+                                   : curve->interpolant(i)->speed() < composite->speed()))
+            --i;
           p = std::make_shared<StateSpeedPoint<2>>(composite->rarefactionState(), composite->speed());
         } else {
           p = curve->interpolant(p->speed(), i, parameter);
