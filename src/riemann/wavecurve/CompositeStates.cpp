@@ -240,50 +240,93 @@ bool CompositeStates::nearGuess(DVec const& B, DVec const& guess, DVec const& U)
   return norm(U - guess) <= 0.5 * norm(guess - B);
 }
 
-bool CompositeStates::walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out) const {
+bool CompositeStates::walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out, bool& atB) const {
+  bool const aIsInflection = maxAbs(compositeState(a) - baseState(a)) <= SAME_STATE;
+  bool const bIsInflection = maxAbs(compositeState(b) - baseState(b)) <= SAME_STATE;
+  atB = false;
+  if (aIsInflection && bIsInflection) return false;
+  // From an inflection end first, where the prediction is sound; near an
+  // umbilic point the composite state does not leave the inflection as a
+  // cubic flux's does, and the walk goes from the other end instead.
+  Line fromA, fromB;
+  if (!bIsInflection && march(a, b, aIsInflection, fromA)) {
+    out.splice(out.end(), fromA);
+    return true;
+  }
+  if (march(b, a, bIsInflection, fromB)) {
+    out.insert(out.end(), fromB.rbegin(), fromB.rend());
+    return true;
+  }
+  if (bIsInflection && march(a, b, false, fromA)) {
+    out.splice(out.end(), fromA);
+    return true;
+  }
+  atB = fromB.size() > fromA.size();
+  if (atB)
+    out.insert(out.end(), fromB.rbegin(), fromB.rend());
+  else
+    out.splice(out.end(), fromA);
+  return false;
+}
+
+bool CompositeStates::march(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, bool inflectionStart,
+                            Line& out) const {
   DVec const Ba = baseState(a), Ua = compositeState(a);
   DVec const Bb = baseState(b), Ub = compositeState(b);
-  bool const fromInflection = maxAbs(Ua - Ba) <= SAME_STATE;
-  bool const toInflection = maxAbs(Ub - Bb) <= SAME_STATE;
-  if (fromInflection && toInflection) return false;
-  // Walk away from an inflection point, where the prediction is sound.
-  if (toInflection) {
-    Line reversed;
-    bool const ok = walk(b, a, reversed);
-    out.insert(out.end(), reversed.rbegin(), reversed.rend());
-    return ok;
-  }
   double const gap = cells(Ub - Ua);
   if (!(gap < STEP_CELLS * MAX_STEPS)) return false;
   int const steps = std::max(2, static_cast<int>(std::ceil(gap / STEP_CELLS)));
   double const sa = parameterOf(Ba), sb = parameterOf(Bb);
+  if (!(sa != sb)) return false;
   // The contoured end gives the signs and the type.
-  ClassShockPoint<2> point = fromInflection ? b : a;
+  ClassShockPoint<2> point = inflectionStart ? b : a;
   DVec previous = Ua, beforePrevious = Ua;
   double sPrevious = sa, sBeforePrevious = sa;
+  // The step in the base curve's parameter: even at first, halved where a
+  // state is not solved near its prediction or moves more than a step's
+  // cells, doubled back after a short move.
+  double const ds0 = (sb - sa) / steps;
+  double ds = ds0;
   int solved = 0;
-  for (int j = 1; j < steps; ++j) {
-    double const s = std::clamp(sa + (sb - sa) * j / steps, 0.0, 1.0);
+  for (int tries = 0; tries < 4 * MAX_STEPS; ++tries) {
+    double const s = sPrevious + ds;
+    if ((sb - s) * (sb - sa) <= 0.5 * std::fabs(ds0) * std::fabs(sb - sa)) break;
     DVec B;
-    base_.evaluate(B, VecMat::FixedVector<double, 1>(s));
-    DVec guess;
-    if (solved >= 1)
+    base_.evaluate(B, VecMat::FixedVector<double, 1>(std::clamp(s, 0.0, 1.0)));
+    DVec const chord = Ua + ((s - sa) / (sb - sa)) * (Ub - Ua);
+    DVec guess = chord;
+    if (solved > 0)
       guess = std::fabs(sPrevious - sBeforePrevious) > 0.0
                   ? previous + ((s - sPrevious) / (sPrevious - sBeforePrevious)) * (previous - beforePrevious)
                   : previous;
-    else if (fromInflection)
+    else if (inflectionStart)
       guess = Ba - 2.0 * (B - Ba);
-    else
-      guess = Ua + (static_cast<double>(j) / steps) * (Ub - Ua);
-    if (!solve(B, guess, point)) return false;
+    auto const accepted = [&](DVec const& g) {
+      return solve(B, g, point) && nearGuess(B, g, compositeState(point)) &&
+             cells(compositeState(point) - previous) <= 2.0 * STEP_CELLS;
+    };
+    // Where the rarefaction did not stop at a true inflection (the speed
+    // not stationary there) the composite may leave along the chord.
+    if (!accepted(guess) && !(solved == 0 && inflectionStart && accepted(chord))) {
+      ds *= 0.5;
+      if (std::fabs(ds) < 1e-6 * std::fabs(ds0)) return false;
+      continue;
+    }
     DVec const U = compositeState(point);
-    if (!nearGuess(B, guess, U) || !(cells(U - guess) <= 2.0)) return false;
-    out.push_back(point);
+    double const moved = cells(U - previous);
+    // Steps shortened near the start (an inflection, or an umbilic point
+    // where the composite turns) leave out the states closer than half a
+    // step to the last one kept: the weakest shocks add nothing to the
+    // chords and their profiles are the hardest to judge.
+    if (cells(U - (out.empty() ? Ua : compositeState(out.back()))) >= 0.5 * STEP_CELLS) out.push_back(point);
+    ++solved;
     beforePrevious = previous;
     sBeforePrevious = sPrevious;
     previous = U;
     sPrevious = s;
-    ++solved;
+    // Within a step of the far end: the chord to it is as short as a step.
+    if (cells(Ub - U) <= STEP_CELLS) break;
+    if (moved < 0.5 * STEP_CELLS && std::fabs(2.0 * ds) <= std::fabs(ds0)) ds *= 2.0;
   }
   return cells(Ub - previous) <= GAP_CELLS + 1.0;
 }
@@ -312,15 +355,15 @@ CompositeStates::Lines CompositeStates::fill(Line const& contoured) const {
     ClassShockPoint<2> const& b = *it;
     if (cells(compositeState(b) - compositeState(a)) > GAP_CELLS) {
       Line between;
-      if (walk(a, b, between)) {
+      bool atB = false;
+      if (walk(a, b, between, atB)) {
         lines.back().splice(lines.back().end(), between);
       } else {
         // The states solved stay with the end they were walked from.
-        bool const fromB = maxAbs(compositeState(b) - baseState(b)) <= SAME_STATE;
-        if (!fromB) lines.back().splice(lines.back().end(), between);
+        if (!atB) lines.back().splice(lines.back().end(), between);
         if (lines.back().size() < 2) lines.pop_back();
         lines.emplace_back();
-        if (fromB) lines.back().splice(lines.back().end(), between);
+        if (atB) lines.back().splice(lines.back().end(), between);
       }
     }
     lines.back().push_back(b);

@@ -89,9 +89,13 @@ public:
 
 private:
   // The points strictly between a and b, appended to `out` in order; false
-  // when the walk failed (the states it solved from its start, which is
-  // the inflection end if there is one, are appended all the same).
-  bool walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out) const;
+  // when no walk arrived, and then the states of the walk that got further
+  // are appended all the same, atB telling whether it started from b.
+  bool walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out, bool& atB) const;
+  // One walk from a towards b, its states in order from a; whether it
+  // arrived near b. From an inflection point a the first prediction is the
+  // cubic rule, then the chord.
+  bool march(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, bool inflectionStart, Line& out) const;
   // The largest coordinate difference, in cells.
   double cells(DVec const& d) const;
 
