@@ -164,12 +164,10 @@ double CompositeStates::cells(DVec const& d) const {
   return m;
 }
 
-double CompositeStates::parameterOf(DVec const& B) const {
-  std::vector<DVec> const& v = base_.vCurve_;
-  std::size_t const n = v.size();
-  if (n < 2) return 0.0;
+double CompositeStates::nearestOnPolyline(std::vector<DVec> const& v, DVec const& B, std::size_t& bond) {
+  bond = 0;
   double best = std::numeric_limits<double>::max(), at = 0.0;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
+  for (std::size_t i = 0; i + 1 < v.size(); ++i) {
     DVec const d = v[i + 1] - v[i];
     double const dd = d[0] * d[0] + d[1] * d[1];
     double t = dd > 0.0 ? ((B[0] - v[i][0]) * d[0] + (B[1] - v[i][1]) * d[1]) / dd : 0.0;
@@ -177,10 +175,19 @@ double CompositeStates::parameterOf(DVec const& B) const {
     double const dist = norm(v[i] + t * d - B);
     if (dist < best) {
       best = dist;
-      at = (static_cast<double>(i) + t) / static_cast<double>(n - 1);
+      bond = i;
+      at = t;
     }
   }
   return at;
+}
+
+double CompositeStates::parameterOf(DVec const& B) const {
+  std::size_t const n = base_.vCurve_.size();
+  if (n < 2) return 0.0;
+  std::size_t bond = 0;
+  double const t = nearestOnPolyline(base_.vCurve_, B, bond);
+  return (static_cast<double>(bond) + t) / static_cast<double>(n - 1);
 }
 
 bool CompositeStates::solve(DVec const& B, DVec const& guess, ClassShockPoint<2>& point) const {

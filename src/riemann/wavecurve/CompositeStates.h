@@ -34,6 +34,7 @@
 // A filled point keeps the sign string and type of the contoured end of its
 // jump; its coordinates, speed and characteristic speeds are its own.
 #include <list>
+#include <vector>
 
 #include "concept/Curve.h"
 #include "numerics/basics/Grid.h"
@@ -86,6 +87,9 @@ public:
   DVec compositeState(ClassShockPoint<2> const& p) const;
   // The base curve's parameter, in [0, 1], of its point nearest to B.
   double parameterOf(DVec const& B) const;
+  // The point of the polyline through v nearest to B: the first index of
+  // its bond, and the fraction along the bond (returned).
+  static double nearestOnPolyline(std::vector<DVec> const& v, DVec const& B, std::size_t& bond);
 
 private:
   // The points strictly between a and b, appended to `out` in order; false

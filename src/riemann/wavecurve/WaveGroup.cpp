@@ -7,6 +7,7 @@
 
 #include "Debug.h"
 #include "riemann/wavecurve/CompositePoint.h"
+#include "riemann/wavecurve/CompositeStates.h"
 
 namespace {
 char const* const WAVE_GROUP_CHANNEL = "WaveGroup";
@@ -30,24 +31,6 @@ WaveCurve<2>::ComponentPtr waveCurveRefStateComponent(WaveCurve<2> const& curve)
     if (c && c->waveCurveType() == WaveCurveType::RefState)
       return c;
   return nullptr;
-}
-// The first index of the bond of the curve's polyline nearest to B.
-InterpCurve<2>::CurveIndex nearestBond(InterpCurve<2> const& curve, VecMat::FixedVector<double, 2> const& B) {
-  std::vector<VecMat::FixedVector<double, 2>> const& v = curve.points();
-  InterpCurve<2>::CurveIndex best = 0;
-  double bestDistance = -1.0;
-  for (std::size_t k = 0; k + 1 < v.size(); ++k) {
-    VecMat::FixedVector<double, 2> const d = v[k + 1] - v[k];
-    double const dd = d[0] * d[0] + d[1] * d[1];
-    double t = dd > 0.0 ? ((B[0] - v[k][0]) * d[0] + (B[1] - v[k][1]) * d[1]) / dd : 0.0;
-    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-    double const distance = norm(v[k] + t * d - B);
-    if (bestDistance < 0.0 || distance < bestDistance) {
-      bestDistance = distance;
-      best = k;
-    }
-  }
-  return best;
 }
 } // namespace
 
@@ -132,7 +115,9 @@ void WaveGroup<2>::make() {
           // solved from, at its characteristic speed. Finding that state
           // by its speed instead is ill-conditioned near an inflection,
           // where the speed is stationary along the rarefaction.
-          i = nearestBond(*curve, composite->rarefactionState());
+          std::size_t bond = 0;
+          CompositeStates::nearestOnPolyline(curve->points(), composite->rarefactionState(), bond);
+          i = bond;
           // A state interpolated between two composite points leaves at the
           // interpolated speed, which near an inflection (where the speed
           // along the rarefaction is at its extreme) can fall short of the
