@@ -173,11 +173,18 @@ TEST_F(WaveCurveCommands, CompositeStatesLieOnTheCompositeCurve) {
   struct Case {
     char const* family;
     char const* point;
+    int cells;
   };
-  std::size_t checked = 0;
-  for (Case const c : {Case{"Fast", "0.1 0.1"}, Case{"Fast", "0.4 0.3"}, Case{"Slow", "0.2 0.3"}}) {
-    std::string const where = std::string(c.family) + " " + c.point;
-    std::string const err = run(std::string("Family: ") + c.family + "\nSense: Forward\nWave Curve at point: " + c.point);
+  std::string const resolution = "WorkArea Resol.: 2 " + std::to_string(zul().grid.n_points()[0]) + ' ' +
+                                 std::to_string(zul().grid.n_points()[1]);
+  std::size_t checked = 0, nearInflection = 0;
+  // The last: a work area so coarse that the whole composite of (0.2, 0.3)
+  // lies within the band the contour leaves out.
+  for (Case const c : {Case{"Fast", "0.1 0.1", 127}, Case{"Fast", "0.4 0.3", 127}, Case{"Slow", "0.2 0.3", 127},
+                       Case{"Slow", "0.2 0.3", 41}}) {
+    std::string const where = std::string(c.family) + " " + c.point + " " + std::to_string(c.cells);
+    std::string const err = run("WorkArea Resol.: 2 " + std::to_string(c.cells) + ' ' + std::to_string(c.cells) +
+                                "\nFamily: " + c.family + "\nSense: Forward\nWave Curve at point: " + c.point);
     EXPECT_EQ(err.find("ERROR"), std::string::npos) << where << err;
     Grid<2> const& grid = zul().grid;
     double const cell = std::max((grid.upper_[0] - grid.lower_[0]) / double(grid.n_points()[0]),
@@ -199,10 +206,14 @@ TEST_F(WaveCurveCommands, CompositeStatesLieOnTheCompositeCurve) {
         }
         ++checked;
       }
+      // The composite that leaves the inflection (0.25817, 0.258184) of
+      // the slow rarefaction of (0.2, 0.3) is found on both work areas.
+      if (cc.size() > 2 && VecMat::norm(cc.state(0) - VecMat::makeVector(0.25817, 0.258184)) < 1e-5) ++nearInflection;
     }
   }
   EXPECT_GT(checked, 20u);
-  run("Family: Slow\nSense: Forward");
+  EXPECT_EQ(nearInflection, 2u);
+  run(resolution + "\nFamily: Slow\nSense: Forward");
 }
 
 // The closest point on the made wave curve: a state of one of its
