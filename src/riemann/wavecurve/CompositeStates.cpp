@@ -1,6 +1,7 @@
 #include "riemann/wavecurve/CompositeStates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -66,9 +67,23 @@ CompositeSigns compositeSigns(Family family, Sense sense) {
 
 int CompositeStates::changedSign(ClassShockPoint<2> const& p) const {
   char const* const expected = compositeSigns(family_, sense_).signs;
+  // The characteristic speeds themselves: the point's spectrum rounds the
+  // small ones of a weak shock to zero.
+  double speeds[4];
+  for (std::size_t side = 0; side < 2; ++side) {
+    DVec const U = VecMat::makeVector(p.coords_[2 * side], p.coords_[2 * side + 1]);
+    DVec G, F;
+    ConsLaw<2>::DMat DG, DF;
+    ConsLaw<2>::Hessians H1, H2;
+    law_.evaluate(G, DG, H1, F, DF, H2, U, 1);
+    std::array<Eigenvalue, 2> pair;
+    EigenProblem<2>().find_eigenvalues(DF, DG, pair);
+    speeds[2 * side] = pair[0].real - p.shockSpeed_;
+    speeds[2 * side + 1] = pair[1].real - p.shockSpeed_;
+  }
   for (std::size_t k = 0; k < 4; ++k) {
     if (expected[k] == '0') continue;
-    double const x = p.spectrum_[k].real;
+    double const x = speeds[k];
     if (!((expected[k] == '+' && x > 0.0) || (expected[k] == '-' && x < 0.0))) return static_cast<int>(k);
   }
   return -1;
@@ -102,16 +117,22 @@ CompositeStates::Line CompositeStates::fromInflection(ClassShockPoint<2> const& 
       return DVec(previous + ((s - sPrevious) / (sPrevious - sBeforePrevious)) * (previous - beforePrevious));
     return DVec(I - 2.0 * (B - I));
   };
-  for (int j = 1; j <= MAX_STEPS; ++j) {
-    double const s = sI + direction * ds * j;
+  // Halved where a state is not solved near its prediction, inside the
+  // domain and within a step of the last; doubled back after a short move.
+  double step = ds;
+  for (int tries = 0; tries < 4 * MAX_STEPS; ++tries) {
+    double const s = sPrevious + direction * step;
     if (s < 0.0 || s > 1.0) break;
     DVec B;
     base_.evaluate(B, VecMat::FixedVector<double, 1>(s));
     DVec const guess = predict(s, B);
     ClassShockPoint<2> next = point;
     if (!solve(B, guess, next) || !nearGuess(B, guess, compositeState(next)) ||
-        !grid_.inside(compositeState(next)))
-      break;
+        !grid_.inside(compositeState(next)) || !(cells(compositeState(next) - previous) <= 2.0 * STEP_CELLS)) {
+      step *= 0.5;
+      if (step < 1e-6 * ds) break;
+      continue;
+    }
     int const changed = changedSign(next);
     if (changed >= 0) {
       // The double sonic state between the last state and this one.
@@ -138,11 +159,13 @@ CompositeStates::Line CompositeStates::fromInflection(ClassShockPoint<2> const& 
       }
       break;
     }
+    double const moved = cells(compositeState(next) - previous);
     out.push_back(next);
     beforePrevious = previous;
     sBeforePrevious = sPrevious;
     previous = compositeState(next);
     sPrevious = s;
+    if (moved < 0.5 * STEP_CELLS && 2.0 * step <= ds) step *= 2.0;
   }
   if (out.size() < 2) out.clear();
   return out;

@@ -19,17 +19,21 @@
 // contoured state by a chord whose states satisfy no jump condition.
 //
 // fill walks every jump of a polyline longer than one and a half cells of
-// the state grid along the base curve, at most half a cell a step, solving
-// each state by Newton from a prediction: away from an inflection point U
-// - I = -2 (B - I) to leading order (along the rarefaction the composite
-// state leaves the inflection on the other side, twice as fast as its
-// base, as for a cubic scalar flux), else the line through the last two
-// solved states, else the chord. A solution must stay near its prediction
-// and off its base state (not the trivial root U = B), and the walk must
-// arrive near the far end; a jump that cannot be walked so cuts the line
-// in two, and no chord across it is reported (the states the walk solved
-// stay, with the end they were walked from; a piece of one point left by a
-// cut is dropped).
+// the state grid along the base curve, at most half a cell of the composite
+// state a step, solving each state by Newton from a prediction: away from
+// an inflection point U - I = -2 (B - I) to leading order (along the
+// rarefaction the composite state leaves the inflection on the other side,
+// twice as fast as its base, as for a cubic scalar flux), then the line
+// through the last two solved states. A solution must stay near its
+// prediction and off its base state (not the trivial root U = B); where it
+// does not the step is halved, and states closer than half a step to the
+// last one kept are left out (the weakest shocks, whose profiles are the
+// hardest to judge). A walk starts at the inflection end if there is one,
+// else (near an umbilic point the composite does not leave the inflection
+// as for a cubic flux) at the other, and ends within a step of the far end.
+// A jump that cannot be walked so cuts the line in two, and no chord across
+// it is reported (the states the longer walk solved stay, with the end they
+// were walked from; a piece of one point left by a cut is dropped).
 //
 // A filled point keeps the sign string and type of the contoured end of its
 // jump; its coordinates, speed and characteristic speeds are its own.
@@ -98,14 +102,15 @@ private:
   bool walk(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, Line& out, bool& atB) const;
   // One walk from a towards b, its states in order from a; whether it
   // arrived near b. From an inflection point a the first prediction is the
-  // cubic rule, then the chord.
+  // cubic rule, then the chord; from any other, the chord.
   bool march(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b, bool inflectionStart, Line& out) const;
   // The largest coordinate difference, in cells.
   double cells(DVec const& d) const;
 
-  // Whether the point's characteristic speeds lie on the sides of its shock
-  // speed that a composite of the family and sense has (the sonic base
-  // state not compared); else the position of the first that does not.
+  // -1 when the point's characteristic speeds lie on the sides of its
+  // shock speed that a composite of the family and sense has (the sonic
+  // base state not compared), else the position (left slow, left fast,
+  // right slow, right fast) of the first that does not.
   int changedSign(ClassShockPoint<2> const& p) const;
 
   ConsLaw<2> const& law_;

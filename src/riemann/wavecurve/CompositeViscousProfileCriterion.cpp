@@ -37,10 +37,17 @@ WaveCurveComponentAdmissibility CompositeViscousProfileCriterion<2>::isAdmissibl
   // The orbits start at the equilibria perturbed by the setting; from a
   // composite state near its base state (near an inflection) that would
   // overshoot the other equilibrium. The perturbation is kept to a quarter
-  // of the jump.
+  // of the jump, and the size of the field at which an orbit counts as
+  // having come to rest shrinks with it: at the sonic base state, a
+  // saddle-node, the field grows as the square of the distance.
   ProfileODEConfig<2> config = inputs_.config;
   double const jump = VecMat::norm(shock.rightState() - shock.leftState());
-  config.equilibriumPerturbation = std::min(config.equilibriumPerturbation, JUMP_FRACTION * jump);
+  double const perturbation = std::min(config.equilibriumPerturbation, JUMP_FRACTION * jump);
+  if (perturbation < config.equilibriumPerturbation) {
+    double const ratio = perturbation / config.equilibriumPerturbation;
+    config.minNormRHS *= ratio * ratio;
+    config.equilibriumPerturbation = perturbation;
+  }
   ExtensionConnectionVerifier<2> verifier(inputs_.factory, inputs_.law, inputs_.scales, inputs_.boundary, config,
                                           inputs_.attributes, shock, family_, NOT_STEPWISE);
   verifier.make();
