@@ -427,9 +427,9 @@ TEST_F(ModelCommands, TheStandaloneHugoniotRunsOnTheClosedFormUnderModelOnly) {
 // entries of one speed) satisfying the Rankine-Hugoniot condition
 //   s (G(U1) - G(U0)) = F(U1) - F(U0).
 // The first case's middle state lies on the composite wave that leaves the
-// slow rarefaction at its inflection: the work area is fine enough for the
-// composite (on 41 x 41 states the composite extension, which leaves out
-// states within five cells of their base state, finds none).
+// slow rarefaction at its inflection (its states near the inflection lie in
+// the band of five cells round the base states that the extension's contour
+// leaves out, and are solved by walking from the inflection point).
 TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
   EXPECT_TRUE(zul().resultFactory.enrolled("Model Unclassified Hugoniot"));
   using V = VecMat::FixedVector<double, 2>;
@@ -482,15 +482,13 @@ TEST_F(ModelCommands, ARiemannProblemHasTheSameSolutionUnderModelAndGeneral) {
                     problem.rightWaveGroup().speeds().end());
       ASSERT_EQ(speeds.size(), states.size());
       // A state interpolated between two points of a wave curve lies off the
-      // curve by the chord's sagitta, a fraction of a squared cell. A shock
-      // that ends a rarefaction (a composite wave) starts at the
-      // rarefaction's state of its speed, found by interpolating the speed:
-      // near an inflection the speed is stationary along the rarefaction, so
-      // that state is found only to a fraction of the jump.
-      expectRisingSpeedsAndShockJumps(zul().consLaw, states, speeds, [&](std::size_t k, double fluxJump) {
-        bool const composite = k > 0 && speeds[k - 1] != speeds[k];
-        return composite ? 0.1 * fluxJump : 1e-6 + cell * cell;
-      });
+      // curve by the chord's sagitta, a fraction of a squared cell; the
+      // points themselves are solved by Newton's method to a residual of
+      // 1e-9 of their jump. A shock that ends a rarefaction (a composite
+      // wave) leaves the rarefaction state its composite state was solved
+      // from, interpolated on the same chord.
+      expectRisingSpeedsAndShockJumps(zul().consLaw, states, speeds,
+                                      [&](std::size_t, double fluxJump) { return 1e-6 * (1.0 + fluxJump) + cell * cell; });
     }
     ASSERT_EQ(middles.size(), 2u);
     EXPECT_LT(norm(middles[0] - middles[1]), cell) << middles[0] << " " << middles[1];

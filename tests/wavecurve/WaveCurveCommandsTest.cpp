@@ -18,6 +18,7 @@
 #include "HugoniotFixtures.h"
 #include "InProcessSuite.h"
 #include "TamsinModel.h"
+#include "ThreePhaseFlux.h"
 #include "app/ZUL.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "riemann/wavecurve/CompositeSegment.h"
@@ -166,6 +167,62 @@ TEST_F(WaveCurveCommands, ThreePhaseWaveCurvesAreMadeOfTheirWaves) {
   EXPECT_GT(composites, 10u);
   RecordProperty("sonicShocks", int(continued));
   run("Calculation Mode: Model\nFamily: Slow\nSense: Forward");
+}
+
+// Every composite state of a wave curve is solved onto the composite curve:
+// with the flux written out again, the shock from its rarefaction state
+// travels at that state's characteristic speed and satisfies the jump
+// condition to Newton's tolerance (1e-9 of the jump, and rounding), the
+// boundary points of admissibility included; and no two neighbouring states
+// are joined by a chord longer than the contour's step (under two cells),
+// as a chord across the band the contour leaves out near the base curve was.
+TEST_F(WaveCurveCommands, CompositeStatesLieOnTheCompositeCurve) {
+  three_phase_test::ThreePhaseFlux const flux;
+  auto const pair = [](V const& U) { return three_phase_test::Pair{U[0], U[1]}; };
+  struct Case {
+    char const* family;
+    char const* point;
+    int cells;
+  };
+  std::string const resolution = "WorkArea Resol.: 2 " + std::to_string(zul().grid.n_points()[0]) + ' ' +
+                                 std::to_string(zul().grid.n_points()[1]);
+  std::size_t checked = 0, nearInflection = 0;
+  // The last: a work area so coarse that the whole composite of (0.2, 0.3)
+  // lies within the band the contour leaves out.
+  for (Case const c : {Case{"Fast", "0.1 0.1", 127}, Case{"Fast", "0.4 0.3", 127}, Case{"Slow", "0.2 0.3", 127},
+                       Case{"Slow", "0.2 0.3", 41}}) {
+    std::string const where = std::string(c.family) + " " + c.point + " " + std::to_string(c.cells);
+    std::string const err = run("WorkArea Resol.: 2 " + std::to_string(c.cells) + ' ' + std::to_string(c.cells) +
+                                "\nFamily: " + c.family + "\nSense: Forward\nWave Curve at point: " + c.point);
+    EXPECT_EQ(err.find("ERROR"), std::string::npos) << where << err;
+    Grid<2> const& grid = zul().grid;
+    double const cell = std::max((grid.upper_[0] - grid.lower_[0]) / double(grid.n_points()[0]),
+                                 (grid.upper_[1] - grid.lower_[1]) / double(grid.n_points()[1]));
+    std::size_t const family = zul().waveCurve.actualFamily() == Family::Slow ? 0 : 1;
+    for (auto const& comp : zul().waveCurve.components_) {
+      auto const composite = std::dynamic_pointer_cast<CompositeComponent<2>>(comp);
+      if (!composite) continue;
+      auto const& cc = *composite->compositeInterpCurvePtr();
+      for (std::size_t i = 0; i < cc.size(); ++i) {
+        V const U = cc.state(i), B = cc.rarefactionState(i);
+        double const sigma = cc.speed(i);
+        EXPECT_NEAR(sigma, flux.speeds(pair(B))[family], 1e-9 * (1 + std::fabs(sigma))) << where << ' ' << B;
+        if (VecMat::norm(U - B) > 1e-9) {
+          EXPECT_LT(flux.relativeJumpResidual(pair(B), pair(U), sigma), 1e-8) << where << ' ' << B << ' ' << U;
+        }
+        if (i + 1 < cc.size()) {
+          EXPECT_LT(VecMat::norm(cc.state(i + 1) - U), 2 * cell) << where << ' ' << U << ' ' << cc.state(i + 1);
+        }
+        ++checked;
+      }
+      // The composite that leaves the inflection (0.25817, 0.258184) of
+      // the slow rarefaction of (0.2, 0.3) is found on both work areas.
+      if (cc.size() > 2 && VecMat::norm(cc.state(0) - VecMat::makeVector(0.25817, 0.258184)) < 1e-5) ++nearInflection;
+    }
+  }
+  EXPECT_GT(checked, 20u);
+  EXPECT_EQ(nearInflection, 2u);
+  run(resolution + "\nFamily: Slow\nSense: Forward");
 }
 
 // The closest point on the made wave curve: a state of one of its

@@ -6,6 +6,7 @@
 // f(s*) - f(0.1) = f'(s*) (s* - 0.1), then one shock of speed f'(s*).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -13,10 +14,9 @@
 #include <vector>
 
 #include "BatchRun.h"
-#include "ThreePhaseReference.h"
-#include "TamsinConsLaw.h"
 #include "TestFiles.h"
-#include "numerics/conslaw/EigenvaluesExpression.h"
+#include "ThreePhaseFlux.h"
+#include "ThreePhaseReference.h"
 
 namespace {
 
@@ -109,12 +109,107 @@ TEST_F(WaveGroupProgram, BuckleyLeverettGroupIsTheEntropySolution) {
 }
 
 namespace {
-using V = VecMat::FixedVector<double, 2>;
-V state(Entry const& e) { return VecMat::makeVector(e.s, e.so); }
-void fluxes(ConsLaw<2> const& law, V const& U, V& G, V& F) {
-  ConsLaw<2>::DMat DG, DF;
-  ConsLaw<2>::Hessians D2G, D2F;
-  law.evaluate(G, DG, D2G, F, DF, D2F, U, 0);
+using three_phase_test::Pair;
+Pair state(Entry const& e) { return {e.s, e.so}; }
+double distance(Pair const& a, Pair const& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
+
+// The middle state and the composite shock of a Riemann solution.
+struct Solution {
+  Pair middle{};
+  std::size_t composites = 0;
+};
+
+// The Riemann solution traced by a run ("% WaveGroup") from left to right,
+// checked with the flux written out again (ThreePhaseFlux) on a work area
+// of `cell` wide cells:
+// - it runs from the left state to the right one through one middle state,
+//   at speeds that never decrease;
+// - each shock (two entries of one speed) satisfies the jump condition, and
+//   each rarefaction entry travels at its characteristic speed; a shock that
+//   leaves a rarefaction entry at that entry's speed (a composite wave)
+//   travels at the characteristic speed of the state it leaves;
+// - the self-similar solution conserves both quantities.
+// The bounds: the program solves each state of a curve by Newton's method
+// to a residual of 1e-9 of its jump; a state between two of them (a
+// crossing) is interpolated on a chord of at most about a cell, off the
+// curve by a fraction of the chord's square; the traces print six
+// significant digits (states to 5e-7, speeds near 1 to 5e-6).
+Solution checkWeakSolution(std::string const& err, Pair const& UL, Pair const& UR, double cell) {
+  Solution solution;
+  auto const all = groups(err);
+  EXPECT_EQ(all.size(), 2u) << err;
+  if (all.size() != 2u) return solution;
+  std::vector<Entry> const& left = all[0];
+  std::vector<Entry> const& right = all[1];
+  EXPECT_GE(left.size(), 2u);
+  EXPECT_GE(right.size(), 2u);
+  if (left.size() < 2 || right.size() < 2) return solution;
+  double const digits = 1e-5;
+  EXPECT_LT(distance(state(left.front()), UL), digits);
+  EXPECT_LT(distance(state(right.back()), UR), digits);
+  EXPECT_LT(distance(state(left.back()), state(right.front())), digits);
+  EXPECT_LE(left.back().speed, right.front().speed);
+  solution.middle = state(right.front());
+
+  three_phase_test::ThreePhaseFlux const law;
+  double const printed = 5e-6, interpolated = cell * cell;
+  struct Group {
+    std::vector<Entry> const& entries;
+    std::size_t family;
+  };
+  for (Group const& g : {Group{left, 0}, Group{right, 1}}) {
+    std::vector<Entry> const& e = g.entries;
+    std::vector<bool> inShock(e.size(), false);
+    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
+      bool const sameSpeed = e[k].speed == e[k + 1].speed;
+      bool const twoStates = distance(state(e[k + 1]), state(e[k])) > 10 * digits;
+      if (!sameSpeed || !twoStates) continue;
+      inShock[k] = inShock[k + 1] = true;
+      Pair const U0 = state(e[k]), U1 = state(e[k + 1]);
+      Pair const F0 = law.flux(U0), F1 = law.flux(U1);
+      double const jump = std::hypot(F1[0] - F0[0], F1[1] - F0[1]);
+      double const sigma = e[k].speed;
+      EXPECT_LT(law.relativeJumpResidual(U0, U1, sigma) * jump, printed * (1 + std::fabs(sigma)) + interpolated)
+          << k << " " << U0[0] << " " << U0[1] << " " << U1[0] << " " << U1[1] << " " << sigma;
+      bool const composite = k > 0 && e[k - 1].speed != sigma && !inShock[k - 1];
+      if (composite) {
+        // Sonic at the rarefaction state it leaves.
+        EXPECT_NEAR(sigma, law.speeds(g.family == 0 ? U0 : U1)[g.family], printed * (1 + std::fabs(sigma)) + interpolated)
+            << k;
+        ++solution.composites;
+      }
+    }
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      if (inShock[k]) continue;
+      double const lambda = law.speeds(state(e[k]))[g.family];
+      // The middle state is interpolated, state and speed, on a chord of a
+      // rarefaction (an integration step, not a cell); the other entries
+      // are its vertices.
+      bool const middle = (g.family == 0 && k + 1 == e.size()) || (g.family == 1 && k == 0);
+      double const bound = middle ? 1e-3 : printed + interpolated;
+      EXPECT_NEAR(e[k].speed, lambda, bound * (1 + std::fabs(lambda))) << k;
+    }
+  }
+
+  // The self-similar solution conserves: over [a, b] beyond all speeds,
+  // the integral of G(U(xi)) = U(xi) is F(UL) - F(UR) + b UR - a UL.
+  std::vector<Entry> all1(left);
+  all1.insert(all1.end(), right.begin(), right.end());
+  double const a = all1.front().speed - 1.0, b = all1.back().speed + 1.0;
+  Pair const FL = law.flux(state(all1.front())), FR = law.flux(state(all1.back()));
+  Pair integral{};
+  for (std::size_t i = 0; i < 2; ++i)
+    integral[i] = (all1.front().speed - a) * state(all1.front())[i] + (b - all1.back().speed) * state(all1.back())[i];
+  for (std::size_t k = 0; k + 1 < all1.size(); ++k) {
+    double const dxi = all1[k + 1].speed - all1[k].speed;
+    EXPECT_GE(dxi, 0.0) << k;
+    for (std::size_t i = 0; i < 2; ++i) integral[i] += 0.5 * dxi * (state(all1[k])[i] + state(all1[k + 1])[i]);
+  }
+  Pair expected{};
+  for (std::size_t i = 0; i < 2; ++i) expected[i] = FL[i] - FR[i] + b * state(all1.back())[i] - a * state(all1.front())[i];
+  // The trapezoids on the rarefactions' chords.
+  EXPECT_LT(distance(integral, expected), 2e-3 * std::hypot(expected[0], expected[1]));
+  return solution;
 }
 } // namespace
 
@@ -125,74 +220,41 @@ TEST_F(WaveGroupProgram, RiemannSolutionOfTwoInteriorStatesIsAWeakSolution) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("WARNING: WaveGroup"), std::string::npos) << r.err;
-  auto const all = groups(r.err);
-  ASSERT_EQ(all.size(), 2u) << r.err;
-  std::vector<Entry> const& left = all[0];
-  std::vector<Entry> const& right = all[1];
-  ASSERT_GE(left.size(), 2u);
-  ASSERT_GE(right.size(), 2u);
-  // The traces print six digits.
-  double const digits = 1e-5;
-  EXPECT_NEAR(left.front().s, 0.2, digits);
-  EXPECT_NEAR(left.front().so, 0.3, digits);
-  EXPECT_NEAR(right.back().s, 0.3, digits);
-  EXPECT_NEAR(right.back().so, 0.25, digits);
-  // One middle state; the slow waves no faster than the fast ones.
-  EXPECT_NEAR(left.back().s, right.front().s, digits);
-  EXPECT_NEAR(left.back().so, right.front().so, digits);
-  EXPECT_LE(left.back().speed, right.front().speed);
+  checkWeakSolution(r.err, {0.2, 0.3}, {0.3, 0.25}, 1.0 / 127);
+}
 
-  TamsinConsLaw law;
-  EigenvaluesExpression<2> eigenvalues(law);
-  struct Group {
-    std::vector<Entry> const& entries;
-    Family family;
-  };
-  for (Group const& g : {Group{left, Family::Slow}, Group{right, Family::Fast}}) {
-    std::vector<Entry> const& e = g.entries;
-    std::vector<bool> inShock(e.size(), false);
-    for (std::size_t k = 0; k + 1 < e.size(); ++k) {
-      bool const sameSpeed = e[k].speed == e[k + 1].speed;
-      bool const twoStates = norm(state(e[k + 1]) - state(e[k])) > 10 * digits;
-      if (!sameSpeed || !twoStates)
-        continue;
-      inShock[k] = inShock[k + 1] = true;
-      // Rankine-Hugoniot: F(U+) - F(U-) = sigma (G(U+) - G(U-)), within the
-      // interpolation on a bond of the curve (the middle state).
-      V G0, F0, G1, F1;
-      fluxes(law, state(e[k]), G0, F0);
-      fluxes(law, state(e[k + 1]), G1, F1);
-      V const residual = (F1 - F0) - e[k].speed * (G1 - G0);
-      EXPECT_LT(norm(residual), 1e-2 * (norm(F1 - F0) + 1e-3)) << k;
-    }
-    for (std::size_t k = 0; k < e.size(); ++k) {
-      if (inShock[k])
-        continue;
-      Eigenvalue ev;
-      eigenvalues.get(state(e[k]), ev, g.family);
-      EXPECT_NEAR(e[k].speed, ev.real, 1e-3 * (1 + std::fabs(ev.real))) << k;
-    }
+// The slow group leaves its rarefaction near the inflection by a composite
+// shock whose end states lie five to ten cells of a fine work area from each
+// other, in the band the extension's contour leaves out. Its middle state,
+// from integral curves at a relative tolerance of 1e-12 and composite states
+// by Newton's method, and from finite-volume runs at 8000 cells, is
+// (0.274815, 0.239065) (the shock from (0.248904, 0.266830) at speed
+// 1.395991). Every work area finds it, nearer as the grid is refined; on a
+// coarse one (64 cells, where the whole composite lies within the five cells
+// the contour leaves out) it is found to the chords' sagitta, a fraction of
+// a squared cell.
+TEST_F(WaveGroupProgram, TheCompositeShockOfARiemannSolutionHoldsOnEveryGrid) {
+  Pair const expected{0.274815, 0.239065};
+  std::vector<Pair> middles;
+  for (int n : {64, 127, 255, 400}) {
+    SCOPED_TRACE(n);
+    std::string const resolution = "2 " + std::to_string(n) + " " + std::to_string(n);
+    auto const r = batch({"WorkArea Resol.: " + resolution, "Left WorkArea Resol.: " + resolution,
+                          "Right WorkArea Resol.: " + resolution, "Extension WorkArea Resol.: " + resolution,
+                          "Left Wave Curve at point: 0.2 0.3", "Right Wave Curve at point: 0.3 0.25", "% WaveGroup",
+                          "Riemann Problem at point: 0.2748 0.2391"},
+                         "grid.out");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << r.err;
+    Solution const s = checkWeakSolution(r.err, {0.2, 0.3}, {0.3, 0.25}, 1.0 / n);
+    EXPECT_EQ(s.composites, 1u);
+    EXPECT_LT(distance(s.middle, expected), std::max(1e-4, 1.0 / (n * n))) << s.middle[0] << " " << s.middle[1];
+    middles.push_back(s.middle);
   }
-
-  // The self-similar solution conserves: over [a, b] beyond all speeds,
-  // the integral of G(U(xi)) is F(UL) - F(UR) + b G(UR) - a G(UL).
-  std::vector<Entry> solution(left);
-  solution.insert(solution.end(), right.begin(), right.end());
-  double const a = solution.front().speed - 1.0, b = solution.back().speed + 1.0;
-  V GL, FL, GR, FR;
-  fluxes(law, state(solution.front()), GL, FL);
-  fluxes(law, state(solution.back()), GR, FR);
-  V integral = (solution.front().speed - a) * GL + (b - solution.back().speed) * GR;
-  for (std::size_t k = 0; k + 1 < solution.size(); ++k) {
-    double const dxi = solution[k + 1].speed - solution[k].speed;
-    ASSERT_GE(dxi, 0.0) << k;
-    V G0, F0, G1, F1;
-    fluxes(law, state(solution[k]), G0, F0);
-    fluxes(law, state(solution[k + 1]), G1, F1);
-    integral += 0.5 * dxi * (G0 + G1);
-  }
-  V const expected = FL - FR + b * GR - a * GL;
-  EXPECT_LT(norm(integral - expected), 2e-3 * norm(expected)) << integral << " " << expected;
+  ASSERT_EQ(middles.size(), 4u);
+  // Converging: the change shrinks (to the traces' digits).
+  EXPECT_LE(distance(middles[2], middles[1]), distance(middles[1], middles[0]) + 1e-6);
+  EXPECT_LE(distance(middles[3], middles[2]), distance(middles[2], middles[1]) + 1e-6);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "Debug.h"
 #include "ErrorLines.h"
+#include "riemann/wavecurve/CompositeStates.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
@@ -30,7 +31,8 @@ CompositeSegment<2>::CompositeSegment(ConsLaw<2> const& law, Scales<2> const& sc
       displayChoice_(displayChoice),
       selector_(family, sense),
       extension_(law, scales, stateGrid, speedGrid, interval, baseCurve, family, sense, attributes, projection,
-                 side_, signsChoice, parallelMode, exclusionFactor, true) {}
+                 side_, signsChoice, parallelMode, exclusionFactor, true),
+      stateGrid_(stateGrid) {}
 
 CompositeSegment<2>::CompositeSegment(CompositeSegment const& other)
     : composite_segment_detail::Side(other),
@@ -43,7 +45,8 @@ CompositeSegment<2>::CompositeSegment(CompositeSegment const& other)
       displayChoice_(other.displayChoice_),
       compositeComponents_(other.compositeComponents_),
       selector_(other.selector_),
-      extension_(other.extension_) {}
+      extension_(other.extension_),
+      stateGrid_(other.stateGrid_) {}
 
 std::string const& CompositeSegment<2>::name() const {
   static std::string const name = "Composite Segment";
@@ -72,18 +75,37 @@ void CompositeSegment<2>::make() {
   if (actualParent_ && actualParent_->endType() == WaveCurveEndType::Inflection)
     extension_.addInflectionPoint(actualParent_->end());
 
-  std::list<Line>& lines = extension_.plCurve();
-  selector_.filter(lines);
+  std::list<Line>& contoured = extension_.plCurve();
+  selector_.filter(contoured);
+  CompositeStates const states(law_, scales_, baseCurve_, actual_family_, actual_sense_, stateGrid_);
+  // On a coarse work area every state of a composite near an inflection may
+  // lie within the band the contour leaves out: it is walked from the
+  // inflection point instead.
+  std::list<Line> walked;
+  if (contoured.empty() && actualParent_ && actualParent_->endType() == WaveCurveEndType::Inflection) {
+    ClassShockPoint<2> inflection;
+    extension_.makeInflectionPoint(actualParent_->end(), actual_family_, inflection);
+    Line line = states.fromInflection(inflection);
+    if (!line.empty()) walked.push_back(std::move(line));
+  }
+  std::list<Line> const& lines = contoured.empty() ? walked : contoured;
   if (lines.empty()) return;
   ViscSignsType signsType = lines.front().empty() ? ViscSignsType::Unrecognized : lines.front().front().viscSignsType();
   for (Line const& line : lines) {
-    bool const backIsPoppingPoint = extension_.classification().backTable().isPoppingPoint(line);
-    Fill const fill = [signsType, backIsPoppingPoint](CompositeComponent<2>& component, Line const& points) {
-      component.make_from(points, signsType, backIsPoppingPoint);
-    };
-    for (auto const& component : split_from(line, fill)) {
-      compositeComponents_.push_back(component);
-      appendComponent(component);
+    auto const& table = extension_.classification().backTable();
+    bool const backIsPoppingPoint = table.contains(line) && table.isPoppingPoint(line);
+    // A line cut by a stretch that cannot be walked: only its last piece
+    // ends where the line did.
+    std::list<Line> const pieces = states.fill(line);
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+      bool const popping = backIsPoppingPoint && std::next(piece) == pieces.end();
+      Fill const fill = [signsType, popping](CompositeComponent<2>& component, Line const& points) {
+        component.make_from(points, signsType, popping);
+      };
+      for (auto const& component : split_from(*piece, fill)) {
+        compositeComponents_.push_back(component);
+        appendComponent(component);
+      }
     }
     signsType = Classification<2, 4, ClassShockPoint<2>>::viscSignsType(line);
   }

@@ -5,7 +5,10 @@
 // selector of the family and sense, each cut by pointwise admissibility
 // into CompositeComponent<2>s (short-piece limit 25). A rarefaction that
 // ends at an inflection adds its end point to the extension, so that the
-// composite starts there. A polyline that ends at a popping point of the
+// composite starts there. The polylines' states are put on the composite
+// curve and the stretches the contour leaves out near the base curve are
+// walked (CompositeStates); a stretch that cannot be walked cuts its
+// polyline, so that no chord across it is reported. A polyline that ends at a popping point of the
 // extension ends PopToShock or PopToComposite (see CompositeComponent).
 #include <list>
 #include <memory>
@@ -77,4 +80,5 @@ private:
   std::list<std::shared_ptr<CompositeComponent<2>>> compositeComponents_;
   CompositeSelector<2> selector_;
   ExtensionClassified extension_;
+  Grid<2> const& stateGrid_;
 };

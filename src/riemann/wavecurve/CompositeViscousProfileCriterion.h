@@ -28,7 +28,9 @@ public:
   // mode (any state serves: the cache it fills does not depend on it).
   void prepare(ClassShockPoint<2> const& first) const override;
   WaveCurveComponentAdmissibility isAdmissible(ClassShockPoint<2> const& point) const override;
-  // The midpoint of a and b, of type "AdmissibilityBoundary".
+  // The midpoint of a and b, of type "AdmissibilityBoundary", with its
+  // composite state solved again at its base state; a, with that type, when
+  // the solve fails.
   ClassShockPoint<2> bound(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b) const override;
   // AdmissibilityBoundary.
   WaveCurveEndType endType(ClassShockPoint<2> const& a, ClassShockPoint<2> const& b) const override;

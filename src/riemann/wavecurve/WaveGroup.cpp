@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "Debug.h"
+#include "riemann/wavecurve/CompositePoint.h"
+#include "riemann/wavecurve/CompositeStates.h"
 
 namespace {
 char const* const WAVE_GROUP_CHANNEL = "WaveGroup";
@@ -108,7 +110,27 @@ void WaveGroup<2>::make() {
           throw BrokenWaveGroupChain("a composite that reaches no rarefaction");
         comp = pred;
         curve = pred->curvePtr();
-        p = curve->interpolant(p->speed(), i, parameter);
+        if (auto const composite = std::dynamic_pointer_cast<CompositePoint<2>>(p)) {
+          // The shock leaves the rarefaction state the composite state was
+          // solved from, at its characteristic speed. Finding that state
+          // by its speed instead is ill-conditioned near an inflection,
+          // where the speed is stationary along the rarefaction.
+          std::size_t bond = 0;
+          CompositeStates::nearestOnPolyline(curve->points(), composite->rarefactionState(), bond);
+          i = bond;
+          // A state interpolated between two composite points leaves at the
+          // interpolated speed, which near an inflection (where the speed
+          // along the rarefaction is at its extreme) can fall short of the
+          // vertex before it by the square of the chord: the vertices beyond
+          // its speed are left out, so that speeds never decrease.
+          bool const forward = waveCurve_.actualSense() == Sense::Forward;
+          while (i > 0 && (forward ? curve->interpolant(i)->speed() > composite->speed()
+                                   : curve->interpolant(i)->speed() < composite->speed()))
+            --i;
+          p = std::make_shared<StateSpeedPoint<2>>(composite->rarefactionState(), composite->speed());
+        } else {
+          p = curve->interpolant(p->speed(), i, parameter);
+        }
         traceWaveGroup("Composite (outside): state = ", *p);
         break;
       }
