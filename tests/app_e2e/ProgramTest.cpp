@@ -752,6 +752,50 @@ TEST_F(Program, LociOfTheWholeStateSpaceAreMadeStoredSavedAndReadBack) {
   EXPECT_EQ(readFile(dir_ / "g.zul"), saved);
 }
 
+// Every save command, given a name that the file system rejects (too long
+// once the extension and the companion's ".in" are added, a loop of symbolic
+// links on the way, a folder that the user may not enter), ends at once with
+// one counted error line; the run goes on and ends with status 1, and no
+// file is written. A superuser enters every folder, so the run then goes
+// as an ordinary user (setpriv).
+TEST_F(Program, EverySaveRefusesANameTheFileSystemRejects) {
+  writeFile(dir_ / "list", "% SetupCommands\n");
+  Outcome const listing = runWith("", {"-p", "batch", "-r", "-i", "list"});
+  std::vector<std::string> saves;
+  for (auto const& l : lines(listing.err))
+    if (std::regex_match(l, std::regex("Save .* to file"))) saves.push_back(l);
+  EXPECT_EQ(saves.size(), 38U);
+
+  fs::create_symlink("loop", dir_ / "loop");
+  fs::create_directory(dir_ / "closed");
+  std::string wrapper = "timeout 120 ";
+  fs::permissions(dir_ / "closed", fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() == 0) {
+    fs::permissions(dir_, fs::perms::all);
+    wrapper += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  std::vector<std::string> const names{std::string(249, 'n'), "loop/curve", "closed/curve"};
+  std::string script;
+  for (auto const& save : saves)
+    for (auto const& name : names) script += save + ": " + name + "\n";
+  writeFile(dir_ / "script", script);
+  auto const begin = std::chrono::steady_clock::now();
+  Outcome const r = runWith("", {"-p", "batch", "-i", "script", "-o", "run.out"}, "/dev/null", wrapper);
+  double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_LT(seconds, 60);
+  std::vector<std::string> errors;
+  for (auto const& l : lines(r.err))
+    if (l.rfind("ERROR: ", 0) == 0) errors.push_back(l);
+  ASSERT_EQ(errors.size(), 3 * saves.size()) << r.err;
+  for (std::size_t i = 0; i < errors.size(); ++i)
+    EXPECT_EQ(errors[i].rfind("ERROR: cannot open '" + names[i % 3], 0), 0U) << errors[i];
+  std::vector<std::string> written;
+  for (auto const& e : fs::directory_iterator(dir_)) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"closed", "list", "loop", "run.out", "script"}));
+}
+
 // Extensions in a batch run: the Hugoniot extension through the closest
 // point, its save and read-back, the consult of its signs, the boundary
 // extension of each side, the names that are not enrolled, and the replay
