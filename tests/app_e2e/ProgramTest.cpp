@@ -124,6 +124,9 @@ TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {
                         Case{{"--protocol", "http"}, "--protocol"},
                         Case{{"--n_threads", "0"}, "--n_threads"},
                         Case{{"--no-such-option"}, "--no-such-option"},
+                        Case{{"--scale", "nan"}, "--scale: Value nan is not a finite number"},
+                        Case{{"--scale", "inf"}, "--scale: Value inf is not a finite number"},
+                        Case{{"--stipple", "-inf"}, "--stipple: Value -inf is not a finite number"},
                         Case{{"--config", "missing.ini"}, "missing.ini"}}) {
     Outcome const r = run(c.args);
     EXPECT_NE(r.status, 0) << c.args[0];
@@ -132,6 +135,14 @@ TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {
   }
   // The thread count also without its underscore.
   EXPECT_EQ(run({"--nthreads", "2", "--version"}).status, 0);
+  // A configuration file's values take the same checks (a NaN scale used to
+  // crash the start of the windows, at every later start).
+  for (std::string const value : {"nan", "inf"}) {
+    writeFile(dir_ / "zul.ini", "scale=" + value + "\n");
+    Outcome const r = run({"--config", "zul.ini", "-p", "batch"});
+    EXPECT_NE(r.status, 0) << value;
+    EXPECT_NE(r.err.find("--scale: Value " + value + " is not a finite number"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(Program, BatchRunWritesHeaderLabelAndTheEchoedLines) {
