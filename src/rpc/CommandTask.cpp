@@ -52,6 +52,14 @@ void CommandTask::start() {
     }
     running_ = true;
   }
+  struct Collect {
+    CommandTask& task;
+    ErrorLines::Collection collection;
+    ~Collect() {
+      task.failures_ = collection.failures();
+      task.failureTexts_ = collection.texts();
+    }
+  } const collect{*this, {}};
   try {
     sizeBefore_ = JSONTable::size();
     parserResult_ = Parser::parse_line(text_, true, true);

@@ -1,5 +1,6 @@
 #include "rpc/ZULrpcService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <regex>
@@ -17,6 +18,21 @@ bool expectsNoResult(std::string const& text) {
   for (auto const& pattern : patterns)
     if (std::regex_search(text, pattern)) return true;
   return false;
+}
+
+// The error lines of a failed call travel in the status message, a header of
+// the answer, which clients take only up to a few kilobytes: the lines are
+// cut after this many characters (at a line end), and the rest is counted.
+constexpr std::size_t FAILURE_MESSAGE_LIMIT = 4000;
+
+std::string failureMessage(CommandTask const& task) {
+  std::string text = task.failureTexts();
+  if (text.empty()) return "the line failed";
+  if (text.size() <= FAILURE_MESSAGE_LIMIT) return text;
+  std::size_t cut = text.rfind('\n', FAILURE_MESSAGE_LIMIT);
+  cut = cut == std::string::npos ? FAILURE_MESSAGE_LIMIT : cut + 1;
+  std::size_t const rest = std::count(text.begin() + cut, text.end(), '\n');
+  return text.substr(0, cut) + "... and " + std::to_string(rest) + " more lines\n";
 }
 
 // How often a waiting call looks whether its client has gone.
@@ -73,6 +89,7 @@ grpc::Status ZULrpcService::execCommand(grpc::ServerContext* context, const zulr
   if (task->dropped())
     return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
   response->set_command(request->str());
+  if (task->failures() > 0) return grpc::Status(grpc::StatusCode::UNKNOWN, failureMessage(*task));
   response->set_result(answer(*task));
   return grpc::Status::OK;
 }

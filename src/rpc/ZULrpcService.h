@@ -8,7 +8,10 @@
 // "Flux Params", "Domain", "WorkArea", "Optimize Speed Range"; "[ \"No
 // result was stored\" ]" when the table did not grow; the one new entry; or
 // an array of the new entries in table order. Every request that ran gets
-// the status OK; one that the GUI thread did not take, or that was still
+// the status OK, unless it failed: a request during which a failure was
+// counted (an error line, or a line the command layer refused, the count
+// that decides a batch run's status) gets UNKNOWN with those lines as its
+// message (cut after a few kilobytes). One that the GUI thread did not take, or that was still
 // queued when the event loop ended ("Quit" ends it), gets UNAVAILABLE; one
 // whose client cancelled it or let its deadline pass before its text started
 // to run is dropped (the text never runs) and gets CANCELLED.
