@@ -807,6 +807,23 @@ TEST_F(Program, EverySaveRefusesANameTheFileSystemRejects) {
   EXPECT_EQ(written, (std::vector<std::string>{"closed", "list", "loop", "run.out", "script"}));
 }
 
+// A saddle to saddle-node connection that a command asks for and that the
+// SSN method cannot start (the left state's orbits do not both cross) is a
+// failed line: its error line counts, and the run ends with status 1.
+TEST_F(Program, ASaddleToSaddleNodeConnectionThatCannotStartFailsTheRun) {
+  for (std::string const line : {"Saddle to Saddle-Node Connection at points: 0.2 0.3 0.3 0.3", "SSN Bisection Start"}) {
+    writeFile(dir_ / "script", line + "\n");
+    Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+    EXPECT_EQ(r.status, 1) << line << "\n" << r.err;
+    std::vector<std::string> errors;
+    for (auto const& l : lines(r.err))
+      if (l.rfind("ERROR: ", 0) == 0) errors.push_back(l);
+    EXPECT_EQ(errors, std::vector<std::string>{"ERROR: SSNConnection<N>::bisectionUsingSSNMethod(): this->status() = "
+                                               "InvalidLeftEquilibrium"})
+        << line;
+  }
+}
+
 // Extensions in a batch run: the Hugoniot extension through the closest
 // point, its save and read-back, the consult of its signs, the boundary
 // extension of each side, the names that are not enrolled, and the replay
