@@ -203,6 +203,22 @@ TEST_F(Program, SendAndReceiveTheReferenceStateAndTheSense) {
                                       "Send RefState: sent.json"}));
 }
 
+// A file name is the rest of its line, blanks and all, in a script and on
+// the command line: never a silent other file cut at the first blank.
+TEST_F(Program, FileNamesKeepTheirBlanks) {
+  writeFile(dir_ / "my", "an earlier file\n");
+  writeFile(dir_ / "in put", "Family: Fast\nOutput Filename: my out.txt\nSense: Backward\n"
+                             "Error Filename: my err.txt\nSend RefState: /nonexistent/x.json\n");
+  Outcome const r = run({"-p", "batch", "-i", "in put", "-o", "first out"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(readFile(dir_ / "my"), "an earlier file\n");
+  EXPECT_FALSE(fs::exists(dir_ / "first"));
+  EXPECT_EQ(journal("first out"), (std::vector<std::string>{"Family: Fast", "Output Filename: my out.txt"}));
+  EXPECT_EQ(journal("my out.txt"), (std::vector<std::string>{"Sense: Backward", "Error Filename: my err.txt",
+                                                             "Send RefState: /nonexistent/x.json"}));
+  EXPECT_NE(readFile(dir_ / "my err.txt").find("ERROR: cannot open '/nonexistent/x.json'"), std::string::npos);
+}
+
 TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
   writeFile(dir_ / "script",
             "Family: Fast\nFlux Params: 2 0.5 0.4\nWorkArea Resol.: 2 64 64\nSpeed Interval: 2 -1 2\n"
