@@ -23,6 +23,7 @@
 
 #include "TestFiles.h"
 #include "ZULrpc.grpc.pb.h"
+#include "rpc/ZULrpcService.h"
 #include "ZulRun.h"
 
 namespace {
@@ -156,6 +157,69 @@ TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
   EXPECT_EQ(text.find("# expired"), std::string::npos) << text;
   EXPECT_EQ(text.find("# cancelled"), std::string::npos) << text;
   EXPECT_NE(text.find("# after\n"), std::string::npos) << text;
+}
+
+// While one slow request holds the GUI thread, calls beyond the queue's
+// bound are refused at once (RESOURCE_EXHAUSTED) and every other call waits
+// and is answered. The calls go out at once through the asynchronous stub;
+// the count holds only while the slow request outlasts them (its last line
+// has not run when the last call is answered or refused).
+TEST_F(RpcLoad, CallsBeyondTheQueuesBoundAreRefusedAndTheOthersAnswered) {
+  startOn(50196);
+  auto slowStub = largeStub();
+  ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
+  std::string slow = "Send RefState: started.json";
+  for (int i = 0; i < 15; ++i) slow += ";Hugoniot at point: 0.2 0.3";
+  slow += ";Send RefState: finished.json";
+  std::thread slowCall([&] { EXPECT_TRUE(call(*slowStub, slow, 600s).ok()); });
+  auto const begin = Clock::now();
+  while (!std::filesystem::exists(dir_ / "started.json") && Clock::now() - begin < 60s)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "started.json"));
+
+  int const sent = int(MAX_RPC_QUEUE()) + 88;
+  auto s = stub();
+  grpc::CompletionQueue queue;
+  struct Pending {
+    grpc::ClientContext context;
+    zulrpc::Response response;
+    grpc::Status status;
+  };
+  std::vector<std::unique_ptr<Pending>> calls;
+  for (int i = 0; i < sent; ++i) {
+    auto& p = *calls.emplace_back(std::make_unique<Pending>());
+    p.context.set_deadline(std::chrono::system_clock::now() + 120s);
+    zulrpc::Command command;
+    command.set_str("# queued " + std::to_string(i));
+    auto reader = s->AsyncexecCommand(&p.context, command, &queue);
+    reader->Finish(&p.response, &p.status, &p);
+  }
+  int refused = 0, answered = 0;
+  bool outlasted = true;
+  for (int i = 0; i < sent; ++i) {
+    void* tag = nullptr;
+    bool ok = false;
+    ASSERT_TRUE(queue.Next(&tag, &ok));
+    auto const& p = *static_cast<Pending*>(tag);
+    if (p.status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED) {
+      ++refused;
+      // Refusals come at once, while the slow request still runs.
+      outlasted = outlasted && !std::filesystem::exists(dir_ / "finished.json");
+    } else {
+      EXPECT_TRUE(p.status.ok()) << p.status.error_code() << " " << p.status.error_message();
+      ++answered;
+    }
+  }
+  slowCall.join();
+  queue.Shutdown();
+  EXPECT_EQ(refused + answered, sent);
+  if (outlasted) {
+    EXPECT_EQ(refused, sent - int(MAX_RPC_QUEUE()));
+  }
+  std::cout << "queue bound " << MAX_RPC_QUEUE() << ": " << sent << " calls at once, " << answered << " answered, "
+            << refused << " refused\n";
+  ASSERT_TRUE(call(*s, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
 }
 
 // A read line over RPC, sent alone or met in an input file that a call
