@@ -13,8 +13,8 @@
 //
 // A call whose client has gone (cancelled, or past its deadline) before its
 // text starts to run is dropped: the text never runs and nothing is
-// journaled. The waiting thread withdraws the task when it sees the client
-// go; the GUI thread asks the client's state once more right before it runs
+// journaled. The call withdraws the task when it learns that the client has
+// gone (from any thread); the GUI thread asks the client's state once more right before it runs
 // the text. Once the text runs, it runs to its end.
 #include <cstddef>
 #include <functional>
@@ -42,7 +42,7 @@ public:
   // command layer refused), and the texts of those reported, in order.
   std::size_t failures() const { return failures_; }
   std::string const& failureTexts() const { return failureTexts_; }
-  // On the waiting thread: drops the task if its text has not started; true
+  // On the call's thread: drops the task if its text has not started; true
   // when it is dropped (the text will never run).
   bool withdraw();
   // True when the task was dropped, by withdraw() or because the client had
