@@ -212,9 +212,9 @@ void ZUL::setupResultFactory() {
 }
 
 void ZUL::setupMiscellaneousCommands() {
-  commandSetup.notifierWidget(io.inputFilename);
-  commandSetup.notifierWidget(io.outputFilename);
-  commandSetup.notifierWidget(io.errorFilename);
+  // A file name is the rest of the line, blanks and all.
+  for (Primal<std::string>* file : {&io.inputFilename, &io.outputFilename, &io.errorFilename})
+    commandFactory.enroll<TextLineSettingCommand>(file->notifier_.search_string(), file->notifier_);
   commandSetup.notifierWidget(io.fileType);
   commandSetup.notifierWidget(io.inputMode);
   commandSetup.notifierWidget(io.ignoreInputPanels);

@@ -1,8 +1,11 @@
 #include "commands/FileCommands.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "SaveFile.h"
 #include "StringUtilities.h"
@@ -19,12 +22,21 @@ std::string extension() {
   }
 }
 
+// Whether a file of this name exists. Only "no such file" means free: any
+// other failure of the check (a name too long, a loop of symbolic links, a
+// folder that may not be searched, a component that is no folder) would
+// fail again under every counter, so it ends the search.
 bool taken(std::string const& name) {
-  std::error_code ec;
-  return std::filesystem::exists(name, ec) || ec;
+  struct ::stat st;
+  if (::lstat(name.c_str(), &st) == 0) return true;
+  if (errno == ENOENT) return false;
+  throw SaveToFileCommand::Unusable(name, std::error_code(errno, std::generic_category()).message());
 }
 
 }  // namespace
+
+SaveToFileCommand::Unusable::Unusable(std::string const& name, std::string const& reason)
+    : std::runtime_error("cannot open '" + name + "': " + reason) {}
 
 std::string SaveToFileCommand::fileName(std::string const& base) {
   std::string const ext = extension();
@@ -39,7 +51,13 @@ std::string SaveToFileCommand::fileName(std::string const& base) {
 }
 
 void SaveToFileCommand::execute(std::string const& args) {
-  std::string const name = fileName(stripSurroundingWhiteSpace(args));
+  std::string name;
+  try {
+    name = fileName(stripSurroundingWhiteSpace(args));
+  } catch (Unusable const& e) {
+    Parser::error(e.what());
+    return;
+  }
   // The name is free, and stays so: a file made under it meanwhile is not
   // overwritten, the save fails instead.
   SaveFile file(name, SaveFile::Replace::never);

@@ -7,12 +7,16 @@
 // gets a counter (curve.zul, curve1.zul, curve2.zul, ...). In the internal
 // style a companion file name + ".in" receives the run's journal so far (the
 // copy of standard output), and the counter is raised until both the file
-// and its companion are free, so that the pair belongs together.
+// and its companion are free, so that the pair belongs together. A name
+// whose check fails other than for want of the file (too long, a loop of
+// symbolic links, a folder that may not be searched) is refused with one
+// error line naming the file and the reason, and nothing is written.
 //
 // Read: the file name is the argument text trimmed, as it stands; the result
 // is read with its extract and is neither made, drawn nor stored.
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "Extractable.h"
@@ -25,7 +29,15 @@ public:
       : result_(result), journal_(journal) {}
   void execute(std::string const& args) override;
 
-  // The name of the file a save with this base name writes now.
+  // A name whose existence cannot be told: its text names the file and the
+  // reason.
+  class Unusable : public std::runtime_error {
+  public:
+    Unusable(std::string const& name, std::string const& reason);
+  };
+
+  // The name of the file a save with this base name writes now; throws
+  // Unusable when the check of a candidate fails.
   static std::string fileName(std::string const& base);
 
 private:

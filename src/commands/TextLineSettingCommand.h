@@ -3,7 +3,8 @@
 // as a command name ("Curtain Surface Curve: Rarefaction Curve"): the value
 // becomes the argument text with the white space at both ends removed, and
 // the setting publishes it. The settings command of other text settings
-// reads one word only, which would cut such a name after its first word.
+// reads one word only, which would cut such a name after its first word (a
+// file name "my out.txt" would become the file "my").
 #include <string>
 
 #include "StringUtilities.h"

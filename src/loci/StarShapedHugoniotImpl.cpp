@@ -39,6 +39,9 @@ constexpr double ASYMPTOTE_OFFSET = 1e-6;
 // its ends: the weights of the end angles (ARC_END_KEEP = 1 - ARC_END_INSET).
 constexpr double ARC_END_INSET = 1e-6;
 constexpr double ARC_END_KEEP = 0.999999;
+// The factor between the steps that the arcs of a domain need at most and
+// the steps allowed (rounding of the step, angles at the interval ends).
+constexpr double ARC_STEP_SAFETY = 2.0;
 
 enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
 char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
@@ -349,6 +352,16 @@ void StarShapedHugoniotImpl::boundaryAnglesFromForms(char const* function) {
         angles.push_back(std::atan2(-(K * f_ + c_ * dx), K * g_ + c_ * dy));
     } else {
       angles = rootAngles(eq);
+      // A reference state on the edge's line (K = 0) makes the equation
+      // N (beta s + alpha c) = 0, whose polynomial in the solved variable
+      // can lose its leading power: the lost root lies at infinity, the
+      // direction c = 0 in the tangent form and s = 0 in the cotangent form.
+      // On a lower edge that direction runs along the edge into the domain,
+      // and the arcs beside it would otherwise be paired across it.
+      double const lead = tangentForm_ ? eq.front() : eq.back();
+      double largest = 0;
+      for (double v : eq) largest = std::max(largest, std::abs(v));
+      if (largest > 0 && std::abs(lead) <= tiny * largest) angles.push_back(tangentForm_ ? pi / 2 : 0.0);
     }
     if (debug) std::cerr << "StarShapedHugoniotImpl::" << function << "(): " << edgeNames[edge] << '\n';
     for (double th : angles) {
@@ -439,39 +452,39 @@ void StarShapedHugoniotImpl::calculatePairedAngles() {
   list("after being paired\n", "boundary intersection angles #");
 }
 
+// Each line through U0 is clipped to the domain, a convex polygon: with the
+// direction e = (cos phi, sin phi), every edge's half-plane n . (U0 + t e -
+// corner) <= 0 bounds t from one side, and the end points are U0 + t e at the
+// tightest bounds. A line that reaches no edge on one side (parallel to the
+// edges that would bound it) cannot occur inside a bounded domain.
 void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLines() {
   lineSegments_.clear();
   DVec const& lo = grid_.lower_;
   DVec const& up = grid_.upper_;
   double const dx = up[0] - lo[0], dy = up[1] - lo[1];
-  double const x0 = refState_[0], y0 = refState_[1];
-  auto passes = [](double al) { return -EDGE_PARAMETER_MARGIN < al && al < EDGE_PARAMETER_UPPER; };
+  // Outward normals and a point of each edge.
+  std::vector<std::pair<DVec, DVec>> halfPlanes{{VecMat::makeVector(-1.0, 0.0), lo},
+                                                 {VecMat::makeVector(0.0, -1.0), lo}};
+  if (grid_.shape_ == Shape::Triangular) {
+    halfPlanes.emplace_back(VecMat::makeVector(dy, dx), VecMat::makeVector(up[0], lo[1]));
+  } else {
+    halfPlanes.emplace_back(VecMat::makeVector(1.0, 0.0), up);
+    halfPlanes.emplace_back(VecMat::makeVector(0.0, 1.0), up);
+  }
   for (double phi : lineAngles_) {
-    double const c = std::cos(phi), s = std::sin(phi);
-    bool haveFirst = false, haveSecond = false;
-    DVec P0, P1;
-    if (c != 0) {
-      DVec const P = VecMat::makeVector(lo[0], y0 - (x0 - lo[0]) * std::tan(phi));
-      if (passes((P[1] - lo[1]) / dy)) P0 = P, haveFirst = true;
+    DVec const e = VecMat::makeVector(std::cos(phi), std::sin(phi));
+    double lowT = -INFINITY, highT = INFINITY;
+    for (auto const& [n, corner] : halfPlanes) {
+      double const speed = n * e;
+      double const gap = n * (corner - refState_);  // n . (corner - U0) >= 0 inside
+      if (speed > 0)
+        highT = std::min(highT, gap / speed);
+      else if (speed < 0)
+        lowT = std::max(lowT, gap / speed);
     }
-    if (!haveFirst && s != 0) P0 = VecMat::makeVector(x0 - (y0 - lo[1]) / std::tan(phi), lo[1]), haveFirst = true;
-    if (grid_.shape_ == Shape::Triangular) {
-      double const den = dy * c + dx * s;
-      if (den != 0) {
-        double const K = dy * (x0 - up[0]) + dx * (y0 - lo[1]);
-        P1 = refState_ + (-K / den) * VecMat::makeVector(c, s);
-        haveSecond = true;
-      }
-    } else {
-      if (c != 0) {
-        DVec const P = VecMat::makeVector(up[0], y0 + (up[0] - x0) * std::tan(phi));
-        if (passes((P[1] - lo[1]) / dy)) P1 = P, haveSecond = true;
-      }
-      if (!haveSecond && s != 0)
-        P1 = VecMat::makeVector(x0 + (up[1] - y0) / std::tan(phi), up[1]), haveSecond = true;
-    }
-    if (!haveFirst || !haveSecond) throw std::logic_error("Hugoniot line does not intersect boundary");
-    lineSegments_.emplace_back(P0, P1);
+    if (!std::isfinite(lowT) || !std::isfinite(highT) || lowT > highT)
+      throw std::logic_error("Hugoniot line does not intersect boundary");
+    lineSegments_.emplace_back(refState_ + lowT * e, refState_ + highT * e);
   }
 }
 
@@ -490,14 +503,45 @@ void StarShapedHugoniotImpl::make() {
   calculatePairedAngles();
   calculateBoundaryIntersectionAnglesForLines();
 
+  // A curve of degree three meets a line at most three times, so (Cauchy-
+  // Crofton) its length inside a convex domain is at most 3/2 of the
+  // perimeter; a step advances h radians or about h of arc length, so the
+  // arcs need at most (pi + 3/2 perimeter) / h steps. Twice that bounds the
+  // steps of every arc together, whatever rounding does to the angles.
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const width = up[0] - lo[0], height = up[1] - lo[1];
+  double const perimeter = grid_.shape_ == Shape::Triangular ? width + height + std::hypot(width, height)
+                                                             : 2 * (width + height);
+  double const stepBound = ARC_STEP_SAFETY * (pi + 1.5 * perimeter) / h_;
+  std::size_t stepsLeft = stepBound < 1e9 ? std::size_t(stepBound) + boundaryAngles_.size() : std::size_t(1e9);
+  bool reported = false;
   for (std::size_t k = 0; k + 1 < boundaryAngles_.size(); k += 2) {
     double const ta = boundaryAngles_[k], tb = boundaryAngles_[k + 1];
-    auto& comp = output_.emplace_back();
+    auto* comp = &output_.emplace_back();
+    bool split = false;  // comp was begun where the arc left the domain
     double const last = ARC_END_KEEP * tb + ARC_END_INSET * ta;
     for (double th = ARC_END_KEEP * ta + ARC_END_INSET * tb; th <= last;) {
-      ConsPoint<2> p;
-      p.coords_ = pointAt(th);
-      comp.push_back(p);
+      if (stepsLeft == 0) {
+        if (!reported)
+          ErrorLines::warning("StarShapedHugoniotImpl::make(): more steps than the domain's arcs need at theta = ",
+                              th, "; the arc ends there\n");
+        reported = true;
+        break;
+      }
+      --stepsLeft;
+      // Only points of the domain belong to the locus: an arc that leaves it
+      // (an angle interval that rounding misjudged) ends there and goes on
+      // as a new polyline where it comes back.
+      DVec const P = pointAt(th);
+      if (insideDomain(P)) {
+        ConsPoint<2> p;
+        p.coords_ = P;
+        comp->push_back(p);
+      } else if (!comp->empty()) {
+        comp = &output_.emplace_back();
+        split = true;
+      }
       double const next = th + deltaTheta(th);
       // A zero or NaN step, or one too small to change the angle, would
       // never end the arc.
@@ -508,6 +552,7 @@ void StarShapedHugoniotImpl::make() {
       }
       th = next;
     }
+    if (split && comp->empty()) output_.pop_back();
   }
   for (auto const& [P0, P1] : lineSegments_) {
     auto& comp = output_.emplace_back();

@@ -116,8 +116,12 @@ void SSNConnection<2>::makeUsingSSNMethod() {
   readTolerances();
   if (debug) std::cerr << "\nSSNConnection<N>::bisectionUsingSSNMethod():\n";
   auto const errorLine = [this] {
-    ErrorLines::uncountedError("SSNConnection<N>::bisectionUsingSSNMethod(): ", "this->status() = ", status_,
-                               '\n');
+    auto const text = ErrorLines::text("SSNConnection<N>::bisectionUsingSSNMethod(): ", "this->status() = ", status_,
+                                       '\n');
+    if (countsFailures_)
+      ErrorLines::error(text);
+    else
+      ErrorLines::uncountedError(text);
   };
   prev_ = prevRefState_;
   next_ = nextRefState_;

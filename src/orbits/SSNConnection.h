@@ -67,6 +67,11 @@ public:
   ShockWave<2>& shockWave_;
   DVec lastChangePoint_{0.0};
   bool recordConnections_ = false;
+  // Whether the error line of an SSN method that ends without a connection
+  // counts as a failure of the running line: it does for the connections
+  // that a command asks for, not for the trials of a search (the
+  // transitional boundary's), where no connection is an outcome.
+  bool countsFailures_ = true;
   std::list<std::shared_ptr<StandaloneSSConnection<2>>> ssConnections_;
 
 private:

@@ -28,7 +28,11 @@ public:
   StandaloneSSNConnection(FactoryShared<Result, UnrecognizedResult> const& factory, ConsLaw<2> const& law,
                           Scales<2> const& scales, ProfileODEConfig<2> const& config, ShockWave<2>& shockWave)
       : SSNConnection<2>(factory, law, scales, StandaloneSSNConnectionBase<2>::sense, state1, state2, state3,
-                         config, shockWave) {}
+                         config, shockWave) {
+    // Made by name for the trials of a search: a trial without a connection
+    // is no failure of the running line.
+    countsFailures_ = false;
+  }
   StandaloneSSNConnection(StandaloneSSNConnection const&) = delete;
   StandaloneSSNConnection& operator=(StandaloneSSNConnection const&) = delete;
 

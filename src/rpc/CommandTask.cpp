@@ -42,7 +42,7 @@ void CommandTask::start() {
     ~Stop() { task.stop(); }
   } const stop{*this};
   {
-    // The waiting thread cannot withdraw the task (and leave) while the
+    // The call cannot withdraw the task (and be finished) while the
     // client's state is asked here.
     std::lock_guard<std::mutex> lock(turnMutex_);
     if (dropped_) return;
@@ -52,6 +52,14 @@ void CommandTask::start() {
     }
     running_ = true;
   }
+  struct Collect {
+    CommandTask& task;
+    ErrorLines::Collection collection;
+    ~Collect() {
+      task.failures_ = collection.failures();
+      task.failureTexts_ = collection.texts();
+    }
+  } const collect{*this, {}};
   try {
     sizeBefore_ = JSONTable::size();
     parserResult_ = Parser::parse_line(text_, true, true);

@@ -57,11 +57,9 @@ ZULrpcServerImpl::ZULrpcServerImpl(std::string address) : address_(std::move(add
   // workbench must be told that its port is taken instead.
   builder_->AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
   builder_->AddListeningPort(address_, grpc::InsecureServerCredentials(), &selectedPort_);
-  // Every call holds a thread of the server while it waits for the GUI
-  // thread, which runs one line at a time: without a bound, a crowd of
-  // clients makes the server grow threads without end. With the bound, a call
-  // that finds no thread is refused at once (RESOURCE_EXHAUSTED) and every
-  // call taken is answered.
+  // The command calls wait for the GUI thread in a bounded queue without
+  // holding a thread (the service's reactors); the threads that run the
+  // synchronous services (health check, reflection) stay bounded.
   grpc::ResourceQuota quota("ZULrpc");
   quota.SetMaxThreads(static_cast<int>(MAX_RPC_THREADS()));
   builder_->SetResourceQuota(quota);

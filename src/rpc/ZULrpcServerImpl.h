@@ -22,8 +22,8 @@
 #include "app/Task.h"
 #include "rpc/ZULrpcService.h"
 
-// The most threads the server uses to run calls; a call that finds none
-// free is refused with RESOURCE_EXHAUSTED.
+// The most threads the server uses to run calls of its synchronous services
+// (health check, reflection).
 std::size_t MAX_RPC_THREADS();
 
 class ZULrpcServerImpl : public Task {

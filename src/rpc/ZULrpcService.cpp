@@ -1,10 +1,13 @@
 #include "rpc/ZULrpcService.h"
 
-#include <chrono>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <regex>
 
-#include "app/GUIThread.h"
+#include "app/GUIHandOff.h"
 #include "rpc/CommandTask.h"
 
 namespace {
@@ -19,8 +22,61 @@ bool expectsNoResult(std::string const& text) {
   return false;
 }
 
-// How often a waiting call looks whether its client has gone.
-constexpr auto clientCheckInterval = std::chrono::milliseconds(20);
+// The error lines of a failed call travel in the status message, a header of
+// the answer, which clients take only up to a few kilobytes: the lines are
+// cut after this many characters (at a line end), and the rest is counted.
+constexpr std::size_t FAILURE_MESSAGE_LIMIT = 4000;
+
+std::string failureMessage(CommandTask const& task) {
+  std::string text = task.failureTexts();
+  if (text.empty()) return "the line failed";
+  if (text.size() <= FAILURE_MESSAGE_LIMIT) return text;
+  std::size_t cut = text.rfind('\n', FAILURE_MESSAGE_LIMIT);
+  cut = cut == std::string::npos ? FAILURE_MESSAGE_LIMIT : cut + 1;
+  std::size_t const rest = std::count(text.begin() + cut, text.end(), '\n');
+  return text.substr(0, cut) + "... and " + std::to_string(rest) + " more lines\n";
+}
+
+// One call in flight. Its reactor is finished exactly once, by whichever
+// comes first: the GUI thread after the text ran (or found it dropped), the
+// hand-off when the event loop ended before the text ran, or gRPC's thread
+// when the client went (cancelled, or let its deadline pass) before the text
+// started. The state outlives the reactor, which gRPC deletes once done.
+struct CallState {
+  std::mutex mutex;
+  grpc::ServerUnaryReactor* reactor = nullptr;  // null once finished
+  zulrpc::Response* response = nullptr;
+  std::shared_ptr<CommandTask> task;
+
+  // answer writes the response and gives the status, only while the call is
+  // not finished.
+  void finish(std::function<grpc::Status(zulrpc::Response&)> const& answer) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (reactor == nullptr) return;
+    grpc::Status const status = answer(*response);
+    std::exchange(reactor, nullptr)->Finish(status);
+  }
+  void finish(grpc::Status const& status) {
+    finish([&status](zulrpc::Response&) { return status; });
+  }
+};
+
+grpc::Status droppedStatus() {
+  return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
+}
+
+class CallReactor : public grpc::ServerUnaryReactor {
+public:
+  explicit CallReactor(std::shared_ptr<CallState> state) : state_(std::move(state)) {}
+  // The client has gone: a text that has not started never runs.
+  void OnCancel() override {
+    if (state_->task && state_->task->withdraw()) state_->finish(droppedStatus());
+  }
+  void OnDone() override { delete this; }
+
+private:
+  std::shared_ptr<CallState> state_;
+};
 
 }  // namespace
 
@@ -51,28 +107,47 @@ std::string ZULrpcService::answer(CommandTask const& task) {
   return joined + "]";
 }
 
-grpc::Status ZULrpcService::execCommand(grpc::ServerContext* context, const zulrpc::Command* request,
-                                        zulrpc::Response* response) {
-  // The context lives until this function returns, and the task asks it
-  // only while this thread waits below.
-  auto const task = std::make_shared<CommandTask>(request->str(), [context] { return context->IsCancelled(); });
-  GUIThread<CommandTask> onGUI(task);
-  try {
-    onGUI.start();
-  } catch (std::exception const& e) {
-    return grpc::Status(grpc::StatusCode::UNAVAILABLE, e.what());
-  }
-  // A client that goes while its call waits for the GUI thread withdraws
-  // the call, unless its text has started.
-  while (!task->waitFor(clientCheckInterval)) {
-    if (context->IsCancelled() && task->withdraw())
-      return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
-  }
-  if (task->cancelled())
-    return grpc::Status(grpc::StatusCode::UNAVAILABLE, "the program ended before the command ran");
-  if (task->dropped())
-    return grpc::Status(grpc::StatusCode::CANCELLED, "the call was dropped before its command ran");
-  response->set_command(request->str());
-  response->set_result(answer(*task));
+std::size_t MAX_RPC_QUEUE() { return 512; }
+
+grpc::Status ZULrpcService::reply(CommandTask const& task, std::string const& text, zulrpc::Response& response) {
+  response.set_command(text);
+  if (task.failures() > 0) return grpc::Status(grpc::StatusCode::UNKNOWN, failureMessage(task));
+  response.set_result(answer(task));
   return grpc::Status::OK;
+}
+
+grpc::ServerUnaryReactor* ZULrpcService::execCommand(grpc::CallbackServerContext* context,
+                                                     const zulrpc::Command* request, zulrpc::Response* response) {
+  auto const state = std::make_shared<CallState>();
+  auto* const reactor = new CallReactor(state);
+  state->reactor = reactor;
+  state->response = response;
+  // Past the queue's bound a call is refused at once.
+  if (queued_.fetch_add(1) >= MAX_RPC_QUEUE()) {
+    --queued_;
+    state->finish(grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                               "too many calls wait for the GUI thread; try again later"));
+    return reactor;
+  }
+  // The GUI thread asks the client's state right before it runs the text;
+  // the context lives until the call is finished, which is not before then.
+  auto const task = std::make_shared<CommandTask>(request->str(), [context] { return context->IsCancelled(); });
+  state->task = task;
+  std::string const text = request->str();
+  auto run = [this, state, task, text] {
+    --queued_;
+    task->start();
+    if (task->dropped()) return state->finish(droppedStatus());
+    state->finish([&](zulrpc::Response& r) { return reply(*task, text, r); });
+  };
+  auto cancel = [this, state, task] {
+    --queued_;
+    task->cancel();
+    state->finish(grpc::Status(grpc::StatusCode::UNAVAILABLE, "the program ended before the command ran"));
+  };
+  if (!GUIHandOff::post(run, cancel)) {
+    --queued_;
+    state->finish(grpc::Status(grpc::StatusCode::UNAVAILABLE, "the GUI thread did not accept the task"));
+  }
+  return reactor;
 }

@@ -2,7 +2,7 @@
 // clients cancel or let expire, and a "Quit" while clients keep sending.
 // Every call that the server takes is answered, a call dropped before its
 // line started never runs it, the server's threads stay bounded, and after
-// "Quit" no line runs and the program ends with status 0. The lines are
+// "Quit" no line runs and the program ends. The lines are
 // comments, echoed into the journal (the output file), which therefore shows
 // which calls ran. Each test uses a port of its own.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 
 #include "TestFiles.h"
 #include "ZULrpc.grpc.pb.h"
+#include "rpc/ZULrpcService.h"
 #include "ZulRun.h"
 
 namespace {
@@ -158,6 +159,69 @@ TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
   EXPECT_NE(text.find("# after\n"), std::string::npos) << text;
 }
 
+// While one slow request holds the GUI thread, calls beyond the queue's
+// bound are refused at once (RESOURCE_EXHAUSTED) and every other call waits
+// and is answered. The calls go out at once through the asynchronous stub;
+// the count holds only while the slow request outlasts them (its last line
+// has not run when the last call is answered or refused).
+TEST_F(RpcLoad, CallsBeyondTheQueuesBoundAreRefusedAndTheOthersAnswered) {
+  startOn(50196);
+  auto slowStub = largeStub();
+  ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
+  std::string slow = "Send RefState: started.json";
+  for (int i = 0; i < 15; ++i) slow += ";Hugoniot at point: 0.2 0.3";
+  slow += ";Send RefState: finished.json";
+  std::thread slowCall([&] { EXPECT_TRUE(call(*slowStub, slow, 600s).ok()); });
+  auto const begin = Clock::now();
+  while (!std::filesystem::exists(dir_ / "started.json") && Clock::now() - begin < 60s)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "started.json"));
+
+  int const sent = int(MAX_RPC_QUEUE()) + 88;
+  auto s = stub();
+  grpc::CompletionQueue queue;
+  struct Pending {
+    grpc::ClientContext context;
+    zulrpc::Response response;
+    grpc::Status status;
+  };
+  std::vector<std::unique_ptr<Pending>> calls;
+  for (int i = 0; i < sent; ++i) {
+    auto& p = *calls.emplace_back(std::make_unique<Pending>());
+    p.context.set_deadline(std::chrono::system_clock::now() + 120s);
+    zulrpc::Command command;
+    command.set_str("# queued " + std::to_string(i));
+    auto reader = s->AsyncexecCommand(&p.context, command, &queue);
+    reader->Finish(&p.response, &p.status, &p);
+  }
+  int refused = 0, answered = 0;
+  bool outlasted = true;
+  for (int i = 0; i < sent; ++i) {
+    void* tag = nullptr;
+    bool ok = false;
+    ASSERT_TRUE(queue.Next(&tag, &ok));
+    auto const& p = *static_cast<Pending*>(tag);
+    if (p.status.error_code() == grpc::StatusCode::RESOURCE_EXHAUSTED) {
+      ++refused;
+      // Refusals come at once, while the slow request still runs.
+      outlasted = outlasted && !std::filesystem::exists(dir_ / "finished.json");
+    } else {
+      EXPECT_TRUE(p.status.ok()) << p.status.error_code() << " " << p.status.error_message();
+      ++answered;
+    }
+  }
+  slowCall.join();
+  queue.Shutdown();
+  EXPECT_EQ(refused + answered, sent);
+  if (outlasted) {
+    EXPECT_EQ(refused, sent - int(MAX_RPC_QUEUE()));
+  }
+  std::cout << "queue bound " << MAX_RPC_QUEUE() << ": " << sent << " calls at once, " << answered << " answered, "
+            << refused << " refused\n";
+  ASSERT_TRUE(call(*s, "Quit", 60s).ok());
+  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+}
+
 // A read line over RPC, sent alone or met in an input file that a call
 // names, runs once (a loop never runs the same read line twice): each call
 // is answered and the calls after them are served.
@@ -190,12 +254,14 @@ TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {
 }
 
 // A hundred clients send twenty calls each; some calls have deadlines too
-// short to be served and some are cancelled. Every call with a long deadline
-// is answered (or refused at once when all the server's threads are busy),
-// its line journaled once; no refused call's line runs; the process keeps a
-// bounded number of threads. Then "Quit" comes while clients keep sending:
+// short to be served. Every call with a long deadline waits for the GUI
+// thread in the server's queue and is answered with its real status (every
+// seventh line fails, and answers with its error line), its line journaled
+// once; a
+// call that expired runs its line at most once; the process keeps a bounded
+// number of threads. Then "Quit" comes while clients keep sending:
 // nothing runs after it, calls sent after its answer are refused, and the
-// program ends with status 0.
+// program ends (with status 1, for the failed lines).
 TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   startOn(50192);
   int const baseline = threadsOf(run_->pid());
@@ -214,6 +280,7 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
     std::string line;
     grpc::StatusCode code;
     bool shortLived;  // a short deadline or a cancellation
+    bool failing;     // a line that fails
   };
   std::mutex outcomesMutex;
   std::vector<Outcome> outcomes;
@@ -222,7 +289,10 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
     clients.emplace_back([&, c] {
       auto s = stub();
       for (int r = 0; r < 20; ++r) {
-        std::string const line = "# load " + std::to_string(c) + " " + std::to_string(r);
+        // Every seventh line fails (its folder does not exist).
+        bool const failing = r % 7 == 3;
+        std::string const line = (failing ? "Send RefState: /nonexistent/load " : "# load ") + std::to_string(c) +
+                                 " " + std::to_string(r);
         bool const shortLived = (c + r) % 5 == 0;
         grpc::ClientContext context;
         context.set_deadline(std::chrono::system_clock::now() + (shortLived ? 2ms : 60s));
@@ -231,11 +301,17 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
         zulrpc::Response response;
         grpc::Status const status = s->execCommand(&context, command, &response);
         if (status.ok()) {
+          EXPECT_FALSE(failing) << line;
           EXPECT_EQ(response.command(), line);
           EXPECT_EQ(response.result(), "[ \"No result is expected\" ]");
         }
+        if (status.error_code() == grpc::StatusCode::UNKNOWN) {
+          EXPECT_TRUE(failing) << line;
+          EXPECT_EQ(status.error_message(), "ERROR: cannot open '/nonexistent/load " + std::to_string(c) + " " +
+                                                std::to_string(r) + "'\n");
+        }
         std::lock_guard<std::mutex> lock(outcomesMutex);
-        outcomes.push_back({line, status.error_code(), shortLived});
+        outcomes.push_back({line, status.error_code(), shortLived, failing});
       }
     });
   for (auto& t : clients) t.join();
@@ -276,7 +352,8 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   std::this_thread::sleep_for(200ms);
   sending = false;
   for (auto& t : senders) t.join();
-  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+  // The failed lines make the status 1.
+  EXPECT_EQ(run_->waitForExit(), 1) << run_->err();
 
   // The journal, complete now that the program has ended.
   std::map<std::string, int> const counts = lineCounts(journal());
@@ -287,25 +364,20 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   int answered = 0;
   for (auto const& o : outcomes) {
     int const runs = runsOf(o.line);
-    if (o.code == grpc::StatusCode::OK) {
+    if (o.code == (o.failing ? grpc::StatusCode::UNKNOWN : grpc::StatusCode::OK)) {
       ++answered;
       EXPECT_EQ(runs, 1) << o.line;
     } else if (o.shortLived) {
       // Expired before its line started (dropped) or while it ran.
       EXPECT_LE(runs, 1) << o.line;
-      EXPECT_TRUE(o.code == grpc::StatusCode::DEADLINE_EXCEEDED || o.code == grpc::StatusCode::CANCELLED ||
-                  o.code == grpc::StatusCode::RESOURCE_EXHAUSTED)
+      EXPECT_TRUE(o.code == grpc::StatusCode::DEADLINE_EXCEEDED || o.code == grpc::StatusCode::CANCELLED)
           << o.line << " " << o.code;
     } else {
-      // Refused at once: all the server's threads were busy.
-      EXPECT_EQ(o.code, grpc::StatusCode::RESOURCE_EXHAUSTED) << o.line;
-      EXPECT_EQ(runs, 0) << o.line;
+      ADD_FAILURE() << o.line << ": " << o.code;
     }
   }
-  // Calls beyond the bounded call threads are refused at once, so how many
-  // are answered depends on how fast the lines run: on a machine that other
-  // work loads, fewer. The service must still serve a good share of them.
-  EXPECT_GT(answered, 200);
+  int const longLived = int(std::count_if(outcomes.begin(), outcomes.end(), [](Outcome const& o) { return !o.shortLived; }));
+  EXPECT_GE(answered, longLived);
   // gRPC's own threads, the toolkit's and OpenMP's, and at most the bounded
   // number of call threads.
   EXPECT_LE(most - baseline, 24) << "baseline " << baseline << ", most " << most;

@@ -12,10 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <set>
 #include <string>
@@ -62,6 +64,16 @@ protected:
     EXPECT_TRUE(status.ok()) << text << ": " << status.error_message();
     EXPECT_EQ(response.command(), text);
     return response.result();
+  }
+
+  // The status of a request, which must end within the deadline.
+  grpc::Status call(std::string const& text, std::chrono::milliseconds deadline) {
+    grpc::ClientContext context;
+    context.set_deadline(std::chrono::system_clock::now() + deadline);
+    zulrpc::Command command;
+    command.set_str(text);
+    zulrpc::Response response;
+    return stub_->execCommand(&context, command, &response);
   }
 
   grpc::Status rawUnary(std::string const& method, std::string const& request, std::string& response) {
@@ -161,6 +173,36 @@ TEST_F(RpcRun, AnswersTellWhatTheCommandStored) {
     EXPECT_NE(out.find(text), std::string::npos) << text << out;
 }
 
+// A request during which a line failed (an error line, counted as in a
+// batch run) answers with an error status whose message holds the error
+// lines; one that succeeds answers as before. A save to a name that the file
+// system rejects ends at once, and the next call is served at once.
+TEST_F(RpcRun, AFailedLineAnswersWithItsErrorLines) {
+  std::filesystem::create_symlink("loop", dir_ / "loop");
+  startOn(50186);
+  if (HasFatalFailure()) return;
+  struct Case {
+    std::string request, message;
+  } const cases[] = {
+      {"Output Filename: /nonexistent/o", "ERROR: cannot open '/nonexistent/o' for output"},
+      {"Send RefState: /nonexistent/x.json", "ERROR: cannot open '/nonexistent/x.json'\n"},
+      {"RefState: 0.2 0.3; Send RefState: /nonexistent/x.json", "ERROR: cannot open '/nonexistent/x.json'\n"},
+      {"Save Hugoniot to file: " + std::string(249, 'n'), "ERROR: cannot open '" + std::string(249, 'n')},
+      {"Save Hugoniot to file: loop/curve", "ERROR: cannot open 'loop/curve.zul': Too many levels"},
+  };
+  for (auto const& c : cases) {
+    grpc::Status const status = call(c.request, 20s);
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::UNKNOWN) << c.request;
+    std::string const message = status.error_message();
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_TRUE(call("RefState: 0.2 0.3", 2s).ok()) << "after " << c.request;
+  }
+  EXPECT_EQ(send("RefState: 0.2 0.3"), noResult);
+  EXPECT_EQ(send("Quit"), noExpect);
+  EXPECT_EQ(run_->waitForExit(), 1) << run_->err();
+}
+
 TEST_F(RpcRun, ClientsSendingAtOnceAllGetTheirAnswers) {
   startOn(50173);
   constexpr int clients = 6;
@@ -233,8 +275,11 @@ TEST_F(RpcRun, AGraphicsRunShowsItsWindowsUntilEnded) {
 TEST_F(RpcRun, AThrowingCommandIsReportedAndQuitAmidRequestsEndsTheRun) {
   runfiles::writeFile(dir_ / "bad.json", "[1, 2");
   startOn(50175);
-  // The command throws: reported like any failing line, answered as usual.
-  EXPECT_EQ(send("Receive RefState: bad.json"), noResult);
+  // The command throws: reported like any failing line, and answered with
+  // the error line.
+  grpc::Status const failed = call("Receive RefState: bad.json", 60s);
+  EXPECT_EQ(failed.error_code(), grpc::StatusCode::UNKNOWN);
+  EXPECT_NE(failed.error_message().find("parse_error"), std::string::npos) << failed.error_message();
   EXPECT_NE(run_->err().find("parse_error"), std::string::npos) << run_->err();
   EXPECT_EQ(send("Erase"), noExpect);
 

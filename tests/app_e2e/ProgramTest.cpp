@@ -124,6 +124,9 @@ TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {
                         Case{{"--protocol", "http"}, "--protocol"},
                         Case{{"--n_threads", "0"}, "--n_threads"},
                         Case{{"--no-such-option"}, "--no-such-option"},
+                        Case{{"--scale", "nan"}, "--scale: Value nan is not a finite number"},
+                        Case{{"--scale", "inf"}, "--scale: Value inf is not a finite number"},
+                        Case{{"--stipple", "-inf"}, "--stipple: Value -inf is not a finite number"},
                         Case{{"--config", "missing.ini"}, "missing.ini"}}) {
     Outcome const r = run(c.args);
     EXPECT_NE(r.status, 0) << c.args[0];
@@ -132,6 +135,14 @@ TEST_F(Program, OptionErrorsEndWithTheOptionParsersCode) {
   }
   // The thread count also without its underscore.
   EXPECT_EQ(run({"--nthreads", "2", "--version"}).status, 0);
+  // A configuration file's values take the same checks (a NaN scale used to
+  // crash the start of the windows, at every later start).
+  for (std::string const value : {"nan", "inf"}) {
+    writeFile(dir_ / "zul.ini", "scale=" + value + "\n");
+    Outcome const r = run({"--config", "zul.ini", "-p", "batch"});
+    EXPECT_NE(r.status, 0) << value;
+    EXPECT_NE(r.err.find("--scale: Value " + value + " is not a finite number"), std::string::npos) << r.err;
+  }
 }
 
 TEST_F(Program, BatchRunWritesHeaderLabelAndTheEchoedLines) {
@@ -190,6 +201,22 @@ TEST_F(Program, SendAndReceiveTheReferenceStateAndTheSense) {
             (std::vector<std::string>{"RefState: 0.2 0.3", "Send RefState: -", "Receive RefState: state.json",
                                       "Send RefState: -", "Receive Sense: sense.json", "Send Sense: -",
                                       "Send RefState: sent.json"}));
+}
+
+// A file name is the rest of its line, blanks and all, in a script and on
+// the command line: never a silent other file cut at the first blank.
+TEST_F(Program, FileNamesKeepTheirBlanks) {
+  writeFile(dir_ / "my", "an earlier file\n");
+  writeFile(dir_ / "in put", "Family: Fast\nOutput Filename: my out.txt\nSense: Backward\n"
+                             "Error Filename: my err.txt\nSend RefState: /nonexistent/x.json\n");
+  Outcome const r = run({"-p", "batch", "-i", "in put", "-o", "first out"});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(readFile(dir_ / "my"), "an earlier file\n");
+  EXPECT_FALSE(fs::exists(dir_ / "first"));
+  EXPECT_EQ(journal("first out"), (std::vector<std::string>{"Family: Fast", "Output Filename: my out.txt"}));
+  EXPECT_EQ(journal("my out.txt"), (std::vector<std::string>{"Sense: Backward", "Error Filename: my err.txt",
+                                                             "Send RefState: /nonexistent/x.json"}));
+  EXPECT_NE(readFile(dir_ / "my err.txt").find("ERROR: cannot open '/nonexistent/x.json'"), std::string::npos);
 }
 
 TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
@@ -750,6 +777,67 @@ TEST_F(Program, LociOfTheWholeStateSpaceAreMadeStoredSavedAndReadBack) {
   Outcome const a = run({"-p", "batch", "-i", "again", "-o", "again.out"});
   EXPECT_EQ(a.status, 0) << a.err;
   EXPECT_EQ(readFile(dir_ / "g.zul"), saved);
+}
+
+// Every save command, given a name that the file system rejects (too long
+// once the extension and the companion's ".in" are added, a loop of symbolic
+// links on the way, a folder that the user may not enter), ends at once with
+// one counted error line; the run goes on and ends with status 1, and no
+// file is written. A superuser enters every folder, so the run then goes
+// as an ordinary user (setpriv).
+TEST_F(Program, EverySaveRefusesANameTheFileSystemRejects) {
+  writeFile(dir_ / "list", "% SetupCommands\n");
+  Outcome const listing = runWith("", {"-p", "batch", "-r", "-i", "list"});
+  std::vector<std::string> saves;
+  for (auto const& l : lines(listing.err))
+    if (std::regex_match(l, std::regex("Save .* to file"))) saves.push_back(l);
+  EXPECT_EQ(saves.size(), 38U);
+
+  fs::create_symlink("loop", dir_ / "loop");
+  fs::create_directory(dir_ / "closed");
+  std::string wrapper = "timeout 120 ";
+  fs::permissions(dir_ / "closed", fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() == 0) {
+    fs::permissions(dir_, fs::perms::all);
+    wrapper += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  std::vector<std::string> const names{std::string(249, 'n'), "loop/curve", "closed/curve"};
+  std::string script;
+  for (auto const& save : saves)
+    for (auto const& name : names) script += save + ": " + name + "\n";
+  writeFile(dir_ / "script", script);
+  auto const begin = std::chrono::steady_clock::now();
+  Outcome const r = runWith("", {"-p", "batch", "-i", "script", "-o", "run.out"}, "/dev/null", wrapper);
+  double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_LT(seconds, 60);
+  std::vector<std::string> errors;
+  for (auto const& l : lines(r.err))
+    if (l.rfind("ERROR: ", 0) == 0) errors.push_back(l);
+  ASSERT_EQ(errors.size(), 3 * saves.size()) << r.err;
+  for (std::size_t i = 0; i < errors.size(); ++i)
+    EXPECT_EQ(errors[i].rfind("ERROR: cannot open '" + names[i % 3], 0), 0U) << errors[i];
+  std::vector<std::string> written;
+  for (auto const& e : fs::directory_iterator(dir_)) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"closed", "list", "loop", "run.out", "script"}));
+}
+
+// A saddle to saddle-node connection that a command asks for and that the
+// SSN method cannot start (the left state's orbits do not both cross) is a
+// failed line: its error line counts, and the run ends with status 1.
+TEST_F(Program, ASaddleToSaddleNodeConnectionThatCannotStartFailsTheRun) {
+  for (std::string const line : {"Saddle to Saddle-Node Connection at points: 0.2 0.3 0.3 0.3", "SSN Bisection Start"}) {
+    writeFile(dir_ / "script", line + "\n");
+    Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+    EXPECT_EQ(r.status, 1) << line << "\n" << r.err;
+    std::vector<std::string> errors;
+    for (auto const& l : lines(r.err))
+      if (l.rfind("ERROR: ", 0) == 0) errors.push_back(l);
+    EXPECT_EQ(errors, std::vector<std::string>{"ERROR: SSNConnection<N>::bisectionUsingSSNMethod(): this->status() = "
+                                               "InvalidLeftEquilibrium"})
+        << line;
+  }
 }
 
 // Extensions in a batch run: the Hugoniot extension through the closest

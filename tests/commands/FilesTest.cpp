@@ -1,12 +1,14 @@
 // Saved-result file names, the companion journal file, reading results back,
 // and JSON send and receive through the commands.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "Fixture.h"
 #include "IO.h"
 #include "commands/FileCommands.h"
+#include "commands/Parser.h"
 #include "commands/SendReceiveCommand.h"
 #include "results/Makeable.h"
 #include "TestFiles.h"
@@ -104,6 +106,36 @@ TEST_F(FilesTest, ReadingBackAndFileErrors) {
   readPlain.execute(base_ + ".zul");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "WARNING: Reading objects of type Test is not implemented\n");
+}
+
+// A name that the file system rejects (too long once the extension and the
+// companion's ".in" are added, a loop of symbolic links on the way, a
+// component that is a plain file) is refused at once with one counted error
+// line that names the file and the reason; nothing is written.
+TEST_F(FilesTest, ANameTheFileSystemRejectsIsRefusedOnce) {
+  fs::create_symlink("loop", dir_ / "loop");
+  std::ofstream(dir_ / "plain") << "x\n";
+  struct Case {
+    std::string base, reason;
+  } const cases[] = {
+      {(dir_ / std::string(249, 'n')).string(), "File name too long"},
+      {(dir_ / "loop" / "curve").string(), "Too many levels of symbolic links"},
+      {(dir_ / "plain" / "curve").string(), "Not a directory"},
+  };
+  SaveToFileCommand save(text_, journal_);
+  for (auto const& c : cases) {
+    auto const before = Parser::failedLines().load();
+    testing::internal::CaptureStderr();
+    save.execute(c.base);
+    std::string const err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Parser::failedLines().load(), before + 1) << c.reason;
+    EXPECT_EQ(err.rfind("ERROR: cannot open '" + c.base, 0), 0U) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  std::size_t entries = 0;
+  for ([[maybe_unused]] auto const& e : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 2U);  // the link and the plain file
 }
 
 TEST_F(FilesTest, JsonSendAndReceiveOfASetting) {

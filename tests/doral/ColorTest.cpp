@@ -208,6 +208,10 @@ TEST(Graphics, DefaultsAndOptions) {
   EXPECT_DOUBLE_EQ(Graphics::default_stipple_factor(), 2.0);
   std::vector<std::string> bad{"wide", "--stipple"};
   EXPECT_THROW(app.parse(bad), CLI::ParseError);
+  for (std::string text : {"nan", "inf", "-inf"}) {
+    std::vector<std::string> infinite{text, "--stipple"};
+    EXPECT_THROW(app.parse(infinite), CLI::ValidationError) << text;
+  }
   Graphics::default_linewidth() = Graphics::Thin;
   Graphics::default_stipple_factor() = 1;
 }

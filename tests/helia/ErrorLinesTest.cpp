@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "StreamCapture.h"
 
@@ -33,6 +34,26 @@ TEST(ErrorLines, EachKindHasItsMarkerAndOnlyFailuresCount) {
     EXPECT_EQ(err.str(), c.text);
     EXPECT_EQ(ErrorLines::count() - before, c.counted) << c.text;
   }
+}
+
+// A collection sees the failures of its lifetime, on every thread, with
+// their texts; an inner one only those of its own; uncounted lines are not
+// failures.
+TEST(ErrorLines, ACollectionGathersTheFailuresOfItsLifetime) {
+  StreamCapture err(std::cerr);
+  ErrorLines::error("before\n");
+  ErrorLines::Collection outer;
+  ErrorLines::warning("plain\n");
+  std::thread([] { ErrorLines::error("on a worker\n"); }).join();
+  {
+    ErrorLines::Collection inner;
+    ErrorLines::failingWarning("refused\n");
+    EXPECT_EQ(inner.failures(), 1U);
+    EXPECT_EQ(inner.texts(), "WARNING: refused\n");
+  }
+  ErrorLines::uncountedError("last word\n");
+  EXPECT_EQ(outer.failures(), 2U);
+  EXPECT_EQ(outer.texts(), "ERROR: on a worker\nWARNING: refused\n");
 }
 
 // The parts are written as standard error would write them.

@@ -409,6 +409,84 @@ TEST(StarShapedHugoniot, OutsideTheDomainNothingAndAStalledAngleEndsWithAWarning
   EXPECT_FALSE(out.empty());
 }
 
+// Reference states on every corner and edge of several work areas (and a
+// hair inside each corner): the closed-form locus keeps to the domain, and
+// its points are bounded by the grid. A cubic curve meets a line at most
+// three times, so (Cauchy-Crofton) its length inside a convex domain is at
+// most 3/2 of the perimeter P; the arcs advance about one cell h of length or
+// h radians per point, so they hold at most (pi + 3/2 P) / h points, to which
+// the straight lines add their fixed point count. Twice that bounds the
+// rounding of the steps. The points satisfy the Rankine-Hugoniot relation
+// (for the three-phase law with both states inside its saturation triangle,
+// where the closed form holds, and where no straight line was divided out: roots of N and D
+// that agree within 1e-4 count as a line, and the arcs then carry a
+// residual of that order times the flux's size).
+TEST(StarShapedHugoniot, ReferenceStatesOnCornersAndEdgesKeepTheLocusInItsDomain) {
+  TamsinConsLaw tamsin;
+  plainThreePhase(tamsin);
+  AnalyticLaw analytic(0.2);
+  struct Area {
+    ConsLaw<2> const& law;
+    V2 lo, hi;
+    Shape shape;
+  } const areas[] = {
+      {tamsin, vec(0.2, 0.3), vec(0.8, 0.9), Shape::Rectangular},
+      {tamsin, vec(0.05, 0.1), vec(0.45, 0.35), Shape::Rectangular},
+      {tamsin, vec(0.0, 0.0), vec(1.0, 1.0), Shape::Triangular},
+      {tamsin, vec(0.1, 0.2), vec(0.6, 0.7), Shape::Triangular},
+      {analytic, vec(-1.0, -0.5), vec(1.0, 1.5), Shape::Rectangular},
+  };
+  for (unsigned long n : {65ul, 129ul, 257ul})
+    for (auto const& a : areas) {
+      Grid<2> const grid = makeGrid(a.lo, a.hi, n, a.shape);
+      Scales<2> const scales(grid);
+      double const w = a.hi[0] - a.lo[0], ht = a.hi[1] - a.lo[1];
+      bool const tri = a.shape == Shape::Triangular;
+      double const perimeter = tri ? w + ht + std::hypot(w, ht) : 2 * (w + ht);
+      double const h = scales.cellSize_[0];
+      std::vector<V2> states;
+      std::vector<V2> corners{a.lo, vec(a.hi[0], a.lo[1]), vec(a.lo[0], a.hi[1])};
+      if (!tri) corners.push_back(a.hi);
+      V2 const centre = tri ? (1.0 / 3.0) * (a.lo + vec(a.hi[0], a.lo[1]) + vec(a.lo[0], a.hi[1])) : 0.5 * (a.lo + a.hi);
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        states.push_back(corners[i]);
+        states.push_back(corners[i] + 1e-12 * (centre - corners[i]));
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+          V2 const mid = 0.5 * (corners[i] + corners[j]);
+          // The midpoints of the edges (the rectangle's diagonals are no edges).
+          if (tri || std::abs(corners[i][0] - corners[j][0]) < 1e-15 || std::abs(corners[i][1] - corners[j][1]) < 1e-15)
+            states.push_back(mid);
+        }
+      }
+      for (V2 U0 : states) {
+        if (!grid.inside(U0)) continue;
+        std::list<std::list<ConsPoint<2>>> out;
+        StarShapedHugoniotImpl impl(a.law, scales, grid, U0, out);
+        std::string const err = captureStderr([&] { impl.make(); });
+        EXPECT_EQ(err.find("more steps"), std::string::npos) << err;
+        std::size_t points = 0;
+        for (auto const& comp : out)
+          for (auto const& p : comp) {
+            ++points;
+            V2 const x = p.coords_;
+            double const slack = 1e-6;
+            bool inside = x[0] - a.lo[0] > -slack * w && x[1] - a.lo[1] > -slack * ht;
+            inside = inside && (tri ? -ht * (x[0] - a.hi[0]) - w * (x[1] - a.lo[1]) > -slack * w * ht
+                                    : a.hi[0] - x[0] > -slack * w && a.hi[1] - x[1] > -slack * ht);
+            ASSERT_TRUE(inside) << x << " for " << U0 << ", n = " << n;
+            auto physical = [](V2 const& U) { return U[0] >= 0 && U[1] >= 0 && U[0] + U[1] <= 1; };
+            bool const saturations = &a.law != &tamsin || (physical(x) && physical(U0));
+            if (saturations && impl.lineAngles().empty() && norm(x - U0) > 3 * h) {
+              EXPECT_LT(rhResidual(a.law, U0, x), 1e-9) << x << " for " << U0;
+            }
+          }
+        double const bound = 2 * (std::numbers::pi + 1.5 * perimeter) / h +
+                             double(impl.lineSegments().size() * scales.max_n_points_) + impl.boundaryAngles().size();
+        EXPECT_LE(double(points), bound) << U0 << ", n = " << n;
+      }
+    }
+}
+
 TEST(StarShapedHugoniot, CubicSolverRoots) {
   struct Case {
     double a, b, c, d;

@@ -143,6 +143,9 @@ TEST_F(OptionsTest, WindowsOptionSetsTheBehaviour) {
 TEST_F(OptionsTest, BadValuesAreRejectedByTheParser) {
   EXPECT_THROW(parse({"--windows", "Tiled"}), CLI::ValidationError);
   EXPECT_THROW(parse({"--scale", "1.5"}), CLI::ValidationError);
+  // NaN passes every comparison of a range check; infinities are no scale.
+  for (char const* text : {"nan", "NaN", "-nan", "inf", "-inf", "infinity"})
+    EXPECT_THROW(parse({"--scale", text}), CLI::ValidationError) << text;
   EXPECT_THROW(parse({"--labels", "0"}), CLI::ValidationError);
   EXPECT_THROW(parse({"--text", "0"}), CLI::ValidationError);
 }

@@ -46,6 +46,29 @@ std::string text(Parts const&... parts) {
   return os.str();
 }
 
+// The failures reported while it lives, on any thread, and their texts: a
+// scope that runs one request (a remote call, say) learns whether it failed
+// and what it reported. Collections nest; each sees every failure of its
+// lifetime. Not copied or moved.
+class Collection {
+public:
+  Collection();
+  ~Collection();
+  Collection(Collection const&) = delete;
+  Collection& operator=(Collection const&) = delete;
+
+  // The failures counted since the collection began.
+  std::size_t failures() const;
+  // Their texts, in the order reported.
+  std::string texts() const;
+
+private:
+  friend void report(std::string const& text);
+  std::size_t before_;
+  std::string texts_;
+  Collection* outer_;
+};
+
 inline constexpr char const* ERROR_MARKER = "ERROR: ";
 inline constexpr char const* WARNING_MARKER = "WARNING: ";
 

@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include <FiniteNumber.h>
 #include <GUI.h>
 
 #include <CLI/CLI.hpp>
@@ -52,7 +53,8 @@ void Graphics::options(CLI::App& app) {
   default_stipple_factor() = 3;
   // The current value is the default that a printed configuration holds.
   app.add_option("--stipple", default_stipple_factor(), "Stipple (spacing of dashes) [default: 1.].")
-      ->capture_default_str();
+      ->capture_default_str()
+      ->check(finiteNumber());
 }
 
 bool initGraphics(const char* title) {

@@ -1,5 +1,6 @@
 #include "GUI.h"
 
+#include "FiniteNumber.h"
 #include "Frame.h"
 
 #include <CLI/CLI.hpp>
@@ -126,6 +127,7 @@ void GUI::options(CLI::App& app) {
   app.add_option("--scale", storedScalingFactor(), "Use FLOAT as GUI scaling factor [default: 1.].")
       ->type_name("FLOAT")
       ->capture_default_str()
+      ->check(finiteNumber())
       ->check(CLI::Range(0.0, 1.0));
   app.add_option("--labels", default_labelsize,
                  "Use UINT as GUI label size [default: " + std::to_string(initial_default_labelsize) + "].")
