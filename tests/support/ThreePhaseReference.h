@@ -134,6 +134,27 @@ public:
     return {Vec{c0[0], c1[0]}, Vec{c0[1], c1[1]}};
   }
 
+  // The speed that best satisfies the jump condition between L and R (least
+  // squares), and the relative residual |F(R) - F(L) - s (R - L)| / |F(R) - F(L)|
+  // of the jump at a given speed and at that best one.
+  double shockSpeed(Vec const& L, Vec const& R) const {
+    Vec const dU = R - L;
+    return dot(flux(R) - flux(L), dU) / dot(dU, dU);
+  }
+  double relativeJumpResidual(Vec const& L, Vec const& R, double s) const {
+    Vec const dF = flux(R) - flux(L);
+    return norm(dF - s * (R - L)) / std::max(norm(dF), 1e-300);
+  }
+  double jumpResidual(Vec const& L, Vec const& R) const { return relativeJumpResidual(L, R, shockSpeed(L, R)); }
+  // Lax's inequalities for a shock of the family (0 slow, 1 fast) from L to R
+  // at its best speed, each with at least `margin` to spare.
+  bool isLax(Vec const& L, Vec const& R, int family, double margin) const {
+    double const s = shockSpeed(L, R);
+    auto const l = eigenvalues(L), r = eigenvalues(R);
+    if (family == 0) return r[0] + margin < s && s + margin < l[0] && s + margin < r[1];
+    return r[1] + margin < s && s + margin < l[1] && l[0] + margin < s;
+  }
+
   Params const& params() const { return p_; }
 
 private:
@@ -310,6 +331,13 @@ inline Profile viscousProfile(ThreePhase const& law, Vec const& Um, Vec const& U
     result.kind = "no repelling U- or no attracting U+";
   }
   return result;
+}
+
+// Whether the shock from L to R, at the speed that best satisfies its jump
+// condition, has a viscous profile reaching the other state within a
+// thousandth of the shock's size.
+inline bool hasProfile(ThreePhase const& law, Vec const& L, Vec const& R) {
+  return viscousProfile(law, L, R, law.shockSpeed(L, R), 1e-3 * norm(R - L)).found;
 }
 
 }  // namespace reference

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "IndependentThreePhase.h"
+#include "ThreePhaseReference.h"
 #include "ProfileFixtures.h"
 #include "TamsinConsLaw.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
@@ -28,10 +28,11 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
   Sense sense = Sense::Forward;
   ShockViscousProfileCriterion<2> criterion(s.registry.factory, law, s.scales, s.boundary, s.config, attributes,
                                             refState, family, sense, {flags, AdmissCriteriaEnabled::ViscousProfile});
-  independent_three_phase::Law independent;
-  independent.muw = law.muw();
-  independent.muo = law.muo();
-  independent.mug = law.mug();
+  reference::Params viscosities;
+  viscosities.muw = law.muw();
+  viscosities.muo = law.muo();
+  viscosities.mug = law.mug();
+  reference::ThreePhase const independent(viscosities);
   int lax = 0, notLax = 0;
   for (V2 const& ref : {v2(0.2, 0.3), v2(0.5, 0.2), v2(0.25, 0.6), v2(0.1, 0.1), v2(0.35, 0.35), v2(0.31, 0.33)})
     for (Family f : {Family::Slow, Family::Fast})
@@ -58,13 +59,13 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
           // of its own (a sonic shock to the program) is not asked about.
           double const strength = VecMat::norm(shock.oppState_ - ref);
           if (strength > 1.5 * std::abs(h) || strength < 0.5 * std::abs(h)) continue;
-          independent_three_phase::State const U0(ref[0], ref[1]), U(shock.oppState_[0], shock.oppState_[1]);
-          independent_three_phase::State const& L = se == Sense::Forward ? U0 : U;
-          independent_three_phase::State const& R = se == Sense::Forward ? U : U0;
+          reference::Vec const U0(ref[0], ref[1]), U(shock.oppState_[0], shock.oppState_[1]);
+          reference::Vec const& L = se == Sense::Forward ? U0 : U;
+          reference::Vec const& R = se == Sense::Forward ? U : U0;
           double const speed = independent.shockSpeed(L, R);
           bool sonic = false;
-          for (double lambda : {independent.speeds(L)[0], independent.speeds(L)[1], independent.speeds(R)[0],
-                                independent.speeds(R)[1]})
+          for (double lambda : {independent.eigenvalue(L, 0), independent.eigenvalue(L, 1),
+                                independent.eigenvalue(R, 0), independent.eigenvalue(R, 1)})
             sonic = sonic || std::abs(lambda - speed) < s.scales.zeroSpeedAbstol_ +
                                                              s.scales.zeroSpeedReltol_ * std::abs(speed);
           if (sonic) continue;
@@ -79,8 +80,8 @@ TEST(ShockViscousProfileCriterion, WeakLaxShocksOfTheThreePhaseLawAreAdmissibleT
           EXPECT_EQ(answer, isLax ? WaveCurveComponentAdmissibility::Admissible
                                   : WaveCurveComponentAdmissibility::Inadmissible)
               << ref << ' ' << int(f) << ' ' << int(se) << ' ' << h << ' ' << shock.viscSigns_ << ' '
-              << int(shock.viscSignsType_) << " speeds L " << independent.speeds(L)[0] << ' ' << independent.speeds(L)[1]
-              << " R " << independent.speeds(R)[0] << ' ' << independent.speeds(R)[1] << " s "
+              << int(shock.viscSignsType_) << " speeds L " << independent.eigenvalue(L, 0) << ' ' << independent.eigenvalue(L, 1)
+              << " R " << independent.eigenvalue(R, 0) << ' ' << independent.eigenvalue(R, 1) << " s "
               << independent.shockSpeed(L, R);
           (isLax ? lax : notLax) += 1;
         }

@@ -18,7 +18,7 @@
 #include "HugoniotFixtures.h"
 #include "InProcessSuite.h"
 #include "TamsinModel.h"
-#include "ThreePhaseFlux.h"
+#include "ThreePhaseReference.h"
 #include "app/ZUL.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "riemann/wavecurve/CompositeSegment.h"
@@ -177,8 +177,8 @@ TEST_F(WaveCurveCommands, ThreePhaseWaveCurvesAreMadeOfTheirWaves) {
 // are joined by a chord longer than the contour's step (under two cells),
 // as a chord across the band the contour leaves out near the base curve was.
 TEST_F(WaveCurveCommands, CompositeStatesLieOnTheCompositeCurve) {
-  three_phase_test::ThreePhaseFlux const flux;
-  auto const pair = [](V const& U) { return three_phase_test::Pair{U[0], U[1]}; };
+  reference::ThreePhase const flux;
+  auto const pair = [](V const& U) { return reference::Vec{U[0], U[1]}; };
   struct Case {
     char const* family;
     char const* point;
@@ -206,7 +206,7 @@ TEST_F(WaveCurveCommands, CompositeStatesLieOnTheCompositeCurve) {
       for (std::size_t i = 0; i < cc.size(); ++i) {
         V const U = cc.state(i), B = cc.rarefactionState(i);
         double const sigma = cc.speed(i);
-        EXPECT_NEAR(sigma, flux.speeds(pair(B))[family], 1e-9 * (1 + std::fabs(sigma))) << where << ' ' << B;
+        EXPECT_NEAR(sigma, flux.eigenvalue(pair(B), int(family)), 1e-9 * (1 + std::fabs(sigma))) << where << ' ' << B;
         if (VecMat::norm(U - B) > 1e-9) {
           EXPECT_LT(flux.relativeJumpResidual(pair(B), pair(U), sigma), 1e-8) << where << ' ' << B << ' ' << U;
         }

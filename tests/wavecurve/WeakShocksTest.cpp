@@ -15,30 +15,31 @@
 #include <vector>
 
 #include "InProcessSuite.h"
-#include "IndependentThreePhase.h"
 #include "TamsinConsLaw.h"
 #include "TamsinModel.h"
+#include "ThreePhaseReference.h"
 #include "app/ZUL.h"
 #include "riemann/wavecurve/WaveCurve.h"
 
 namespace {
 using V = VecMat::FixedVector<double, 2>;
-namespace itp = independent_three_phase;
-using itp::State;
+using State = reference::Vec;
+using reference::ThreePhase;
 class WeakShocks : public inprocess::Suite<WeakShocks> {};
 
-itp::Law lawOf(ConsLaw<2> const& law) {
+// The reference law with the viscosities of the program's law.
+ThreePhase lawOf(ConsLaw<2> const& law) {
   auto const& t = dynamic_cast<TamsinConsLaw const&>(law);
-  itp::Law l;
-  l.muw = t.muw();
-  l.muo = t.muo();
-  l.mug = t.mug();
-  return l;
+  reference::Params p;
+  p.muw = t.muw();
+  p.muo = t.muo();
+  p.mug = t.mug();
+  return ThreePhase(p);
 }
 
 // The states of the Hugoniot locus of U0 at distance rho from it, inside
 // the triangle: the zeros in the angle of (U - U0) x (F(U) - F(U0)).
-std::vector<State> hugoniotAt(itp::Law const& law, State const& U0, double rho) {
+std::vector<State> hugoniotAt(ThreePhase const& law, State const& U0, double rho) {
   State const F0 = law.flux(U0);
   auto const at = [&](double t) { return U0 + rho * State{std::cos(t), std::sin(t)}; };
   auto const h = [&](double t) {
@@ -66,18 +67,18 @@ double distanceToPolyline(State const& P, std::vector<V> const& line) {
   double best = INFINITY;
   for (std::size_t i = 0; i < line.size(); ++i) {
     State const a{line[i][0], line[i][1]};
-    best = std::min(best, itp::length(P - a));
+    best = std::min(best, reference::norm(P - a));
     if (i + 1 == line.size()) continue;
     State const b{line[i + 1][0], line[i + 1][1]}, d = b - a;
-    double const t = itp::dot(P - a, d) / std::max(itp::dot(d, d), 1e-300);
-    if (t > 0 && t < 1) best = std::min(best, itp::length(P - (a + t * d)));
+    double const t = reference::dot(P - a, d) / std::max(reference::dot(d, d), 1e-300);
+    if (t > 0 && t < 1) best = std::min(best, reference::norm(P - (a + t * d)));
   }
   return best;
 }
 }  // namespace
 
 TEST_F(WeakShocks, LaxShocksWithAProfileAreKeptAtEveryStrength) {
-  itp::Law const law = lawOf(zul().consLaw);
+  ThreePhase const law = lawOf(zul().consLaw);
   // (0.25, 0.25), fast: Lax shocks across the umbilic point lose their
   // profile beyond the umbilic point (a strength of about 0.12).
   std::vector<double> const strengths = {0.003, 0.005, 0.0075, 0.01, 0.015, 0.02, 0.03, 0.04, 0.06, 0.08, 0.1};
@@ -110,7 +111,7 @@ TEST_F(WeakShocks, LaxShocksWithAProfileAreKeptAtEveryStrength) {
         State const& L = slow ? c.U0 : U;
         State const& R = slow ? U : c.U0;
         if (!law.isLax(L, R, c.family, 1e-4)) continue;
-        bool const profile = law.hasProfile(L, R);
+        bool const profile = reference::hasProfile(law, L, R);
         double d = INFINITY;
         for (auto const& component : curve.components_)
           if (component->waveCurveType() == WaveCurveType::Shock &&
@@ -129,7 +130,7 @@ TEST_F(WeakShocks, LaxShocksWithAProfileAreKeptAtEveryStrength) {
 
 
 TEST_F(WeakShocks, AWeakSlowShockThenAFastRarefactionIsSolved) {
-  itp::Law const law = lawOf(zul().consLaw);
+  ThreePhase const law = lawOf(zul().consLaw);
   std::string const err = inprocess::run(
       "Calculation Mode: Model\nLeft Wave Curve at point: 0.1 0.1\nRight Wave Curve at point: 0.155633 0.100695\n"
       "Riemann Problem at point: 0.107 0.09");
@@ -144,12 +145,12 @@ TEST_F(WeakShocks, AWeakSlowShockThenAFastRarefactionIsSolved) {
   // 0.02 strong.
   EXPECT_LT(law.jumpResidual(UL, M), 1e-4);
   EXPECT_TRUE(law.isLax(UL, M, 0, 1e-4));
-  EXPECT_TRUE(law.hasProfile(UL, M));
-  EXPECT_NEAR(itp::length(M - UL), 0.0125, 0.005);
+  EXPECT_TRUE(reference::hasProfile(law, UL, M));
+  EXPECT_NEAR(reference::norm(M - UL), 0.0125, 0.005);
   // The fast wave: a rarefaction, its speed growing from the middle state
   // to the right one.
   for (std::size_t i = 0; i + 1 < fast.size(); ++i)
-    EXPECT_LE(law.speeds(State{fast[i][0], fast[i][1]})[1], law.speeds(State{fast[i + 1][0], fast[i + 1][1]})[1] + 1e-9)
+    EXPECT_LE(law.eigenvalue(State{fast[i][0], fast[i][1]}, 1), law.eigenvalue(State{fast[i + 1][0], fast[i + 1][1]}, 1) + 1e-9)
         << i;
   inprocess::run("Family: Slow\nSense: Forward");
 }

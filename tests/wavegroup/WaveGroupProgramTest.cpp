@@ -15,7 +15,6 @@
 
 #include "BatchRun.h"
 #include "TestFiles.h"
-#include "ThreePhaseFlux.h"
 #include "ThreePhaseReference.h"
 
 namespace {
@@ -109,9 +108,9 @@ TEST_F(WaveGroupProgram, BuckleyLeverettGroupIsTheEntropySolution) {
 }
 
 namespace {
-using three_phase_test::Pair;
+using Pair = reference::Vec;
 Pair state(Entry const& e) { return {e.s, e.so}; }
-double distance(Pair const& a, Pair const& b) { return std::hypot(a[0] - b[0], a[1] - b[1]); }
+double distance(Pair const& a, Pair const& b) { return reference::norm(a - b); }
 
 // The middle state and the composite shock of a Riemann solution.
 struct Solution {
@@ -120,7 +119,7 @@ struct Solution {
 };
 
 // The Riemann solution traced by a run ("% WaveGroup") from left to right,
-// checked with the flux written out again (ThreePhaseFlux) on a work area
+// checked with the flux written out again (tests/support/ThreePhaseReference.h) on a work area
 // of `cell` wide cells:
 // - it runs from the left state to the right one through one middle state,
 //   at speeds that never decrease;
@@ -151,7 +150,7 @@ Solution checkWeakSolution(std::string const& err, Pair const& UL, Pair const& U
   EXPECT_LE(left.back().speed, right.front().speed);
   solution.middle = state(right.front());
 
-  three_phase_test::ThreePhaseFlux const law;
+  reference::ThreePhase const law;
   double const printed = 5e-6, interpolated = cell * cell;
   struct Group {
     std::vector<Entry> const& entries;
@@ -174,14 +173,14 @@ Solution checkWeakSolution(std::string const& err, Pair const& UL, Pair const& U
       bool const composite = k > 0 && e[k - 1].speed != sigma && !inShock[k - 1];
       if (composite) {
         // Sonic at the rarefaction state it leaves.
-        EXPECT_NEAR(sigma, law.speeds(g.family == 0 ? U0 : U1)[g.family], printed * (1 + std::fabs(sigma)) + interpolated)
+        EXPECT_NEAR(sigma, law.eigenvalue(g.family == 0 ? U0 : U1, int(g.family)), printed * (1 + std::fabs(sigma)) + interpolated)
             << k;
         ++solution.composites;
       }
     }
     for (std::size_t k = 0; k < e.size(); ++k) {
       if (inShock[k]) continue;
-      double const lambda = law.speeds(state(e[k]))[g.family];
+      double const lambda = law.eigenvalue(state(e[k]), int(g.family));
       // The middle state is interpolated, state and speed, on a chord of a
       // rarefaction (an integration step, not a cell); the other entries
       // are its vertices.
