@@ -52,7 +52,8 @@ public:
   Product create(std::string const& name) const {
     auto const iter = creatorMap_.find(name);
     if (iter == creatorMap_.end()) {
-      ErrorLines::warning(word_, "<", typeName(typeid(P)), ">: unrecognized product '", name, "'\n");
+      // A line that names no product is refused: a failed line.
+      ErrorLines::failingWarning(word_, "<", typeName(typeid(P)), ">: unrecognized product '", name, "'\n");
       if (Debug::debugging(ResultsChannels::factory)) {
         std::cerr << word_ << ": list of enrolled names:\n";
         print(std::cerr);

@@ -643,10 +643,35 @@ TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
         "Increment Mode: Increase", "Profile Orbit at point: 0.25 0.35"}},
       {"a value of a megabyte",
        {"Family: " + std::string(1 << 20, 'y')},
-       0,
+       1,
        {"WARNING: Notifier::extract(): setting \"Family\": cannot read a value from \"" + std::string(1 << 20, 'y') +
         "\""},
        {"Family: " + std::string(1 << 20, 'y')}},
+      // A line refused as bad input fails the run as an ERROR line does.
+      {"a misspelled command",
+       {"Hugoniot at pointt: 0.3 0.3"},
+       1,
+       {"WARNING: Factory<7Command>: unrecognized product 'Hugoniot at pointt'"},
+       {"Hugoniot at pointt: 0.3 0.3"}},
+      {"a count outside its bounds",
+       {"WorkArea Resol.: 2 5000 5000"},
+       1,
+       {"WARNING: Notifier::extract(): setting \"WorkArea Resol.\": value 5000 at position 1 lies outside [2, "
+        "400]; the line is ignored"},
+       {"WorkArea Resol.: 2 5000 5000"}},
+      {"a value that cannot be read",
+       {"Family: Bogus"},
+       1,
+       {"WARNING: Notifier::extract(): setting \"Family\": cannot read a value from \"Bogus\""},
+       {"Family: Bogus"}},
+      // A refused line changes nothing: the reference state stays.
+      {"a state that cannot be read",
+       {"RefState: 0.3 0.3", "Hugoniot at point: nan nan", "Send RefState: -"},
+       1,
+       {"WARNING: ChoiceCommand<N6VecMat11FixedVectorIdLm2EEE>: a value could not be read from the line "
+        "'Hugoniot at point: nan nan'",
+        "{\"data_\":[0.3,0.3]}"},
+       {"RefState: 0.3 0.3", "Hugoniot at point: nan nan", "Send RefState: -"}},
   };
   for (Case const& c : cases) {
     std::string script;
@@ -662,6 +687,20 @@ TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
     ran.push_back("Family: Fast");
     EXPECT_EQ(journal("run.out"), ran) << c.name;
   }
+}
+
+// Input files that name each other in a cycle: the line that would start
+// the cycle again is refused as a failed line, and the run ends.
+TEST_F(Program, InputFilesThatNameEachOtherInACycleAreRefused) {
+  writeFile(dir_ / "a.in", LABEL + "\nSense: Backward\nInput Filename: b.in\nFamily: Fast\n");
+  writeFile(dir_ / "b.in", LABEL + "\nSense: Forward\nInput Filename: ./a.in\nFamily: Slow\n");
+  Outcome const r = runWith("", {"-p", "batch", "-i", "a.in", "-o", "run.out"}, "/dev/null", "timeout 60 ");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "ERROR: input file './a.in' has been read already in this read: input files that name each "
+                   "other in a cycle are refused\n");
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Sense: Backward", "Input Filename: b.in",
+                                                          "Sense: Forward", "Input Filename: ./a.in",
+                                                          "Family: Slow"}));
 }
 
 // A journal that cannot be written is reported once and fails the run.
