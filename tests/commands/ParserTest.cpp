@@ -64,18 +64,24 @@ TEST_F(ParserTest, IgnoredPanelLinesAreDroppedSilently) {
   EXPECT_TRUE(parse("..").ran);
 }
 
+// The empty line after a last ";" runs the empty name, which warns (once)
+// but is no failed line; a name that is no command is one.
 TEST_F(ParserTest, EmptyEndingLineRunsTheEmptyName) {
+  std::size_t const failed = Parser::failedLines();
   Output o = parse("A;");
   EXPECT_TRUE(o.ran);
   EXPECT_EQ(o.out, "A\n\n");
   EXPECT_EQ(o.err, "WARNING: Factory<7Command>: unrecognized product ''\n");
+  EXPECT_EQ(Parser::failedLines(), failed);
   o = parse("");
   EXPECT_EQ(o.err, "");
 }
 
 TEST_F(ParserTest, UnknownNameWarnsOnceThenDoesNothing) {
+  std::size_t const failed = Parser::failedLines();
   Output o = parse("Nothing Like This: 1");
   EXPECT_TRUE(o.ran);
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
   EXPECT_EQ(o.err, "WARNING: Factory<7Command>: unrecognized product 'Nothing Like This'\n");
   o = parse("Nothing Like This: 2");
   EXPECT_EQ(o.err, "");
