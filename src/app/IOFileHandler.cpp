@@ -1,5 +1,6 @@
 #include "app/IOFileHandler.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "ErrorLines.h"
 #include "IO.h"
 #include "app/Version.h"
+#include "commands/CommandLoop.h"
 #include "commands/Parser.h"
 #include "label.h"
 #include "settings/InfoMessage.h"
@@ -111,6 +113,20 @@ void IOFileHandler::open_ifstream() {
     fail("input file '" + name + "' is the " + written + " file\n");
     return;
   }
+  // The chain of input files of the command loop that runs now: a name read
+  // by it that denotes one of them would start the chain again.
+  bool const inLoop = CommandLoop::running();
+  if (inLoop && chainLoop_ != CommandLoop::outermost()) {
+    chainLoop_ = CommandLoop::outermost();
+    inputChain_.clear();
+    if (!currentInput_.empty()) inputChain_.push_back(inputId_);
+  }
+  if (FileId id;
+      inLoop && identify(name, id) && std::find(inputChain_.begin(), inputChain_.end(), id) != inputChain_.end()) {
+    fail("input file '" + name + "' has been read already in this read: input files that name each other in a "
+         "cycle are refused\n");
+    return;
+  }
   std::ifstream next;
   try {
     next.exceptions(std::ios::failbit | std::ios::badbit);
@@ -128,6 +144,7 @@ void IOFileHandler::open_ifstream() {
   std::cin.clear();
   currentInput_ = name;
   identify(name, inputId_);
+  if (inLoop) inputChain_.push_back(inputId_);
   if (!label_.empty()) {
     std::cin >> label(label_);
     if (std::cin.fail()) {

@@ -25,9 +25,14 @@
 // another name of the file already open for the same purpose keeps that file
 // open as it is. An input name that denotes an open output or error-capture
 // file is refused: reading what the run writes as it reads would never end.
+// So is an input name, given by a line that a command loop reads, that
+// denotes an input file that loop has read already (the file it began with,
+// or one a line of it switched to): input files that name each other in a
+// cycle would be read for ever.
 #include <fstream>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -93,6 +98,9 @@ private:
   std::string writtenFile(std::string const& name) const;
 
   FileId inputId_;
+  // The input files the outermost command loop `chainLoop_` has read.
+  std::vector<FileId> inputChain_;
+  unsigned long chainLoop_ = 0;
   FileId outputId_;
   FileId errorId_;
 };

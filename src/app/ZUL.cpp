@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <limits>
 #include <span>
 
@@ -64,10 +65,20 @@ std::atomic<std::size_t>& zulConstructionCount() {
   return count;
 }
 
+// Claims the process's one application object for the model, or refuses a
+// second one: the model hands out objects built on the first.
+Model& firstApplicationObject(Model& model) {
+  std::size_t expected = 0;
+  if (!zulConstructionCount().compare_exchange_strong(expected, 1))
+    throw std::logic_error("ZUL: this process has built its application object already; the model keeps what it "
+                           "built on the first, so a second one is refused");
+  return model;
+}
+
 }  // namespace
 
 ZUL::ZUL(Model& model_, IOControl& io_)
-    : model(model_),
+    : model(firstApplicationObject(model_)),
       io(io_),
       // 1. The model, before anything else.
       consLaw(model.consLaw()),
@@ -1099,9 +1110,7 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       modelExtra(model.modelExtra(*this, io)),
       // 21. The plot windows and their areas' control.
       plotWindows(*this),
-      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {
-  ++zulConstructionCount();
-}
+      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}
 
 std::size_t ZUL::constructions() noexcept { return zulConstructionCount(); }
 

@@ -203,13 +203,15 @@ public:
   using UVec1 = VecMat::FixedVector<unsigned long, 1>;
   using ResultFactory = FactoryShared<Result, UnrecognizedResult>;
 
+  // A process builds one application object: the model keeps the results,
+  // hooks and widget creators that it built on the first, and they refer to
+  // that object's members. A second one is refused with std::logic_error
+  // before anything of it is built.
   ZUL(Model& model, IOControl& io);
   // Markers stop mapping through this run's state-space map when it goes.
   ~ZUL();
   ZUL(ZUL const&) = delete;
-  // The application objects this process has built. The program builds
-  // one: the model keeps the results, hooks and widget creators that it
-  // built on the first, and they refer to that object's members.
+  // The application objects this process has begun to build (at most one).
   static std::size_t constructions() noexcept;
   ZUL& operator=(ZUL const&) = delete;
 

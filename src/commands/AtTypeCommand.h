@@ -2,8 +2,8 @@
 // Commands that read a value (a speed, a state) or several values from their
 // arguments, then make their result, draw it into their scenes keeping the
 // pictures, and store it: the "at point", "at speed" and "at points"
-// commands. The result is made even when a value cannot be read (with what
-// the value holds), after a warning naming the line.
+// commands. A value that cannot be read refuses the line (a warning naming
+// it, counted as a failed line): no value changes and nothing is made.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ public:
 
   using ChoiceCommand<T>::execute;
   void execute(std::istream& is) override {
-    ChoiceCommand<T>::execute(is);
+    if (!ChoiceCommand<T>::read(is)) return;
     result_.make();
     result_.draw(scenes_.sceneList(), true);
     result_.store(true);
@@ -38,21 +38,28 @@ template <class T1, class T2>
 class AtTypesCommand : public Command {
 public:
   AtTypesCommand(plenar::SourceScene& scene, Result& result, T1& first, T2& second)
-      : scenes_(scene) {
+      : scenes_(scene), first_(first), second_(second) {
     addCommand(first, result);
     addCommand(second, result);
   }
   AtTypesCommand(plenar::SourceSceneRefList const& list, Result& result, T1& first, T2& second)
-      : scenes_(list) {
+      : scenes_(list), first_(first), second_(second) {
     addCommand(first, result);
     addCommand(second, result);
   }
 
   // Reads the values in order from one stream; the last sub-command makes,
-  // draws and stores the result.
+  // draws and stores the result. A line with a value that cannot be read
+  // changes neither value.
   void execute(std::string const& args) override {
+    T1 const first = first_;
+    T2 const second = second_;
     std::istringstream is(args);
     for (auto& command : commands_) command->execute(static_cast<std::istream&>(is));
+    if (is.fail()) {
+      first_ = first;
+      second_ = second;
+    }
   }
 
 private:
@@ -65,6 +72,8 @@ private:
   }
 
   SceneListBinding scenes_;
+  T1& first_;
+  T2& second_;
   std::vector<std::unique_ptr<ExtractableCommand>> commands_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // A command that reads one value from its arguments into a bound variable.
-// A value that cannot be read is reported with one "WARNING: " line naming
-// the command line; the variable keeps what the reader left in it.
+// A value that cannot be read refuses the line: one "WARNING: " line naming
+// the command line, counted as a failed line, and the variable keeps the
+// value it had.
 
 #include <iostream>
 #include <string>
@@ -33,13 +34,21 @@ public:
     ExtractableCommand::execute(args);
     if (debug) std::cerr << "Leaving ChoiceCommand::execute()\n";
   }
-  void execute(std::istream& is) override {
-    // A stream that failed before (an earlier value of the same line) has
-    // been reported already.
+  void execute(std::istream& is) override { read(is); }
+
+  // Reads the value; false, with the bound value unchanged, when it cannot
+  // be read. A stream that failed before (an earlier value of the same line)
+  // has been reported already.
+  bool read(std::istream& is) {
     bool const wasGood = !is.fail();
-    is >> val_;
-    if (wasGood && is.fail())
-      Parser::reportUnreadableArguments(std::string("ChoiceCommand<") + typeid(T).name() + ">");
+    T value = val_;
+    is >> value;
+    if (is.fail()) {
+      if (wasGood) Parser::reportUnreadableArguments(std::string("ChoiceCommand<") + typeid(T).name() + ">");
+      return false;
+    }
+    val_ = value;
+    return true;
   }
 
 protected:

@@ -22,7 +22,10 @@
 // "Table<...>:" head line, the entry lines, their "-----" separators and,
 // with the debug channel "Table" on, the traces between them), and the lines
 // of a table replay, enclosed by the ReplayedLines comments. Running the
-// command that wrote them writes them again.
+// command that wrote them writes them again. Such a stretch is held until it
+// is seen whole: one that does not end as the program's listing ends (a
+// user's line that only looks like its first line, a stretch cut off by the
+// end of the input) is reported with a "WARNING: " line and its lines run.
 
 #include <istream>
 #include <string>
@@ -53,4 +56,10 @@ struct CommandLoop {
   std::string previous;
 
   void start_loop(bool echo, bool inform);
+
+  // True while a loop runs.
+  static bool running();
+  // The number of the outermost loop that runs now (or ran last): it grows
+  // by one with each outermost loop of the process.
+  static unsigned long outermost();
 };

@@ -61,6 +61,10 @@ bool Communication::receive(std::string const& target, nlohmann::json& value) {
   nlohmann::json received;
   if (isStandardIO(name)) {
     std::cin >> received;
+    // The value follows the command line in the journal as it followed it in
+    // the input, so that the journal replays: the receive line of the replay
+    // reads it from there.
+    std::cout << received.dump() << '\n';
     value = std::move(received);
     return true;
   }

@@ -117,7 +117,7 @@ void Parser::checkOutput() {
 }
 
 void Parser::reportUnreadableArguments(std::string const& who) {
-  ErrorLines::warning(who + ": a value could not be read from the line '" + runningLine() + "'\n");
+  ErrorLines::failingWarning(who + ": a value could not be read from the line '" + runningLine() + "'\n");
 }
 
 bool Parser::parse_line(std::string text, bool echo, bool inform) {

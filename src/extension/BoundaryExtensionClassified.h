@@ -2,8 +2,8 @@
 // The classified extension of one side of the state-space boundary, or of
 // its whole outline, taken afresh from the "Boundary Side" setting at every
 // make. Text form, store and pictures are the classified extension's (the
-// stored copy is the classified part, under "ExtensionClassified"); its
-// name is "Boundary Extension".
+// stored copy is the classified part, under the command line that made it);
+// its name is "Boundary Extension".
 #include "extension/ExtensionClassified.h"
 #include "plot/BoundaryCurve.h"
 

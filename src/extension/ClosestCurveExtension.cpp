@@ -28,24 +28,31 @@ ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestPoint<Q, 2, R>& search
 template <class Q, class R>
 ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestCurveExtension const& other)
     : ::Curve<2>(other), ExtensionClassified(other, static_cast<::Curve<2> const&>(*this)),
-      search_(other.search_) {}
+      search_(other.search_), made_(other.made_) {}
 
 template <class Q, class R>
 void ClosestCurveExtension<Q, R>::make() {
+  made_ = false;
   search_.make();
   if (!search_.found_) {
     ErrorLines::warning("ClosestCurveExtension::make(): no closest point was found\n");
     return;
   }
-  if (std::distance(search_.solBegin_, search_.solEnd_) < 2) return;
+  if (std::distance(search_.solBegin_, search_.solEnd_) < 2) {
+    ErrorLines::warning("ClosestCurveExtension::make(): the curve found has fewer than two points\n");
+    return;
+  }
   vCurve_.clear();
   for (auto it = search_.solBegin_; it != search_.solEnd_; ++it) vCurve_.push_back(search_.interpolatable_.state(*it));
   ExtensionClassified::make();
+  made_ = true;
+  if (classification().plCurve().empty())
+    ErrorLines::warning("ClosestCurveExtension::make(): the extension has no component\n");
 }
 
 template <class Q, class R>
 void ClosestCurveExtension<Q, R>::store(bool keep) {
-  if (!keep) return;
+  if (!keep || !made_) return;
   std::ostringstream key;
   key << search_.name() << " Extension at point: " << search_.outPoint_;
   auto const copy = std::make_shared<ClosestCurveExtension>(*this);

@@ -5,11 +5,12 @@
 // curve (the object is its own base curve), and that curve is extended and
 // classified.
 //
-// When the search finds nothing, make warns and keeps the previous
-// extension; a found polyline of fewer than two points keeps it silently.
-// store with keep records a copy under "<search name> Extension at point:
-// <found point>"; the copy owns its classification and its base curve and
-// shares the search.
+// When the search finds nothing, or a polyline of fewer than two points, make
+// warns and keeps the previous extension, and store records nothing. An
+// extension without a component is made and stored, after a warning. store
+// with keep records a copy under "<search name> Extension at point: <found
+// point>"; the copy owns its classification and its base curve and shares
+// the search.
 #include <nlohmann/json_fwd.hpp>
 
 #include "concept/Curve.h"
@@ -41,6 +42,8 @@ public:
 
 private:
   ClosestPoint<Q, 2, R>& search_;
+  // The last make made an extension.
+  bool made_ = false;
 };
 
 template <class Q, class R>

@@ -1,5 +1,6 @@
 #include "extension/CurvesExtensionClosestPoint.h"
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -33,6 +34,8 @@ void CurvesExtensionClosestPoint::make() {
     }
   }
   if (chosen == entries.size()) {
+    bool const noLines = std::all_of(entries.begin(), entries.end(), [](Entry const& e) { return !e.search; });
+    reportNoClosestPoint(noLines, "; the extensions have no classified line");
     chosenSearch_.reset();
     chosenIndex_ = 0;
     outPoint_ = guess_;

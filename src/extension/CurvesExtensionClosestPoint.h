@@ -5,8 +5,8 @@
 // Sense and this result's Projection), and the extension whose found point
 // lies nearest to the guess is chosen (the first of equally near ones). Its
 // search is kept and drawn, and its found point is the output point. When
-// no extension gives a point, no search is kept and the output point is the
-// guess. store records nothing.
+// no extension gives a point, that is said on one "WARNING: " line, no search
+// is kept and the output point is the guess. store records nothing.
 #include <cstddef>
 #include <list>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
+#include "results/RunningLine.h"
 #include "numerics/conslaw/PointLists.h"
 #include "plot/ClassificationColor.h"
 #include "results/Table.h"
@@ -81,8 +82,10 @@ void ExtensionClassified::store(bool keep) {
   auto const copy = std::make_shared<ExtensionClassified>(*this);
   nlohmann::json j;
   to_json(j, *copy);
-  Table<GeomRepresentable>::store("ExtensionClassified", copy);
-  JSONTable::store("ExtensionClassified", std::move(j));
+  // The key is the line that made the extension, so that it replays.
+  std::string const key = RunningLine::text().empty() ? std::string("ExtensionClassified") : RunningLine::text();
+  Table<GeomRepresentable>::store(key, copy);
+  JSONTable::store(key, std::move(j));
 }
 
 void ExtensionClassified::insert(std::ostream& os) const {

@@ -65,8 +65,9 @@ public:
   void insert(std::ostream& os) const override;
   // The extension, then its classification with the extension's popping flags.
   void make() override;
-  // Unsets the current state and speed; with keep, a copy under
-  // "ExtensionClassified" in the result table and the JSON table.
+  // Unsets the current state and speed; with keep, a copy under the command
+  // line that runs (outside a line: "ExtensionClassified") in the result
+  // table and the JSON table.
   void store(bool keep) override;
   std::string const& name() const override;
   void extract(std::istream& is) override;

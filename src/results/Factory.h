@@ -52,7 +52,15 @@ public:
   Product create(std::string const& name) const {
     auto const iter = creatorMap_.find(name);
     if (iter == creatorMap_.end()) {
-      ErrorLines::warning(word_, "<", typeName(typeid(P)), ">: unrecognized product '", name, "'\n");
+      // A line that names no product is refused: a failed line. The empty
+      // name is no line the user wrote (it follows a text's last ";").
+      std::string const text =
+          ErrorLines::text(ErrorLines::WARNING_MARKER, word_, "<", typeName(typeid(P)), ">: unrecognized product '",
+                           name, "'\n");
+      if (name.empty())
+        ErrorLines::write(text);
+      else
+        ErrorLines::report(text);
       if (Debug::debugging(ResultsChannels::factory)) {
         std::cerr << word_ << ": list of enrolled names:\n";
         print(std::cerr);

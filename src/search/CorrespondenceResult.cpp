@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "GUI.h"
 #include "Point.h"
 #include "Scene.h"
@@ -16,6 +17,7 @@ using CorrespResult = CorrespondenceResult<Correspondence<2, ClassShockPoint<2>>
 void CorrespResult::make() {
   found_ = correspondence_.isValid();
   if (!found_) {
+    ErrorLines::warning("CorrespondenceResult::make(): there is no correspondence to search (its curve is not made)\n");
     shockWave_.isValid_ = false;
     return;
   }
@@ -42,6 +44,7 @@ void CorrespResult::make() {
   points_.clear();
   correspondence_.corresponding_points(guess_, d, isLeft_, points_);
   if (points_.empty()) {
+    ErrorLines::warning("CorrespondenceResult::make(): no state corresponds to the shock found\n");
     found_ = false;
     shockWave_.isValid_ = false;
   }

@@ -10,6 +10,7 @@
 // flag untouched (the own shock wave is marked invalid). When no state
 // corresponds, the output shock wave and the dependent result have been
 // updated already, but the result counts as not found and draws nothing.
+// Either outcome is said on one "WARNING: " line.
 //
 // The picture (state spaces and wave manifolds): the matched state in cyan
 // and the corresponding states in magenta, each with its label "L" or "R"

@@ -6,14 +6,15 @@
 
 void NotifierSupport::reportUnreadable(std::string const& name, std::string const& what,
                                        std::string const& text) {
-  ErrorLines::warning("Notifier::extract(): setting \"", name, "\": cannot read a ", what, " from \"", text, "\"\n");
+  ErrorLines::failingWarning("Notifier::extract(): setting \"", name, "\": cannot read a ", what, " from \"", text,
+                             "\"\n");
 }
 
 void NotifierSupport::reportRefused(std::string const& name, std::size_t index,
                                     unsigned long long value, unsigned long long lower,
                                     unsigned long long upper) {
-  ErrorLines::warning("Notifier::extract(): setting \"", name, "\": value ", value, " at position ", index + 1,
-                      " lies outside [", lower, ", ", upper, "]; the line is ignored\n");
+  ErrorLines::failingWarning("Notifier::extract(): setting \"", name, "\": value ", value, " at position ", index + 1,
+                             " lies outside [", lower, ", ", upper, "]; the line is ignored\n");
 }
 
 std::string NotifierSupport::wordAt(std::istream& is, std::streampos start) {

@@ -377,8 +377,14 @@ TEST_F(Application, SettingsCommandsChangeTheWatchedValues) {
   EXPECT_EQ(out.str(), "WorkArea Resol.: 2 64 32\nSpeed Interval: 2 -1 2.5\nRarefaction Step Size: 0.5\n"
                        "Rarefaction Flow Resol.: 2 30 40\nWeak Shock Relative Tolerance: 0.01\n"
                        "Viscosity Matrix Type: Constant\n");
-  speeds.lower() = lower;
-  speeds.upper() = upper;
+  // Put back through the command, so that what follows the interval (the
+  // state-and-speed domain) follows it back too.
+  std::ostringstream interval;
+  interval.precision(17);
+  interval << "2 " << lower << ' ' << upper;
+  execute("Speed Interval at parameters", interval.str());
+  EXPECT_EQ(speeds.lower(), lower);
+  EXPECT_EQ(speeds.upper(), upper);
   std::istringstream back(restore.str());
   for (char const* name :
        {"WorkArea Resol.", "Rarefaction Step Size", "Rarefaction Flow Resol.", "Weak Shock Relative Tolerance"}) {

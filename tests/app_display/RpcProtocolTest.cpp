@@ -166,7 +166,8 @@ TEST_F(RpcRun, AnswersTellWhatTheCommandStored) {
   EXPECT_FALSE(nlohmann::json::parse(family, nullptr, false).is_discarded()) << family;
 
   EXPECT_EQ(send("Quit"), noExpect);
-  EXPECT_EQ(run_->waitForExit(), 0) << run_->err();
+  // The refused line ("No Such Command") fails the run.
+  EXPECT_EQ(run_->waitForExit(), 1) << run_->err();
   // Each line is echoed on standard output as if it had been typed.
   std::string const out = run_->out();
   for (auto const& text : {"Erase\n", "# only a comment\n", "RefState: 0.2 0.3\n", "Family: Fast\n"})

@@ -41,8 +41,9 @@ TEST_F(ModelCommandsProgram, SettingsCommandsRunAndTheirOutputReplays) {
                                         "Left Wave Curve Sec. Bif. Intersection",
                                         "Hugoniot at point: 0.2 0.3",
                                         "Display Table"};
+  // The two refused lines fail the run.
   runfiles::Outcome const first = batch(script, "first.out");
-  EXPECT_EQ(first.status, 0);
+  EXPECT_EQ(first.status, 1);
   std::vector<std::string> const expectedWarnings{
       "WARNING: Notifier::extract(): setting \"Sec. Bif. Line Label\": cannot read a value from \"4\"",
       "WARNING: Factory<7Command>: unrecognized product 'Left Wave Curve Sec. Bif. Intersection'"};
@@ -55,7 +56,7 @@ TEST_F(ModelCommandsProgram, SettingsCommandsRunAndTheirOutputReplays) {
 
   // The output file replays to the same echo, warnings and stored results.
   runfiles::Outcome const second = runFile("first.out", "second.out");
-  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.status, 1);
   EXPECT_EQ(warnings(second.err), expectedWarnings);
   std::vector<std::string> const replayed = journal("second.out");
   ASSERT_GE(replayed.size(), script.size());

@@ -2,6 +2,7 @@
 // options, its batch runs, its run files and its exit status.
 #include <gtest/gtest.h>
 
+#include "BatchRun.h"
 #include "TestFiles.h"
 #include "TamsinConsLaw.h"
 
@@ -217,6 +218,21 @@ TEST_F(Program, FileNamesKeepTheirBlanks) {
   EXPECT_EQ(journal("my out.txt"), (std::vector<std::string>{"Sense: Backward", "Error Filename: my err.txt",
                                                              "Send RefState: /nonexistent/x.json"}));
   EXPECT_NE(readFile(dir_ / "my err.txt").find("ERROR: cannot open '/nonexistent/x.json'"), std::string::npos);
+}
+
+// A value received from the input follows its line in the journal, so that
+// the output file replays to itself.
+TEST_F(Program, AValueReceivedFromTheInputIsJournaledAndReplays) {
+  writeFile(dir_ / "script", "Receive RefState: -\n{\"data_\": [0.25, 0.35]}\nSend RefState: -\n");
+  std::vector<std::string> const expected{"Receive RefState: -", R"({"data_":[0.25,0.35]})", "Send RefState: -"};
+  Outcome const first = run({"-p", "batch", "-i", "script", "-o", "first.out"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.err.find("{\"data_\":[0.25,0.35]}\n"), std::string::npos) << first.err;
+  EXPECT_EQ(journal("first.out"), expected);
+  Outcome const second = run({"-p", "batch", "-i", "first.out", "-o", "second.out"});
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err, "{\"data_\":[0.25,0.35]}\n");
+  EXPECT_EQ(journal("second.out"), expected);
 }
 
 TEST_F(Program, AnOutputFileReplaysToTheSameEchoedLines) {
@@ -670,10 +686,35 @@ TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
         "Increment Mode: Increase", "Profile Orbit at point: 0.25 0.35"}},
       {"a value of a megabyte",
        {"Family: " + std::string(1 << 20, 'y')},
-       0,
+       1,
        {"WARNING: Notifier::extract(): setting \"Family\": cannot read a value from \"" + std::string(1 << 20, 'y') +
         "\""},
        {"Family: " + std::string(1 << 20, 'y')}},
+      // A line refused as bad input fails the run as an ERROR line does.
+      {"a misspelled command",
+       {"Hugoniot at pointt: 0.3 0.3"},
+       1,
+       {"WARNING: Factory<7Command>: unrecognized product 'Hugoniot at pointt'"},
+       {"Hugoniot at pointt: 0.3 0.3"}},
+      {"a count outside its bounds",
+       {"WorkArea Resol.: 2 5000 5000"},
+       1,
+       {"WARNING: Notifier::extract(): setting \"WorkArea Resol.\": value 5000 at position 1 lies outside [2, "
+        "400]; the line is ignored"},
+       {"WorkArea Resol.: 2 5000 5000"}},
+      {"a value that cannot be read",
+       {"Family: Bogus"},
+       1,
+       {"WARNING: Notifier::extract(): setting \"Family\": cannot read a value from \"Bogus\""},
+       {"Family: Bogus"}},
+      // A refused line changes nothing: the reference state stays.
+      {"a state that cannot be read",
+       {"RefState: 0.3 0.3", "Hugoniot at point: nan nan", "Send RefState: -"},
+       1,
+       {"WARNING: ChoiceCommand<N6VecMat11FixedVectorIdLm2EEE>: a value could not be read from the line "
+        "'Hugoniot at point: nan nan'",
+        "{\"data_\":[0.3,0.3]}"},
+       {"RefState: 0.3 0.3", "Hugoniot at point: nan nan", "Send RefState: -"}},
   };
   for (Case const& c : cases) {
     std::string script;
@@ -689,6 +730,20 @@ TEST_F(Program, BadLinesAndFilesAreReportedCountedAndTheScriptGoesOn) {
     ran.push_back("Family: Fast");
     EXPECT_EQ(journal("run.out"), ran) << c.name;
   }
+}
+
+// Input files that name each other in a cycle: the line that would start
+// the cycle again is refused as a failed line, and the run ends.
+TEST_F(Program, InputFilesThatNameEachOtherInACycleAreRefused) {
+  writeFile(dir_ / "a.in", LABEL + "\nSense: Backward\nInput Filename: b.in\nFamily: Fast\n");
+  writeFile(dir_ / "b.in", LABEL + "\nSense: Forward\nInput Filename: ./a.in\nFamily: Slow\n");
+  Outcome const r = runWith("", {"-p", "batch", "-i", "a.in", "-o", "run.out"}, "/dev/null", "timeout 60 ");
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.err, "ERROR: input file './a.in' has been read already in this read: input files that name each "
+                   "other in a cycle are refused\n");
+  EXPECT_EQ(journal("run.out"), (std::vector<std::string>{"Sense: Backward", "Input Filename: b.in",
+                                                          "Sense: Forward", "Input Filename: ./a.in",
+                                                          "Family: Slow"}));
 }
 
 // A journal that cannot be written is reported once and fails the run.
@@ -845,11 +900,25 @@ TEST_F(Program, ASaddleToSaddleNodeConnectionThatCannotStartFailsTheRun) {
 // extension of each side, the names that are not enrolled, and the replay
 // of the run file.
 TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
-  writeFile(dir_ / "fresh", "Hugoniot Extension at point: 0.3 0.3\nHugoniot WorkArea Extension Curtain\n");
+  // In a fresh run every search finds nothing, says so on one line each,
+  // and stores nothing.
+  writeFile(dir_ / "fresh", "Hugoniot Extension at point: 0.3 0.3\nHugoniot WorkArea Extension Curtain\n"
+                            "Inflection WorkArea Extension Closest Point at provided point\n"
+                            "Shock Curve Extension Flow Correspondence at provided point\n"
+                            "BogdanovTakens Extension Flow Correspondence at point: 0.3 0.3\nDisplay Table\n");
   Outcome const f = run({"-p", "batch", "-i", "fresh", "-o", "fresh.out"});
   EXPECT_NE(f.err.find("WARNING: ClosestCurveExtension::make(): no closest point was found\n"), std::string::npos)
       << f.err;
   EXPECT_NE(f.err.find("unrecognized product 'Hugoniot WorkArea Extension Curtain'"), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find("WARNING: no closest point was found; the extensions have no classified line\n"),
+            std::string::npos)
+      << f.err;
+  std::string const noCorrespondence =
+      "WARNING: CorrespondenceResult::make(): there is no correspondence to search (its curve is not made)\n";
+  std::vector<std::string> const errLines = lines(f.err);
+  EXPECT_EQ(std::count(errLines.begin(), errLines.end(), noCorrespondence.substr(0, noCorrespondence.size() - 1)), 2)
+      << f.err;
+  EXPECT_NE(readFile(dir_ / "fresh.out").find("Table<17GeomRepresentable>:  empty\n"), std::string::npos);
 
   std::vector<std::string> const made{"Hugoniot at point: 0.2 0.3",
                                       "Hugoniot Extension at point: 0.3 0.3",
@@ -894,6 +963,10 @@ TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
   EXPECT_EQ(saved.find("# n_comps: 0\n"), std::string::npos);
   for (char const* side : {"gw.zul", "all.zul"})
     EXPECT_EQ(readFile(dir_ / side).rfind("Extension\nClassification\n# n_comps: ", 0), 0U) << side;
+  // Every entry is stored under the line that made it.
+  std::vector<std::string> const keys = runfiles::tableKeys(out);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "Boundary Extension at provided point"), 4) << out;
+  for (auto const& key : keys) EXPECT_NE(key.find(" at p"), std::string::npos) << key;
   // The work-area set: one extension per run of the locus inside the work area.
   std::string const set = readFile(dir_ / "wa.zul");
   ASSERT_EQ(set.rfind("Extension Curves Size: ", 0), 0U) << set.substr(0, 80);

@@ -425,7 +425,8 @@ TEST_F(SettingsProgram, EachSettingSetToItsDefaultByALineWritesTheDataFilesLine)
 }
 
 // In batch, the refused lines are echoed as the lines that were run, each
-// has its warning naming the setting, and the run goes on to its end.
+// has its warning naming the setting, and the run goes on to its end, which
+// they fail.
 TEST_F(SettingsProgram, AnUnsignedCountPastItsBoundsIsRefusedAndTheRunGoesOn) {
   std::set<std::string> const commands = commandNames();
   std::vector<std::string> script;
@@ -438,7 +439,7 @@ TEST_F(SettingsProgram, AnUnsignedCountPastItsBoundsIsRefusedAndTheRunGoesOn) {
   ASSERT_GT(script.size(), 10U);
   script.push_back("Family: Fast");
   runfiles::Outcome const r = batch(script, "run.out");
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(journal("run.out"), script);
   std::vector<std::string> const warnings = runfiles::lines(runfiles::withoutHeaderWarning(r.err));
   ASSERT_EQ(warnings.size(), names.size()) << r.err;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,14 @@ TEST_F(SettingsReach, CoincidenceAndBogdanovTakensSearchesStartFromThePreviousAn
     c.curve->clear();
   }
   lines("Calculation Mode: Model");
+}
+
+// The model hands out objects built on the process's one application
+// object: a second one is refused before anything of it is built.
+TEST_F(SettingsReach, ASecondApplicationObjectIsRefused) {
+  EXPECT_THROW(ZUL(zul().model, io()), std::logic_error);
+  EXPECT_EQ(ZUL::constructions(), 1U);
+  lines("Family: Fast");
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ TEST_F(FilesTest, JsonSendAndReceiveOfASetting) {
   std::string const journal = testing::internal::GetCapturedStdout();
   IO::restore_input();
   EXPECT_EQ(refStateSetting.value_, (v2(0.5, 0.75)));
-  EXPECT_EQ(journal, "RefState: 0.5 0.75\n");
+  // The value read follows its line in the journal, so that it replays.
+  EXPECT_EQ(journal, nlohmann::json(v2(0.5, 0.75)).dump() + "\nRefState: 0.5 0.75\n");
 
   testing::internal::CaptureStdout();
   receive.execute(file);

@@ -96,6 +96,18 @@ TEST_F(LoopTest, TableListingsAndReplayedLinesArePassedOver) {
            // Only the exact head line starts a listing.
            Case{"Table<17GeomRepresentable>: B\nB\n", {"A|A", "B|B"},
                 "unrecognized product 'Table<17GeomRepresentable>'"},
+           // A user's lines that only begin as a listing does are reported
+           // and run: a replay mark never closed, a head line followed by a
+           // command, an entry without its separator.
+           Case{"# Replayed table entries:\nHugoniot\n-at point: 1 2\nB", {"A|A", "Hugoniot at point|1 2", "B|B"},
+                "WARNING: CommandLoop::start_loop(): the lines from '# Replayed table entries:' do not end as a "
+                "listing the program writes; they are run\n"},
+           Case{"Table<17GeomRepresentable>:\nB\nA\n", {"A|A", "B|B", "A|A"},
+                "the lines from 'Table<17GeomRepresentable>:' do not end"},
+           Case{"Table<17GeomRepresentable>:\n'A' 0x1\nB\n", {"A|A", "B|B"},
+                "the lines from 'Table<17GeomRepresentable>:' do not end"},
+           Case{"Table<17GeomRepresentable>:\nvvvvv tableList():\n-----\n'A' 0x1\nB\n", {"A|A", "B|B"},
+                "the lines from 'Table<17GeomRepresentable>:' do not end"},
        }) {
     testing::internal::CaptureStderr();
     std::vector<std::string> const ran = loop("A\n" + c.text, true);

@@ -64,18 +64,24 @@ TEST_F(ParserTest, IgnoredPanelLinesAreDroppedSilently) {
   EXPECT_TRUE(parse("..").ran);
 }
 
+// The empty line after a last ";" runs the empty name, which warns (once)
+// but is no failed line; a name that is no command is one.
 TEST_F(ParserTest, EmptyEndingLineRunsTheEmptyName) {
+  std::size_t const failed = Parser::failedLines();
   Output o = parse("A;");
   EXPECT_TRUE(o.ran);
   EXPECT_EQ(o.out, "A\n\n");
   EXPECT_EQ(o.err, "WARNING: Factory<7Command>: unrecognized product ''\n");
+  EXPECT_EQ(Parser::failedLines(), failed);
   o = parse("");
   EXPECT_EQ(o.err, "");
 }
 
 TEST_F(ParserTest, UnknownNameWarnsOnceThenDoesNothing) {
+  std::size_t const failed = Parser::failedLines();
   Output o = parse("Nothing Like This: 1");
   EXPECT_TRUE(o.ran);
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
   EXPECT_EQ(o.err, "WARNING: Factory<7Command>: unrecognized product 'Nothing Like This'\n");
   o = parse("Nothing Like This: 2");
   EXPECT_EQ(o.err, "");
@@ -131,9 +137,17 @@ TEST_F(ParserTest, TextOnceModeFallsBackToMouseAfterOneReplacement) {
   EXPECT_EQ(o.out, "Hugoniot at point: 0.5 0.25\nInput Mode: Mouse\nHugoniot\n");
 }
 
+// A value that cannot be read refuses the line: it is reported with the
+// line, counted as a failed line, and changes nothing.
 TEST_F(ParserTest, UnreadableValueIsReportedWithItsLine) {
+  parse("Test at point: 0.25 0.75");
+  ASSERT_EQ(result.makes, 1);
+  std::size_t const failed = Parser::failedLines();
   Output const o = parse("Test at point: 0.5 x");
-  EXPECT_EQ(result.makes, 1);  // made with what the value holds
+  EXPECT_EQ(result.makes, 1);
+  EXPECT_EQ(result.refState[0], 0.25);
+  EXPECT_EQ(result.refState[1], 0.75);
+  EXPECT_EQ(Parser::failedLines(), failed + 1);
   EXPECT_NE(o.err.find("WARNING: "), std::string::npos);
   EXPECT_NE(o.err.find("'Test at point: 0.5 x'"), std::string::npos);
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);

@@ -85,7 +85,7 @@ TEST_F(Help, TheHtmlPageOpensInTheBrowser) {
 class BatchPanels : public runfiles::TestFolder {};
 
 // Panel lines of a batch run need no display: they run, are echoed, and an
-// unknown one warns.
+// unknown one warns and fails the run.
 TEST_F(BatchPanels, PanelLinesRunWithoutADisplay) {
   runfiles::writeFile(dir_ / "script",
                       "Hugoniot Loci...\nCommand Modifiers...\nFundamental Curves...\n"
@@ -94,7 +94,7 @@ TEST_F(BatchPanels, PanelLinesRunWithoutADisplay) {
                               "/bin/zul' -p batch -i script -o run.out < /dev/null > stdout.txt 2> stderr.txt";
   int const raw = std::system(command.c_str());
   std::string const err = runfiles::readFile(dir_ / "stderr.txt");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << err;
   std::string const out = runfiles::readFile(dir_ / "run.out");
   for (char const* line : {"Hugoniot Loci...", "Command Modifiers...", "Fundamental Curves...",
                            "Fundamental Curves Settings...", "Save Hugoniot...", "No Such Panel..."})

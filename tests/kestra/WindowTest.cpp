@@ -31,6 +31,9 @@ namespace {
 class GUIEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
+    // These tests are about what is built without a display, whether or not
+    // the machine they run on has one.
+    GUI::forgoDisplay();
     char program[] = "test";
     char* argv[] = {program, nullptr};
     int argc = 1;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "SolverRuns.h"
 #include "StreamCapture.h"
 #include "TestLaw.h"
@@ -151,11 +152,14 @@ TEST(RiemannSimulation, AFailingRunWritesOneWarningLineAndLeavesNoProfile) {
   RiemannSimulation simulation(law, false);
   simulation.config.finalTime = 10.0;
   std::string err;
+  std::size_t const failedBefore = ErrorLines::count();
   {
     StreamCapture capture(std::cerr);
     simulation.make();
     err = capture.str();
   }
+  // A refused set-up is a failed line of the run.
+  EXPECT_EQ(ErrorLines::count(), failedBefore + 1);
   EXPECT_EQ(err.rfind("uWARNING: ", 0), 0u) << err;
   EXPECT_NE(err.find("domain_error: no flux here\n"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

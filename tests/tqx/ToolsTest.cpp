@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +124,32 @@ TEST(FileReporter, FilesOfARunHoldTheReportedSolutions) {
     if (k != 1) {
       EXPECT_EQ(all[k].size(), 58u) << k;
     }
+}
+
+// The data file is put in place whole when the run finishes: a run that
+// stops on the way leaves the data of the run before as it was.
+TEST(FileReporter, TheDataFileIsReplacedOnlyByAFinishedRun) {
+  InTemporaryDirectory here;
+  write("data.out", "the run before\n");
+  StreamCapture out(std::cout);
+  {
+    FileReporter stopped("data.out", 1);
+    stopped.start();
+    ASSERT_TRUE(stopped.timetomake());
+    stopped.make({{1.0, 2.0}}, {0.0, 1.0}, 0.0, false);
+  }
+  EXPECT_EQ(runfiles::readFile("data.out"), "the run before\n");
+  FileReporter finished("data.out", 1);
+  finished.start();
+  ASSERT_TRUE(finished.timetomake());
+  finished.make({{1.0, 2.0}}, {0.0, 1.0}, 0.0, true);
+  finished.finish();
+  EXPECT_EQ(runfiles::readFile("data.out").substr(0, 2), " 0");
+  EXPECT_EQ(finished.nReports, 1u);
+  std::vector<std::string> left;
+  for (auto const& entry : fs::directory_iterator(".")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"cfgsol.out", "data.out", "plotsol.m"}));
 }
 
 TEST(FileReporter, AFileThatCannotBeOpenedIsReportedAndNotWritten) {

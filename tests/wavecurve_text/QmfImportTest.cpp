@@ -5,12 +5,15 @@
 // panel converts the successive curves of its file into free names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "InProcessSuite.h"
@@ -114,6 +117,43 @@ TEST_F(QmfImport, SuccessiveConversionsOfOneOpenedFileTakeItsSuccessiveCurves) {
   EXPECT_FALSE(converter.make());
   EXPECT_NE(err.str().find("no further wave curve"), std::string::npos) << err.str();
   EXPECT_FALSE(std::filesystem::exists("out"));
+  std::filesystem::current_path(dir.parent_path());
+  std::filesystem::remove_all(dir);
+}
+
+// A conversion whose file cannot be written whole (here: beyond a limit of
+// the file size) is refused and leaves the file of the name as it was, with
+// nothing written beside it.
+TEST_F(QmfImport, AConversionThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+  auto const dir = scratch("short");
+  InFolder const here(dir);
+  QmfCurve curve;
+  curve.subCurves = {rarefaction(20)};
+  runfiles::writeFile("one.qmf", file({curve}));
+  runfiles::writeFile("out", "old\n");
+  QmfWaveCurveFileConverter converter(zul().resultFactory, zul().consLaw, zul().scales, "one.qmf", "out");
+  converter.open_file();
+  ASSERT_TRUE(converter.isOpen());
+  bool converted = true;
+  {
+    StreamCapture err(std::cerr);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto const previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    converted = converter.make();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_NE(err.str().find("could not be written whole"), std::string::npos) << err.str();
+  }
+  EXPECT_FALSE(converted);
+  EXPECT_EQ(runfiles::readFile("out"), "old\n");
+  std::vector<std::string> left;
+  for (auto const& entry : std::filesystem::directory_iterator(".")) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"one.qmf", "out"}));
   std::filesystem::current_path(dir.parent_path());
   std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "ErrorLines.h"
+
 namespace {
 // Two slopes closer than this are one; so are a slope and a fan ray's.
 constexpr float charPathSlopeTolerance = 1e-5f;
@@ -41,7 +43,7 @@ void CharPathTracer::write_point(float x, float t) {
   }
   if (charPathStorageMessagePending) {
     charPathStorageMessagePending = false;
-    std::cerr << "ERROR: CharPathTracer::write_point(): storage limit has been exceeded\n";
+    ErrorLines::error("CharPathTracer::write_point(): storage limit has been exceeded\n");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 
+#include "ErrorLines.h"
 #include "ExceptionText.h"
 #include "Polyline.h"
 #include "riemann/simulation/TQXSolver.h"
@@ -66,8 +67,9 @@ void RiemannSimulation::make() {
     solver.make();
   } catch (std::exception const& e) {
     // The solution read before the failure stays; the message keeps its
-    // historical spelling, which scripts search for.
-    std::cerr << "uWARNING: " << describe(e) << '\n';
+    // historical spelling, which scripts search for. A refused set-up is a
+    // failed line.
+    ErrorLines::report(ErrorLines::text("uWARNING: ", describe(e), '\n'));
   }
 }
 

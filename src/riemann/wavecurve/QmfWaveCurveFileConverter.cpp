@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "ErrorLines.h"
+#include "SaveFile.h"
 #include "StringUtilities.h"
 #include "expect.h"
 #include "extension/ExtensionClassification.h"
@@ -390,10 +391,11 @@ bool QmfWaveCurveFileConverter::make() {
     }
   }
 
-  std::ofstream out(outputPath);
-  if (!out) return refuse("the output file '", outputPath, "' cannot be written");
-  out << os.str();
-  out.close();
-  if (!out) return refuse("the output file '", outputPath, "' could not be written whole");
+  // Written aside and put in place whole: a write that fails leaves no part
+  // of a file under the name.
+  SaveFile out(outputPath);
+  if (!out.is_open()) return refuse("the output file '", outputPath, "' cannot be written");
+  out.stream() << os.str();
+  if (!out.commit()) return refuse("the output file '", outputPath, "' could not be written whole");
   return true;
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "Scene.h"
 #include "numerics/basics/GeomUtilities.h"
 #include "plot/Marker.h"
@@ -74,8 +75,8 @@ public:
       polylineEnd = locusClosestPoint_.solEnd_;
     }
     if (!converged)
-      std::cerr << "WARNING: WaveCurveClass4DIntersection<Class4D>::make():MAX_N_ITERATIONS (" << maxIterations
-                << ") exceeded\n";
+      ErrorLines::warning("WaveCurveClass4DIntersection<Class4D>::make():MAX_N_ITERATIONS (", maxIterations,
+                          ") exceeded\n");
     if (!component || !component->curvePtr() || component->curvePtr()->size() < 2 || segment == polylineEnd)
       return fail(true);
     if (std::next(segment) == polylineEnd) {
@@ -124,7 +125,7 @@ public:
 
 private:
   static void warnNotFound() {
-    std::cerr << "WARNING: WaveCurveClass4DIntersection<Class4D>::make():no interection found\n";
+    ErrorLines::warning("WaveCurveClass4DIntersection<Class4D>::make():no interection found\n");
   }
   // Reports the failure; after the first search the working point becomes
   // the result.

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ErrorLines.h"
 #include "GUI.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
@@ -24,7 +25,7 @@ WaveCurveRiemannProblem<2>::WaveCurveRiemannProblem(WaveCurve<2> const& left, Wa
 void WaveCurveRiemannProblem<2>::make() {
   found_ = false;
   if (!intersection_.found()) {
-    std::cerr << "WARNING: WaveCurveRiemannProblem<N>::make(): no intersection was found\n";
+    ErrorLines::warning("WaveCurveRiemannProblem<N>::make(): no intersection was found\n");
     return;
   }
   leftWaveGroup_.make();
@@ -32,15 +33,13 @@ void WaveCurveRiemannProblem<2>::make() {
   // A group that could not be walked (its own warning said why) holds the
   // waves of an earlier solution: no solution now.
   if (!leftWaveGroup_.made() || !rightWaveGroup_.made()) {
-    std::cerr << "WARNING: WaveCurveRiemannProblem<N>::make(): a wave group could not be made\n";
+    ErrorLines::warning("WaveCurveRiemannProblem<N>::make(): a wave group could not be made\n");
     return;
   }
   if (leftWaveGroup_.maxSpeed() > rightWaveGroup_.minSpeed()) {
-    std::ostringstream text;
-    text << "WARNING: WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n"
-         << "leftMaxSpeed = " << leftWaveGroup_.maxSpeed() << ", rightMinSpeed = " << rightWaveGroup_.minSpeed()
-         << '\n';
-    std::cerr << text.str();
+    ErrorLines::warning("WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n",
+                        "leftMaxSpeed = ", leftWaveGroup_.maxSpeed(), ", rightMinSpeed = ",
+                        rightWaveGroup_.minSpeed(), '\n');
     return;
   }
   found_ = true;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "riemann/wavecurve/CompositePoint.h"
 #include "riemann/wavecurve/CompositeStates.h"
 
@@ -143,7 +144,7 @@ void WaveGroup<2>::make() {
       throw BrokenWaveGroupChain("a reference-state component without state");
     refSpeed = comp->curvePtr()->interpolant(InterpCurve<2>::CurveIndex{0})->speed();
   } catch (std::exception const& e) {
-    std::cerr << "WARNING: WaveGroup<N>::make(): " << e.what() << '\n';
+    ErrorLines::warning("WaveGroup<N>::make(): ", e.what(), '\n');
     return;
   }
   if (Debug::debugging(WAVE_GROUP_CHANNEL)) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <regex>
 
+#include "ErrorLines.h"
 #include "GUI.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
@@ -88,7 +89,7 @@ plenar::GeomObj WaveGroupBase<2>::generalGeomObj(plenar::Space const& space) con
 plenar::GeomObj WaveGroupBase<2>::stateVsSpeedGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
   if (points_.states.empty()) {
-    std::cerr << "WARNING: WaveCurve<N>::stateVsSpeedGeomObj(): points_ is empty\n";
+    ErrorLines::warning("WaveCurve<N>::stateVsSpeedGeomObj(): points_ is empty\n");
     return scene;
   }
   double const lower = speedInterval_.lower(), upper = speedInterval_.upper();

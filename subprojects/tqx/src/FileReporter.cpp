@@ -14,6 +14,8 @@ FileReporter::FileReporter(std::string fileName_, unsigned long period_)
   }
 }
 
+FileReporter::~FileReporter() = default;
+
 namespace {
 
 // The replay script; every line but the second is padded to 58 characters.
@@ -76,13 +78,14 @@ void FileReporter::start() {
       std::cerr << "FileReporter: cannot open the file \"plotsol.m\" for writing.\n";
     }
   }
-  std::ofstream data(fileName, std::ios::trunc);
-  dataFileOpen = static_cast<bool>(data);
-  if (dataFileOpen)
-    data << ' ';
-  else
+  data_ = std::make_unique<SaveFile>(fileName);
+  if (data_->is_open()) {
+    data_->stream() << ' ';
+  } else {
+    data_.reset();
     std::cerr << "FileReporter: cannot open the data file \"" << fileName
               << "\" for writing; the solutions of this run are not written.\n";
+  }
 }
 
 bool FileReporter::timetomake() {
@@ -96,12 +99,8 @@ bool FileReporter::timetomake() {
 
 void FileReporter::make(const std::vector<std::vector<double>>& solution, const std::vector<double>& mesh, double t,
                         bool) {
-  if (!dataFileOpen) return;
-  std::ofstream data(fileName, std::ios::app);
-  if (!data) {
-    std::cerr << "FileReporter: cannot open the data file \"" << fileName << "\" for appending.\n";
-    return;
-  }
+  if (!data_) return;
+  std::ostream& data = data_->stream();
   std::cout << "Printing solution to file at (x, t) = (:," << t << ")\n";
   nSolutions = solution.size();
   nPoints = mesh.size();
@@ -111,7 +110,7 @@ void FileReporter::make(const std::vector<std::vector<double>>& solution, const 
     for (const auto& component : solution) data << (l < component.size() ? component[l] : 0.0) << ' ';
     data << '\n';
   }
-  if (!data.flush()) {
+  if (!data) {
     std::cerr << "FileReporter: writing to the data file \"" << fileName << "\" failed.\n";
     return;
   }
@@ -119,6 +118,11 @@ void FileReporter::make(const std::vector<std::vector<double>>& solution, const 
 }
 
 void FileReporter::finish() {
+  if (data_) {
+    if (!data_->commit())
+      std::cerr << "FileReporter: writing to the data file \"" << fileName << "\" failed.\n";
+    data_.reset();
+  }
   SaveFile cfg("cfgsol.out");
   if (!cfg.is_open()) {
     std::cerr << "FileReporter: cannot open the file \"cfgsol.out\" for writing.\n";
