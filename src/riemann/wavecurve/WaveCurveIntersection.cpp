@@ -5,6 +5,7 @@
 #include <limits>
 #include <list>
 #include <optional>
+#include <sstream>
 
 #include "ErrorLines.h"
 #include "Scene.h"
@@ -304,45 +305,77 @@ WaveCurveIntersection<2>::WaveCurveIntersection(WaveCurve<2> const& left, WaveCu
 
 void WaveCurveIntersection<2>::make() {
   found_ = false;
+  crossings_.clear();
+  selected_ = 0;
+  refusal_.clear();
   leftClosestPoint.make();
   if (!leftClosestPoint.interpPointPtr())
     return;
   rightClosestPoint.make();
   if (!rightClosestPoint.interpPointPtr())
     return;
-  auto const L = leftClosestPoint.componentPtr();
-  auto const R = rightClosestPoint.componentPtr();
-  if (!L || !R || !L->curvePtr() || !R->curvePtr())
-    return;
-  InterpCurve<2> const& a = *L->curvePtr();
-  InterpCurve<2> const& b = *R->curvePtr();
-  std::size_t const nL = a.size(), nR = b.size();
-  std::list<Intersection> candidates;
-  for (std::size_t i = 0; i + 1 < nL; ++i)
-    for (std::size_t j = 0; j + 1 < nR; ++j) {
-      Intersection c{i, j, 0.0, 0.0, DVec{0.0}};
-      if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
-        candidates.push_back(c);
-    }
-  if (candidates.empty())
-    return;
-  double best = std::numeric_limits<double>::max();
-  Intersection const* kept = nullptr;
-  for (Intersection const& c : candidates) {
-    double const d = norm(guess_ - c.point);
-    if (d < best) {
-      best = d;
-      kept = &c;
+  // Every bond of every component of the one curve against every bond of
+  // every component of the other: the two components nearest to the guess
+  // need not be the ones that cross (at a tie at a reference state the
+  // search may even land on a piece of a single point).
+  auto const hasBonds = [](WaveCurve<2>::ComponentPtr const& c) {
+    return c && c->curvePtr() && c->curvePtr()->size() >= 2;
+  };
+  for (WaveCurve<2>::ComponentPtr const& L : left_.components_) {
+    if (!hasBonds(L))
+      continue;
+    InterpCurve<2> const& a = *L->curvePtr();
+    for (WaveCurve<2>::ComponentPtr const& R : right_.components_) {
+      if (!hasBonds(R))
+        continue;
+      InterpCurve<2> const& b = *R->curvePtr();
+      std::size_t const nL = a.size(), nR = b.size();
+      for (std::size_t i = 0; i + 1 < nL; ++i) {
+        if (!(norm(a.state(i + 1) - a.state(i)) > 0.0))
+          continue;
+        for (std::size_t j = 0; j + 1 < nR; ++j) {
+          if (!(norm(b.state(j + 1) - b.state(j)) > 0.0))
+            continue;
+          Intersection c{i, j, 0.0, 0.0, DVec{0.0}, L, R};
+          if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
+            crossings_.push_back(c);
+        }
+      }
     }
   }
-  if (!kept)
+  if (crossings_.empty())
     return;
-  leftClosestPoint.reset(L, kept->leftIndex, kept->leftParameter);
-  rightClosestPoint.reset(R, kept->rightIndex, kept->rightParameter);
-  result_ = kept->point;
-  if (law_ && !refine(*kept))
-    return;
+  std::stable_sort(crossings_.begin(), crossings_.end(), [this](Intersection const& p, Intersection const& q) {
+    return norm(guess_ - p.point) < norm(guess_ - q.point);
+  });
+  // The nearest crossing that holds; when none does, the nearest one's
+  // reason is reported.
+  std::string nearestRefusal;
+  for (std::size_t k = 0; k < crossings_.size(); ++k) {
+    if (select(k))
+      return;
+    if (k == 0)
+      nearestRefusal = refusal_;
+  }
+  select(0);
+  ErrorLines::warning("WaveCurveIntersection<N>::make(): ", nearestRefusal,
+                      crossings_.size() > 1 ? ", nor could any other crossing of the wave curves" : "", '\n');
+}
+
+bool WaveCurveIntersection<2>::select(std::size_t k) {
+  found_ = false;
+  refusal_.clear();
+  if (k >= crossings_.size())
+    return false;
+  selected_ = k;
+  Intersection const& c = crossings_[k];
+  leftClosestPoint.reset(c.left, c.leftIndex, c.leftParameter);
+  rightClosestPoint.reset(c.right, c.rightIndex, c.rightParameter);
+  result_ = c.point;
+  if (law_ && !refine(c))
+    return false;
   found_ = true;
+  return true;
 }
 
 bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
@@ -355,8 +388,9 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
   if (!A || !B)
     return true;
   auto refuse = [&](char const* why) {
-    ErrorLines::warning("WaveCurveIntersection<N>::make(): the crossing near ", crossing.point[0], ' ',
-                        crossing.point[1], ' ', why, '\n');
+    std::ostringstream text;
+    text << "the crossing near " << crossing.point[0] << ' ' << crossing.point[1] << ' ' << why;
+    refusal_ = text.str();
     return false;
   };
   std::optional<CrossingVec> const U =

@@ -13,7 +13,7 @@
 
 
 WaveCurveRiemannProblem<2>::WaveCurveRiemannProblem(WaveCurve<2> const& left, WaveCurve<2> const& right,
-                                                    WaveCurveIntersection<2> const& intersection,
+                                                    WaveCurveIntersection<2>& intersection,
                                                     ConsLaw<2> const& law, Scales<2> const& scales,
                                                     CurveAttributes const& attributes, Interval const& speedInterval)
     : left_(left), right_(right), intersection_(intersection), scales_(scales), attributes_(attributes),
@@ -27,6 +27,21 @@ void WaveCurveRiemannProblem<2>::make() {
     std::cerr << "WARNING: WaveCurveRiemannProblem<N>::make(): no intersection was found\n";
     return;
   }
+  // The middle state ends the left group and starts the right one: the
+  // waves are in order when its speed on the left curve is at most its
+  // speed on the right one.
+  auto const inOrder = [this] {
+    auto const l = intersection_.leftClosestPoint.interpPointPtr();
+    auto const r = intersection_.rightClosestPoint.interpPointPtr();
+    return l && r && l->speed() <= r->speed();
+  };
+  std::size_t const nearest = intersection_.selected();
+  bool ordered = inOrder();
+  for (std::size_t k = 0; !ordered && k < intersection_.crossingCount(); ++k)
+    if (k != nearest && intersection_.select(k))
+      ordered = inOrder();
+  if (!ordered)
+    intersection_.select(nearest);
   leftWaveGroup_.make();
   rightWaveGroup_.make();
   // A group that could not be walked (its own warning said why) holds the
@@ -40,6 +55,8 @@ void WaveCurveRiemannProblem<2>::make() {
     text << "WARNING: WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n"
          << "leftMaxSpeed = " << leftWaveGroup_.maxSpeed() << ", rightMinSpeed = " << rightWaveGroup_.minSpeed()
          << '\n';
+    if (intersection_.crossingCount() > 1)
+      text << "none of the " << intersection_.crossingCount() << " crossings of the wave curves gives compatible speeds\n";
     std::cerr << text.str();
     return;
   }
