@@ -6,6 +6,7 @@
 #include <list>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "ErrorLines.h"
 #include "Scene.h"
@@ -283,6 +284,36 @@ bool crossingBondBySpeed(InterpCurve<2> const& curve, double speed, std::size_t&
   return false;
 }
 
+// A run of consecutive bonds, first to last - 1, and the box that holds
+// their states.
+struct CrossingRun {
+  std::size_t first, last;
+  CrossingVec low, high;
+};
+
+std::vector<CrossingRun> crossingRuns(InterpCurve<2> const& curve) {
+  std::size_t const bondsPerRun = 16;
+  std::vector<CrossingRun> runs;
+  std::size_t const n = curve.size();
+  for (std::size_t first = 0; first + 1 < n; first += bondsPerRun) {
+    CrossingRun run{first, std::min(first + bondsPerRun, n - 1), curve.state(first), curve.state(first)};
+    for (std::size_t k = first + 1; k <= run.last; ++k)
+      for (std::size_t c = 0; c < 2; ++c) {
+        run.low[c] = std::min(run.low[c], curve.state(k)[c]);
+        run.high[c] = std::max(run.high[c], curve.state(k)[c]);
+      }
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+bool crossingBoxesOverlap(CrossingRun const& p, CrossingRun const& q) {
+  for (std::size_t c = 0; c < 2; ++c)
+    if (p.high[c] < q.low[c] || q.high[c] < p.low[c])
+      return false;
+  return true;
+}
+
 } // namespace
 
 template bool intersectBondsOnCurves<2>(InterpCurve<2> const&, InterpCurve<2>::CurveIndex, InterpCurve<2> const&,
@@ -321,26 +352,48 @@ void WaveCurveIntersection<2>::make() {
   auto const hasBonds = [](WaveCurve<2>::ComponentPtr const& c) {
     return c && c->curvePtr() && c->curvePtr()->size() >= 2;
   };
-  for (WaveCurve<2>::ComponentPtr const& L : left_.components_) {
-    if (!hasBonds(L))
-      continue;
-    InterpCurve<2> const& a = *L->curvePtr();
-    for (WaveCurve<2>::ComponentPtr const& R : right_.components_) {
-      if (!hasBonds(R))
-        continue;
-      InterpCurve<2> const& b = *R->curvePtr();
-      std::size_t const nL = a.size(), nR = b.size();
-      for (std::size_t i = 0; i + 1 < nL; ++i) {
-        if (!(norm(a.state(i + 1) - a.state(i)) > 0.0))
-          continue;
-        for (std::size_t j = 0; j + 1 < nR; ++j) {
-          if (!(norm(b.state(j + 1) - b.state(j)) > 0.0))
+  // The bonds of each component in runs of a few, each run with the box
+  // that holds it: only runs whose boxes overlap can hold a crossing, so
+  // the work grows with the number of runs and the crossings, not with the
+  // product of the numbers of states.
+  std::vector<std::vector<CrossingRun>> leftRuns, rightRuns;
+  std::vector<WaveCurve<2>::ComponentPtr> leftComponents, rightComponents;
+  for (WaveCurve<2>::ComponentPtr const& L : left_.components_)
+    if (hasBonds(L)) {
+      leftComponents.push_back(L);
+      leftRuns.push_back(crossingRuns(*L->curvePtr()));
+    }
+  for (WaveCurve<2>::ComponentPtr const& R : right_.components_)
+    if (hasBonds(R)) {
+      rightComponents.push_back(R);
+      rightRuns.push_back(crossingRuns(*R->curvePtr()));
+    }
+  for (std::size_t l = 0; l < leftComponents.size(); ++l) {
+    InterpCurve<2> const& a = *leftComponents[l]->curvePtr();
+    for (std::size_t r = 0; r < rightComponents.size(); ++r) {
+      InterpCurve<2> const& b = *rightComponents[r]->curvePtr();
+      std::size_t const before = crossings_.size();
+      for (CrossingRun const& p : leftRuns[l])
+        for (CrossingRun const& q : rightRuns[r]) {
+          if (!crossingBoxesOverlap(p, q))
             continue;
-          Intersection c{i, j, 0.0, 0.0, DVec{0.0}, L, R};
-          if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
-            crossings_.push_back(c);
+          for (std::size_t i = p.first; i < p.last; ++i) {
+            if (!(norm(a.state(i + 1) - a.state(i)) > 0.0))
+              continue;
+            for (std::size_t j = q.first; j < q.last; ++j) {
+              if (!(norm(b.state(j + 1) - b.state(j)) > 0.0))
+                continue;
+              Intersection c{i, j, 0.0, 0.0, DVec{0.0}, leftComponents[l], rightComponents[r]};
+              if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
+                crossings_.push_back(c);
+            }
+          }
         }
-      }
+      // Within a pair of components, in bond order (left, then right).
+      std::sort(crossings_.begin() + static_cast<std::ptrdiff_t>(before), crossings_.end(),
+                [](Intersection const& p, Intersection const& q) {
+                  return p.leftIndex != q.leftIndex ? p.leftIndex < q.leftIndex : p.rightIndex < q.rightIndex;
+                });
     }
   }
   if (crossings_.empty())
