@@ -56,7 +56,8 @@ void WaveCurveRiemannProblem<2>::make() {
          << "leftMaxSpeed = " << leftWaveGroup_.maxSpeed() << ", rightMinSpeed = " << rightWaveGroup_.minSpeed()
          << '\n';
     if (intersection_.crossingCount() > 1)
-      text << "none of the " << intersection_.crossingCount() << " crossings of the wave curves gives compatible speeds\n";
+      text << "none of the " << intersection_.crossingCount()
+           << " crossings of the wave curves gives compatible speeds\n";
     std::cerr << text.str();
     return;
   }
