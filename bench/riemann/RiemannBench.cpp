@@ -40,13 +40,14 @@ int main() {
     z.riemannProblem.make();
   };
   double const solution = bestOf(5, solve);
+  double const solutionCPU = bestProcessorTimeOf(5, solve);
   if (!z.riemannProblem.found()) {
     std::printf("no Riemann solution found\n");
     return 1;
   }
   std::printf("left and right wave curves, criteria on: %.2f ms (processor time %.2f ms); intersection and groups: "
-              "%.3f ms, %.2f %% (target <= 5 %%)\n",
-              curves, curvesCPU, solution, 100.0 * solution / curves);
+              "%.3f ms (processor time %.3f ms), %.2f %% (target <= 5 %%)\n",
+              curves, curvesCPU, solution, solutionCPU, 100.0 * solution / curves);
 
   WaveGroup<2> const& group = z.riemannProblem.rightWaveGroup();
   plenar::Space const space("space-time family 2", 2);

@@ -46,13 +46,12 @@ std::set<std::string> const expectedSolved{
     // Their left state lies on the slow inflection locus; the slow shocks
     // of both sides of it reach it.
     "water side, fast 0.02",      "water side, fast -0.2",
+    // Their states lie (nearly) on a line of symmetry of the law, and the
+    // two wave curves cross twice, nearly mirrored: at one crossing the
+    // slow shock is faster than the fast one (by 2e-5 to 4e-5), at the
+    // other it is slower, and that one is the solution.
+    "below umbilic, fast -0.2",   "oil side, fast -0.2",       "oil corner, fast -0.2",
 };
-
-// "oil side, fast -0.2" and "oil corner, fast -0.2" are refused: the slow
-// shock from the left state and the fast shock to the right one meet where
-// the slow shock is faster than the fast one by 2e-5 of their speed ("wave
-// group speeds are incompatible"); the crossing of the two chords used to
-// hide this.
 
 // Solutions the program reports today that fail a check. They are what the
 // wave-curve mends must put right; any other solution that fails a check
@@ -160,17 +159,23 @@ double hugoniotSine(reference::ThreePhase const& law, Vec const& U0, Vec const& 
 // locus of each shock, checked with the law evaluated on its own. A crossing
 // taken on the chords between the curves' states missed them by 6e-7 to
 // 1.3e-4.
+//
+// The last two pairs have two mirrored crossings, and the guess lies on the
+// one where the slow shock outruns the fast one (by 4e-5 and 2e-5): the
+// solution is the other crossing, its two shocks in order of speed.
 TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
   reference::ThreePhase const law;
   struct Case {
     Pair pair;
     Vec guess;
-    bool slowShock;
+    bool slowShock, fastShock;
   };
   std::vector<Case> const cases{
-      {{"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}}, {0.497437, 0.258209}, false},
-      {{"interior, slow 0.005", {0.2, 0.3}, {0.204368, 0.297566}}, {0.204363, 0.297539}, false},
-      {{"interior, slow -0.08", {0.2, 0.3}, {0.130117, 0.33894}}, {0.129954, 0.33392}, true},
+      {{"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}}, {0.497437, 0.258209}, false, false},
+      {{"interior, slow 0.005", {0.2, 0.3}, {0.204368, 0.297566}}, {0.204363, 0.297539}, false, false},
+      {{"interior, slow -0.08", {0.2, 0.3}, {0.130117, 0.33894}}, {0.129954, 0.33392}, true, false},
+      {{"below umbilic, fast -0.2", {0.25, 0.25}, {0.10857, 0.108587}}, {0.317968, 0.127294}, true, true},
+      {{"oil side, fast -0.2", {0.2, 0.6}, {0.110561, 0.778887}}, {0.135376, 0.626212}, true, true},
   };
   std::vector<runfiles::BatchJob> jobs;
   for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -191,7 +196,19 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
       EXPECT_LT(hugoniotSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     else
       EXPECT_LT(distanceToIntegralCurve(law, c.pair.left, 0, U), 1e-7) << c.pair.name << ": " << text(U, 10);
-    EXPECT_LT(distanceToIntegralCurve(law, c.pair.right, 1, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+    if (c.fastShock) {
+      EXPECT_LT(hugoniotSine(law, c.pair.right, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+    } else {
+      EXPECT_LT(distanceToIntegralCurve(law, c.pair.right, 1, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+    }
+    if (c.slowShock && c.fastShock) {
+      // The two shocks' speeds from the jump conditions, in order.
+      auto const speed = [&](Vec const& A, Vec const& B) {
+        Vec const dF = law.flux(B) - law.flux(A), dG = law.accumulation(B) - law.accumulation(A);
+        return reference::dot(dF, dG) / reference::dot(dG, dG);
+      };
+      EXPECT_LE(speed(c.pair.left, U), speed(U, c.pair.right)) << c.pair.name << ": " << text(U, 10);
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 // Wave groups walked on hand-linked curves (each chain of rarefaction, shock
 // and composite pieces ends at the reference state with the right states and
 // speeds, a broken chain warns and keeps the group), the crossing of two
-// wave curves (nearest crossing, a crossing at a shared bond end, nearest
-// components that do not cross, empty curves), the Riemann solution's
-// speed-order check and, on two Burgers equations, its exact solution.
+// wave curves (nearest crossing over every component, a crossing at a shared
+// bond end, a zero-length piece at the guess, empty curves), the Riemann
+// solution's speed-order check (moving on to another crossing when the
+// nearest one's waves are out of order) and, on two Burgers equations, its
+// exact solution.
 #include <algorithm>
 #include <iostream>
 #include <list>
@@ -199,15 +201,20 @@ TEST(WaveGroup, BrokenChainWarnsAndKeepsTheGroup) {
 
 namespace {
 // Left curve: the reference state far away and the polyline (0,0) (1,1)
-// (2,0); right curve: its reference state far away and a second component.
+// (2,0); right curve: its reference state far away, a second component and
+// any further ones (`more`, pieces of speed 1 after the reference state).
 struct Crossing : Curves {
-  Crossing(std::vector<V2> const& right, std::vector<double> const& rightSpeeds) {
+  Crossing(std::vector<V2> const& right, std::vector<double> const& rightSpeeds,
+           std::vector<std::vector<V2>> const& more = {}) {
     leftRef = piece(T::RefState, {vec(-4, -4)}, {0.0});
     rightRef = piece(T::RefState, {vec(4, -4)}, {2.0});
     left = piece(T::Shock, {vec(0, 0), vec(1, 1), vec(2, 0)}, {0.25, 0.5, 0.75}, leftRef, E::RefState);
     rightPiece = piece(T::Shock, right, rightSpeeds, rightRef, E::RefState);
     curve.components_ = {leftRef, left};
     other.components_ = {rightRef, rightPiece};
+    for (std::vector<V2> const& states : more)
+      other.components_.push_back(
+          piece(T::Rarefaction, states, std::vector<double>(states.size(), 1.0), rightRef, E::RefState));
   }
   ComponentPtr leftRef, rightRef, left, rightPiece;
   V2 guess = vec(0, 0), result = vec(0, 0);
@@ -215,23 +222,41 @@ struct Crossing : Curves {
 };
 } // namespace
 
-TEST(WaveCurveIntersection, NearestCrossingOfTheNearestComponents) {
+TEST(WaveCurveIntersection, NearestCrossingOfAllComponents) {
   struct Case {
     char const* name;
     std::vector<V2> right;
+    std::vector<std::vector<V2>> more;
     V2 guess;
     bool found;
     V2 crossing;
   };
   std::vector<Case> const cases{
-      {"two crossings, the right one nearer", {vec(0, 0.5), vec(2, 0.5)}, vec(1.4, 0.6), true, vec(1.5, 0.5)},
-      {"two crossings, the left one nearer", {vec(0, 0.5), vec(2, 0.5)}, vec(0.6, 0.6), true, vec(0.5, 0.5)},
-      {"at a shared bond end", {vec(1, 2), vec(1, 1), vec(1, 0.5)}, vec(1, 1.2), true, vec(1, 1)},
-      {"nearest components apart", {vec(0, 3), vec(2, 3)}, vec(1, 1.5), false, vec(0, 0)},
+      {"two crossings, the right one nearer", {vec(0, 0.5), vec(2, 0.5)}, {}, vec(1.4, 0.6), true, vec(1.5, 0.5)},
+      {"two crossings, the left one nearer", {vec(0, 0.5), vec(2, 0.5)}, {}, vec(0.6, 0.6), true, vec(0.5, 0.5)},
+      {"at a shared bond end", {vec(1, 2), vec(1, 1), vec(1, 0.5)}, {}, vec(1, 1.2), true, vec(1, 1)},
+      {"no component crosses", {vec(0, 3), vec(2, 3)}, {}, vec(1, 1.5), false, vec(0, 0)},
+      // The piece nearest to the guess misses the left curve; a farther one
+      // crosses it.
+      {"a farther component crosses",
+       {vec(0, 3), vec(2, 3)},
+       {{vec(1.8, -1), vec(1.8, 1)}},
+       vec(1, 2.2),
+       true,
+       vec(1.8, 0.2)},
+      // A rarefaction that never left its start lies on the guess: its
+      // bond of zero length crosses nothing; of the two equally near
+      // crossings of the other piece the first in bond order wins.
+      {"a zero-length piece at the guess",
+       {vec(0, 0.5), vec(2, 0.5)},
+       {{vec(1, 1.5), vec(1, 1.5)}},
+       vec(1, 1.5),
+       true,
+       vec(0.5, 0.5)},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
-    Crossing f(c.right, std::vector<double>(c.right.size(), 1.0));
+    Crossing f(c.right, std::vector<double>(c.right.size(), 1.0), c.more);
     f.guess = c.guess;
     StreamCapture err(std::cerr);
     f.intersection.make();
@@ -284,6 +309,8 @@ TEST(WaveCurveRiemannProblem, SpeedsInOrderOrEqualAreASolutionOthersAreNot) {
     double rightSpeed;
     bool found;
   };
+  // The curves cross again at (1.5, 0.5), at left speed 0.625: out of order
+  // in every case here.
   for (Case c : {Case{0.5, true}, Case{0.375, true}, Case{0.25, false}}) {
     SCOPED_TRACE(c.rightSpeed);
     Crossing f({vec(0, 0.5), vec(2, 0.5)}, {c.rightSpeed, c.rightSpeed});
@@ -302,10 +329,35 @@ TEST(WaveCurveRiemannProblem, SpeedsInOrderOrEqualAreASolutionOthersAreNot) {
     } else {
       std::ostringstream expected;
       expected << "WARNING: WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n"
-               << "leftMaxSpeed = " << 0.375 << ", rightMinSpeed = " << c.rightSpeed << "\n";
+               << "leftMaxSpeed = " << 0.375 << ", rightMinSpeed = " << c.rightSpeed << "\n"
+               << "none of the 2 crossings of the wave curves gives compatible speeds\n";
       EXPECT_EQ(err.str(), expected.str());
     }
   }
+}
+
+// The nearest crossing's waves are out of order (left speed 0.625 at
+// (1.5, 0.5), right speed 0.5); the other crossing's are in order (0.375 at
+// (0.5, 0.5)): the solution goes through that one, and the intersection's
+// closest points and result point move there with it.
+TEST(WaveCurveRiemannProblem, OutOfOrderAtTheNearestCrossingTakesTheNextInOrder) {
+  Crossing f({vec(0, 0.5), vec(2, 0.5)}, {0.5, 0.5});
+  f.guess = vec(1.4, 0.6);
+  WaveCurveRiemannProblem<2> problem(f.curve, f.other, f.intersection, f.law, f.scales, f.attributes, f.interval);
+  StreamCapture err(std::cerr);
+  f.intersection.make();
+  ASSERT_TRUE(f.intersection.found());
+  EXPECT_EQ(f.intersection.crossingCount(), 2u);
+  EXPECT_NEAR(f.result[0], 1.5, 1e-12);
+  problem.make();
+  ASSERT_TRUE(problem.found()) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_NEAR(f.result[0], 0.5, 1e-12);
+  EXPECT_NEAR(f.result[1], 0.5, 1e-12);
+  // Hand-built curves carry no sense of their own: both groups list the
+  // crossing first.
+  expectGroup(problem.leftWaveGroup(), {{vec(0.5, 0.5), 0.375}, {vec(-4, -4), 0.375}});
+  expectGroup(problem.rightWaveGroup(), {{vec(0.5, 0.5), 0.5}, {vec(4, -4), 0.5}});
 }
 
 namespace {

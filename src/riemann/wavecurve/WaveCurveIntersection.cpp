@@ -5,6 +5,8 @@
 #include <limits>
 #include <list>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "ErrorLines.h"
 #include "Scene.h"
@@ -282,6 +284,36 @@ bool crossingBondBySpeed(InterpCurve<2> const& curve, double speed, std::size_t&
   return false;
 }
 
+// A run of consecutive bonds, first to last - 1, and the box that holds
+// their states.
+struct CrossingRun {
+  std::size_t first, last;
+  CrossingVec low, high;
+};
+
+std::vector<CrossingRun> crossingRuns(InterpCurve<2> const& curve) {
+  std::size_t const bondsPerRun = 16;
+  std::vector<CrossingRun> runs;
+  std::size_t const n = curve.size();
+  for (std::size_t first = 0; first + 1 < n; first += bondsPerRun) {
+    CrossingRun run{first, std::min(first + bondsPerRun, n - 1), curve.state(first), curve.state(first)};
+    for (std::size_t k = first + 1; k <= run.last; ++k)
+      for (std::size_t c = 0; c < 2; ++c) {
+        run.low[c] = std::min(run.low[c], curve.state(k)[c]);
+        run.high[c] = std::max(run.high[c], curve.state(k)[c]);
+      }
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+bool crossingBoxesOverlap(CrossingRun const& p, CrossingRun const& q) {
+  for (std::size_t c = 0; c < 2; ++c)
+    if (p.high[c] < q.low[c] || q.high[c] < p.low[c])
+      return false;
+  return true;
+}
+
 } // namespace
 
 template bool intersectBondsOnCurves<2>(InterpCurve<2> const&, InterpCurve<2>::CurveIndex, InterpCurve<2> const&,
@@ -304,45 +336,99 @@ WaveCurveIntersection<2>::WaveCurveIntersection(WaveCurve<2> const& left, WaveCu
 
 void WaveCurveIntersection<2>::make() {
   found_ = false;
+  crossings_.clear();
+  selected_ = 0;
+  refusal_.clear();
   leftClosestPoint.make();
   if (!leftClosestPoint.interpPointPtr())
     return;
   rightClosestPoint.make();
   if (!rightClosestPoint.interpPointPtr())
     return;
-  auto const L = leftClosestPoint.componentPtr();
-  auto const R = rightClosestPoint.componentPtr();
-  if (!L || !R || !L->curvePtr() || !R->curvePtr())
-    return;
-  InterpCurve<2> const& a = *L->curvePtr();
-  InterpCurve<2> const& b = *R->curvePtr();
-  std::size_t const nL = a.size(), nR = b.size();
-  std::list<Intersection> candidates;
-  for (std::size_t i = 0; i + 1 < nL; ++i)
-    for (std::size_t j = 0; j + 1 < nR; ++j) {
-      Intersection c{i, j, 0.0, 0.0, DVec{0.0}};
-      if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
-        candidates.push_back(c);
+  // Every bond of every component of the one curve against every bond of
+  // every component of the other: the two components nearest to the guess
+  // need not be the ones that cross (at a tie at a reference state the
+  // search may even land on a piece of a single point).
+  auto const hasBonds = [](WaveCurve<2>::ComponentPtr const& c) {
+    return c && c->curvePtr() && c->curvePtr()->size() >= 2;
+  };
+  // The bonds of each component in runs of a few, each run with the box
+  // that holds it: only runs whose boxes overlap can hold a crossing, so
+  // the work grows with the number of runs and the crossings, not with the
+  // product of the numbers of states.
+  std::vector<std::vector<CrossingRun>> leftRuns, rightRuns;
+  std::vector<WaveCurve<2>::ComponentPtr> leftComponents, rightComponents;
+  for (WaveCurve<2>::ComponentPtr const& L : left_.components_)
+    if (hasBonds(L)) {
+      leftComponents.push_back(L);
+      leftRuns.push_back(crossingRuns(*L->curvePtr()));
     }
-  if (candidates.empty())
-    return;
-  double best = std::numeric_limits<double>::max();
-  Intersection const* kept = nullptr;
-  for (Intersection const& c : candidates) {
-    double const d = norm(guess_ - c.point);
-    if (d < best) {
-      best = d;
-      kept = &c;
+  for (WaveCurve<2>::ComponentPtr const& R : right_.components_)
+    if (hasBonds(R)) {
+      rightComponents.push_back(R);
+      rightRuns.push_back(crossingRuns(*R->curvePtr()));
+    }
+  for (std::size_t l = 0; l < leftComponents.size(); ++l) {
+    InterpCurve<2> const& a = *leftComponents[l]->curvePtr();
+    for (std::size_t r = 0; r < rightComponents.size(); ++r) {
+      InterpCurve<2> const& b = *rightComponents[r]->curvePtr();
+      std::size_t const before = crossings_.size();
+      for (CrossingRun const& p : leftRuns[l])
+        for (CrossingRun const& q : rightRuns[r]) {
+          if (!crossingBoxesOverlap(p, q))
+            continue;
+          for (std::size_t i = p.first; i < p.last; ++i) {
+            if (!(norm(a.state(i + 1) - a.state(i)) > 0.0))
+              continue;
+            for (std::size_t j = q.first; j < q.last; ++j) {
+              if (!(norm(b.state(j + 1) - b.state(j)) > 0.0))
+                continue;
+              Intersection c{i, j, 0.0, 0.0, DVec{0.0}, leftComponents[l], rightComponents[r]};
+              if (intersectBondsOnCurves<2>(a, i, b, j, c.leftParameter, c.rightParameter, c.point))
+                crossings_.push_back(c);
+            }
+          }
+        }
+      // Within a pair of components, in bond order (left, then right).
+      std::sort(crossings_.begin() + static_cast<std::ptrdiff_t>(before), crossings_.end(),
+                [](Intersection const& p, Intersection const& q) {
+                  return p.leftIndex != q.leftIndex ? p.leftIndex < q.leftIndex : p.rightIndex < q.rightIndex;
+                });
     }
   }
-  if (!kept)
+  if (crossings_.empty())
     return;
-  leftClosestPoint.reset(L, kept->leftIndex, kept->leftParameter);
-  rightClosestPoint.reset(R, kept->rightIndex, kept->rightParameter);
-  result_ = kept->point;
-  if (law_ && !refine(*kept))
-    return;
+  std::stable_sort(crossings_.begin(), crossings_.end(), [this](Intersection const& p, Intersection const& q) {
+    return norm(guess_ - p.point) < norm(guess_ - q.point);
+  });
+  // The nearest crossing that holds; when none does, the nearest one's
+  // reason is reported.
+  std::string nearestRefusal;
+  for (std::size_t k = 0; k < crossings_.size(); ++k) {
+    if (select(k))
+      return;
+    if (k == 0)
+      nearestRefusal = refusal_;
+  }
+  select(0);
+  ErrorLines::warning("WaveCurveIntersection<N>::make(): ", nearestRefusal,
+                      crossings_.size() > 1 ? ", nor could any other crossing of the wave curves" : "", '\n');
+}
+
+bool WaveCurveIntersection<2>::select(std::size_t k) {
+  found_ = false;
+  refusal_.clear();
+  if (k >= crossings_.size())
+    return false;
+  selected_ = k;
+  Intersection const& c = crossings_[k];
+  leftClosestPoint.reset(c.left, c.leftIndex, c.leftParameter);
+  rightClosestPoint.reset(c.right, c.rightIndex, c.rightParameter);
+  result_ = c.point;
+  if (law_ && !refine(c))
+    return false;
   found_ = true;
+  return true;
 }
 
 bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
@@ -355,8 +441,9 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
   if (!A || !B)
     return true;
   auto refuse = [&](char const* why) {
-    ErrorLines::warning("WaveCurveIntersection<N>::make(): the crossing near ", crossing.point[0], ' ',
-                        crossing.point[1], ' ', why, '\n');
+    std::ostringstream text;
+    text << "the crossing near " << crossing.point[0] << ' ' << crossing.point[1] << ' ' << why;
+    refusal_ = text.str();
     return false;
   };
   std::optional<CrossingVec> const U =

@@ -2,12 +2,18 @@
 // The crossing of the left (forward) and right (backward) wave curves
 // nearest to a guess point: the middle state of a Riemann solution.
 //
-// make finds the component of each curve nearest to the guess (closest-point
-// searches), intersects every bond of the one with every bond of the other
-// (only these two components), keeps the crossing nearest to the guess (the
-// first in bond order among equally near ones), moves both closest points
-// onto it and writes it into the result point. Nothing found: found is false
-// and nothing is reported beyond the searches' own warnings.
+// make runs the closest-point searches from the guess (nothing found on
+// either curve: found is false), then intersects every bond of every
+// component of the left curve with every bond of every component of the
+// right one. Bonds of zero length (a reference state, a rarefaction that
+// never left its start) cross nothing and are skipped. The crossings are
+// kept in order of distance from the guess (equally near ones in the order
+// found: left component, right component, left bond, right bond); make
+// takes the nearest one that holds, moves both closest points onto it and
+// writes it into the result point. No crossing: found is false and nothing
+// is reported beyond the searches' own warnings. The other crossings stay
+// available to the Riemann solution (select), which moves on to them when
+// the waves through the nearest one are out of order.
 //
 // Built with the conservation law, the crossing of the two bonds (chords of
 // the true curves) is refined onto the curves themselves: a rarefaction
@@ -19,8 +25,12 @@
 // Rankine-Hugoniot speed (shock); the closest points are moved to the bonds
 // that hold it and carry that state and speed. A crossing that cannot be
 // refined is refused ("WARNING: WaveCurveIntersection<N>::make(): ...").
-// A crossing on a composite piece keeps the crossing of the chords.
+// A crossing on a composite piece keeps the crossing of the chords. make
+// passes over a crossing that cannot be refined and refuses only when none
+// can (the warning names the nearest).
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
@@ -51,6 +61,7 @@ public:
     std::size_t leftIndex, rightIndex;
     double leftParameter, rightParameter;
     DVec point;
+    WaveCurve<2>::ComponentPtr left, right;  // the components that hold the two bonds
   };
 
   WaveCurveIntersection(WaveCurve<2> const& left, WaveCurve<2> const& right, DVec& guess, DVec& result,
@@ -66,9 +77,19 @@ public:
   bool found() const { return found_; }
   DVec const& result() const { return result_; }
 
+  // The crossings of the last make, nearest to the guess first.
+  std::size_t crossingCount() const { return crossings_.size(); }
+  // Which of them the closest points and the result point hold.
+  std::size_t selected() const { return selected_; }
+  // Moves the closest points and the result point onto crossing k (refined
+  // onto the curves when built with the law); found tells whether it
+  // holds. Nothing is written: refusal() says why a crossing did not hold.
+  bool select(std::size_t k);
+  std::string const& refusal() const { return refusal_; }
+
 private:
   // Moves the crossing of the chords onto the curves (see above); false,
-  // with the warning, when it cannot.
+  // with the reason in refusal_, when it cannot.
   bool refine(Intersection const& crossing);
 
   WaveCurve<2> const& left_;
@@ -80,6 +101,9 @@ private:
   Interval const& speedInterval_;
   ConsLaw<2> const* law_ = nullptr;
   bool found_ = false;
+  std::vector<Intersection> crossings_;
+  std::size_t selected_ = 0;
+  std::string refusal_;
 
 public:
   WaveCurveClosestPoint<2> leftClosestPoint;

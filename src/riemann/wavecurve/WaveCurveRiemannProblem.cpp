@@ -14,7 +14,7 @@
 
 
 WaveCurveRiemannProblem<2>::WaveCurveRiemannProblem(WaveCurve<2> const& left, WaveCurve<2> const& right,
-                                                    WaveCurveIntersection<2> const& intersection,
+                                                    WaveCurveIntersection<2>& intersection,
                                                     ConsLaw<2> const& law, Scales<2> const& scales,
                                                     CurveAttributes const& attributes, Interval const& speedInterval)
     : left_(left), right_(right), intersection_(intersection), scales_(scales), attributes_(attributes),
@@ -28,6 +28,21 @@ void WaveCurveRiemannProblem<2>::make() {
     ErrorLines::warning("WaveCurveRiemannProblem<N>::make(): no intersection was found\n");
     return;
   }
+  // The middle state ends the left group and starts the right one: the
+  // waves are in order when its speed on the left curve is at most its
+  // speed on the right one.
+  auto const inOrder = [this] {
+    auto const l = intersection_.leftClosestPoint.interpPointPtr();
+    auto const r = intersection_.rightClosestPoint.interpPointPtr();
+    return l && r && l->speed() <= r->speed();
+  };
+  std::size_t const nearest = intersection_.selected();
+  bool ordered = inOrder();
+  for (std::size_t k = 0; !ordered && k < intersection_.crossingCount(); ++k)
+    if (k != nearest && intersection_.select(k))
+      ordered = inOrder();
+  if (!ordered)
+    intersection_.select(nearest);
   leftWaveGroup_.make();
   rightWaveGroup_.make();
   // A group that could not be walked (its own warning said why) holds the
@@ -37,9 +52,13 @@ void WaveCurveRiemannProblem<2>::make() {
     return;
   }
   if (leftWaveGroup_.maxSpeed() > rightWaveGroup_.minSpeed()) {
+    std::string const others = intersection_.crossingCount() > 1
+                                   ? ErrorLines::text("none of the ", intersection_.crossingCount(),
+                                                      " crossings of the wave curves gives compatible speeds\n")
+                                   : std::string();
     ErrorLines::warning("WaveCurveRiemannProblem<N>::make(): wave group speeds are incompatible\n",
                         "leftMaxSpeed = ", leftWaveGroup_.maxSpeed(), ", rightMinSpeed = ",
-                        rightWaveGroup_.minSpeed(), '\n');
+                        rightWaveGroup_.minSpeed(), '\n', others);
     return;
   }
   found_ = true;
