@@ -21,6 +21,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ParallelBatch.h"
@@ -95,7 +97,7 @@ inline std::vector<Pair> pairs() {
       {"transitional near the umbilic", {0.45, 0.30}, {0.25, 0.35}},
       {"composite of the reports", {0.2, 0.3}, {0.3, 0.25}},
       {"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}},
-      {"strong, gas to water-oil", {0.05, 0.05}, {0.62, 0.6}},
+      {"strong, gas to water-oil", {0.05, 0.05}, {0.5, 0.45}},
       {"strong, water edge", {0.9, 0.05}, {0.1, 0.05}},
       {"strong, oil edge", {0.05, 0.9}, {0.05, 0.1}},
       {"strong, water to gas", {0.8, 0.1}, {0.1, 0.05}},
@@ -260,6 +262,7 @@ struct Checked {
   Vec middle{0, 0};
   Check ends, rh, lax, profile, order, triangle, rarefaction, conservation;
   double worstResidual = 0;  // relative jump residual of the shocks
+  double conservationDefect = 0, quadratureError = 0;  // relative to the flux's variation
   bool allPass() const {
     return ends.pass && rh.pass && lax.pass && profile.pass && order.pass && triangle.pass && rarefaction.pass &&
            conservation.pass;
@@ -409,27 +412,172 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
     }
   }
   // Conservation. Over [a, b] beyond every speed the self-similar solution
-  // satisfies int_a^b G(U(xi)) dxi = b G(UR) - a G(UL) + F(UL) - F(UR).
-  // With U linear in xi between the listed states (the trapezoidal rule),
-  // summation by parts turns the defect into
-  //   F(UR) - F(UL) - sum_k (xi_k + xi_k+1) / 2 (G_k+1 - G_k),
-  // zero for an exact shock and of third order in the bond along a
-  // rarefaction; it is compared with the flux's total variation.
+  // satisfies int_a^b G(U(xi)) dxi = b G(UR) - a G(UL) + F(UL) - F(UR);
+  // by parts, F(UR) - F(UL) = int xi dG(U(xi)), the sum of sigma [G] over
+  // the jumps and of int lambda dG over the fans. The listed states of a fan
+  // are only samples (up to 0.01 apart, the speed changing by 0.08 from one
+  // to the next): between its end states Ua and Ub the fan is the integral
+  // curve of the reference law from Ua, followed up to lambda(Ub) with the
+  // integral Q = int lambda dG (reference::followFan). The solution so
+  // built joins the curve's end U* to Ub at xi = lambda(Ub), so the fan
+  // contributes Q + lambda(Ub) (G(Ub) - G(U*)): its part of the defect is
+  //   F(Ub) - F(Ua) - Q - lambda(Ub) (G(Ub) - G(U*)),
+  // about (DF - lambda DG)(Ub - U*), which measures how far Ub is off the
+  // integral curve through Ua. Jumps and bonds between states of one
+  // rounding add (xi_k + xi_k+1) / 2 (G_k+1 - G_k), exact at a shock.
+  //
+  // The bound: the tolerance relative to the flux's total variation; the
+  // rounding of the printed states and speeds, propagated through DF and
+  // the speeds; for each fan, the rounding of its ends moved through
+  // (DF - lambda DG) (the curve from a start moved by d ends moved by about
+  // d over these short fans); and the quadrature error. Classical Runge-Kutta
+  // is of fourth order, so the error of a fan's part at step h/2 is
+  // (c_h - c_h/2) / 15 to leading order (Richardson); twice that is added,
+  // and it must stay far (1e-3) below the tolerance, so the check judges the
+  // solution and not the quadrature.
+  std::vector<bool> inFan(s.size(), false);
   Vec defect = law.flux(s.back().U) - law.flux(s.front().U);
-  double variation = 0, bound = 0;
+  double variation = 0, bound = 0, quadrature = 0;
+  for (Wave const& w : c.waves) {
+    if (w.kind != Wave::Rarefaction) continue;
+    for (std::size_t k = w.first; k < w.last; ++k) inFan[k] = true;
+    Entry const& a = s[w.first];
+    Entry const& b = s[w.last];
+    double const lb = law.eigenvalue(b.U, w.family);
+    double const length = norm(b.U - a.U);
+    auto part = [&](double h) {
+      reference::Fan const fan = reference::followFan(law, a.U, w.family, lb, s[w.first + 1].U, h);
+      return law.flux(b.U) - law.flux(a.U) - fan.integral -
+             lb * (law.accumulation(b.U) - law.accumulation(fan.end));
+    };
+    double const h = std::min(1e-3, length / 16);
+    Vec const coarse = part(h), fine = part(h / 2);
+    defect = defect - (law.flux(b.U) - law.flux(a.U)) + fine;
+    quadrature += 2 * norm(fine - coarse) / 15;
+    bound += (reference::frobenius(law.dflux(a.U)) + std::fabs(a.speed)) * detail::normU(a) +
+             (reference::frobenius(law.dflux(b.U)) + std::fabs(lb)) * detail::normU(b);
+  }
   for (std::size_t k = 0; k + 1 < s.size(); ++k) {
     double const xi = 0.5 * (s[k].speed + s[k + 1].speed);
     Vec const dG = law.accumulation(s[k + 1].U) - law.accumulation(s[k].U);
-    defect = defect - xi * dG;
+    if (!inFan[k]) defect = defect - xi * dG;
     variation += norm(law.flux(s[k + 1].U) - law.flux(s[k].U));
     bound += std::fabs(xi) * (detail::normU(s[k]) + detail::normU(s[k + 1])) +
              0.5 * norm(dG) * (s[k].dSpeed + s[k + 1].dSpeed);
   }
   bound += reference::frobenius(law.dflux(s.front().U)) * detail::normU(s.front()) +
            reference::frobenius(law.dflux(s.back().U)) * detail::normU(s.back());
-  if (!(norm(defect) <= relativeTolerance * variation + bound))
-    c.conservation.fail("defect " + number(norm(defect) / std::max(variation, 1e-300)) + " of the flux variation");
+  c.conservationDefect = norm(defect) / std::max(variation, 1e-300);
+  c.quadratureError = quadrature / std::max(variation, 1e-300);
+  if (!(quadrature <= 1e-3 * relativeTolerance * variation))
+    c.conservation.fail("the fans' quadrature error " + number(c.quadratureError) + " of the flux variation");
+  if (!(norm(defect) <= relativeTolerance * variation + bound + quadrature))
+    c.conservation.fail("defect " + number(c.conservationDefect) + " of the flux variation");
   return c;
+}
+
+// ---- the saved wave curves -----------------------------------------------
+
+// Every state of a saved wave curve against its jump condition, whatever
+// its component's admissibility: a shock state U with the reference state
+// U0 of its segment (the segment's "RefState" line) at its speed sigma,
+//   F(U) - F(U0) = sigma (G(U) - G(U0));
+// a composite state U with its base Ub (the rarefaction point) at the
+// speed sigma = lambda(Ub) of the base, the same jump condition with Ub for
+// U0; a rarefaction state's speed equal to the family's eigenvalue. The
+// file prints six significant digits: the tolerances are those of the
+// solution's checks (relative 1e-4 plus the rounding propagated).
+struct CurveCheck {
+  std::size_t states = 0, failed = 0;
+  std::vector<std::string> failures;  // the first few, with the component
+  void fail(std::string const& why) {
+    ++failed;
+    if (failures.size() < 3) failures.push_back(why);
+  }
+};
+
+inline CurveCheck checkWaveCurve(reference::ThreePhase const& law, std::string const& saved) {
+  using reference::norm;
+  CurveCheck result;
+  std::istringstream in(saved);
+  std::string line, type, family, admissibility;
+  Vec segmentRef{0, 0};
+  bool refNext = false, header = false, points = false;
+  auto entry = [](Vec const& U, double speed) {
+    return Entry{U, speed, {rounding(U[0]), rounding(U[1])}, rounding(speed)};
+  };
+  // The jump condition between U0 and U at sigma (the flux jump's size sets
+  // the scale; the printed rounding of both states and of the speed adds).
+  auto jump = [&](Entry const& a, Entry const& b, double sigma, double dSigma) {
+    Vec const dF = law.flux(b.U) - law.flux(a.U), dG = law.accumulation(b.U) - law.accumulation(a.U);
+    double const residual = norm(dF - sigma * dG);
+    double const bound = (reference::frobenius(law.dflux(a.U)) + std::fabs(sigma)) * detail::normU(a) +
+                         (reference::frobenius(law.dflux(b.U)) + std::fabs(sigma)) * detail::normU(b) +
+                         norm(dG) * dSigma;
+    return std::pair(residual <= relativeTolerance * norm(dF) + bound, residual / std::max(norm(dF), 1e-300));
+  };
+  while (std::getline(in, line)) {
+    if (refNext) {
+      std::sscanf(line.c_str(), "%lf %lf", &segmentRef[0], &segmentRef[1]);
+      refNext = false;
+      continue;
+    }
+    if (header) {
+      std::istringstream h(line);
+      std::string sense;
+      h >> type >> family >> sense >> admissibility;
+      header = false;
+      continue;
+    }
+    if (line == "RefState\tFamily\tSense\tParentID") {
+      refNext = true;
+      continue;
+    }
+    if (line.rfind("WaveCurveType\t", 0) == 0) {
+      header = true;
+      continue;
+    }
+    if (line == "Point\tSpeed" || line == "ExtensionPoint\tRarefactionPoint\tSpeed") {
+      points = true;
+      continue;
+    }
+    double a = 0, b = 0, c = 0, d = 0, e = 0;
+    int const read = points ? std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &a, &b, &c, &d, &e) : 0;
+    if (read != 3 && read != 5) {
+      points = false;
+      continue;
+    }
+    int const k = family == "Fast" ? 1 : 0;
+    std::string const where = type + " " + family + " " + admissibility + ": ";
+    if (type == "Rarefaction" && read == 3) {
+      ++result.states;
+      Entry const u = entry({a, b}, c);
+      double const l = law.eigenvalue(u.U, k);
+      double const tol = relativeTolerance * (1 + std::fabs(l)) + detail::eigenvalueRounding(law, u, k) + u.dSpeed;
+      if (!(std::fabs(u.speed - l) <= tol))
+        result.fail(where + text(u.U) + " at speed " + number(u.speed, 6) + ", eigenvalue " + number(l, 6));
+    } else if (type == "Shock" && read == 3) {
+      ++result.states;
+      Entry const u = entry({a, b}, c), ref = entry(segmentRef, 0);
+      if (norm(u.U - ref.U) <= 2 * (detail::normU(u) + detail::normU(ref))) continue;  // the reference state
+      auto const [ok, rel] = jump(ref, u, u.speed, u.dSpeed);
+      if (!ok)
+        result.fail(where + text(ref.U) + " -> " + text(u.U) + " at " + number(u.speed, 6) + ": residual " +
+                    number(rel) + " of |dF|");
+    } else if (type == "Composite" && read == 5) {
+      ++result.states;
+      Entry const u = entry({a, b}, e), base = entry({c, d}, e);
+      double const l = law.eigenvalue(base.U, k);
+      double const tol =
+          relativeTolerance * (1 + std::fabs(l)) + detail::eigenvalueRounding(law, base, k) + u.dSpeed;
+      if (norm(u.U - base.U) <= 2 * (detail::normU(u) + detail::normU(base))) continue;  // at its base
+      auto const [ok, rel] = jump(base, u, u.speed, u.dSpeed);
+      if (!ok || !(std::fabs(u.speed - l) <= tol))
+        result.fail(where + text(base.U) + " -> " + text(u.U) + " at " + number(u.speed, 6) + ": residual " +
+                    number(rel) + " of |dF|, lambda" + std::to_string(k + 1) + "(base) = " + number(l, 6));
+    }
+  }
+  return result;
 }
 
 // ---- a run's outcome ----------------------------------------------------
@@ -441,6 +589,7 @@ struct Outcome {
   std::string why;  // the refusal, when not solved
   std::vector<std::string> errors;  // "ERROR:" lines of the run
   Checked checked;
+  CurveCheck leftCurve, rightCurve;  // the saved wave curves' states
 };
 
 inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err) {
@@ -481,6 +630,7 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
   runfiles::runBatches(curves, program);
   std::vector<std::size_t> counts;
   std::vector<Vec> guesses;
+  std::vector<std::pair<CurveCheck, CurveCheck>> curveChecks;
   for (std::size_t k = 0; k < table.size(); ++k) {
     Vec const middle = 0.5 * (table[k].left + table[k].right);
     std::vector<Vec> const cross = crossings(readWaveCurve(runfiles::readFile(curves[k].dir / "left.zul")),
@@ -493,6 +643,8 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
     }
     counts.push_back(cross.size());
     guesses.push_back(guess);
+    curveChecks.push_back({checkWaveCurve(law, runfiles::readFile(curves[k].dir / "left.zul")),
+                           checkWaveCurve(law, runfiles::readFile(curves[k].dir / "right.zul"))});
     riemann.push_back({dir / ("riemann" + std::to_string(k)), riemannScript(table[k], guess, settings)});
   }
   std::vector<runfiles::Outcome> const runs = runfiles::runBatches(riemann, program);
@@ -501,6 +653,7 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
     outcomes.push_back(judge(law, table[k], runs[k].status, runs[k].err));
     outcomes.back().crossings = counts[k];
     outcomes.back().guess = guesses[k];
+    std::tie(outcomes.back().leftCurve, outcomes.back().rightCurve) = curveChecks[k];
   }
   return outcomes;
 }

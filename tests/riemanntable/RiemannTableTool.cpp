@@ -95,6 +95,11 @@ bool plateau(std::vector<Cell> const& rows, Vec const& UL, Vec const& UR, Vec& w
 
 std::string mark(Check const& c) { return c.pass ? "ok" : "FAIL"; }
 
+// A saved curve's states: "ok n" when all n hold, "FAIL m/n" otherwise.
+std::string curveMark(CurveCheck const& c) {
+  return (c.failed ? "FAIL " + std::to_string(c.failed) + "/" : "ok ") + std::to_string(c.states);
+}
+
 std::string escape(std::string s) {
   for (auto& ch : s)
     if (ch == '|') ch = '/';
@@ -140,10 +145,10 @@ int main(int argc, char** argv) {
   }
 
   std::cout << "| # | pair | UL | UR | outcome | waves | middle | ends | RH (worst) | Lax | profile | order | "
-               "triangle | rarefaction | conservation | PDE plateau | L1 400 | L1 800 |\n";
-  std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+               "triangle | rarefaction | conservation (defect) | curves | PDE plateau | L1 400 | L1 800 |\n";
+  std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   int solved = 0, correct = 0, refused = 0, resolved = 0, resolvedUnsolved = 0;
-  std::vector<std::string> failures, unsolvedResolved;
+  std::vector<std::string> failures, unsolvedResolved, curveFailures;
   for (std::size_t k = 0; k < table.size(); ++k) {
     Pair const& p = table[k];
     Outcome const& o = outcomes[k];
@@ -155,7 +160,8 @@ int main(int argc, char** argv) {
       std::cout << (c.allPass() ? "solved" : "solved, FAILS") << " | " << c.sequence() << " | " << text(c.middle)
                 << " | " << mark(c.ends) << " | " << mark(c.rh) << " (" << number(c.worstResidual, 2) << ") | "
                 << mark(c.lax) << " | " << mark(c.profile) << " | " << mark(c.order) << " | " << mark(c.triangle)
-                << " | " << mark(c.rarefaction) << " | " << mark(c.conservation) << " | ";
+                << " | " << mark(c.rarefaction) << " | " << mark(c.conservation) << " ("
+                << number(c.conservationDefect, 2) << ") | ";
       for (Check const* ch : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
                               &c.conservation})
         if (!ch->pass) failures.push_back(std::to_string(k) + " " + p.name + ": " + ch->detail);
@@ -163,6 +169,12 @@ int main(int argc, char** argv) {
       ++refused;
       std::cout << "refused: " << escape(o.why) << " (the curves cross " << o.crossings << " times) | | | | | | | | | | | ";
     }
+    std::cout << curveMark(o.leftCurve) << " / " << curveMark(o.rightCurve) << " | ";
+    for (auto const& [side, cc] : {std::pair("left", &o.leftCurve), std::pair("right", &o.rightCurve)})
+      if (cc->failed)
+        curveFailures.push_back(std::to_string(k) + " " + p.name + ", " + side + " curve: " +
+                                std::to_string(cc->failed) + " of " + std::to_string(cc->states) +
+                                " states fail, e.g. " + cc->failures.front());
     if (!o.errors.empty()) failures.push_back(std::to_string(k) + " " + p.name + ": " + o.errors.front());
     if (pde) {
       Vec where{0, 0};
@@ -199,6 +211,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "\nFailures:\n\n";
   for (auto const& f : failures) std::cout << "- " << f << "\n";
+  std::cout << "\nWave-curve states that fail their jump condition or speed:\n\n";
+  for (auto const& f : curveFailures) std::cout << "- " << f << "\n";
 
   if (grids) {
     // Ten pairs at three work areas (every grid of the wave curves alike).
