@@ -252,8 +252,10 @@ struct Check {
 
 struct Wave {
   enum Kind { Rarefaction, Shock, Composite } kind;
-  int family;
+  static constexpr int transitional = 2;  // the group of a transitional wave
+  int family;  // of a fan in the transitional group: the family whose speed it has
   std::size_t first, last;  // entries of the joined solution
+  bool inTransitionalGroup = false;
 };
 
 struct Checked {
@@ -263,6 +265,7 @@ struct Checked {
   Check ends, rh, lax, profile, order, triangle, rarefaction, conservation;
   double worstResidual = 0;  // relative jump residual of the shocks
   double conservationDefect = 0, quadratureError = 0;  // relative to the flux's variation
+  double transitionalMiss = 0;  // of a transitional profile, relative to the shock's size
   bool allPass() const {
     return ends.pass && rh.pass && lax.pass && profile.pass && order.pass && triangle.pass && rarefaction.pass &&
            conservation.pass;
@@ -271,7 +274,8 @@ struct Checked {
     std::string s;
     for (Wave const& w : waves) {
       if (!s.empty()) s += " ";
-      s += std::to_string(w.family + 1) + (w.kind == Wave::Rarefaction ? "R" : w.kind == Wave::Shock ? "S" : "C");
+      s += (w.inTransitionalGroup ? std::string("T") : std::to_string(w.family + 1)) +
+           (w.kind == Wave::Rarefaction ? "R" : w.kind == Wave::Shock ? "S" : "C");
     }
     return s;
   }
@@ -304,14 +308,20 @@ inline std::string number(double x, int digits = 3) {
   return os.str();
 }
 
-// Checks the solution of the pair from its two groups (the slow one first).
-inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group const& slow, Group const& fast) {
+// Checks the solution of the pair from its two groups (the slow one first),
+// or from three: the slow group to the left crossing with a
+// secondary-bifurcation line, the transitional group (one transitional
+// shock) to the right crossing, the fast group.
+inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group const& slow, Group const& fast,
+                     Group const* transitional = nullptr) {
   using reference::norm;
   Checked c;
-  Group const* groups[2] = {&slow, &fast};
+  std::vector<std::pair<Group const*, int>> groups{{&slow, 0}};
+  if (transitional) groups.push_back({transitional, Wave::transitional});
+  groups.push_back({&fast, 1});
   // The solution and its waves.
-  for (int g = 0; g < 2; ++g) {
-    std::vector<Entry> const& e = groups[g]->entries;
+  for (auto const& [group, family] : groups) {
+    std::vector<Entry> const& e = group->entries;
     std::size_t const offset = c.solution.size();
     c.solution.insert(c.solution.end(), e.begin(), e.end());
     for (std::size_t k = 0; k + 1 < e.size(); ++k) {
@@ -320,29 +330,41 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
       if (!distinct) continue;
       Wave::Kind kind = Wave::Rarefaction;
       if (sameSpeed) {
-        kind = detail::matchesSpeed(groups[g]->compositeSpeeds, e[k].speed) ? Wave::Composite : Wave::Shock;
+        kind = detail::matchesSpeed(group->compositeSpeeds, e[k].speed) ? Wave::Composite : Wave::Shock;
       }
       if (kind == Wave::Rarefaction && !c.waves.empty() && c.waves.back().kind == Wave::Rarefaction &&
-          c.waves.back().family == g && c.waves.back().last == offset + k) {
+          c.waves.back().family == family && c.waves.back().last == offset + k) {
         c.waves.back().last = offset + k + 1;
       } else {
-        c.waves.push_back({kind, g, offset + k, offset + k + 1});
+        c.waves.push_back({kind, family, offset + k, offset + k + 1, family == Wave::transitional});
       }
     }
   }
   std::vector<Entry> const& s = c.solution;
-  if (slow.entries.empty() || fast.entries.empty()) {
-    c.ends.fail("an empty wave group");
-    return c;
-  }
+  for (auto const& [group, family] : groups)
+    if (group->entries.empty()) {
+      c.ends.fail("an empty wave group");
+      return c;
+    }
   c.middle = slow.entries.back().U;
-  // Ends: the left state, one middle state, the right state.
+  // Ends: the left state, one state between two groups, the right state.
   auto near = [](Entry const& e, Vec const& U) { return norm(e.U - U) <= 2 * detail::normU(e) + 1e-12; };
   if (!near(s.front(), pair.left)) c.ends.fail("starts at " + text(s.front().U));
   if (!near(s.back(), pair.right)) c.ends.fail("ends at " + text(s.back().U));
-  if (norm(slow.entries.back().U - fast.entries.front().U) >
-      2 * (detail::normU(slow.entries.back()) + detail::normU(fast.entries.front())))
-    c.ends.fail("two middle states " + text(slow.entries.back().U) + " and " + text(fast.entries.front().U));
+  for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
+    Entry const& a = groups[g].first->entries.back();
+    Entry const& b = groups[g + 1].first->entries.front();
+    if (norm(a.U - b.U) > 2 * (detail::normU(a) + detail::normU(b)))
+      c.ends.fail("two states between groups, " + text(a.U) + " and " + text(b.U));
+  }
+  // The transitional group holds a transitional shock, after a fan along
+  // the secondary-bifurcation line when the shock is sonic at its U-: the
+  // fan's family is the one whose eigenvalue its first state's speed is.
+  for (Wave& w : c.waves)
+    if (w.inTransitionalGroup && w.kind == Wave::Rarefaction) {
+      Entry const& e = s[w.first];
+      w.family = std::fabs(law.eigenvalue(e.U, 0) - e.speed) <= std::fabs(law.eigenvalue(e.U, 1) - e.speed) ? 0 : 1;
+    }
   // Speeds non-decreasing from left to right; states inside the triangle.
   for (std::size_t k = 0; k + 1 < s.size(); ++k)
     if (s[k + 1].speed < s[k].speed - s[k].dSpeed - s[k + 1].dSpeed)
@@ -365,10 +387,54 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
     double const bound = (reference::frobenius(law.dflux(m.U)) + std::fabs(sigma)) * detail::normU(m) +
                          (reference::frobenius(law.dflux(p.U)) + std::fabs(sigma)) * detail::normU(p) +
                          norm(dG) * m.dSpeed;
-    std::string const shock = std::to_string(w.family + 1) + (w.kind == Wave::Shock ? "-shock " : "-composite shock ") +
-                              text(m.U) + " -> " + text(p.U) + " at " + number(sigma, 6);
+    bool const trans = w.inTransitionalGroup;
+    std::string const shock =
+        (trans ? std::string("transitional shock ")
+               : std::to_string(w.family + 1) + (w.kind == Wave::Shock ? "-shock " : "-composite shock ")) +
+        text(m.U) + " -> " + text(p.U) + " at " + number(sigma, 6);
     if (!(norm(residual) <= relativeTolerance * norm(dF) + bound))
       c.rh.fail(shock + ": residual " + number(rel) + " of |dF|");
+    if (trans) {
+      // A transitional (undercompressive) shock: both states saddles of its
+      // profile field, lambda1 < sigma < lambda2 at U- and at U+, and the
+      // profile a saddle-saddle connection, the unstable orbit of U-
+      // reaching U+. After a fan of its group it is sonic at U-: sigma is
+      // the fan's eigenvalue there (the other one below or above it), U- a
+      // saddle-node, and its profile is not checked.
+      double const tol = m.dSpeed + relativeTolerance * (1 + std::fabs(sigma));
+      auto between = [&](Entry const& e, int family) {  // strictly, or sonic in `family`
+        double const l0 = law.eigenvalue(e.U, 0), l1 = law.eigenvalue(e.U, 1);
+        double const d0 = detail::eigenvalueRounding(law, e, 0) + tol, d1 = detail::eigenvalueRounding(law, e, 1) + tol;
+        bool const lower = family == 0 ? std::fabs(l0 - sigma) <= d0 : l0 + d0 < sigma;
+        bool const upper = family == 1 ? std::fabs(l1 - sigma) <= d1 : sigma < l1 - d1;
+        return lower && upper;
+      };
+      int sonicFamily = -1;
+      for (Wave const& v : c.waves)
+        if (v.inTransitionalGroup && v.kind == Wave::Rarefaction && v.last <= w.first &&
+            norm(s[v.last].U - m.U) <= 2 * (detail::normU(s[v.last]) + detail::normU(m)))
+          sonicFamily = v.family;
+      bool const ok = between(m, sonicFamily) && between(p, -1);
+      if (!ok)
+        c.lax.fail(shock + ": lambda(U-) = " + number(law.eigenvalue(m.U, 0), 6) + ", " +
+                   number(law.eigenvalue(m.U, 1), 6) + "; lambda(U+) = " + number(law.eigenvalue(p.U, 0), 6) +
+                   ", " + number(law.eigenvalue(p.U, 1), 6) + ": not between the speeds");
+      if (sonicFamily >= 0) continue;
+      // A saddle-saddle connection is not generic: on the invariant line
+      // the unstable orbit of U- runs into U+, and a U- off the line by d
+      // passes U+ at some 60 d (measured at (0.258, 0.258) -> (0.450,
+      // 0.450): 1.5e-4 off, a miss of 8.7e-3). The printed rounding of the
+      // states (5e-7) so gives misses of about 1e-4, 4e-4 of the shock's
+      // size; the reach, 2e-3 of the size, rejects a U- off the line by
+      // 1e-5 or more.
+      double const size = norm(p.U - m.U);
+      reference::Profile const prof = reference::viscousProfile(law, m.U, p.U, sigma, 2e-3 * size);
+      if (!prof.found || std::string(prof.kind) != "saddle-saddle")
+        c.profile.fail(shock + ": no saddle-saddle profile (" + prof.kind + ", misses U+ by " + number(prof.miss) +
+                       ")");
+      c.transitionalMiss = std::max(c.transitionalMiss, prof.miss / size);
+      continue;
+    }
     // Lax: lambda_k(U+) < sigma < lambda_k(U-), and the other family on
     // the side of its own: lambda_1(U-) < sigma for the fast family,
     // sigma < lambda_2(U+) for the slow one. A composite's shock is sonic
@@ -602,11 +668,17 @@ inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int sta
         (line.find("RiemannProblem") != std::string::npos || line.find("Intersection") != std::string::npos))
       refusal = line.substr(9);
     if (refusal.empty() && line.rfind("WARNING: WaveGroup", 0) == 0) refusal = line.substr(9);
+    if (refusal.empty() && line.rfind("WARNING: Transitional", 0) == 0) refusal = line.substr(9);
   }
   std::vector<Group> const groups = readGroups(err);
   if (groups.size() == 2 && refusal.empty()) {
     o.solved = true;
     o.checked = check(law, pair, groups[0], groups[1]);
+  } else if (groups.size() == 3 && refusal.empty()) {
+    // "Transitional Riemann Problem" writes the slow group, the fast one,
+    // then the transitional one between them.
+    o.solved = true;
+    o.checked = check(law, pair, groups[0], groups[1], &groups[2]);
   } else if (!refusal.empty()) {
     o.why = refusal;
   } else if (!o.errors.empty()) {
@@ -655,6 +727,29 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
     outcomes.back().guess = guesses[k];
     std::tie(outcomes.back().leftCurve, outcomes.back().rightCurve) = curveChecks[k];
   }
+  return outcomes;
+}
+
+// Solves the pairs by "Transitional Riemann Problem": both wave curves,
+// their crossings with the secondary-bifurcation lines nearest to the left
+// and to the right state, the problem between the crossings.
+inline std::vector<std::string> transitionalScript(Pair const& p) {
+  return {"Left Wave Curve at point: " + coordinates(p.left),
+          "Right Wave Curve at point: " + coordinates(p.right),
+          "Left Wave Curve Sec. Bif. Lines Intersection at point: " + coordinates(p.left),
+          "Right Wave Curve Sec. Bif. Lines Intersection at point: " + coordinates(p.right),
+          "% WaveGroup",
+          "Transitional Riemann Problem"};
+}
+inline std::vector<Outcome> solveTransitional(reference::ThreePhase const& law, std::vector<Pair> const& some,
+                                              std::filesystem::path const& dir,
+                                              std::string const& program = runfiles::zulProgram()) {
+  std::vector<runfiles::BatchJob> jobs;
+  for (std::size_t k = 0; k < some.size(); ++k)
+    jobs.push_back({dir / ("transitional" + std::to_string(k)), transitionalScript(some[k])});
+  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(jobs, program);
+  std::vector<Outcome> outcomes;
+  for (std::size_t k = 0; k < some.size(); ++k) outcomes.push_back(judge(law, some[k], runs[k].status, runs[k].err));
   return outcomes;
 }
 

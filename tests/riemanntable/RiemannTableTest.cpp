@@ -130,6 +130,35 @@ TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
         << name;
 }
 
+// The pairs whose solution holds a transitional shock, which "Riemann
+// Problem" refuses, are solved by "Transitional Riemann Problem" between the
+// crossings of the wave curves with the secondary-bifurcation lines nearest
+// to the two states, and the solution holds: the transitional shock
+// satisfies its jump condition, its speed lies between the characteristic
+// speeds at both states (or is sonic at the end of a fan of its group along
+// the line) and, when not sonic, the unstable orbit of U- reaches the saddle
+// U+ (a saddle-saddle connection).
+TEST_F(RiemannTable, TransitionalPairsAreSolvedByTheTransitionalRiemannProblem) {
+  reference::ThreePhase const law;
+  std::vector<std::string> const names{"interior, both 0.3", "across the umbilic, water to oil",
+                                       "transitional near the umbilic"};
+  std::vector<Pair> some;
+  for (Pair const& p : pairs())
+    if (std::find(names.begin(), names.end(), p.name) != names.end()) some.push_back(p);
+  ASSERT_EQ(some.size(), names.size());
+  std::vector<Outcome> const outcomes = solveTransitional(law, some, dir_);
+  for (std::size_t k = 0; k < some.size(); ++k) {
+    Outcome const& o = outcomes[k];
+    ASSERT_TRUE(o.solved) << some[k].name << ": " << o.why;
+    Checked const& c = o.checked;
+    EXPECT_NE(c.sequence().find("TS"), std::string::npos) << some[k].name << ": " << c.sequence();
+    EXPECT_TRUE(o.errors.empty()) << some[k].name << ": " << o.errors.front();
+    for (Check const* check : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
+                               &c.conservation})
+      EXPECT_TRUE(check->pass) << some[k].name << " [" << c.sequence() << "]: " << check->detail;
+  }
+}
+
 // The check of a saved wave curve finds a state moved off its jump
 // condition, a composite whose speed is not its base's eigenvalue and a
 // rarefaction state at a wrong speed: each of the three kinds of line of the
