@@ -658,7 +658,10 @@ struct Outcome {
   CurveCheck leftCurve, rightCurve;  // the saved wave curves' states
 };
 
-inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err) {
+// `transitional`: the run is "Transitional Riemann Problem", whose solution
+// has three groups; it says why not on a bare line of its own.
+inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err,
+                     bool transitional = false) {
   Outcome o;
   std::istringstream in(err);
   std::string line, refusal;
@@ -668,10 +671,10 @@ inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int sta
         (line.find("RiemannProblem") != std::string::npos || line.find("Intersection") != std::string::npos))
       refusal = line.substr(9);
     if (refusal.empty() && line.rfind("WARNING: WaveGroup", 0) == 0) refusal = line.substr(9);
-    if (refusal.empty() && line.rfind("WARNING: Transitional", 0) == 0) refusal = line.substr(9);
+    if (refusal.empty() && line.rfind("TransitionalRiemannProblem::make():", 0) == 0) refusal = line;
   }
   std::vector<Group> const groups = readGroups(err);
-  if (groups.size() == 2 && refusal.empty()) {
+  if (groups.size() == 2 && refusal.empty() && !transitional) {
     o.solved = true;
     o.checked = check(law, pair, groups[0], groups[1]);
   } else if (groups.size() == 3 && refusal.empty()) {
@@ -749,7 +752,7 @@ inline std::vector<Outcome> solveTransitional(reference::ThreePhase const& law, 
     jobs.push_back({dir / ("transitional" + std::to_string(k)), transitionalScript(some[k])});
   std::vector<runfiles::Outcome> const runs = runfiles::runBatches(jobs, program);
   std::vector<Outcome> outcomes;
-  for (std::size_t k = 0; k < some.size(); ++k) outcomes.push_back(judge(law, some[k], runs[k].status, runs[k].err));
+  for (std::size_t k = 0; k < some.size(); ++k) outcomes.push_back(judge(law, some[k], runs[k].status, runs[k].err, true));
   return outcomes;
 }
 
