@@ -159,6 +159,46 @@ TEST_F(RiemannTable, TransitionalPairsAreSolvedByTheTransitionalRiemannProblem) 
   }
 }
 
+// The conservation check follows a fan on its integral curve: a slow fan
+// from (0.2, 0.3) listed by four states whose speeds are 0.067 apart (where
+// the trapezoidal rule misses by 8.7e-4 of the flux variation) conserves,
+// and the same fan with its end moved off the curve by 1e-3 (its speed the
+// eigenvalue there, so that only conservation can tell) does not.
+TEST(RiemannTableChecks, ConservationFollowsTheFanOnItsIntegralCurve) {
+  reference::ThreePhase const law;
+  Vec const UL{0.2, 0.3};
+  double const l0 = law.eigenvalue(UL, 0);
+  auto entry = [&](Vec const& U) {
+    double const l = law.eigenvalue(U, 0);
+    return Entry{U, l, {rounding(U[0]), rounding(U[1])}, rounding(l)};
+  };
+  Group slow, fast;
+  slow.entries.push_back(entry(UL));
+  // The side on which the eigenvalue grows.
+  Vec r0 = law.rightEigenvector(UL, 0);
+  if (law.eigenvalue(UL + 1e-6 * r0, 0) < l0) r0 = -1.0 * r0;
+  for (int k = 1; k <= 3; ++k) {
+    reference::Fan const fan = reference::followFan(law, UL, 0, l0 + 0.2 * k / 3, UL + 1e-3 * r0, 1e-3);
+    ASSERT_TRUE(fan.reached);
+    slow.entries.push_back(entry(fan.end));
+  }
+  Vec const UR = slow.entries.back().U;
+  fast.entries.push_back({UR, law.eigenvalue(UR, 1), {rounding(UR[0]), rounding(UR[1])}, 0});
+  Checked const good = check(law, {"fan", UL, UR}, slow, fast);
+  EXPECT_EQ(good.sequence(), "1R");
+  EXPECT_TRUE(good.conservation.pass) << good.conservation.detail;
+  EXPECT_TRUE(good.rarefaction.pass) << good.rarefaction.detail;
+  EXPECT_LT(good.quadratureError, 1e-8);
+
+  Vec const r = law.rightEigenvector(UR, 0);
+  Vec const moved = UR + 1e-3 * Vec{-r[1], r[0]};
+  slow.entries.back() = entry(moved);
+  fast.entries.front() = {moved, law.eigenvalue(moved, 1), {rounding(moved[0]), rounding(moved[1])}, 0};
+  Checked const bad = check(law, {"fan", UL, moved}, slow, fast);
+  EXPECT_TRUE(bad.rarefaction.pass) << bad.rarefaction.detail;
+  EXPECT_FALSE(bad.conservation.pass) << bad.conservationDefect;
+}
+
 // The check of a saved wave curve finds a state moved off its jump
 // condition, a composite whose speed is not its base's eigenvalue and a
 // rarefaction state at a wrong speed: each of the three kinds of line of the
