@@ -21,6 +21,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ParallelBatch.h"
@@ -95,7 +97,7 @@ inline std::vector<Pair> pairs() {
       {"transitional near the umbilic", {0.45, 0.30}, {0.25, 0.35}},
       {"composite of the reports", {0.2, 0.3}, {0.3, 0.25}},
       {"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}},
-      {"strong, gas to water-oil", {0.05, 0.05}, {0.62, 0.6}},
+      {"strong, gas to water-oil", {0.05, 0.05}, {0.5, 0.45}},
       {"strong, water edge", {0.9, 0.05}, {0.1, 0.05}},
       {"strong, oil edge", {0.05, 0.9}, {0.05, 0.1}},
       {"strong, water to gas", {0.8, 0.1}, {0.1, 0.05}},
@@ -250,8 +252,10 @@ struct Check {
 
 struct Wave {
   enum Kind { Rarefaction, Shock, Composite } kind;
-  int family;
+  static constexpr int transitional = 2;  // the group of a transitional wave
+  int family;  // of a fan in the transitional group: the family whose speed it has
   std::size_t first, last;  // entries of the joined solution
+  bool inTransitionalGroup = false;
 };
 
 struct Checked {
@@ -260,6 +264,8 @@ struct Checked {
   Vec middle{0, 0};
   Check ends, rh, lax, profile, order, triangle, rarefaction, conservation;
   double worstResidual = 0;  // relative jump residual of the shocks
+  double conservationDefect = 0, quadratureError = 0;  // relative to the flux's variation
+  double transitionalMiss = 0;  // of a transitional profile, relative to the shock's size
   bool allPass() const {
     return ends.pass && rh.pass && lax.pass && profile.pass && order.pass && triangle.pass && rarefaction.pass &&
            conservation.pass;
@@ -268,7 +274,8 @@ struct Checked {
     std::string s;
     for (Wave const& w : waves) {
       if (!s.empty()) s += " ";
-      s += std::to_string(w.family + 1) + (w.kind == Wave::Rarefaction ? "R" : w.kind == Wave::Shock ? "S" : "C");
+      s += (w.inTransitionalGroup ? std::string("T") : std::to_string(w.family + 1)) +
+           (w.kind == Wave::Rarefaction ? "R" : w.kind == Wave::Shock ? "S" : "C");
     }
     return s;
   }
@@ -301,14 +308,20 @@ inline std::string number(double x, int digits = 3) {
   return os.str();
 }
 
-// Checks the solution of the pair from its two groups (the slow one first).
-inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group const& slow, Group const& fast) {
+// Checks the solution of the pair from its two groups (the slow one first),
+// or from three: the slow group to the left crossing with a
+// secondary-bifurcation line, the transitional group (one transitional
+// shock) to the right crossing, the fast group.
+inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group const& slow, Group const& fast,
+                     Group const* transitional = nullptr) {
   using reference::norm;
   Checked c;
-  Group const* groups[2] = {&slow, &fast};
+  std::vector<std::pair<Group const*, int>> groups{{&slow, 0}};
+  if (transitional) groups.push_back({transitional, Wave::transitional});
+  groups.push_back({&fast, 1});
   // The solution and its waves.
-  for (int g = 0; g < 2; ++g) {
-    std::vector<Entry> const& e = groups[g]->entries;
+  for (auto const& [group, family] : groups) {
+    std::vector<Entry> const& e = group->entries;
     std::size_t const offset = c.solution.size();
     c.solution.insert(c.solution.end(), e.begin(), e.end());
     for (std::size_t k = 0; k + 1 < e.size(); ++k) {
@@ -317,29 +330,41 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
       if (!distinct) continue;
       Wave::Kind kind = Wave::Rarefaction;
       if (sameSpeed) {
-        kind = detail::matchesSpeed(groups[g]->compositeSpeeds, e[k].speed) ? Wave::Composite : Wave::Shock;
+        kind = detail::matchesSpeed(group->compositeSpeeds, e[k].speed) ? Wave::Composite : Wave::Shock;
       }
       if (kind == Wave::Rarefaction && !c.waves.empty() && c.waves.back().kind == Wave::Rarefaction &&
-          c.waves.back().family == g && c.waves.back().last == offset + k) {
+          c.waves.back().family == family && c.waves.back().last == offset + k) {
         c.waves.back().last = offset + k + 1;
       } else {
-        c.waves.push_back({kind, g, offset + k, offset + k + 1});
+        c.waves.push_back({kind, family, offset + k, offset + k + 1, family == Wave::transitional});
       }
     }
   }
   std::vector<Entry> const& s = c.solution;
-  if (slow.entries.empty() || fast.entries.empty()) {
-    c.ends.fail("an empty wave group");
-    return c;
-  }
+  for (auto const& [group, family] : groups)
+    if (group->entries.empty()) {
+      c.ends.fail("an empty wave group");
+      return c;
+    }
   c.middle = slow.entries.back().U;
-  // Ends: the left state, one middle state, the right state.
+  // Ends: the left state, one state between two groups, the right state.
   auto near = [](Entry const& e, Vec const& U) { return norm(e.U - U) <= 2 * detail::normU(e) + 1e-12; };
   if (!near(s.front(), pair.left)) c.ends.fail("starts at " + text(s.front().U));
   if (!near(s.back(), pair.right)) c.ends.fail("ends at " + text(s.back().U));
-  if (norm(slow.entries.back().U - fast.entries.front().U) >
-      2 * (detail::normU(slow.entries.back()) + detail::normU(fast.entries.front())))
-    c.ends.fail("two middle states " + text(slow.entries.back().U) + " and " + text(fast.entries.front().U));
+  for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
+    Entry const& a = groups[g].first->entries.back();
+    Entry const& b = groups[g + 1].first->entries.front();
+    if (norm(a.U - b.U) > 2 * (detail::normU(a) + detail::normU(b)))
+      c.ends.fail("two states between groups, " + text(a.U) + " and " + text(b.U));
+  }
+  // The transitional group holds a transitional shock, after a fan along
+  // the secondary-bifurcation line when the shock is sonic at its U-: the
+  // fan's family is the one whose eigenvalue its first state's speed is.
+  for (Wave& w : c.waves)
+    if (w.inTransitionalGroup && w.kind == Wave::Rarefaction) {
+      Entry const& e = s[w.first];
+      w.family = std::fabs(law.eigenvalue(e.U, 0) - e.speed) <= std::fabs(law.eigenvalue(e.U, 1) - e.speed) ? 0 : 1;
+    }
   // Speeds non-decreasing from left to right; states inside the triangle.
   for (std::size_t k = 0; k + 1 < s.size(); ++k)
     if (s[k + 1].speed < s[k].speed - s[k].dSpeed - s[k + 1].dSpeed)
@@ -362,10 +387,54 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
     double const bound = (reference::frobenius(law.dflux(m.U)) + std::fabs(sigma)) * detail::normU(m) +
                          (reference::frobenius(law.dflux(p.U)) + std::fabs(sigma)) * detail::normU(p) +
                          norm(dG) * m.dSpeed;
-    std::string const shock = std::to_string(w.family + 1) + (w.kind == Wave::Shock ? "-shock " : "-composite shock ") +
-                              text(m.U) + " -> " + text(p.U) + " at " + number(sigma, 6);
+    bool const trans = w.inTransitionalGroup;
+    std::string const shock =
+        (trans ? std::string("transitional shock ")
+               : std::to_string(w.family + 1) + (w.kind == Wave::Shock ? "-shock " : "-composite shock ")) +
+        text(m.U) + " -> " + text(p.U) + " at " + number(sigma, 6);
     if (!(norm(residual) <= relativeTolerance * norm(dF) + bound))
       c.rh.fail(shock + ": residual " + number(rel) + " of |dF|");
+    if (trans) {
+      // A transitional (undercompressive) shock: both states saddles of its
+      // profile field, lambda1 < sigma < lambda2 at U- and at U+, and the
+      // profile a saddle-saddle connection, the unstable orbit of U-
+      // reaching U+. After a fan of its group it is sonic at U-: sigma is
+      // the fan's eigenvalue there (the other one below or above it), U- a
+      // saddle-node, and its profile is not checked.
+      double const tol = m.dSpeed + relativeTolerance * (1 + std::fabs(sigma));
+      auto between = [&](Entry const& e, int family) {  // strictly, or sonic in `family`
+        double const l0 = law.eigenvalue(e.U, 0), l1 = law.eigenvalue(e.U, 1);
+        double const d0 = detail::eigenvalueRounding(law, e, 0) + tol, d1 = detail::eigenvalueRounding(law, e, 1) + tol;
+        bool const lower = family == 0 ? std::fabs(l0 - sigma) <= d0 : l0 + d0 < sigma;
+        bool const upper = family == 1 ? std::fabs(l1 - sigma) <= d1 : sigma < l1 - d1;
+        return lower && upper;
+      };
+      int sonicFamily = -1;
+      for (Wave const& v : c.waves)
+        if (v.inTransitionalGroup && v.kind == Wave::Rarefaction && v.last <= w.first &&
+            norm(s[v.last].U - m.U) <= 2 * (detail::normU(s[v.last]) + detail::normU(m)))
+          sonicFamily = v.family;
+      bool const ok = between(m, sonicFamily) && between(p, -1);
+      if (!ok)
+        c.lax.fail(shock + ": lambda(U-) = " + number(law.eigenvalue(m.U, 0), 6) + ", " +
+                   number(law.eigenvalue(m.U, 1), 6) + "; lambda(U+) = " + number(law.eigenvalue(p.U, 0), 6) +
+                   ", " + number(law.eigenvalue(p.U, 1), 6) + ": not between the speeds");
+      if (sonicFamily >= 0) continue;
+      // A saddle-saddle connection is not generic: on the invariant line
+      // the unstable orbit of U- runs into U+, and a U- off the line by d
+      // passes U+ at some 60 d (measured at (0.258, 0.258) -> (0.450,
+      // 0.450): 1.5e-4 off, a miss of 8.7e-3). The printed rounding of the
+      // states (5e-7) so gives misses of about 1e-4, 4e-4 of the shock's
+      // size; the reach, 2e-3 of the size, rejects a U- off the line by
+      // 1e-5 or more.
+      double const size = norm(p.U - m.U);
+      reference::Profile const prof = reference::viscousProfile(law, m.U, p.U, sigma, 2e-3 * size);
+      if (!prof.found || std::string(prof.kind) != "saddle-saddle")
+        c.profile.fail(shock + ": no saddle-saddle profile (" + prof.kind + ", misses U+ by " + number(prof.miss) +
+                       ")");
+      c.transitionalMiss = std::max(c.transitionalMiss, prof.miss / size);
+      continue;
+    }
     // Lax: lambda_k(U+) < sigma < lambda_k(U-), and the other family on
     // the side of its own: lambda_1(U-) < sigma for the fast family,
     // sigma < lambda_2(U+) for the slow one. A composite's shock is sonic
@@ -409,27 +478,172 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
     }
   }
   // Conservation. Over [a, b] beyond every speed the self-similar solution
-  // satisfies int_a^b G(U(xi)) dxi = b G(UR) - a G(UL) + F(UL) - F(UR).
-  // With U linear in xi between the listed states (the trapezoidal rule),
-  // summation by parts turns the defect into
-  //   F(UR) - F(UL) - sum_k (xi_k + xi_k+1) / 2 (G_k+1 - G_k),
-  // zero for an exact shock and of third order in the bond along a
-  // rarefaction; it is compared with the flux's total variation.
+  // satisfies int_a^b G(U(xi)) dxi = b G(UR) - a G(UL) + F(UL) - F(UR);
+  // by parts, F(UR) - F(UL) = int xi dG(U(xi)), the sum of sigma [G] over
+  // the jumps and of int lambda dG over the fans. The listed states of a fan
+  // are only samples (up to 0.01 apart, the speed changing by 0.08 from one
+  // to the next): between its end states Ua and Ub the fan is the integral
+  // curve of the reference law from Ua, followed up to lambda(Ub) with the
+  // integral Q = int lambda dG (reference::followFan). The solution so
+  // built joins the curve's end U* to Ub at xi = lambda(Ub), so the fan
+  // contributes Q + lambda(Ub) (G(Ub) - G(U*)): its part of the defect is
+  //   F(Ub) - F(Ua) - Q - lambda(Ub) (G(Ub) - G(U*)),
+  // about (DF - lambda DG)(Ub - U*), which measures how far Ub is off the
+  // integral curve through Ua. Jumps and bonds between states of one
+  // rounding add (xi_k + xi_k+1) / 2 (G_k+1 - G_k), exact at a shock.
+  //
+  // The bound: the tolerance relative to the flux's total variation; the
+  // rounding of the printed states and speeds, propagated through DF and
+  // the speeds; for each fan, the rounding of its ends moved through
+  // (DF - lambda DG) (the curve from a start moved by d ends moved by about
+  // d over these short fans); and the quadrature error. Classical Runge-Kutta
+  // is of fourth order, so the error of a fan's part at step h/2 is
+  // (c_h - c_h/2) / 15 to leading order (Richardson); twice that is added,
+  // and it must stay far (1e-3) below the tolerance, so the check judges the
+  // solution and not the quadrature.
+  std::vector<bool> inFan(s.size(), false);
   Vec defect = law.flux(s.back().U) - law.flux(s.front().U);
-  double variation = 0, bound = 0;
+  double variation = 0, bound = 0, quadrature = 0;
+  for (Wave const& w : c.waves) {
+    if (w.kind != Wave::Rarefaction) continue;
+    for (std::size_t k = w.first; k < w.last; ++k) inFan[k] = true;
+    Entry const& a = s[w.first];
+    Entry const& b = s[w.last];
+    double const lb = law.eigenvalue(b.U, w.family);
+    double const length = norm(b.U - a.U);
+    auto part = [&](double h) {
+      reference::Fan const fan = reference::followFan(law, a.U, w.family, lb, s[w.first + 1].U, h);
+      return law.flux(b.U) - law.flux(a.U) - fan.integral -
+             lb * (law.accumulation(b.U) - law.accumulation(fan.end));
+    };
+    double const h = std::min(1e-3, length / 16);
+    Vec const coarse = part(h), fine = part(h / 2);
+    defect = defect - (law.flux(b.U) - law.flux(a.U)) + fine;
+    quadrature += 2 * norm(fine - coarse) / 15;
+    bound += (reference::frobenius(law.dflux(a.U)) + std::fabs(a.speed)) * detail::normU(a) +
+             (reference::frobenius(law.dflux(b.U)) + std::fabs(lb)) * detail::normU(b);
+  }
   for (std::size_t k = 0; k + 1 < s.size(); ++k) {
     double const xi = 0.5 * (s[k].speed + s[k + 1].speed);
     Vec const dG = law.accumulation(s[k + 1].U) - law.accumulation(s[k].U);
-    defect = defect - xi * dG;
+    if (!inFan[k]) defect = defect - xi * dG;
     variation += norm(law.flux(s[k + 1].U) - law.flux(s[k].U));
     bound += std::fabs(xi) * (detail::normU(s[k]) + detail::normU(s[k + 1])) +
              0.5 * norm(dG) * (s[k].dSpeed + s[k + 1].dSpeed);
   }
   bound += reference::frobenius(law.dflux(s.front().U)) * detail::normU(s.front()) +
            reference::frobenius(law.dflux(s.back().U)) * detail::normU(s.back());
-  if (!(norm(defect) <= relativeTolerance * variation + bound))
-    c.conservation.fail("defect " + number(norm(defect) / std::max(variation, 1e-300)) + " of the flux variation");
+  c.conservationDefect = norm(defect) / std::max(variation, 1e-300);
+  c.quadratureError = quadrature / std::max(variation, 1e-300);
+  if (!(quadrature <= 1e-3 * relativeTolerance * variation))
+    c.conservation.fail("the fans' quadrature error " + number(c.quadratureError) + " of the flux variation");
+  if (!(norm(defect) <= relativeTolerance * variation + bound + quadrature))
+    c.conservation.fail("defect " + number(c.conservationDefect) + " of the flux variation");
   return c;
+}
+
+// ---- the saved wave curves -----------------------------------------------
+
+// Every state of a saved wave curve against its jump condition, whatever
+// its component's admissibility: a shock state U with the reference state
+// U0 of its segment (the segment's "RefState" line) at its speed sigma,
+//   F(U) - F(U0) = sigma (G(U) - G(U0));
+// a composite state U with its base Ub (the rarefaction point) at the
+// speed sigma = lambda(Ub) of the base, the same jump condition with Ub for
+// U0; a rarefaction state's speed equal to the family's eigenvalue. The
+// file prints six significant digits: the tolerances are those of the
+// solution's checks (relative 1e-4 plus the rounding propagated).
+struct CurveCheck {
+  std::size_t states = 0, failed = 0;
+  std::vector<std::string> failures;  // the first few, with the component
+  void fail(std::string const& why) {
+    ++failed;
+    if (failures.size() < 3) failures.push_back(why);
+  }
+};
+
+inline CurveCheck checkWaveCurve(reference::ThreePhase const& law, std::string const& saved) {
+  using reference::norm;
+  CurveCheck result;
+  std::istringstream in(saved);
+  std::string line, type, family, admissibility;
+  Vec segmentRef{0, 0};
+  bool refNext = false, header = false, points = false;
+  auto entry = [](Vec const& U, double speed) {
+    return Entry{U, speed, {rounding(U[0]), rounding(U[1])}, rounding(speed)};
+  };
+  // The jump condition between U0 and U at sigma (the flux jump's size sets
+  // the scale; the printed rounding of both states and of the speed adds).
+  auto jump = [&](Entry const& a, Entry const& b, double sigma, double dSigma) {
+    Vec const dF = law.flux(b.U) - law.flux(a.U), dG = law.accumulation(b.U) - law.accumulation(a.U);
+    double const residual = norm(dF - sigma * dG);
+    double const bound = (reference::frobenius(law.dflux(a.U)) + std::fabs(sigma)) * detail::normU(a) +
+                         (reference::frobenius(law.dflux(b.U)) + std::fabs(sigma)) * detail::normU(b) +
+                         norm(dG) * dSigma;
+    return std::pair(residual <= relativeTolerance * norm(dF) + bound, residual / std::max(norm(dF), 1e-300));
+  };
+  while (std::getline(in, line)) {
+    if (refNext) {
+      std::sscanf(line.c_str(), "%lf %lf", &segmentRef[0], &segmentRef[1]);
+      refNext = false;
+      continue;
+    }
+    if (header) {
+      std::istringstream h(line);
+      std::string sense;
+      h >> type >> family >> sense >> admissibility;
+      header = false;
+      continue;
+    }
+    if (line == "RefState\tFamily\tSense\tParentID") {
+      refNext = true;
+      continue;
+    }
+    if (line.rfind("WaveCurveType\t", 0) == 0) {
+      header = true;
+      continue;
+    }
+    if (line == "Point\tSpeed" || line == "ExtensionPoint\tRarefactionPoint\tSpeed") {
+      points = true;
+      continue;
+    }
+    double a = 0, b = 0, c = 0, d = 0, e = 0;
+    int const read = points ? std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &a, &b, &c, &d, &e) : 0;
+    if (read != 3 && read != 5) {
+      points = false;
+      continue;
+    }
+    int const k = family == "Fast" ? 1 : 0;
+    std::string const where = type + " " + family + " " + admissibility + ": ";
+    if (type == "Rarefaction" && read == 3) {
+      ++result.states;
+      Entry const u = entry({a, b}, c);
+      double const l = law.eigenvalue(u.U, k);
+      double const tol = relativeTolerance * (1 + std::fabs(l)) + detail::eigenvalueRounding(law, u, k) + u.dSpeed;
+      if (!(std::fabs(u.speed - l) <= tol))
+        result.fail(where + text(u.U) + " at speed " + number(u.speed, 6) + ", eigenvalue " + number(l, 6));
+    } else if (type == "Shock" && read == 3) {
+      ++result.states;
+      Entry const u = entry({a, b}, c), ref = entry(segmentRef, 0);
+      if (norm(u.U - ref.U) <= 2 * (detail::normU(u) + detail::normU(ref))) continue;  // the reference state
+      auto const [ok, rel] = jump(ref, u, u.speed, u.dSpeed);
+      if (!ok)
+        result.fail(where + text(ref.U) + " -> " + text(u.U) + " at " + number(u.speed, 6) + ": residual " +
+                    number(rel) + " of |dF|");
+    } else if (type == "Composite" && read == 5) {
+      ++result.states;
+      Entry const u = entry({a, b}, e), base = entry({c, d}, e);
+      double const l = law.eigenvalue(base.U, k);
+      double const tol =
+          relativeTolerance * (1 + std::fabs(l)) + detail::eigenvalueRounding(law, base, k) + u.dSpeed;
+      if (norm(u.U - base.U) <= 2 * (detail::normU(u) + detail::normU(base))) continue;  // at its base
+      auto const [ok, rel] = jump(base, u, u.speed, u.dSpeed);
+      if (!ok || !(std::fabs(u.speed - l) <= tol))
+        result.fail(where + text(base.U) + " -> " + text(u.U) + " at " + number(u.speed, 6) + ": residual " +
+                    number(rel) + " of |dF|, lambda" + std::to_string(k + 1) + "(base) = " + number(l, 6));
+    }
+  }
+  return result;
 }
 
 // ---- a run's outcome ----------------------------------------------------
@@ -441,9 +655,13 @@ struct Outcome {
   std::string why;  // the refusal, when not solved
   std::vector<std::string> errors;  // "ERROR:" lines of the run
   Checked checked;
+  CurveCheck leftCurve, rightCurve;  // the saved wave curves' states
 };
 
-inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err) {
+// `transitional`: the run is "Transitional Riemann Problem", whose solution
+// has three groups; it says why not on a bare line of its own.
+inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int status, std::string const& err,
+                     bool transitional = false) {
   Outcome o;
   std::istringstream in(err);
   std::string line, refusal;
@@ -453,11 +671,17 @@ inline Outcome judge(reference::ThreePhase const& law, Pair const& pair, int sta
         (line.find("RiemannProblem") != std::string::npos || line.find("Intersection") != std::string::npos))
       refusal = line.substr(9);
     if (refusal.empty() && line.rfind("WARNING: WaveGroup", 0) == 0) refusal = line.substr(9);
+    if (refusal.empty() && line.rfind("TransitionalRiemannProblem::make():", 0) == 0) refusal = line;
   }
   std::vector<Group> const groups = readGroups(err);
-  if (groups.size() == 2 && refusal.empty()) {
+  if (groups.size() == 2 && refusal.empty() && !transitional) {
     o.solved = true;
     o.checked = check(law, pair, groups[0], groups[1]);
+  } else if (groups.size() == 3 && refusal.empty()) {
+    // "Transitional Riemann Problem" writes the slow group, the fast one,
+    // then the transitional one between them.
+    o.solved = true;
+    o.checked = check(law, pair, groups[0], groups[1], &groups[2]);
   } else if (!refusal.empty()) {
     o.why = refusal;
   } else if (!o.errors.empty()) {
@@ -481,6 +705,7 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
   runfiles::runBatches(curves, program);
   std::vector<std::size_t> counts;
   std::vector<Vec> guesses;
+  std::vector<std::pair<CurveCheck, CurveCheck>> curveChecks;
   for (std::size_t k = 0; k < table.size(); ++k) {
     Vec const middle = 0.5 * (table[k].left + table[k].right);
     std::vector<Vec> const cross = crossings(readWaveCurve(runfiles::readFile(curves[k].dir / "left.zul")),
@@ -493,6 +718,8 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
     }
     counts.push_back(cross.size());
     guesses.push_back(guess);
+    curveChecks.push_back({checkWaveCurve(law, runfiles::readFile(curves[k].dir / "left.zul")),
+                           checkWaveCurve(law, runfiles::readFile(curves[k].dir / "right.zul"))});
     riemann.push_back({dir / ("riemann" + std::to_string(k)), riemannScript(table[k], guess, settings)});
   }
   std::vector<runfiles::Outcome> const runs = runfiles::runBatches(riemann, program);
@@ -501,7 +728,31 @@ inline std::vector<Outcome> solve(reference::ThreePhase const& law, std::vector<
     outcomes.push_back(judge(law, table[k], runs[k].status, runs[k].err));
     outcomes.back().crossings = counts[k];
     outcomes.back().guess = guesses[k];
+    std::tie(outcomes.back().leftCurve, outcomes.back().rightCurve) = curveChecks[k];
   }
+  return outcomes;
+}
+
+// Solves the pairs by "Transitional Riemann Problem": both wave curves,
+// their crossings with the secondary-bifurcation lines nearest to the left
+// and to the right state, the problem between the crossings.
+inline std::vector<std::string> transitionalScript(Pair const& p) {
+  return {"Left Wave Curve at point: " + coordinates(p.left),
+          "Right Wave Curve at point: " + coordinates(p.right),
+          "Left Wave Curve Sec. Bif. Lines Intersection at point: " + coordinates(p.left),
+          "Right Wave Curve Sec. Bif. Lines Intersection at point: " + coordinates(p.right),
+          "% WaveGroup",
+          "Transitional Riemann Problem"};
+}
+inline std::vector<Outcome> solveTransitional(reference::ThreePhase const& law, std::vector<Pair> const& some,
+                                              std::filesystem::path const& dir,
+                                              std::string const& program = runfiles::zulProgram()) {
+  std::vector<runfiles::BatchJob> jobs;
+  for (std::size_t k = 0; k < some.size(); ++k)
+    jobs.push_back({dir / ("transitional" + std::to_string(k)), transitionalScript(some[k])});
+  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(jobs, program);
+  std::vector<Outcome> outcomes;
+  for (std::size_t k = 0; k < some.size(); ++k) outcomes.push_back(judge(law, some[k], runs[k].status, runs[k].err, true));
   return outcomes;
 }
 

@@ -3,8 +3,9 @@
 // solution or with a message saying why not, and every solution the program
 // reports holds against the law evaluated on its own (jump conditions,
 // Lax's inequalities, viscous profiles, order of the speeds, states in the
-// triangle, rarefactions at their characteristic speeds, conservation).
-// The tool riemann_table prints the whole table with the PDE comparison.
+// triangle, rarefactions at their characteristic speeds, conservation), and
+// every state of the two wave curves each pair saves holds its jump
+// condition or its speed. The tool riemann_table prints the whole table with the PDE comparison.
 //
 // Each pair takes two runs of under a second (the curves, then the Riemann
 // problem at their crossing): some 80 s of processor time for the table,
@@ -15,7 +16,9 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ParallelBatch.h"
@@ -61,10 +64,6 @@ std::set<std::string> const knownFaulty{
     // whose crossing is taken on a chord: the fast rarefaction's speed
     // there differs from its eigenvalue by 2e-4 relative.
     "above umbilic, both -0.3",
-    // The slow rarefaction's states are 0.01 apart while its speed grows
-    // by 0.08 from one to the next: the trapezoidal rule of the
-    // conservation check misses by 7e-4 of the flux variation.
-    "edge sg=0, slow -0.08",
     // The composite shock (0.247333, 0.268152) -> (0.274162, 0.238728) at
     // 1.39197 misses its jump condition by 0.58 % and its base's speed by
     // 4e-4.
@@ -79,6 +78,10 @@ std::set<std::string> const knownErrors{
     "near umbilic, slow 0.005",
     "default grid, right curve",
 };
+
+// Pairs whose saved wave curves hold states that fail their jump
+// condition or speed today (none).
+std::set<std::string> const knownCurveFaulty{};
 
 class RiemannTable : public runfiles::TestFolder {};
 
@@ -96,6 +99,13 @@ TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
     if (!knownErrors.count(p.name)) {
       EXPECT_TRUE(o.errors.empty()) << where << ": " << (o.errors.empty() ? "" : o.errors.front());
     }
+    if (!knownCurveFaulty.count(p.name))
+      for (auto const& [side, curve] : {std::pair("left", &o.leftCurve), std::pair("right", &o.rightCurve)}) {
+        EXPECT_GT(curve->states, 0u) << where << ": the " << side << " curve";
+        EXPECT_EQ(curve->failed, 0u) << where << ": " << curve->failed << " of the " << side << " curve's "
+                                     << curve->states << " states fail, e.g. "
+                                     << (curve->failures.empty() ? "" : curve->failures.front());
+      }
     if (!o.solved) {
       EXPECT_EQ(o.why.rfind("no message", 0), std::string::npos) << where << ": " << o.why;
       EXPECT_EQ(expectedSolved.count(p.name), 0u) << where << " is refused: " << o.why;
@@ -117,6 +127,119 @@ TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
   for (std::string const& name : expectedSolved)
     EXPECT_NE(std::find_if(table.begin(), table.end(), [&](Pair const& p) { return p.name == name; }), table.end())
         << name;
+}
+
+// The pairs whose solution holds a transitional shock, which "Riemann
+// Problem" refuses, are solved by "Transitional Riemann Problem" between the
+// crossings of the wave curves with the secondary-bifurcation lines nearest
+// to the two states, and the solution holds: the transitional shock
+// satisfies its jump condition, its speed lies between the characteristic
+// speeds at both states (or is sonic at the end of a fan of its group along
+// the line) and, when not sonic, the unstable orbit of U- reaches the saddle
+// U+ (a saddle-saddle connection).
+TEST_F(RiemannTable, TransitionalPairsAreSolvedByTheTransitionalRiemannProblem) {
+  reference::ThreePhase const law;
+  std::vector<std::string> const names{"interior, both 0.3", "across the umbilic, water to oil",
+                                       "transitional near the umbilic"};
+  std::vector<Pair> some;
+  for (Pair const& p : pairs())
+    if (std::find(names.begin(), names.end(), p.name) != names.end()) some.push_back(p);
+  ASSERT_EQ(some.size(), names.size());
+  std::vector<Outcome> const outcomes = solveTransitional(law, some, dir_);
+  for (std::size_t k = 0; k < some.size(); ++k) {
+    Outcome const& o = outcomes[k];
+    ASSERT_TRUE(o.solved) << some[k].name << ": " << o.why;
+    Checked const& c = o.checked;
+    EXPECT_NE(c.sequence().find("TS"), std::string::npos) << some[k].name << ": " << c.sequence();
+    EXPECT_TRUE(o.errors.empty()) << some[k].name << ": " << o.errors.front();
+    for (Check const* check : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
+                               &c.conservation})
+      EXPECT_TRUE(check->pass) << some[k].name << " [" << c.sequence() << "]: " << check->detail;
+  }
+}
+
+// The conservation check follows a fan on its integral curve: a slow fan
+// from (0.2, 0.3) listed by four states whose speeds are 0.067 apart (where
+// the trapezoidal rule misses by 8.7e-4 of the flux variation) conserves,
+// and the same fan with its end moved off the curve by 1e-3 (its speed the
+// eigenvalue there, so that only conservation can tell) does not.
+TEST(RiemannTableChecks, ConservationFollowsTheFanOnItsIntegralCurve) {
+  reference::ThreePhase const law;
+  Vec const UL{0.2, 0.3};
+  double const l0 = law.eigenvalue(UL, 0);
+  auto entry = [&](Vec const& U) {
+    double const l = law.eigenvalue(U, 0);
+    return Entry{U, l, {rounding(U[0]), rounding(U[1])}, rounding(l)};
+  };
+  Group slow, fast;
+  slow.entries.push_back(entry(UL));
+  // The side on which the eigenvalue grows.
+  Vec r0 = law.rightEigenvector(UL, 0);
+  if (law.eigenvalue(UL + 1e-6 * r0, 0) < l0) r0 = -1.0 * r0;
+  for (int k = 1; k <= 3; ++k) {
+    reference::Fan const fan = reference::followFan(law, UL, 0, l0 + 0.2 * k / 3, UL + 1e-3 * r0, 1e-3);
+    ASSERT_TRUE(fan.reached);
+    slow.entries.push_back(entry(fan.end));
+  }
+  Vec const UR = slow.entries.back().U;
+  fast.entries.push_back({UR, law.eigenvalue(UR, 1), {rounding(UR[0]), rounding(UR[1])}, 0});
+  Checked const good = check(law, {"fan", UL, UR}, slow, fast);
+  EXPECT_EQ(good.sequence(), "1R");
+  EXPECT_TRUE(good.conservation.pass) << good.conservation.detail;
+  EXPECT_TRUE(good.rarefaction.pass) << good.rarefaction.detail;
+  EXPECT_LT(good.quadratureError, 1e-8);
+
+  Vec const r = law.rightEigenvector(UR, 0);
+  Vec const moved = UR + 1e-3 * Vec{-r[1], r[0]};
+  slow.entries.back() = entry(moved);
+  fast.entries.front() = {moved, law.eigenvalue(moved, 1), {rounding(moved[0]), rounding(moved[1])}, 0};
+  Checked const bad = check(law, {"fan", UL, moved}, slow, fast);
+  EXPECT_TRUE(bad.rarefaction.pass) << bad.rarefaction.detail;
+  EXPECT_FALSE(bad.conservation.pass) << bad.conservationDefect;
+}
+
+// The check of a saved wave curve finds a state moved off its jump
+// condition, a composite whose speed is not its base's eigenvalue and a
+// rarefaction state at a wrong speed: each of the three kinds of line of the
+// left curve of (0.2, 0.3), whose states all hold, changed
+// by 1e-3, ten times the tolerance and far above the printed rounding.
+TEST_F(RiemannTable, TheWaveCurveCheckFindsAStateOffItsJumpCondition) {
+  reference::ThreePhase const law;
+  Pair const pair{"interior", {0.2, 0.3}, {0.3, 0.25}};
+  runfiles::runBatches({{dir_, curvesScript(pair)}});
+  std::string const saved = runfiles::readFile(dir_ / "left.zul");
+  CurveCheck const whole = checkWaveCurve(law, saved);
+  ASSERT_GT(whole.states, 100u);
+  ASSERT_EQ(whole.failed, 0u) << whole.failures.front();
+  // A state of the first component of each kind (the second or third line
+  // of its points), moved.
+  for (auto const& [header, field, kind] :
+       std::vector<std::tuple<std::string, int, std::string>>{{"ExtensionPoint\tRarefactionPoint\tSpeed", 0, "Composite"},
+                                                              {"ExtensionPoint\tRarefactionPoint\tSpeed", 4, "Composite"},
+                                                              {"ShockInterpCurvePtr::size()", 0, "Shock"},
+                                                              {"RarefInterpCurvePtr", 2, "Rarefaction"}}) {
+    std::size_t at = saved.find(header);
+    ASSERT_NE(at, std::string::npos) << header;
+    at = saved.find("Speed\n", at) + 6;
+    at = saved.find('\n', at) + 1;  // the second state
+    if (kind == "Shock") at = saved.find('\n', at) + 1;  // the third
+    std::size_t const end = saved.find('\n', at);
+    std::istringstream fields(saved.substr(at, end - at));
+    std::vector<double> x;
+    for (double v; fields >> v;) x.push_back(v);
+    ASSERT_GT(x.size(), std::size_t(field));
+    x[field] += 1e-3;
+    std::ostringstream line;
+    line << std::setprecision(8);
+    for (std::size_t i = 0; i < x.size(); ++i) line << (i ? (i % 2 ? " " : "\t") : "") << x[i];
+    std::string changed = saved;
+    changed.replace(at, end - at, line.str());
+    CurveCheck const c = checkWaveCurve(law, changed);
+    EXPECT_EQ(c.failed, 1u) << kind << " " << field << ": " << line.str();
+    if (!c.failures.empty()) {
+      EXPECT_EQ(c.failures.front().rfind(kind, 0), 0u) << c.failures.front();
+    }
+  }
 }
 
 // The distance from U to the integral curve of the family through U0,

@@ -3,7 +3,10 @@
 // the wave sequence, the middle state and each check; the program's own
 // Riemann simulation at 400 and 800 cells (whether its profile shows the
 // waves separated by a middle plateau, and its L1 distance from the
-// self-similar solution); and, for ten pairs, the solution at work areas of
+// self-similar solution); "Transitional Riemann Problem" for every pair that
+// "Riemann Problem" refuses, with the same checks and the transitional
+// shock's; the pairs the simulation separates that are not solved; and, for
+// ten pairs, the solution at work areas of
 // 127, 255 and 400 cells a side.
 //
 //   riemann_table [--no-pde] [--no-grids] [--zul PATH]
@@ -95,6 +98,11 @@ bool plateau(std::vector<Cell> const& rows, Vec const& UL, Vec const& UR, Vec& w
 
 std::string mark(Check const& c) { return c.pass ? "ok" : "FAIL"; }
 
+// A saved curve's states: "ok n" when all n hold, "FAIL m/n" otherwise.
+std::string curveMark(CurveCheck const& c) {
+  return (c.failed ? "FAIL " + std::to_string(c.failed) + "/" : "ok ") + std::to_string(c.states);
+}
+
 std::string escape(std::string s) {
   for (auto& ch : s)
     if (ch == '|') ch = '/';
@@ -140,10 +148,10 @@ int main(int argc, char** argv) {
   }
 
   std::cout << "| # | pair | UL | UR | outcome | waves | middle | ends | RH (worst) | Lax | profile | order | "
-               "triangle | rarefaction | conservation | PDE plateau | L1 400 | L1 800 |\n";
-  std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+               "triangle | rarefaction | conservation (defect) | curves | PDE plateau | L1 400 | L1 800 |\n";
+  std::cout << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   int solved = 0, correct = 0, refused = 0, resolved = 0, resolvedUnsolved = 0;
-  std::vector<std::string> failures, unsolvedResolved;
+  std::vector<std::string> failures, unsolvedResolved, curveFailures;
   for (std::size_t k = 0; k < table.size(); ++k) {
     Pair const& p = table[k];
     Outcome const& o = outcomes[k];
@@ -155,7 +163,8 @@ int main(int argc, char** argv) {
       std::cout << (c.allPass() ? "solved" : "solved, FAILS") << " | " << c.sequence() << " | " << text(c.middle)
                 << " | " << mark(c.ends) << " | " << mark(c.rh) << " (" << number(c.worstResidual, 2) << ") | "
                 << mark(c.lax) << " | " << mark(c.profile) << " | " << mark(c.order) << " | " << mark(c.triangle)
-                << " | " << mark(c.rarefaction) << " | " << mark(c.conservation) << " | ";
+                << " | " << mark(c.rarefaction) << " | " << mark(c.conservation) << " ("
+                << number(c.conservationDefect, 2) << ") | ";
       for (Check const* ch : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
                               &c.conservation})
         if (!ch->pass) failures.push_back(std::to_string(k) + " " + p.name + ": " + ch->detail);
@@ -163,6 +172,12 @@ int main(int argc, char** argv) {
       ++refused;
       std::cout << "refused: " << escape(o.why) << " (the curves cross " << o.crossings << " times) | | | | | | | | | | | ";
     }
+    std::cout << curveMark(o.leftCurve) << " / " << curveMark(o.rightCurve) << " | ";
+    for (auto const& [side, cc] : {std::pair("left", &o.leftCurve), std::pair("right", &o.rightCurve)})
+      if (cc->failed)
+        curveFailures.push_back(std::to_string(k) + " " + p.name + ", " + side + " curve: " +
+                                std::to_string(cc->failed) + " of " + std::to_string(cc->states) +
+                                " states fail, e.g. " + cc->failures.front());
     if (!o.errors.empty()) failures.push_back(std::to_string(k) + " " + p.name + ": " + o.errors.front());
     if (pde) {
       Vec where{0, 0};
@@ -186,19 +201,70 @@ int main(int argc, char** argv) {
       std::cout << " | | |\n";
     }
   }
+  // "Transitional Riemann Problem" for every pair that "Riemann Problem"
+  // refuses.
+  std::vector<std::size_t> refusedPairs;
+  std::vector<Pair> refusedTable;
+  for (std::size_t k = 0; k < table.size(); ++k)
+    if (!outcomes[k].solved) refusedPairs.push_back(k), refusedTable.push_back(table[k]);
+  std::vector<Outcome> const trans = solveTransitional(law, refusedTable, dir / "transitional", program);
+  int transSolved = 0;
+  std::vector<std::string> transFailures;
+  std::cout << "\n\"Transitional Riemann Problem\" for the pairs \"Riemann Problem\" refuses:\n\n"
+            << "| # | pair | outcome | waves | RH (worst) | between speeds | profile (miss / size) | order | "
+               "triangle | rarefaction | conservation (defect) | PDE plateau | L1 400 | L1 800 |\n"
+            << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  for (std::size_t i = 0; i < refusedPairs.size(); ++i) {
+    std::size_t const k = refusedPairs[i];
+    Outcome const& o = trans[i];
+    Checked const& c = o.checked;
+    std::cout << "| " << k << " | " << table[k].name << " | ";
+    if (o.solved && c.allPass()) ++transSolved;
+    if (o.solved) {
+      std::cout << (c.allPass() ? "solved" : "solved, FAILS") << " | " << c.sequence() << " | " << mark(c.rh)
+                << " (" << number(c.worstResidual, 2) << ") | " << mark(c.lax) << " | " << mark(c.profile) << " ("
+                << number(c.transitionalMiss, 2) << ") | " << mark(c.order) << " | " << mark(c.triangle) << " | "
+                << mark(c.rarefaction) << " | " << mark(c.conservation) << " (" << number(c.conservationDefect, 2)
+                << ") | ";
+      for (Check const* ch : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
+                              &c.conservation})
+        if (!ch->pass) transFailures.push_back(std::to_string(k) + " " + table[k].name + ": " + ch->detail);
+    } else {
+      std::cout << "refused: " << escape(o.why) << " | | | | | | | | | ";
+    }
+    if (pde && o.solved && !sim400[k].empty() && !sim800[k].empty()) {
+      Vec where{0, 0};
+      bool const sep = plateau(sim800[k], table[k].left, table[k].right, where);
+      double const d400 = distance(sim400[k], c.solution), d800 = distance(sim800[k], c.solution);
+      std::cout << (sep ? "yes" : "no") << " | " << number(d400, 3) << " | " << number(d800, 3)
+                << (d800 < d400 ? "" : " (RISES)") << " |\n";
+    } else {
+      std::cout << " | | |\n";
+    }
+  }
+  std::cout << "\nTransitional failures:\n\n";
+  for (auto const& f : transFailures) std::cout << "- " << f << "\n";
   std::cout << "\n" << table.size() << " pairs: " << solved << " solved (" << correct << " pass every check), "
             << refused << " refused";
   if (pde)
     std::cout << "; the simulation separates " << resolved << " of them, " << resolvedUnsolved
               << " of which are not solved correctly";
-  std::cout << ".\n";
+  std::cout << "; \"Transitional Riemann Problem\" solves " << transSolved << " of the " << refusedPairs.size()
+            << " refused (every check passing).\n";
   if (pde) {
-    std::cout << "\nSeparated by the simulation but not solved correctly:";
-    for (auto const& u : unsolvedResolved) std::cout << " " << u << ";";
-    std::cout << "\n";
+    std::cout << "\nSeparated by the simulation but not solved correctly by \"Riemann Problem\":\n\n";
+    for (auto const& u : unsolvedResolved) {
+      std::size_t const k = std::stoul(u);
+      auto const at = std::find(refusedPairs.begin(), refusedPairs.end(), k);
+      bool const byTrans = at != refusedPairs.end() && trans[at - refusedPairs.begin()].solved &&
+                           trans[at - refusedPairs.begin()].checked.allPass();
+      std::cout << "- " << u << (byTrans ? " (solved by \"Transitional Riemann Problem\")" : "") << "\n";
+    }
   }
   std::cout << "\nFailures:\n\n";
   for (auto const& f : failures) std::cout << "- " << f << "\n";
+  std::cout << "\nWave-curve states that fail their jump condition or speed:\n\n";
+  for (auto const& f : curveFailures) std::cout << "- " << f << "\n";
 
   if (grids) {
     // Ten pairs at three work areas (every grid of the wave curves alike).

@@ -130,4 +130,32 @@ TEST(ThreePhaseReference, ExactlyTheLaxSideOfAWeakShockHasAProfile) {
         }
 }
 
+// Along an integral curve dF = lambda dG, so the integral a fan follows,
+// Q = int lambda dG, equals F(end) - F(start): for fans of both families
+// from states on both sides of the umbilic point, to 1e-10 at the step 1e-3
+// (the fourth-order error, some 1e-12), and each ends at the speed asked
+// for.
+TEST(ThreePhaseReference, AFanIntegratesTheFluxAlongItsIntegralCurve) {
+  reference::ThreePhase const law;
+  int reached = 0;
+  for (Vec const& U : {Vec{0.2, 0.3}, Vec{0.1, 0.1}, Vec{0.45, 0.4}})
+    for (int family : {0, 1}) {
+      double const lambda = law.eigenvalue(U, family);
+      Vec const r = law.rightEigenvector(U, family);
+      // The side on which the eigenvalue grows.
+      double const growth = law.eigenvalue(U + 1e-6 * r, family) - law.eigenvalue(U - 1e-6 * r, family);
+      Vec const towards = U + (growth > 0 ? 1e-3 : -1e-3) * r;
+      double const end = lambda + 0.1 * std::fabs(lambda);
+      reference::Fan const fan = reference::followFan(law, U, family, end, towards, 1e-3);
+      if (!fan.reached) continue;  // the eigenvalue turns before (an inflection)
+      ++reached;
+      Vec const dF = law.flux(fan.end) - law.flux(U);
+      EXPECT_NEAR(fan.integral[0], dF[0], 1e-10) << U[0] << " " << U[1] << " family " << family;
+      EXPECT_NEAR(fan.integral[1], dF[1], 1e-10) << U[0] << " " << U[1] << " family " << family;
+      EXPECT_NEAR(law.eigenvalue(fan.end, family), end, 1e-12);
+      EXPECT_GT(reference::norm(fan.end - U), 1e-3);
+    }
+  EXPECT_GE(reached, 4);
+}
+
 }  // namespace

@@ -190,6 +190,74 @@ private:
   Params p_;
 };
 
+// ---- rarefaction fans ----------------------------------------------------
+
+// A rarefaction fan of the family from Ua, followed on the integral curve
+// dU/ds = r(U) (the unit right eigenvector, oriented so that the eigenvalue
+// grows) by classical Runge-Kutta steps of length h in arclength, together
+// with Q(s) = int_0^s lambda(U) DG(U) r(U) ds, the integral of xi dG(U(xi))
+// over the fan (xi = lambda on it), until lambda reaches lambdaEnd. The last
+// step is shortened so that it ends on lambdaEnd (bisection on its length).
+// `towards` orients the first step. Stops short (reached false) where
+// lambda stops growing, turns complex, or after `maxLength`.
+struct Fan {
+  Vec end{0, 0};
+  Vec integral{0, 0};  // Q at the end
+  bool reached = false;
+};
+
+inline Fan followFan(ThreePhase const& law, Vec const& Ua, int family, double lambdaEnd, Vec const& towards,
+                     double h, double maxLength = 4) {
+  Fan fan;
+  fan.end = Ua;
+  double lambda = law.eigenvalue(Ua, family);
+  if (!(lambda < lambdaEnd)) {
+    fan.reached = lambda == lambda;
+    return fan;
+  }
+  Vec orientation = towards - Ua;
+  // The augmented field (dU/ds, dQ/ds), r oriented along `orientation`.
+  auto field = [&](Vec const& U, Vec& dQ) {
+    Vec r = law.rightEigenvector(U, family);
+    if (dot(r, orientation) < 0) r = -1.0 * r;
+    dQ = law.eigenvalue(U, family) * reference::apply(law.daccumulation(U), r);
+    return r;
+  };
+  auto step = [&](Vec const& U, double k, Vec& dQ) {
+    Vec q1, q2, q3, q4;
+    Vec const k1 = field(U, q1), k2 = field(U + (0.5 * k) * k1, q2), k3 = field(U + (0.5 * k) * k2, q3),
+              k4 = field(U + k * k3, q4);
+    dQ = (k / 6) * (q1 + 2.0 * q2 + 2.0 * q3 + q4);
+    return U + (k / 6) * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+  };
+  Vec U = Ua, Q{0, 0};
+  for (double s = 0; s < maxLength; s += h) {
+    Vec dQ;
+    Vec const next = step(U, h, dQ);
+    double const l = law.eigenvalue(next, family);
+    if (!(l > lambda)) break;  // past the maximum, or complex
+    if (l >= lambdaEnd) {
+      double lo = 0, hi = h;
+      for (int it = 0; it < 60; ++it) {
+        double const mid = 0.5 * (lo + hi);
+        Vec dq;
+        (law.eigenvalue(step(U, mid, dq), family) < lambdaEnd ? lo : hi) = mid;
+      }
+      fan.end = step(U, hi, dQ);
+      fan.integral = Q + dQ;
+      fan.reached = true;
+      return fan;
+    }
+    orientation = next - U;
+    U = next;
+    Q = Q + dQ;
+    lambda = l;
+  }
+  fan.end = U;
+  fan.integral = Q;
+  return fan;
+}
+
 // ---- viscous profiles --------------------------------------------------
 
 // The real eigenvalues and unit eigenvectors of a 2x2 matrix, smaller first
