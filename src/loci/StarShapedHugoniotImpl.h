@@ -73,6 +73,12 @@ private:
   // The edge parameter of the point of the locus at the angle on the edge.
   double edgeParameter(int edge, DVec const& P) const;
   bool insideDomain(DVec const& P) const;
+  // The points of the arc from the angle from to the angle to, both
+  // included, steps of deltaTheta apart.
+  std::list<ConsPoint<2>> arcStretch(double from, double to) const;
+  // Samples the arc comp of the interval (ta, tb), which the arc loop
+  // sampled from the angle first to the angle reached, on to both ends.
+  void closeArcEnds(std::list<ConsPoint<2>>& comp, double ta, double first, double reached, double tb) const;
   DVec pointAt(double theta) const;
 
   ConsLaw<2> const& law_;

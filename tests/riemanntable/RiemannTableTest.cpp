@@ -146,14 +146,6 @@ double distanceToIntegralCurve(reference::ThreePhase const& law, Vec const& U0, 
   return INFINITY;
 }
 
-// How far U is from the Hugoniot locus of U0: the sine of the angle
-// between F(U) - F(U0) and G(U) - G(U0), zero exactly when one speed
-// satisfies the jump condition.
-double hugoniotSine(reference::ThreePhase const& law, Vec const& U0, Vec const& U) {
-  Vec const dF = law.flux(U) - law.flux(U0), dG = law.accumulation(U) - law.accumulation(U0);
-  return std::fabs(dF[0] * dG[1] - dF[1] * dG[0]) / (reference::norm(dF) * reference::norm(dG));
-}
-
 // The middle state, at full precision ("Copy OppState to RefState", then
 // "Send RefState: -", which writes it on standard error), lies on both wave
 // curves: on the integral curve of each rarefaction and on the Hugoniot
@@ -188,7 +180,7 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
     ASSERT_EQ(std::sscanf(runs[k].err.c_str() + at, "{\"data_\":[%lf,%lf]}", &U[0], &U[1]), 2) << c.pair.name;
     EXPECT_EQ(runs[k].err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << c.pair.name;
     if (c.slowShock)
-      EXPECT_LT(hugoniotSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+      EXPECT_LT(reference::jumpSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     else
       EXPECT_LT(distanceToIntegralCurve(law, c.pair.left, 0, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     EXPECT_LT(distanceToIntegralCurve(law, c.pair.right, 1, U), 1e-7) << c.pair.name << ": " << text(U, 10);
