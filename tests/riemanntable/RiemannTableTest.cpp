@@ -46,6 +46,12 @@ std::set<std::string> const expectedSolved{
     // Their left state lies on the slow inflection locus; the slow shocks
     // of both sides of it reach it.
     "water side, fast 0.02",      "water side, fast -0.2",
+    // A weak slow shock, or a strong one from near an edge, then a fast
+    // rarefaction (and a fast shock).
+    "gas corner, slow 0.005",     "below umbilic, slow 0.005", "edge sg=0, slow 0.005",
+    "water side, slow 0.005",     "oil side, slow 0.005",      "oil corner, slow 0.005",
+    "gas corner, both 0.3",       "oil to water",              "strong, oil edge",
+    "strong, water edge",         "weak slow shock + fast rarefaction",
 };
 
 // "oil side, fast -0.2" and "oil corner, fast -0.2" are refused: the slow
