@@ -22,8 +22,13 @@ constexpr double tiny = 1e-30;
 // zero.
 constexpr double DENOMINATOR_WARNING = 1e-15;
 // A root angle of the numerator this close to one of the denominator makes
-// the pair a straight line of the locus instead of an asymptote.
-constexpr double COMMON_ROOT_TOLERANCE = 1e-4;
+// the pair a straight line of the locus instead of an asymptote. Dividing
+// out a factor that is not quite common moves the locus by about the
+// angles' distance (a state off it by that much in its jump condition), so
+// only roots that agree to about the square root of the rounding count as
+// one; roots farther apart are an arc that swings through U0 between them,
+// which the arc sampling follows (deltaTheta).
+constexpr double COMMON_ROOT_TOLERANCE = 1e-8;
 // The parameter along an edge of the domain at which the locus meets it
 // counts as on the edge within [-margin, 1 + margin].
 constexpr double EDGE_PARAMETER_MARGIN = 1e-6;
@@ -42,6 +47,13 @@ constexpr double ARC_END_KEEP = 0.999999;
 // The factor between the steps that the arcs of a domain need at most and
 // the steps allowed (rounding of the step, angles at the interval ends).
 constexpr double ARC_STEP_SAFETY = 2.0;
+// An angle step is halved at most this often to bring its chord within a
+// cell (2^-60 of a cell's angle is below the angle's rounding).
+constexpr int MAX_STEP_HALVINGS = 60;
+// The stretch sampled on from an arc's inset end to its boundary angle is
+// a fraction 1e-6 of the arc's angle and a step: a few cells of arc. This
+// bounds it should the steps shrink without end.
+constexpr std::size_t MAX_END_STRETCH = 1000;
 
 enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
 char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
@@ -210,12 +222,31 @@ double StarShapedHugoniotImpl::radius(double theta) const {
 // The arc length of r(t) per unit angle is sqrt(r^2 + r'^2) = sqrt(N^2 + q^2)
 // / |D| with q = N' - r D'; a step of h times its inverse (at most h) moves
 // about one cell size along the arc.
+//
+// That rate is the one at the start of the step. Where N and D have two
+// roots close together (a locus that nearly holds a straight line through
+// U0, as the three-phase law's does near its lines of symmetry), the rate
+// grows like 1 / (t - t_D)^2 towards the root t_D of D: a step sized at its
+// start can leap over the whole stretch where r runs from the nearby curve
+// through 0 (U0 itself) to the domain's boundary, and over the pole, which
+// ends the arc with that stretch lost. So the step goes at most half way
+// to the next pole, and is halved until each half of it spans at most a
+// cell of chord and the whole at most one and a half.
 double StarShapedHugoniotImpl::deltaTheta(double theta) const {
   double N, D, dN, dD;
   formulae(theta, N, D, dN, dD, true);
   double const q = dN - (N / D) * dD;
   double const g = std::min(1.0, std::abs(D) / std::sqrt(N * N + q * q));
-  return h_ * g;
+  double step = h_ * g;
+  for (double pole : asymptoticAngles_)
+    if (pole > theta) step = std::min(step, 0.5 * (pole - theta));
+  DVec const P0 = pointAt(theta);
+  for (int halvings = 0; halvings < MAX_STEP_HALVINGS; ++halvings) {
+    DVec const Pm = pointAt(theta + 0.5 * step), P1 = pointAt(theta + step);
+    if (VecMat::norm(Pm - P0) <= h_ && VecMat::norm(P1 - Pm) <= h_ && VecMat::norm(P1 - P0) <= 1.5 * h_) break;
+    step *= 0.5;
+  }
+  return step;
 }
 
 void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
@@ -488,6 +519,44 @@ void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLines() {
   }
 }
 
+std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double to) const {
+  std::list<ConsPoint<2>> stretch;
+  auto append = [&](double th) {
+    ConsPoint<2> p;
+    p.coords_ = pointAt(th);
+    stretch.push_back(p);
+  };
+  for (double th = from; th < to && stretch.size() < MAX_END_STRETCH;) {
+    append(th);
+    double const next = th + deltaTheta(th);
+    if (!(next > th)) return stretch;
+    th = next;
+  }
+  append(to);
+  return stretch;
+}
+
+// Each interval is sampled from and to a fixed fraction of it inside its
+// ends, and the loop's last step stops short of the end by up to a step.
+// Where the arc runs fast in angle, as it does near a pole of r, that
+// fraction holds several cells of arc, and the arc stopped as far short of
+// the domain's boundary. Both ends are sampled on to the boundary angles
+// themselves when the point there lies in the domain (at an end shifted
+// off a pole it does not).
+void StarShapedHugoniotImpl::closeArcEnds(std::list<ConsPoint<2>>* startComp, std::list<ConsPoint<2>>* endComp,
+                                          double ta, double first, double reached, double tb) const {
+  if (startComp && !startComp->empty() && ta < first && insideDomain(pointAt(ta))) {
+    std::list<ConsPoint<2>> head = arcStretch(ta, first);
+    head.pop_back();  // the arc's first point
+    startComp->splice(startComp->begin(), head);
+  }
+  if (endComp && !endComp->empty() && reached < tb && insideDomain(pointAt(tb))) {
+    std::list<ConsPoint<2>> tail = arcStretch(reached, tb);
+    tail.pop_front();  // the arc's last point
+    endComp->splice(endComp->end(), tail);
+  }
+}
+
 void StarShapedHugoniotImpl::make() {
   if (!grid_.inside(refState_)) return;
   nLinePoints_ = scales_.max_n_points_;
@@ -521,12 +590,20 @@ void StarShapedHugoniotImpl::make() {
     auto* comp = &output_.emplace_back();
     bool split = false;  // comp was begun where the arc left the domain
     double const last = ARC_END_KEEP * tb + ARC_END_INSET * ta;
-    for (double th = ARC_END_KEEP * ta + ARC_END_INSET * tb; th <= last;) {
+    double const first = ARC_END_KEEP * ta + ARC_END_INSET * tb;
+    double reached = first;
+    // The polylines that hold the arc's first and last samples, when these
+    // lie inside the domain: each is sampled on to its boundary angle.
+    std::list<ConsPoint<2>>* startComp = nullptr;
+    std::list<ConsPoint<2>>* endComp = nullptr;
+    bool cut = false;
+    for (double th = first; th <= last;) {
       if (stepsLeft == 0) {
         if (!reported)
           ErrorLines::warning("StarShapedHugoniotImpl::make(): more steps than the domain's arcs need at theta = ",
                               th, "; the arc ends there\n");
         reported = true;
+        cut = true;
         break;
       }
       --stepsLeft;
@@ -538,10 +615,16 @@ void StarShapedHugoniotImpl::make() {
         ConsPoint<2> p;
         p.coords_ = P;
         comp->push_back(p);
-      } else if (!comp->empty()) {
-        comp = &output_.emplace_back();
-        split = true;
+        if (th == first) startComp = comp;
+        endComp = comp;
+      } else {
+        endComp = nullptr;
+        if (!comp->empty()) {
+          comp = &output_.emplace_back();
+          split = true;
+        }
       }
+      reached = th;
       double const next = th + deltaTheta(th);
       // A zero or NaN step, or one too small to change the angle, would
       // never end the arc.
@@ -552,6 +635,8 @@ void StarShapedHugoniotImpl::make() {
       }
       th = next;
     }
+    // An arc cut short by the bound of steps is not sampled on.
+    if (!cut) closeArcEnds(startComp, endComp, ta, first, reached, tb);
     if (split && comp->empty()) output_.pop_back();
   }
   for (auto const& [P0, P1] : lineSegments_) {

@@ -73,6 +73,16 @@ private:
   // The edge parameter of the point of the locus at the angle on the edge.
   double edgeParameter(int edge, DVec const& P) const;
   bool insideDomain(DVec const& P) const;
+  // The points of the arc from the angle from to the angle to, both
+  // included, steps of deltaTheta apart.
+  std::list<ConsPoint<2>> arcStretch(double from, double to) const;
+  // Samples the arc of the interval (ta, tb), which the arc loop sampled
+  // from the angle first to the angle reached, on to both ends: the
+  // polyline that holds its first sample (startComp) back to ta, the one
+  // that holds its last (endComp) on to tb; a null polyline is left as it is
+  // (its end of the arc lay outside the domain).
+  void closeArcEnds(std::list<ConsPoint<2>>* startComp, std::list<ConsPoint<2>>* endComp, double ta, double first,
+                    double reached, double tb) const;
   DVec pointAt(double theta) const;
 
   ConsLaw<2> const& law_;

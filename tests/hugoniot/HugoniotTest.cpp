@@ -16,6 +16,7 @@
 #include "DifferenceQuotients.h"
 #include "HugoniotFixtures.h"
 #include "ParallelLoop.h"
+#include "ThreePhaseReference.h"
 #include "results/JSONTable.h"
 #include "loci/ClassifiedHugoniotService.h"
 #include "loci/GVHugoniotMapping.h"
@@ -335,6 +336,59 @@ TEST(StarShapedHugoniot, AgreesWithTheContourForBothLaws) {
   plainThreePhase(tamsin);
   Grid<2> const tri = makeGrid(vec(0, 0), vec(1, 1), 129, Shape::Triangular);
   for (V2 const U0 : {vec(0.2, 0.3), vec(0.6, 0.1), vec(0.1, 0.7)}) expectAgreement(tamsin, tri, U0, 1.0);
+}
+
+// The three-phase law's viscosities differ by 1e-5 of their size, so its
+// locus nearly holds the straight lines of the equal-viscosity law (the
+// medians of the triangle): N and D have roots 2e-5 to 6e-4 apart, and the
+// arc between them swings through U0 along the near-line within that angle.
+// Every state of the locus found outside the program (the branches leaving
+// U0 along its eigenvectors) lies within a tenth of a cell of the closed
+// form's polylines (the arcs reach the domain's boundary), and every point
+// of those satisfies the jump condition to rounding. With equal viscosities the lines are exact, and straight.
+TEST(StarShapedHugoniot, FollowsTheLocusAlongANearlyStraightLineThroughTheReferenceState) {
+  TamsinConsLaw law;
+  plainThreePhase(law);
+  reference::Params params;
+  params.muw = law.muw(), params.muo = law.muo(), params.mug = law.mug();
+  reference::ThreePhase const ref(params);
+  Grid<2> const tri = makeGrid(vec(0, 0), vec(1, 1), 128, Shape::Triangular);
+  Scales<2> scales(tri);
+  double const h = scales.cellSize_[0];
+  std::vector<double> const strengths = {0.003, 0.005, 0.01, 0.02, 0.03, 0.05, 0.08, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5};
+  std::size_t checked = 0;
+  for (V2 U0 : {vec(0.32, 0.32), vec(0.2, 0.6), vec(0.6, 0.2), vec(0.34, 0.33), vec(0.336, 0.336), vec(0.1, 0.1),
+                vec(0.2, 0.3)}) {
+    std::list<std::list<ConsPoint<2>>> out;
+    StarShapedHugoniotImpl impl(law, scales, tri, U0, out);
+    impl.make();
+    EXPECT_TRUE(impl.lineAngles().empty()) << U0;
+    reference::Vec const R0{U0[0], U0[1]};
+    double worst = 0;
+    for (auto const& comp : out)
+      for (auto const& p : comp)
+        if (norm(p.coords_ - U0) > 1e-6) worst = std::max(worst, reference::jumpSine(ref, R0, {p.coords_[0], p.coords_[1]}));
+    // Rounding: near the close roots N and D are a few 1e-5 of their size,
+    // so r = N / D carries 1e-16 of the coefficients over that, 1e-11.
+    EXPECT_LT(worst, 1e-10) << U0;
+    for (int family : {0, 1})
+      for (double sign : {1.0, -1.0})
+        for (reference::Vec const& U : reference::hugoniotBranch(ref, R0, family, sign, strengths)) {
+          ++checked;
+          EXPECT_LT(distanceToPolylines(vec(U[0], U[1]), out), 0.1 * h)
+              << U0 << " to " << U[0] << " " << U[1] << ", strength " << reference::norm(U - R0);
+        }
+  }
+  EXPECT_GT(checked, 250u);
+  law.muw() = law.muo() = law.mug() = 1.0 / 3.0;
+  for (V2 U0 : {vec(0.32, 0.32), vec(0.2, 0.6), vec(0.6, 0.2)}) {
+    std::list<std::list<ConsPoint<2>>> out;
+    StarShapedHugoniotImpl impl(law, scales, tri, U0, out);
+    impl.make();
+    EXPECT_EQ(impl.lineAngles().size(), 1u) << U0;
+    for (auto const& comp : out)
+      for (auto const& p : comp) EXPECT_LT(rhResidual(law, U0, p.coords_), 1e-8) << U0 << " " << p.coords_;
+  }
 }
 
 // N = (t - 1)(t + 1) c^2 and D = N t c: straight lines at -pi/4 and pi/4

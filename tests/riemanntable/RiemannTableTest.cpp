@@ -54,6 +54,12 @@ std::set<std::string> const expectedSolved{
     // slow shock is faster than the fast one (by 2e-5 to 4e-5), at the
     // other it is slower, and that one is the solution.
     "below umbilic, fast -0.2",   "oil side, fast -0.2",       "oil corner, fast -0.2",
+    // A weak slow shock, or a strong one from near an edge, then a fast
+    // rarefaction (and a fast shock).
+    "gas corner, slow 0.005",     "below umbilic, slow 0.005", "edge sg=0, slow 0.005",
+    "water side, slow 0.005",     "oil side, slow 0.005",      "oil corner, slow 0.005",
+    "gas corner, both 0.3",       "oil to water",              "strong, oil edge",
+    "strong, water edge",         "weak slow shock + fast rarefaction",
 };
 
 // Solutions the program reports today that fail a check. They are what the
@@ -268,14 +274,6 @@ double distanceToIntegralCurve(reference::ThreePhase const& law, Vec const& U0, 
   return INFINITY;
 }
 
-// How far U is from the Hugoniot locus of U0: the sine of the angle
-// between F(U) - F(U0) and G(U) - G(U0), zero exactly when one speed
-// satisfies the jump condition.
-double hugoniotSine(reference::ThreePhase const& law, Vec const& U0, Vec const& U) {
-  Vec const dF = law.flux(U) - law.flux(U0), dG = law.accumulation(U) - law.accumulation(U0);
-  return std::fabs(dF[0] * dG[1] - dF[1] * dG[0]) / (reference::norm(dF) * reference::norm(dG));
-}
-
 // The middle state, at full precision ("Copy OppState to RefState", then
 // "Send RefState: -", which writes it on standard error), lies on both wave
 // curves: on the integral curve of each rarefaction and on the Hugoniot
@@ -316,21 +314,17 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
     ASSERT_EQ(std::sscanf(runs[k].err.c_str() + at, "{\"data_\":[%lf,%lf]}", &U[0], &U[1]), 2) << c.pair.name;
     EXPECT_EQ(runs[k].err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << c.pair.name;
     if (c.slowShock)
-      EXPECT_LT(hugoniotSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+      EXPECT_LT(reference::jumpSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     else
       EXPECT_LT(distanceToIntegralCurve(law, c.pair.left, 0, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     if (c.fastShock) {
-      EXPECT_LT(hugoniotSine(law, c.pair.right, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+      EXPECT_LT(reference::jumpSine(law, c.pair.right, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     } else {
       EXPECT_LT(distanceToIntegralCurve(law, c.pair.right, 1, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     }
     if (c.slowShock && c.fastShock) {
       // The two shocks' speeds from the jump conditions, in order.
-      auto const speed = [&](Vec const& A, Vec const& B) {
-        Vec const dF = law.flux(B) - law.flux(A), dG = law.accumulation(B) - law.accumulation(A);
-        return reference::dot(dF, dG) / reference::dot(dG, dG);
-      };
-      EXPECT_LE(speed(c.pair.left, U), speed(U, c.pair.right)) << c.pair.name << ": " << text(U, 10);
+      EXPECT_LE(law.shockSpeed(c.pair.left, U), law.shockSpeed(U, c.pair.right)) << c.pair.name << ": " << text(U, 10);
     }
   }
 }

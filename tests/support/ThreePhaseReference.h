@@ -20,6 +20,9 @@
 //
 // runs from U- (at xi = -infinity) to U+ (at +infinity).
 //
+// The Hugoniot locus is sampled on its own too: the branches that leave a
+// reference state along its eigenvectors, at given strengths.
+//
 // Jacobians come from forward-mode differentiation of the same formulas
 // (a value with its two partial derivatives), so they are exact to
 // rounding; eigenvalues of DF - lambda DG from the quadratic
@@ -30,6 +33,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace reference {
 
@@ -406,6 +410,65 @@ inline Profile viscousProfile(ThreePhase const& law, Vec const& Um, Vec const& U
 // thousandth of the shock's size.
 inline bool hasProfile(ThreePhase const& law, Vec const& L, Vec const& R) {
   return viscousProfile(law, L, R, law.shockSpeed(L, R), 1e-3 * norm(R - L)).found;
+}
+
+// ---- the Hugoniot locus --------------------------------------------------
+
+// The sine of the angle between F(U) - F(U0) and G(U) - G(U0): zero exactly
+// when U lies on the Hugoniot locus of U0 (some speed satisfies the jump
+// condition), and of the size of the relative residual near it.
+inline double jumpSine(ThreePhase const& law, Vec const& U0, Vec const& U) {
+  Vec const dF = law.flux(U) - law.flux(U0), dG = law.accumulation(U) - law.accumulation(U0);
+  return std::fabs(dF[0] * dG[1] - dF[1] * dG[0]) / (norm(dF) * norm(dG));
+}
+
+// The states at the given strengths rho = |U - U0| (ascending) of the
+// branch of the Hugoniot locus that leaves U0 along sign * r, r the right
+// eigenvector of the family at U0. With U = U0 + rho e(t) and G(U) = U, the jump
+// condition divided by rho, e x (F(U) - F(U0)) / rho, stays regular at
+// rho = 0, where it is e x DF(U0) e with the eigenvectors as zeros; its
+// zero in t is followed by Newton's method in steps of rho. The branch
+// ends early where it leaves the triangle of saturations or turns back in
+// rho (Newton's method then fails), so fewer states may come back.
+inline std::vector<Vec> hugoniotBranch(ThreePhase const& law, Vec const& U0, int family, double sign,
+                                       std::vector<double> const& strengths) {
+  auto const jump = [&](double rho, double t, double& slope) {
+    Vec const e{std::cos(t), std::sin(t)}, de{-e[1], e[0]};
+    Vec const U = U0 + rho * e;
+    Mat const J = law.dflux(U);
+    Vec const dF = rho == 0 ? apply(J, e) : (1 / rho) * (law.flux(U) - law.flux(U0));
+    Vec const Jde = apply(J, de);
+    slope = (de[0] * dF[1] - de[1] * dF[0]) + (e[0] * Jde[1] - e[1] * Jde[0]);
+    return e[0] * dF[1] - e[1] * dF[0];
+  };
+  auto const inside = [](Vec const& U) { return U[0] > 0 && U[1] > 0 && U[0] + U[1] < 1; };
+  Vec const r = law.rightEigenvector(U0, family);
+  double t = std::atan2(sign * r[1], sign * r[0]);
+  std::vector<Vec> found;
+  double const step = 5e-4;
+  std::size_t next = 0;
+  for (double rho = 0; next < strengths.size(); rho = std::min(rho + step, strengths[next])) {
+    bool converged = false;
+    for (int it = 0; it < 30 && !converged; ++it) {
+      double slope = 0;
+      double const g = jump(rho, t, slope);
+      if (slope == 0) break;
+      double const d = g / slope;
+      t -= d;
+      if (std::fabs(d) > 0.2) break;
+      // Rounding in F(U) - F(U0) keeps |d| near 1e-16 / rho; a correction
+      // below 1e-10 leaves an error of about its square.
+      converged = std::fabs(d) < 1e-10;
+    }
+    if (!converged) break;
+    Vec const U = U0 + rho * Vec{std::cos(t), std::sin(t)};
+    if (!inside(U)) break;
+    if (rho == strengths[next]) {
+      found.push_back(U);
+      ++next;
+    }
+  }
+  return found;
 }
 
 }  // namespace reference
