@@ -521,10 +521,12 @@ void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLines() {
 
 std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double to) const {
   std::list<ConsPoint<2>> stretch;
+  // Only points of the domain: near a corner the arc may pass just outside
+  // it between two of its points inside.
   auto append = [&](double th) {
     ConsPoint<2> p;
     p.coords_ = pointAt(th);
-    stretch.push_back(p);
+    if (insideDomain(p.coords_)) stretch.push_back(p);
   };
   for (double th = from; th < to && stretch.size() < MAX_END_STRETCH;) {
     append(th);
@@ -547,12 +549,12 @@ void StarShapedHugoniotImpl::closeArcEnds(std::list<ConsPoint<2>>* startComp, st
                                           double ta, double first, double reached, double tb) const {
   if (startComp && !startComp->empty() && ta < first && insideDomain(pointAt(ta))) {
     std::list<ConsPoint<2>> head = arcStretch(ta, first);
-    head.pop_back();  // the arc's first point
+    if (!head.empty()) head.pop_back();  // the arc's first point
     startComp->splice(startComp->begin(), head);
   }
   if (endComp && !endComp->empty() && reached < tb && insideDomain(pointAt(tb))) {
     std::list<ConsPoint<2>> tail = arcStretch(reached, tb);
-    tail.pop_front();  // the arc's last point
+    if (!tail.empty()) tail.pop_front();  // the arc's last point
     endComp->splice(endComp->end(), tail);
   }
 }

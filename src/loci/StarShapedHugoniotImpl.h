@@ -74,7 +74,7 @@ private:
   double edgeParameter(int edge, DVec const& P) const;
   bool insideDomain(DVec const& P) const;
   // The points of the arc from the angle from to the angle to, both
-  // included, steps of deltaTheta apart.
+  // included, steps of deltaTheta apart, that lie in the domain.
   std::list<ConsPoint<2>> arcStretch(double from, double to) const;
   // Samples the arc of the interval (ta, tb), which the arc loop sampled
   // from the angle first to the angle reached, on to both ends: the

@@ -154,9 +154,13 @@ TEST_F(RpcRun, AnswersTellWhatTheCommandStored) {
       {"Temp Line at points: 0.1 0.2 0.3 0.4", line.dump()},
       {"Temp Line at points: 0.1 0.2 0.3 0.4; Temp Line at points: 0.1 0.1 0.5 0.6",
        nlohmann::json::array({line, second}).dump()},
-      {"No Such Command", noResult},
   };
   for (auto const& c : cases) EXPECT_EQ(send(c.request), c.answer) << c.request;
+  // A refused line is a failed line: its answer is an error holding the
+  // warning that refused it.
+  grpc::Status const refused = call("No Such Command", 60000ms);
+  EXPECT_EQ(refused.error_code(), grpc::StatusCode::UNKNOWN);
+  EXPECT_NE(refused.error_message().find("unrecognized product"), std::string::npos) << refused.error_message();
 
   // A settings line answers with the setting's JSON (the settings hook
   // stores every change in the table in this protocol).
