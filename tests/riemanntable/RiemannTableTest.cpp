@@ -60,21 +60,14 @@ std::set<std::string> const expectedSolved{
     "water side, slow 0.005",     "oil side, slow 0.005",      "oil corner, slow 0.005",
     "gas corner, both 0.3",       "oil to water",              "strong, oil edge",
     "strong, water edge",         "weak slow shock + fast rarefaction",
+    // The middle state lies on the composite piece of the left curve.
+    "above umbilic, both -0.3",   "composite of the reports",
 };
 
 // Solutions the program reports today that fail a check. They are what the
 // wave-curve mends must put right; any other solution that fails a check
 // fails the test.
-std::set<std::string> const knownFaulty{
-    // The middle state lies on the composite piece of the left curve,
-    // whose crossing is taken on a chord: the fast rarefaction's speed
-    // there differs from its eigenvalue by 2e-4 relative.
-    "above umbilic, both -0.3",
-    // The composite shock (0.247333, 0.268152) -> (0.274162, 0.238728) at
-    // 1.39197 misses its jump condition by 0.58 % and its base's speed by
-    // 4e-4.
-    "composite of the reports",
-};
+std::set<std::string> const knownFaulty{};
 
 // Runs that write "ERROR:" lines today: "RarefactionSegment<N>::make():
 // unrecognized rarefaction component start type: RefState" (a right wave
@@ -274,14 +267,60 @@ double distanceToIntegralCurve(reference::ThreePhase const& law, Vec const& U0, 
   return INFINITY;
 }
 
+// How far U is from the composite curve of the family that continues the
+// rarefaction from U0: the integral curve of the family from U0 on the side
+// where the eigenvalue grows, followed by Runge-Kutta steps of 1e-4 while it
+// grows, holds a base state B of U where the best speed of the jump from B
+// to U equals lambda(B) (a sign change within a step; B by bisection of the
+// step's length), and U is a composite state of B when that jump satisfies
+// its condition at lambda(B). Gives the least relative jump residual of
+// those states.
+double compositeResidual(reference::ThreePhase const& law, Vec const& U0, int family, Vec const& U) {
+  double const h = 1e-4;
+  Vec r0 = law.rightEigenvector(U0, family);
+  if (law.eigenvalue(U0 + 1e-6 * r0, family) < law.eigenvalue(U0, family)) r0 = -1.0 * r0;
+  auto field = [&](Vec const& X, Vec const& side) {
+    Vec r = law.rightEigenvector(X, family);
+    if (reference::dot(r, side) < 0) r = -1.0 * r;
+    return r;
+  };
+  auto step = [&](Vec const& X, Vec const& side, double k) {
+    Vec const k1 = field(X, side), k2 = field(X + (0.5 * k) * k1, side), k3 = field(X + (0.5 * k) * k2, side),
+              k4 = field(X + k * k3, side);
+    return X + (k / 6) * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+  };
+  auto excess = [&](Vec const& B) { return law.eigenvalue(B, family) - law.shockSpeed(B, U); };
+  double best = INFINITY;
+  Vec X = U0, side = r0;
+  for (int k = 0; k < 20000; ++k) {
+    Vec const next = step(X, side, h);
+    if (!(law.eigenvalue(next, family) > law.eigenvalue(X, family))) break;
+    if ((excess(X) < 0) != (excess(next) < 0)) {
+      double lo = 0, hi = h;
+      for (int i = 0; i < 60; ++i) {
+        double const mid = 0.5 * (lo + hi);
+        ((excess(step(X, side, mid)) < 0) == (excess(X) < 0) ? lo : hi) = mid;
+      }
+      Vec const B = step(X, side, 0.5 * (lo + hi));
+      best = std::min(best, law.relativeJumpResidual(B, U, law.eigenvalue(B, family)));
+    }
+    side = next - X;
+    X = next;
+  }
+  return best;
+}
+
 // The middle state, at full precision ("Copy OppState to RefState", then
 // "Send RefState: -", which writes it on standard error), lies on both wave
 // curves: on the integral curve of each rarefaction and on the Hugoniot
-// locus of each shock, checked with the law evaluated on its own. A crossing
-// taken on the chords between the curves' states missed them by 6e-7 to
-// 1.3e-4.
+// locus of each shock, checked with the law evaluated on its own, and a
+// state of a composite is the composite state of a base state on the
+// rarefaction it continues. A crossing taken on the chords between the
+// curves' states missed them by 6e-7 to 1.3e-4; on a composite (the last
+// case) the middle state lay 2e-5 off the fast integral curve, and the jump
+// from its base at the base's eigenvalue missed its condition by 9e-5.
 //
-// The last two pairs have two mirrored crossings, and the guess lies on the
+// The fourth and fifth pairs have two mirrored crossings, and the guess lies on the
 // one where the slow shock outruns the fast one (by 4e-5 and 2e-5): the
 // solution is the other crossing, its two shocks in order of speed.
 TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
@@ -290,6 +329,7 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
     Pair pair;
     Vec guess;
     bool slowShock, fastShock;
+    bool slowComposite = false;
   };
   std::vector<Case> const cases{
       {{"default grid, right curve", {0.5, 0.27}, {0.356243, 0.355396}}, {0.497437, 0.258209}, false, false},
@@ -297,6 +337,7 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
       {{"interior, slow -0.08", {0.2, 0.3}, {0.130117, 0.33894}}, {0.129954, 0.33392}, true, false},
       {{"below umbilic, fast -0.2", {0.25, 0.25}, {0.10857, 0.108587}}, {0.317968, 0.127294}, true, true},
       {{"oil side, fast -0.2", {0.2, 0.6}, {0.110561, 0.778887}}, {0.135376, 0.626212}, true, true},
+      {{"composite of the reports", {0.2, 0.3}, {0.3, 0.25}}, {0.2748, 0.2391}, false, false, true},
   };
   std::vector<runfiles::BatchJob> jobs;
   for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -313,7 +354,9 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
     ASSERT_NE(at, std::string::npos) << c.pair.name << ": " << runs[k].err;
     ASSERT_EQ(std::sscanf(runs[k].err.c_str() + at, "{\"data_\":[%lf,%lf]}", &U[0], &U[1]), 2) << c.pair.name;
     EXPECT_EQ(runs[k].err.find("WARNING: WaveCurveRiemannProblem"), std::string::npos) << c.pair.name;
-    if (c.slowShock)
+    if (c.slowComposite)
+      EXPECT_LT(compositeResidual(law, c.pair.left, 0, U), 1e-7) << c.pair.name << ": " << text(U, 10);
+    else if (c.slowShock)
       EXPECT_LT(reference::jumpSine(law, c.pair.left, U), 1e-7) << c.pair.name << ": " << text(U, 10);
     else
       EXPECT_LT(distanceToIntegralCurve(law, c.pair.left, 0, U), 1e-7) << c.pair.name << ": " << text(U, 10);

@@ -14,6 +14,9 @@
 #include "numerics/basics/IntersectBonds.h"
 #include "numerics/conslaw/StateSpeedPoint.h"
 #include "plot/Marker.h"
+#include "riemann/wavecurve/CompositeInterpCurve.h"
+#include "riemann/wavecurve/CompositePoint.h"
+#include "riemann/wavecurve/CompositeStates.h"
 #include "riemann/wavecurve/ShockInterpCurve.h"
 #include "results/SpaceType.h"
 
@@ -53,12 +56,36 @@ CrossingLawValues crossingLawAt(ConsLaw<2> const& law, CrossingVec const& U) {
 // set of H(U) = (F(U) - F0) x (G(U) - G0) / |U - U0|^2: dividing by the
 // square of the distance keeps the two branches through U0 apart, so that
 // a weak shock's state is a simple zero.
+// A composite piece is parametrized by its base state B(s) on the
+// rarefaction it continues (the integral curve through a stored state of
+// that rarefaction, s the arc length from there): its state U(s) is the
+// composite state of B(s), F(U) - F(B) = lambda(B) (G(U) - G(B)), solved by
+// Newton's method from the chord between the bond's two stored states.
+enum class CrossingKind { Rarefaction, Shock, Composite };
+
 struct CrossingPiece {
-  bool rarefaction = false;
+  CrossingKind kind = CrossingKind::Shock;
   Family family = Family::Unrecognized;
-  CrossingVec anchor{0.0}, bond{0.0};  // rarefaction: the bond's first state and its direction
+  Sense sense = Sense::Forward;
+  // Rarefaction: the bond's first state and its direction. Composite: the
+  // same of the bond of the base rarefaction that holds the bond's first
+  // base state.
+  CrossingVec anchor{0.0}, bond{0.0};
   CrossingVec refState{0.0};           // shock: U0
   CrossingLawValues ref;               // shock: the law at U0
+  // Composite: the bond's first state and the bond (its chord), the arc
+  // length of the first base state from the anchor and the base states'
+  // distance along the bond.
+  CrossingVec start{0.0}, chord{0.0};
+  double offset = 0.0, baseStep = 0.0;
+
+  bool parametric() const { return kind != CrossingKind::Shock; }
+  // The parameter at the fraction t of the bond, and the parameter's
+  // length over the bond.
+  double parameterAt(double t) const { return kind == CrossingKind::Composite ? offset + t * baseStep : t * norm(bond); }
+  double length() const { return kind == CrossingKind::Composite ? baseStep : norm(bond); }
+  // The bond's extent in the states.
+  double reach() const { return norm(kind == CrossingKind::Composite ? chord : bond); }
 };
 
 // The unit right eigenvector of the family at U on the side of `side`;
@@ -77,10 +104,11 @@ bool crossingEigenvector(ConsLaw<2> const& law, Family family, CrossingVec const
   return true;
 }
 
-// The state at arc length s along the integral curve of a rarefaction
-// piece, and the unit eigenvector there (classical Runge-Kutta of order
-// four, steps of at most an eighth of the bond: the error is far below the
-// curves' own tolerance).
+// The state at arc length s along the integral curve through the anchor
+// of a rarefaction piece (or the base of a composite one), and the unit
+// eigenvector there (classical Runge-Kutta of order four, steps of at most
+// an eighth of the bond: the error is far below the curves' own
+// tolerance).
 bool crossingFlow(ConsLaw<2> const& law, CrossingPiece const& piece, double s, CrossingVec& U, CrossingVec& r) {
   double const h = std::max(norm(piece.bond) / 8.0, 1e-6);
   int const steps = std::max(1, static_cast<int>(std::ceil(std::fabs(s) / h)));
@@ -100,6 +128,45 @@ bool crossingFlow(ConsLaw<2> const& law, CrossingPiece const& piece, double s, C
   return crossingEigenvector(law, piece.family, U, side, r);
 }
 
+// The composite state U(s) of a composite piece, its base state B(s) and
+// the shock speed lambda(B(s)); false where the base cannot be followed or
+// Newton's method does not reach a composite state near the chord.
+bool crossingComposite(ConsLaw<2> const& law, Scales<2> const& scales, CrossingPiece const& piece, double s,
+                       CrossingVec& U, CrossingVec& B, double& speed) {
+  CrossingVec r;
+  if (!crossingFlow(law, piece, s, B, r))
+    return false;
+  CrossingVec const guess = piece.start + ((s - piece.offset) / piece.baseStep) * piece.chord;
+  ClassShockPoint<2> point;
+  if (!CompositeStates::solve(law, scales, piece.family, piece.sense, B, guess, point))
+    return false;
+  std::size_t const k = piece.sense == Sense::Forward ? 2 : 0;
+  U = VecMat::makeVector(point.coords_[k], point.coords_[k + 1]);
+  speed = point.shockSpeed_;
+  return CompositeStates::nearGuess(B, guess, U);
+}
+
+// The state at parameter s of a rarefaction or composite piece and the
+// curve's tangent there (dU/ds): the eigenvector of a rarefaction, the
+// central difference quotient of the composite states at s -/+ h, h the
+// cube root of the rounding unit of the bond's parameter length (both
+// errors, the truncation and that of the states solved to rounding, are
+// then of the order of its square).
+bool crossingAlong(ConsLaw<2> const& law, Scales<2> const& scales, CrossingPiece const& piece, double s,
+                   CrossingVec& U, CrossingVec& tangent) {
+  if (piece.kind == CrossingKind::Rarefaction)
+    return crossingFlow(law, piece, s, U, tangent);
+  CrossingVec B, lower, upper;
+  double speed = 0.0;
+  double const h = std::cbrt(std::numeric_limits<double>::epsilon()) * std::max(piece.baseStep, std::fabs(s));
+  if (!crossingComposite(law, scales, piece, s, U, B, speed) ||
+      !crossingComposite(law, scales, piece, s - h, lower, B, speed) ||
+      !crossingComposite(law, scales, piece, s + h, upper, B, speed))
+    return false;
+  tangent = (1.0 / (2.0 * h)) * (upper - lower);
+  return true;
+}
+
 // H of a shock piece at U and its gradient.
 double crossingHugoniot(ConsLaw<2> const& law, CrossingPiece const& piece, CrossingVec const& U,
                         CrossingVec& gradient) {
@@ -114,11 +181,12 @@ double crossingHugoniot(ConsLaw<2> const& law, CrossingPiece const& piece, Cross
   return H / q;
 }
 
-// The speed of a piece at a state of it: the family's characteristic speed
-// on a rarefaction, the Rankine-Hugoniot speed from U0 on a shock.
+// The speed of a rarefaction or shock piece at a state of it: the family's
+// characteristic speed on a rarefaction, the Rankine-Hugoniot speed from U0
+// on a shock.
 double crossingSpeed(ConsLaw<2> const& law, CrossingPiece const& piece, CrossingVec const& U) {
   CrossingLawValues const v = crossingLawAt(law, U);
-  if (piece.rarefaction) {
+  if (piece.kind == CrossingKind::Rarefaction) {
     Eigenvalue ev;
     EigenProblem<2>().find_eigenvalue(v.DF, v.DG, piece.family, ev);
     return ev.real;
@@ -127,22 +195,34 @@ double crossingSpeed(ConsLaw<2> const& law, CrossingPiece const& piece, Crossing
   return (a * b) / (b * b);
 }
 
+// The crossing of two pieces: the state and the parameter of each
+// parametric piece there.
+struct CrossingRoot {
+  CrossingVec U;
+  double sA = 0.0, sB = 0.0;
+};
+
 // Newton's method on the crossing of two pieces, from the crossing of
-// their chords (parameters sA, sB on the two bonds). The unknowns are the
-// arc lengths of the rarefaction pieces, or the state itself when both are
-// shocks. Gives the state, or nothing when the iteration fails or leaves
-// the bonds' neighbourhood.
-std::optional<CrossingVec> crossingNewton(ConsLaw<2> const& law, CrossingPiece const& A, CrossingPiece const& B,
-                                          double tA, double tB, CrossingVec const& chordPoint) {
-  double const reach = std::max(norm(A.bond), norm(B.bond)) + 1e-9;
+// their chords (fractions tA, tB of the two bonds). The unknowns are the
+// parameters of the rarefaction and composite pieces, or the state itself
+// when both are shocks. Gives the crossing, or nothing when the iteration
+// fails or leaves the bonds' neighbourhood.
+std::optional<CrossingRoot> crossingNewton(ConsLaw<2> const& law, Scales<2> const& scales, CrossingPiece const& A,
+                                           CrossingPiece const& B, double tA, double tB,
+                                           CrossingVec const& chordPoint) {
+  double const reach = std::max(A.reach(), B.reach()) + 1e-9;
   double const tolerance = 1e-13;
   int const maxIterations = 30;
   CrossingVec U = chordPoint;
-  if (A.rarefaction && B.rarefaction) {
-    double sA = tA * norm(A.bond), sB = tB * norm(B.bond);
+  auto const near = [&](CrossingRoot const& root) {
+    return norm(root.U - chordPoint) <= reach ? std::optional<CrossingRoot>(root) : std::nullopt;
+  };
+  if (A.parametric() && B.parametric()) {
+    double sA = A.parameterAt(tA), sB = B.parameterAt(tB);
+    double const limitA = 3.0 * (A.length() + reach), limitB = 3.0 * (B.length() + reach);
     for (int k = 0; k < maxIterations; ++k) {
       CrossingVec a, ra, b, rb;
-      if (!crossingFlow(law, A, sA, a, ra) || !crossingFlow(law, B, sB, b, rb))
+      if (!crossingAlong(law, scales, A, sA, a, ra) || !crossingAlong(law, scales, B, sB, b, rb))
         return std::nullopt;
       CrossingVec const R = a - b;
       // [ra, -rb] (dsA, dsB) = -R
@@ -152,29 +232,28 @@ std::optional<CrossingVec> crossingNewton(ConsLaw<2> const& law, CrossingPiece c
       double const dsA = crossingCross(-1.0 * R, -1.0 * rb) / det, dsB = crossingCross(ra, -1.0 * R) / det;
       sA += dsA;
       sB += dsB;
-      U = a;
       if (std::fabs(dsA) + std::fabs(dsB) < tolerance) {
-        if (!crossingFlow(law, A, sA, U, ra))
+        if (!crossingAlong(law, scales, A, sA, U, ra))
           return std::nullopt;
-        return norm(U - chordPoint) <= reach ? std::optional<CrossingVec>(U) : std::nullopt;
+        return near({U, sA, sB});
       }
-      if (std::fabs(sA) > 3 * reach || std::fabs(sB) > 3 * reach)
+      if (std::fabs(sA - A.parameterAt(tA)) > limitA || std::fabs(sB - B.parameterAt(tB)) > limitB)
         return std::nullopt;
     }
     return std::nullopt;
   }
-  if (A.rarefaction || B.rarefaction) {
-    CrossingPiece const& R = A.rarefaction ? A : B;
-    CrossingPiece const& S = A.rarefaction ? B : A;
-    // g(s) = H(U(s)) along the integral curve. Where the rarefaction
-    // passes close to the shock's reference state (a very weak shock), g
-    // turns within a short stretch: the zero is bracketed first, then
-    // found by Newton steps that fall back on bisection.
-    double const length = norm(R.bond);
-    double const s0 = (A.rarefaction ? tA : tB) * length;
+  if (A.parametric() || B.parametric()) {
+    CrossingPiece const& R = A.parametric() ? A : B;
+    CrossingPiece const& S = A.parametric() ? B : A;
+    // g(s) = H(U(s)) along the rarefaction or composite. Where it passes
+    // close to the shock's reference state (a very weak shock), g turns
+    // within a short stretch: the zero is bracketed first, then found by
+    // Newton steps that fall back on bisection.
+    double const length = R.length();
+    double const s0 = R.parameterAt(A.parametric() ? tA : tB);
     auto g = [&](double s, double& value, double& slope) {
       CrossingVec r, gradient;
-      if (!crossingFlow(law, R, s, U, r))
+      if (!crossingAlong(law, scales, R, s, U, r))
         return false;
       value = crossingHugoniot(law, S, U, gradient);
       slope = gradient * r;
@@ -220,9 +299,9 @@ std::optional<CrossingVec> crossingNewton(ConsLaw<2> const& law, CrossingPiece c
       s = next;
     }
     CrossingVec r;
-    if (!converged || !crossingFlow(law, R, s, U, r))
+    if (!converged || !crossingAlong(law, scales, R, s, U, r))
       return std::nullopt;
-    return norm(U - chordPoint) <= reach ? std::optional<CrossingVec>(U) : std::nullopt;
+    return near({U, A.parametric() ? s : 0.0, A.parametric() ? 0.0 : s});
   }
   for (int k = 0; k < maxIterations; ++k) {
     CrossingVec gA, gB;
@@ -235,15 +314,27 @@ std::optional<CrossingVec> crossingNewton(ConsLaw<2> const& law, CrossingPiece c
     dU[1] = (-HB * gA[0] + HA * gB[0]) / det;
     U = U + dU;
     if (norm(dU) < tolerance)
-      return norm(U - chordPoint) <= reach ? std::optional<CrossingVec>(U) : std::nullopt;
+      return near({U, 0.0, 0.0});
     if (norm(U - chordPoint) > 3 * reach)
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-// The piece of a component at bond i, or nothing for a kind that is not
-// refined (a composite).
+// The rarefaction a composite component continues (across composites
+// before it, as the wave group walks back).
+WaveCurve<2>::ComponentPtr crossingBaseRarefaction(WaveCurveComponent<2> const& component) {
+  WaveCurve<2>::ComponentPtr pred = component.predecessor();
+  for (int k = 0; k < 64 && pred && pred->waveCurveType() == WaveCurveType::Composite; ++k)
+    pred = pred->predecessor();
+  if (!pred || pred->waveCurveType() != WaveCurveType::Rarefaction || !pred->curvePtr() ||
+      pred->curvePtr()->size() < 2)
+    return nullptr;
+  return pred;
+}
+
+// The piece of a component at bond i, or nothing for a kind that cannot
+// be refined.
 std::optional<CrossingPiece> crossingPiece(ConsLaw<2> const& law, WaveCurveComponent<2> const& component,
                                            InterpCurve<2> const& curve, std::size_t i) {
   CrossingPiece piece;
@@ -251,15 +342,46 @@ std::optional<CrossingPiece> crossingPiece(ConsLaw<2> const& law, WaveCurveCompo
   piece.bond = curve.state(i + 1) - curve.state(i);
   switch (curve.waveCurveType()) {
   case WaveCurveType::Rarefaction:
-    piece.rarefaction = true;
+    piece.kind = CrossingKind::Rarefaction;
     piece.anchor = curve.state(i);
     return piece;
   case WaveCurveType::Shock: {
     auto const* shock = dynamic_cast<ShockInterpCurve<2> const*>(&curve);
     if (!shock)
       return std::nullopt;
+    piece.kind = CrossingKind::Shock;
     piece.refState = shock->refState();
     piece.ref = crossingLawAt(law, piece.refState);
+    return piece;
+  }
+  case WaveCurveType::Composite: {
+    auto const* composite = dynamic_cast<CompositeInterpCurve<2> const*>(&curve);
+    WaveCurve<2>::ComponentPtr const base = crossingBaseRarefaction(component);
+    if (!composite || !base)
+      return std::nullopt;
+    piece.kind = CrossingKind::Composite;
+    piece.sense = composite->sense();
+    piece.start = curve.state(i);
+    piece.chord = curve.state(i + 1) - curve.state(i);
+    CrossingVec const B0 = composite->rarefactionState(i);
+    CrossingVec const step = composite->rarefactionState(i + 1) - B0;
+    piece.baseStep = norm(step);
+    if (!(piece.baseStep > 0.0))
+      return std::nullopt;
+    // The base state is followed from the stored rarefaction state that
+    // starts the bond of the rarefaction nearest to B0, in the direction
+    // the base moves: the stored states lie on the integral curve, B0 only
+    // on a chord of it.
+    std::vector<CrossingVec> const& states = base->curvePtr()->points();
+    std::size_t bond = 0;
+    CompositeStates::nearestOnPolyline(states, B0, bond);
+    piece.anchor = states[bond];
+    piece.bond = states[bond + 1] - states[bond];
+    if (piece.bond * step < 0.0)
+      piece.bond = -1.0 * piece.bond;
+    if (!(norm(piece.bond) > 0.0))
+      return std::nullopt;
+    piece.offset = (B0 - piece.anchor) * piece.bond / norm(piece.bond);
     return piece;
   }
   default:
@@ -446,17 +568,28 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
     refusal_ = text.str();
     return false;
   };
-  std::optional<CrossingVec> const U =
-      crossingNewton(*law_, *A, *B, crossing.leftParameter, crossing.rightParameter, crossing.point);
-  if (!U)
+  std::optional<CrossingRoot> const root =
+      crossingNewton(*law_, scales_, *A, *B, crossing.leftParameter, crossing.rightParameter, crossing.point);
+  if (!root)
     return refuse("could not be refined onto the wave curves");
+  CrossingVec const& U = root->U;
   struct Side {
     WaveCurveClosestPoint<2>& closest;
     WaveCurve<2>::ComponentPtr component;
     CrossingPiece const& piece;
+    double parameter;
   };
-  for (Side side : {Side{leftClosestPoint, L, *A}, Side{rightClosestPoint, R, *B}}) {
-    double const speed = crossingSpeed(*law_, side.piece, *U);
+  for (Side side : {Side{leftClosestPoint, L, *A, root->sA}, Side{rightClosestPoint, R, *B, root->sB}}) {
+    // A composite state's speed is the characteristic speed of its base
+    // state, which the wave group walks back to.
+    CrossingVec base{0.0}, composite{0.0};
+    double speed = 0.0;
+    if (side.piece.kind == CrossingKind::Composite) {
+      if (!crossingComposite(*law_, scales_, side.piece, side.parameter, composite, base, speed))
+        return refuse("could not be refined onto the wave curves");
+    } else {
+      speed = crossingSpeed(*law_, side.piece, U);
+    }
     // The refined state belongs to the same piece as the chord's: its speed
     // lies within the bond's speeds, up to the chord's own error.
     InterpCurve<2> const& curve = *side.component->curvePtr();
@@ -466,18 +599,22 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
                                   curve.interpolant(InterpCurve<2>::CurveIndex{i})->speed());
     if (!std::isfinite(speed) || std::fabs(speed - chordSpeed) > span + 1e-3 * (1.0 + std::fabs(chordSpeed)))
       return refuse("lies on another branch of its wave curve");
-    if (side.piece.rarefaction) {
-      // The walk back along the rarefaction starts at the bond that holds
-      // the refined state's speed.
+    if (side.piece.parametric()) {
+      // The walk back along the rarefaction (or along the composite's
+      // base) starts at the bond that holds the refined state's speed.
       std::size_t index = 0;
       double parameter = 0.0;
-      if (!crossingBondBySpeed(*side.component->curvePtr(), speed, index, parameter))
-        return refuse("lies beyond the states of its rarefaction");
+      if (!crossingBondBySpeed(curve, speed, index, parameter))
+        return refuse(side.piece.kind == CrossingKind::Rarefaction ? "lies beyond the states of its rarefaction"
+                                                                   : "lies beyond the states of its composite");
       side.closest.reset(side.component, index, parameter);
     }
-    side.closest.interpPointPtr_ = std::make_shared<StateSpeedPoint<2>>(*U, speed);
+    if (side.piece.kind == CrossingKind::Composite)
+      side.closest.interpPointPtr_ = std::make_shared<CompositePoint<2>>(U, speed, base);
+    else
+      side.closest.interpPointPtr_ = std::make_shared<StateSpeedPoint<2>>(U, speed);
   }
-  result_ = *U;
+  result_ = U;
   return true;
 }
 

@@ -19,15 +19,19 @@
 // the true curves) is refined onto the curves themselves: a rarefaction
 // piece is its integral curve, followed by its ODE from the stored state
 // that starts the bond; a shock piece is the Hugoniot locus of its
-// reference state, (F(U) - F(U0)) x (G(U) - G(U0)) = 0. Newton's method on
-// the crossing of the two gives the middle state, and its speed on each
-// side is the characteristic speed there (rarefaction) or the
-// Rankine-Hugoniot speed (shock); the closest points are moved to the bonds
-// that hold it and carry that state and speed. A crossing that cannot be
-// refined is refused ("WARNING: WaveCurveIntersection<N>::make(): ...").
-// A crossing on a composite piece keeps the crossing of the chords. make
-// passes over a crossing that cannot be refined and refuses only when none
-// can (the warning names the nearest).
+// reference state, (F(U) - F(U0)) x (G(U) - G(U0)) = 0; a composite piece
+// is the curve of the composite states U of the base states B on the
+// rarefaction it continues, F(U) - F(B) = lambda(B) (G(U) - G(B)), B
+// followed along the rarefaction's integral curve and U solved by Newton's
+// method (CompositeStates). Newton's method on the crossing of the two
+// gives the middle state, and its speed on each side is the characteristic
+// speed there (rarefaction), the Rankine-Hugoniot speed (shock) or the
+// characteristic speed of its base state (composite); the closest points
+// are moved to the bonds that hold it and carry that state and speed (and,
+// on a composite, its base state). A crossing that cannot be refined is
+// refused ("WARNING: WaveCurveIntersection<N>::make(): ..."). make passes
+// over a crossing that cannot be refined and refuses only when none can
+// (the warning names the nearest).
 #include <cstddef>
 #include <string>
 #include <vector>
