@@ -447,7 +447,7 @@ inline std::vector<Vec> hugoniotBranch(ThreePhase const& law, Vec const& U0, int
   std::vector<Vec> found;
   double const step = 5e-4;
   std::size_t next = 0;
-  for (double rho = 0; next < strengths.size(); rho = std::min(rho + step, strengths[next])) {
+  for (double rho = 0; next < strengths.size();) {
     bool converged = false;
     for (int it = 0; it < 30 && !converged; ++it) {
       double slope = 0;
@@ -467,6 +467,8 @@ inline std::vector<Vec> hugoniotBranch(ThreePhase const& law, Vec const& U0, int
       found.push_back(U);
       ++next;
     }
+    // The next strength is read only while one remains.
+    if (next < strengths.size()) rho = std::min(rho + step, strengths[next]);
   }
   return found;
 }
