@@ -865,6 +865,8 @@ TEST_F(Program, EverySaveRefusesANameTheFileSystemRejects) {
   Outcome const r = runWith("", {"-p", "batch", "-i", "script", "-o", "run.out"}, "/dev/null", wrapper);
   double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   EXPECT_EQ(r.status, 1) << r.err;
+  // A guard against the name search that never ended (the run itself takes
+  // about half a second); not a measure of speed.
   EXPECT_LT(seconds, 60);
   std::vector<std::string> errors;
   for (auto const& l : lines(r.err))

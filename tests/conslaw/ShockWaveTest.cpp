@@ -115,6 +115,8 @@ TEST_F(ShockWaves, CompletedFromBothStates) {
   w.oppState_ = ref_ + makeVector(dp, -dp);
   w.set_from_ref_opp_sense(law_, scales_, Family::Transitional);
   EXPECT_FALSE(w.isValid_);
+  // The speed comes from the two states in closed form, so both bounds are
+  // rounding of quantities of size one over a jump of 4e-4.
   EXPECT_NEAR(w.shockSpeed_, 1.0 + dp, 1e-10);
   EXPECT_LT(residual(w), 1e-12);
   w.oppState_ = ref_ + makeVector(1e-5, 0.0);

@@ -375,6 +375,9 @@ TEST(StarShapedHugoniot, FollowsTheLocusAlongANearlyStraightLineThroughTheRefere
       for (double sign : {1.0, -1.0})
         for (reference::Vec const& U : reference::hugoniotBranch(ref, R0, family, sign, strengths)) {
           ++checked;
+          // The locus's points are exact, at most a cell and a half apart: a
+          // chord's sagitta, curvature times (1.5 h)^2 / 8, is far below a
+          // tenth of a cell where the curvature is of order one.
           EXPECT_LT(distanceToPolylines(vec(U[0], U[1]), out), 0.1 * h)
               << U0 << " to " << U[0] << " " << U[1] << ", strength " << reference::norm(U - R0);
         }
