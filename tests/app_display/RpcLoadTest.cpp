@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "TestFiles.h"
@@ -378,9 +379,14 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   }
   int const longLived = int(std::count_if(outcomes.begin(), outcomes.end(), [](Outcome const& o) { return !o.shortLived; }));
   EXPECT_GE(answered, longLived);
-  // gRPC's own threads, the toolkit's and OpenMP's, and at most the bounded
-  // number of call threads.
-  EXPECT_LE(most - baseline, 24) << "baseline " << baseline << ", most " << most;
+  // What may grow under load: the server's sync threads, bounded by its
+  // resource quota (16), and gRPC's default executor, which starts threads
+  // lazily up to two per configured processor (gRPC counts them with
+  // sysconf(_SC_NPROCESSORS_CONF)). A thread per call would add a hundred.
+  long const processors = sysconf(_SC_NPROCESSORS_CONF);
+  ASSERT_GT(processors, 0);
+  EXPECT_LE(most - baseline, 16 + 2 * processors)
+      << "baseline " << baseline << ", most " << most << ", processors " << processors;
   std::cout << "threads: baseline " << baseline << ", most under load " << most << "; " << answered
             << " of 2000 calls answered\n";
 
