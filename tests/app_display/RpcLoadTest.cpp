@@ -7,6 +7,7 @@
 // which calls ran. Each test uses a port of its own.
 #include <gtest/gtest.h>
 
+#include <grpc/support/cpu.h>
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
@@ -19,7 +20,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "TestFiles.h"
@@ -381,9 +381,9 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   EXPECT_GE(answered, longLived);
   // What may grow under load: the server's sync threads, bounded by its
   // resource quota (16), and gRPC's default executor, which starts threads
-  // lazily up to two per configured processor (gRPC counts them with
-  // sysconf(_SC_NPROCESSORS_CONF)). A thread per call would add a hundred.
-  long const processors = sysconf(_SC_NPROCESSORS_CONF);
+  // lazily up to two per processor that gRPC counts. A thread per call
+  // would add a hundred.
+  int const processors = int(gpr_cpu_num_cores());
   ASSERT_GT(processors, 0);
   EXPECT_LE(most - baseline, 16 + 2 * processors)
       << "baseline " << baseline << ", most " << most << ", processors " << processors;
