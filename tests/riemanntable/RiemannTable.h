@@ -756,4 +756,73 @@ inline std::vector<Outcome> solveTransitional(reference::ThreePhase const& law, 
   return outcomes;
 }
 
+// ---- the program's Riemann simulation ------------------------------------
+
+// "Riemann Simulation" of the pair at each mesh size of `cells`, its
+// profile saved to "sim<cells>". The time step follows the largest
+// characteristic speed on the profile ("Adaptive CFL", recomputed every ten
+// steps, the default "Adaptive CFL Frequency"). Without it the step is set
+// once, from the speeds at the two end states; where the waves between
+// them are faster, the implicit (Crank-Nicolson) upwind step runs at a
+// Courant number far above the one asked for: 0.8 x 1.47 / 0.30 = 3.9 at
+// the fast fan of (0.9, 0.05) -> (0.1, 0.05), where its profile converges
+// neither to the solution nor to the Lax-Friedrichs limit of the law
+// (RusanovReference.h), but to a fan cut short by a jump faster than every
+// characteristic speed on both of its sides, which no viscous profile
+// admits.
+inline std::vector<std::string> simulationScript(Pair const& p, std::vector<unsigned> const& cells) {
+  std::vector<std::string> s{"Riemann Sim. Left State at point: " + coordinates(p.left),
+                             "Riemann Sim. Right State at point: " + coordinates(p.right), "Adaptive CFL: 1"};
+  for (unsigned n : cells) {
+    s.push_back("Space Mesh Points: " + std::to_string(n));
+    s.push_back("Riemann Simulation");
+    s.push_back("Save Riemann Simulation to file: sim" + std::to_string(n));
+  }
+  return s;
+}
+
+// One cell of a saved simulation: its state and its speed x / t.
+struct Cell {
+  Vec U;
+  double xi;
+};
+
+inline std::vector<Cell> readProfile(std::string const& text) {
+  std::vector<Cell> rows;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream l(line);
+    Cell c{};
+    if (l >> c.U[0] >> c.U[1] >> c.xi) rows.push_back(c);
+  }
+  return rows;
+}
+
+// The self-similar solution at xi: linear in xi between listed states of
+// different speeds, a jump between two of one speed.
+inline Vec solutionAt(std::vector<Entry> const& s, double xi) {
+  if (xi <= s.front().speed) return s.front().U;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k)
+    if (xi < s[k + 1].speed) {
+      double const t = (xi - s[k].speed) / (s[k + 1].speed - s[k].speed);
+      return s[k].U + t * (s[k + 1].U - s[k].U);
+    }
+  return s.back().U;
+}
+
+inline double l1(Vec const& a, Vec const& b) { return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]); }
+
+// The L1 distance over xi of a profile from the solution (the midpoint
+// rule on each pair of neighbouring cells).
+inline double distance(std::vector<Cell> const& rows, std::vector<Entry> const& s) {
+  double d = 0;
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    double const h = rows[i + 1].xi - rows[i].xi, xi = 0.5 * (rows[i].xi + rows[i + 1].xi);
+    d += h * l1(0.5 * (rows[i].U + rows[i + 1].U), solutionAt(s, xi));
+  }
+  return d;
+}
+
 }  // namespace riemanntable

@@ -1,7 +1,8 @@
 // Prints the table of Riemann problems (RiemannTable.h) as markdown: for
 // each pair whether the program solves it at default settings or why not,
 // the wave sequence, the middle state and each check; the program's own
-// Riemann simulation at 400 and 800 cells (whether its profile shows the
+// Riemann simulation at 400 and 800 cells, its time step following the
+// profile's speeds (simulationScript; whether its profile shows the
 // waves separated by a middle plateau, and its L1 distance from the
 // self-similar solution); "Transitional Riemann Problem" for every pair that
 // "Riemann Problem" refuses, with the same checks and the transitional
@@ -30,48 +31,6 @@ namespace {
 
 using namespace riemanntable;
 using reference::Vec;
-
-struct Cell {
-  Vec U;
-  double xi;
-};
-
-std::vector<Cell> readProfile(std::string const& text) {
-  std::vector<Cell> rows;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream l(line);
-    Cell c{};
-    if (l >> c.U[0] >> c.U[1] >> c.xi) rows.push_back(c);
-  }
-  return rows;
-}
-
-// The self-similar solution at xi: linear in xi between listed states of
-// different speeds, a jump between two of one speed.
-Vec solutionAt(std::vector<Entry> const& s, double xi) {
-  if (xi <= s.front().speed) return s.front().U;
-  for (std::size_t k = 0; k + 1 < s.size(); ++k)
-    if (xi < s[k + 1].speed) {
-      double const t = (xi - s[k].speed) / (s[k + 1].speed - s[k].speed);
-      return s[k].U + t * (s[k + 1].U - s[k].U);
-    }
-  return s.back().U;
-}
-
-double l1(Vec const& a, Vec const& b) { return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]); }
-
-// The L1 distance over xi of the simulated profile from the solution.
-double distance(std::vector<Cell> const& rows, std::vector<Entry> const& s) {
-  double d = 0;
-  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-    double const h = rows[i + 1].xi - rows[i].xi, xi = 0.5 * (rows[i].xi + rows[i + 1].xi);
-    d += h * l1(0.5 * (rows[i].U + rows[i + 1].U), solutionAt(s, xi));
-  }
-  return d;
-}
 
 // Whether the profile shows two waves apart, a middle plateau: ten cells
 // in a row whose states vary by at most 0.2 % of the jump |UR - UL| (a
@@ -135,11 +94,7 @@ int main(int argc, char** argv) {
   if (pde) {
     std::vector<runfiles::BatchJob> sims;
     for (std::size_t k = 0; k < table.size(); ++k)
-      sims.push_back({dir / ("sim" + std::to_string(k)),
-                      {"Riemann Sim. Left State at point: " + coordinates(table[k].left),
-                       "Riemann Sim. Right State at point: " + coordinates(table[k].right), "Space Mesh Points: 400",
-                       "Riemann Simulation", "Save Riemann Simulation to file: sim400", "Space Mesh Points: 800",
-                       "Riemann Simulation", "Save Riemann Simulation to file: sim800"}});
+      sims.push_back({dir / ("sim" + std::to_string(k)), simulationScript(table[k], {400, 800})});
     runfiles::runBatches(sims, program);
     for (std::size_t k = 0; k < table.size(); ++k) {
       sim400[k] = readProfile(runfiles::readFile(sims[k].dir / "sim400.zul"));
