@@ -8,16 +8,17 @@ that the example and its check cannot drift apart:
     # expect stderr: state = 0.67540 1e-06, speed = 1.3906
     # expect hugoniot.zul: 0.3485 0.0000 0.7894 Slow_Shock_++-+ ...
 
-The run line is run in a scratch folder that holds a copy of the example's
-folder ("zul" stands for the program under test, "python3" for this
-interpreter). Each expectation names where its line is printed (standard
-output, standard error, or a file the run wrote, relative to the run's
-folder) and is met when some line there matches it: the same words, and
-every number within one unit of the last digit written (half a unit for the
-rounding of the written figure, half as room for the last digits the
-program prints); a "*" matches any one word, runs of blanks match any blank
-space, and a line ending in "..." matches any line that begins so. The run must end with status 0 and
-write no error line.
+The run line is run in a scratch folder that holds a copy of the example
+and of the files beside it that its command lines name ("zul" stands for
+the program under test, "python3" for this interpreter). Each expectation
+names where its line is printed (standard output, standard error, or a file
+the run wrote, relative to the run's folder) and is met when some line there
+matches it: the same words, and every number within one unit of the last
+digit written (half a unit for the rounding of the written figure, half as
+room for the last digits the program prints); a "*" matches any one word,
+runs of blanks match any blank space, and a line ending in "..." matches any
+line that begins so. The run must end with status 0 and write no error
+line.
 """
 
 import argparse
@@ -96,6 +97,21 @@ def parse(path):
     return run, expectations
 
 
+def inputs(example):
+    """The files beside the example that its command lines name (a Qmf file
+    to read, say); files that runs left in the folder are not taken."""
+    folder = os.path.dirname(example)
+    with open(example, encoding="utf-8") as f:
+        lines = [l for l in f if not l.lstrip().startswith("#")]
+    found = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        word = re.compile(r"(?<![\w.-])" + re.escape(name) + r"(?![\w.-])")
+        if path != example and os.path.isfile(path) and any(word.search(l) for l in lines):
+            found.append(path)
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zul", required=True, help="the program under test")
@@ -116,10 +132,8 @@ def main():
 
     folder = tempfile.mkdtemp(prefix="zul_example_")
     try:
-        source = os.path.dirname(example)
-        for name in os.listdir(source):
-            if os.path.isfile(os.path.join(source, name)):
-                shutil.copy(os.path.join(source, name), folder)
+        for path in [example] + inputs(example):
+            shutil.copy(path, folder)
         env = dict(os.environ)
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         done = subprocess.run(argv, cwd=folder, env=env, stdin=subprocess.DEVNULL, capture_output=True,
