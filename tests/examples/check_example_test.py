@@ -1,0 +1,51 @@
+#!/usr/bin/python3
+"""The matching of check_example.py: a figure holds to one unit in its last
+digit written and fails beyond it, words must agree, a number inside a word
+is a word, "*" and a closing "..." stand for what they say; a planted wrong
+figure fails the check."""
+
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True  # nothing written into the source folder
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_example import Expectation, tolerance  # noqa: E402
+
+
+def holds(expected, *lines):
+    return Expectation("stderr", expected, 1).check(list(lines))[0]
+
+
+class Matching(unittest.TestCase):
+    def test_the_tolerance_is_one_unit_of_the_last_digit_written(self):
+        for text, unit in [("0.7894", 1e-4), ("5e-08", 1e-8), ("1.5e-3", 1e-4), ("12", 1.0), ("0.10000", 1e-5)]:
+            self.assertAlmostEqual(tolerance(text), unit, delta=unit * 1e-9, msg=text)
+
+    def test_a_figure_holds_within_its_unit_and_fails_beyond(self):
+        self.assertTrue(holds("state = 0.67540 1e-06, speed = 1.3906", "state = 0.675396 1e-06, speed = 1.39062"))
+        self.assertFalse(holds("state = 0.67540 1e-06, speed = 1.3906", "state = 0.675396 1e-06, speed = 1.39072"))
+        self.assertFalse(holds("state = 0.67540 1e-06, speed = 1.3906", "state = 0.675412 1e-06, speed = 1.39062"))
+
+    def test_the_words_must_agree_and_the_whole_line_match(self):
+        self.assertFalse(holds("state = 0.8 1e-06, speed = 0.692", "Closest Point: state = 0.8 1e-06, speed = 0.692"))
+        self.assertFalse(holds("0.3485 0.0000 0.7894 Slow_Shock_++-+", "0.348527 5e-08 0.78944 Fast_Shock_-+--"))
+        self.assertFalse(holds("0.3485 0.0000", "0.348527 5e-08 0.78944"))
+
+    def test_a_number_inside_a_word_is_part_of_the_word(self):
+        self.assertTrue(holds("0.1832 Fast_Left_Sonic_-0-- ...", "0.183169\tFast_Left_Sonic_-0--\t-0-- 0"))
+        self.assertFalse(holds("0.1832 Fast_Left_Sonic_-0-- ...", "0.183169\tFast_Left_Sonic_-1--\t-0-- 0"))
+
+    def test_a_star_is_one_word_and_dots_the_rest_of_the_line(self):
+        line = "0.000401554 0.384873 5e-08 0.385021 0.527366 0.526309 0.00152737"
+        self.assertTrue(holds("* * 0.0000 0.3850 * 0.5263 ...", line))
+        self.assertFalse(holds("* * 0.0000 0.3850 * 0.5263", line))
+        self.assertFalse(holds("* 0.0000 0.3850 * 0.5263 ...", line))
+
+    def test_some_line_of_many_is_enough(self):
+        self.assertTrue(holds("state = 0.1 1e-06, speed = 1.3906", "wave group:", "state = 0.8 1e-06, speed = 0.69219",
+                              "state = 0.1 1e-06, speed = 1.39062"))
+
+
+if __name__ == "__main__":
+    unittest.main()
