@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "ErrorLines.h"
 #include "SaveFile.h"
 #include "StringUtilities.h"
 #include "results/Makeable.h"
@@ -65,7 +66,13 @@ void SaveToFileCommand::execute(std::string const& args) {
     Parser::error("cannot open '" + name + "'");
     return;
   }
-  file.stream() << result_;
+  {
+    // A result that has no text form in this style says so on a counted
+    // line and writes nothing: its file is abandoned rather than left empty.
+    ErrorLines::Collection const refusals;
+    file.stream() << result_;
+    if (refusals.failures() > 0) return;
+  }
   if (!file.commit()) {
     Parser::error("failed to save to '" + name + "'");
     return;

@@ -10,7 +10,9 @@
 // and its companion are free, so that the pair belongs together. A name
 // whose check fails other than for want of the file (too long, a loop of
 // symbolic links, a folder that may not be searched) is refused with one
-// error line naming the file and the reason, and nothing is written.
+// error line naming the file and the reason, and nothing is written. A
+// result without a text form in the chosen style says so on a counted
+// warning line, and no file is written either.
 //
 // Read: the file name is the argument text trimmed, as it stands; the result
 // is read with its extract and is neither made, drawn nor stored.

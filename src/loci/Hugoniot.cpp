@@ -312,7 +312,7 @@ void Hugoniot<2>::extract(std::istream& is) {
 
 void Hugoniot<2>::insertMatlab(std::ostream& os) const {
   if (outputStyle() == OutputStyle::MatlabProgram) {
-    ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
+    ErrorLines::failingWarning("Saving objects of type ", name(), " is not implemented\n");
     return;
   }
   os << "%% HugoniotCurve InputPoint: " << refState() << '\n';

@@ -29,7 +29,7 @@ std::string const& Makeable::search_string() const {
 }
 
 void Makeable::extract(std::istream&) {
-  ErrorLines::warning("Reading objects of type ", name(), " is not implemented\n");
+  ErrorLines::failingWarning("Reading objects of type ", name(), " is not implemented\n");
 }
 
 OutputStyle& Makeable::outputStyle() {

@@ -4,7 +4,8 @@
 // Every computation derives from Makeable (through Result). A command makes
 // it, draws it and stores it; the save and read commands write and read its
 // text form through the Insertable and Extractable interfaces. The defaults
-// do nothing, and the text forms warn that they are not implemented.
+// do nothing, and the text forms warn that they are not implemented (a
+// counted refusal: a save or read of such a result fails its line).
 
 #include <iosfwd>
 #include <string>

@@ -8,7 +8,7 @@ void Result::insert(std::ostream& os) const {
   if (style == OutputStyle::MatlabData || style == OutputStyle::MatlabProgram)
     insertMatlab(os);
   else
-    ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
+    ErrorLines::failingWarning("Saving objects of type ", name(), " is not implemented\n");
 }
 
 std::string const& Result::name() const {
@@ -17,5 +17,5 @@ std::string const& Result::name() const {
 }
 
 void Result::insertMatlab(std::ostream&) const {
-  ErrorLines::warning("Saving objects of type ", name(), " to Matlab is not implemented\n");
+  ErrorLines::failingWarning("Saving objects of type ", name(), " to Matlab is not implemented\n");
 }

@@ -16,7 +16,8 @@ public:
   ~Result() override = default;
 
   // In the Octave/Matlab styles the Octave/Matlab form; in the internal
-  // style nothing but the warning that it is not implemented.
+  // style nothing but the warning that it is not implemented, a refusal
+  // that counts as a failed line.
   void insert(std::ostream& os) const override;
   std::string const& name() const override;
   virtual void insertMatlab(std::ostream& os) const;

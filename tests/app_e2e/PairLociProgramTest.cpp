@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <regex>
 #include <sstream>
@@ -47,7 +48,11 @@ TEST_F(PairLociProgram, BothLociAreMadeStoredAndConsultedInBothModes) {
                       "Secondary Bifurcation Classification at points: 0.3 0.3 0.4 0.4",
                       "Save Double Sonic to file: f", "Save Secondary Bifurcation to file: g", "Display Table"}),
               "run.out");
-    EXPECT_EQ(r.status, 0) << r.err;
+    // The two loci have no text form: each save says so, fails its line and
+    // writes no file.
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "f.zul"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "g.zul"));
     EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
     // Every line names an enrolled command, "No Precalculation" too.
     EXPECT_EQ(r.err.find("unrecognized"), std::string::npos) << r.err;

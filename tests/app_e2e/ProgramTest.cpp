@@ -812,9 +812,12 @@ TEST_F(Program, LociOfTheWholeStateSpaceAreMadeStoredSavedAndReadBack) {
   for (auto const& line : made) text += line + "\n";
   writeFile(dir_ / "made", text);
   Outcome const r = run({"-p", "batch", "-i", "made", "-o", "made.out"});
-  EXPECT_EQ(r.status, 0) << r.err;
+  // The coincidence locus has no text form: its save says so, fails its
+  // line and writes no file.
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_NE(r.err.find("WARNING: Saving objects of type Coincidence is not implemented\n"), std::string::npos)
       << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "c.zul"));
   EXPECT_EQ(r.err.find("ERROR"), std::string::npos) << r.err;
   // The four stored loci under their names; the level curves store nothing.
   std::string const table = readFile(dir_ / "made.out");

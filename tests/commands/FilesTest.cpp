@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ErrorLines.h"
 #include "Fixture.h"
 #include "IO.h"
 #include "commands/FileCommands.h"
@@ -99,13 +100,23 @@ TEST_F(FilesTest, ReadingBackAndFileErrors) {
   testing::internal::CaptureStderr();
   save.execute((dir_ / "no" / "such" / "dir").string());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("ERROR: cannot open '"), std::string::npos);
-  // A result without a text form writes nothing and warns.
+  // A result without a text form reads and writes nothing, and says so on a
+  // line that fails: the save leaves no file, empty or not.
   TestResult plain;
   ReadFromFileCommand readPlain(plain);
+  std::size_t const before = ErrorLines::count();
   testing::internal::CaptureStderr();
   readPlain.execute(base_ + ".zul");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "WARNING: Reading objects of type Test is not implemented\n");
+  SaveToFileCommand savePlain(plain, journal_);
+  testing::internal::CaptureStderr();
+  savePlain.execute(base_ + "plain");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "WARNING: Saving objects of type Test is not implemented\n");
+  EXPECT_EQ(ErrorLines::count(), before + 2);
+  EXPECT_FALSE(fs::exists(base_ + "plain.zul"));
+  EXPECT_FALSE(fs::exists(base_ + "plain.zul.in"));
 }
 
 // A name that the file system rejects (too long once the extension and the

@@ -81,7 +81,8 @@ TEST_F(TransitionalMapProgram, EmptySavesInEveryStyle) {
       "Output Style: Internal",                       "Read Transitional Map from file: interior.zul",
       "Read Transitional Boundary from file: boundary.zul"};
   Outcome const r = batch(script, "run.out");
-  EXPECT_EQ(r.status, 0) << r.err;
+  // The two reads fail their lines.
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(withoutHeaderWarning(r.err),
             "WARNING: Reading objects of type Transitional Interior is not implemented\n"
             "WARNING: Reading objects of type Transitional Boundary is not implemented\n");

@@ -386,7 +386,7 @@ void WaveCurve<2>::store(bool keep) {
 
 void WaveCurve<2>::insertMatlab(std::ostream& os) const {
   if (outputStyle() == OutputStyle::MatlabProgram) {
-    ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");
+    ErrorLines::failingWarning("Saving objects of type ", name(), " is not implemented\n");
     return;
   }
   os << "%% WaveCurve Reference point: " << actual_refState_ << '\n'
