@@ -142,8 +142,11 @@ TEST_F(RiemannTable, EveryPairIsSolvedOrRefusedAndEverySolutionHolds) {
 // U+ (a saddle-saddle connection).
 TEST_F(RiemannTable, TransitionalPairsAreSolvedByTheTransitionalRiemannProblem) {
   reference::ThreePhase const law;
+  // The last two: a fast rarefaction along the line to the left crossing,
+  // then the transitional shock.
   std::vector<std::string> const names{"interior, both 0.3", "across the umbilic, water to oil",
-                                       "transitional near the umbilic"};
+                                       "transitional near the umbilic", "below umbilic, both 0.3",
+                                       "strong, gas to water-oil"};
   std::vector<Pair> some;
   for (Pair const& p : pairs())
     if (std::find(names.begin(), names.end(), p.name) != names.end()) some.push_back(p);
