@@ -398,26 +398,32 @@ TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
 }
 
 // The pair whose wave curves pass the umbilic point (see above) at work
-// areas of 127, 255 and 400 cells a side: solved at each, every check
-// holding, the same waves, and the middle state within 1e-4 of the finest
-// one (its own composite states are solved to rounding, so only the
-// crossing's bonds change with the grid).
+// areas of 127, 255 and 400 cells a side, the Riemann problem asked near
+// the crossing: solved at each, every check holding, the same waves, and
+// the middle state within 1e-4 of the finest one (the composite states are
+// solved to rounding, so only the crossing's bonds change with the grid).
 TEST_F(RiemannTable, UmbilicPairIsSolvedAtEveryWorkArea) {
   reference::ThreePhase const law;
   Pair const pair{"near umbilic, slow -0.08", {0.35, 0.35}, {0.293439, 0.293424}};
-  std::vector<Vec> middles;
-  for (int n : {127, 255, 400}) {
+  std::vector<int> const sizes{127, 255, 400};
+  std::vector<runfiles::BatchJob> jobs;
+  for (int n : sizes) {
     std::string const r = "2 " + std::to_string(n) + " " + std::to_string(n);
-    std::vector<Outcome> const o =
-        solve(law, {pair}, dir_ / std::to_string(n),
-              {"WorkArea Resol.: " + r, "Left WorkArea Resol.: " + r, "Right WorkArea Resol.: " + r,
-               "Extension WorkArea Resol.: " + r});
-    ASSERT_TRUE(o[0].solved) << n << ": " << o[0].why;
-    Checked const& c = o[0].checked;
-    EXPECT_EQ(c.sequence(), "1R 1C 2C 2R 2S") << n;
+    jobs.push_back({dir_ / std::to_string(n),
+                    riemannScript(pair, {0.33366, 0.33287},
+                                  {"WorkArea Resol.: " + r, "Left WorkArea Resol.: " + r,
+                                   "Right WorkArea Resol.: " + r, "Extension WorkArea Resol.: " + r})});
+  }
+  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(jobs);
+  std::vector<Vec> middles;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    Outcome const o = judge(law, pair, runs[k].status, runs[k].err);
+    ASSERT_TRUE(o.solved) << sizes[k] << ": " << o.why;
+    Checked const& c = o.checked;
+    EXPECT_EQ(c.sequence(), "1R 1C 2C 2R 2S") << sizes[k];
     for (Check const* check : {&c.ends, &c.rh, &c.lax, &c.profile, &c.order, &c.triangle, &c.rarefaction,
                                &c.conservation})
-      EXPECT_TRUE(check->pass) << n << " [" << c.sequence() << "]: " << check->detail;
+      EXPECT_TRUE(check->pass) << sizes[k] << " [" << c.sequence() << "]: " << check->detail;
     middles.push_back(c.middle);
   }
   for (Vec const& m : middles) EXPECT_LT(reference::norm(m - middles.back()), 1e-4) << text(m);
