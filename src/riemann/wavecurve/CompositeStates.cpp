@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/conslaw/ShockWave.h"
@@ -102,7 +103,7 @@ bool CompositeStates::firstAway(DVec const& B, DVec const& I, ClassShockPoint<2>
   bool found = false;
   double nearest = 0.0;
   for (int k = 0; k < FIRST_STATE_GUESSES; ++k) {
-    double const angle = 2.0 * M_PI * k / FIRST_STATE_GUESSES;
+    double const angle = 2.0 * std::numbers::pi * k / FIRST_STATE_GUESSES;
     ClassShockPoint<2> candidate = point;
     if (!solve(B, I + rho * VecMat::makeVector(std::cos(angle), std::sin(angle)), candidate)) continue;
     DVec const U = compositeState(candidate);
