@@ -343,9 +343,10 @@ double compositeResidual(reference::ThreePhase const& law, Vec const& U0, int fa
 // them cross 5e-4 from the umbilic point. The left composite is followed
 // with the law on its own, its base by steps of 1e-6. (The jump from the
 // base of the right composite, found so from the sonic end of the fast
-// shock from the right state, misses its condition by 4.1e-7: the fast fan
-// of the right curve is followed from its stored states, whose distance
-// from the true integral curve the umbilic point magnifies.)
+// shock from the right state, misses its condition by 4.1e-7, and that
+// composite passes 1.6e-6 from the middle state: the fast fan of the right
+// curve is followed from its stored states, whose distance from the true
+// integral curve the umbilic point magnifies.)
 TEST_F(RiemannTable, MiddleStateLiesOnBothWaveCurves) {
   reference::ThreePhase const law;
   struct Case {
