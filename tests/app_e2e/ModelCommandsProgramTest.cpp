@@ -161,4 +161,20 @@ TEST_F(ModelCommandsProgram, CrossingsAndTransitionalCommandsStoreNothing) {
   EXPECT_GT(saved, 10u);
 }
 
+
+// A refusal of the transitional wave group (here: the two crossings lie on
+// different base lines) is a failure of the run: its "Error: " line is
+// written and the batch run ends with status 1.
+TEST_F(ModelCommandsProgram, ARefusedTransitionalWaveGroupFailsTheRun) {
+  runfiles::Outcome const r = batch({"Left Wave Curve at point: 0.3 0.25", "Right Wave Curve at point: 0.2 0.3",
+                                     "Left Wave Curve Sec. Bif. Lines Intersection at point: 0.3 0.25",
+                                     "Right Wave Curve Sec. Bif. Lines Intersection at point: 0.2 0.3",
+                                     "Transitional Riemann Problem"},
+                                    "refused.out");
+  EXPECT_NE(r.err.find("Error: Left and right intersections do not occur on same secondary bifurcation line\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
+}
+
 }  // namespace

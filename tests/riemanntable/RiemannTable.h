@@ -500,10 +500,17 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
   // is of fourth order, so the error of a fan's part at step h/2 is
   // (c_h - c_h/2) / 15 to leading order (Richardson); twice that is added,
   // and it must stay far (1e-3) below the tolerance, so the check judges the
-  // solution and not the quadrature.
+  // solution and not the quadrature. Near an umbilic point the eigenvector
+  // field turns within the distance to it, and a fan that ends there needs
+  // shorter steps: h is halved (at most eight times) until the estimate of
+  // each fan's error is within its share of that bound.
   std::vector<bool> inFan(s.size(), false);
   Vec defect = law.flux(s.back().U) - law.flux(s.front().U);
   double variation = 0, bound = 0, quadrature = 0;
+  for (std::size_t k = 0; k + 1 < s.size(); ++k) variation += norm(law.flux(s[k + 1].U) - law.flux(s[k].U));
+  double const fans = double(std::count_if(c.waves.begin(), c.waves.end(),
+                                           [](Wave const& w) { return w.kind == Wave::Rarefaction; }));
+  double const share = 1e-3 * relativeTolerance * variation / std::max(fans, 1.0);
   for (Wave const& w : c.waves) {
     if (w.kind != Wave::Rarefaction) continue;
     for (std::size_t k = w.first; k < w.last; ++k) inFan[k] = true;
@@ -516,8 +523,13 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
       return law.flux(b.U) - law.flux(a.U) - fan.integral -
              lb * (law.accumulation(b.U) - law.accumulation(fan.end));
     };
-    double const h = std::min(1e-3, length / 16);
-    Vec const coarse = part(h), fine = part(h / 2);
+    double h = std::min(1e-3, length / 16);
+    Vec coarse = part(h), fine = part(h / 2);
+    for (int halving = 0; halving < 8 && !(2 * norm(fine - coarse) / 15 <= share); ++halving) {
+      h /= 2;
+      coarse = fine;
+      fine = part(h / 2);
+    }
     defect = defect - (law.flux(b.U) - law.flux(a.U)) + fine;
     quadrature += 2 * norm(fine - coarse) / 15;
     bound += (reference::frobenius(law.dflux(a.U)) + std::fabs(a.speed)) * detail::normU(a) +
@@ -527,7 +539,6 @@ inline Checked check(reference::ThreePhase const& law, Pair const& pair, Group c
     double const xi = 0.5 * (s[k].speed + s[k + 1].speed);
     Vec const dG = law.accumulation(s[k + 1].U) - law.accumulation(s[k].U);
     if (!inFan[k]) defect = defect - xi * dG;
-    variation += norm(law.flux(s[k + 1].U) - law.flux(s[k].U));
     bound += std::fabs(xi) * (detail::normU(s[k]) + detail::normU(s[k + 1])) +
              0.5 * norm(dG) * (s[k].dSpeed + s[k + 1].dSpeed);
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "InProcessSuite.h"
 #include "ListCurve.h"
 #include "StreamCapture.h"
@@ -187,9 +188,12 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
     h.right.make();
     ASSERT_EQ(h.right.solutionLine().label_, TamsinSecBifBaseLine::GasBaseLine_GD);
     double const minBefore = g->minSpeed(), maxBefore = g->maxSpeed();
+    std::size_t const failures = ErrorLines::count();
     StreamCapture err(std::cerr);
     g->make();
     EXPECT_EQ(err.str(), c.err);
+    // A refusal is a failure of the run (a batch run ends with status 1).
+    EXPECT_EQ(ErrorLines::count() - failures, c.err.empty() ? 0u : 1u);
     EXPECT_EQ(kind(*g), c.kind);
     if (!c.err.empty()) {
       EXPECT_EQ(g->minSpeed(), minBefore);
@@ -197,8 +201,9 @@ TEST_F(TransitionalWaveGroupOnRun, CasesAndRefusals) {
       continue;
     }
     judge(*g, 1.0);
-    EXPECT_NEAR(VecMat::norm(g->states().front() - line.getPoint(c.sL)),
-                0.0, c.kind == Kind::RarefactionShock ? 0.05 : 1e-12);
+    // Every kind starts at the left crossing itself, the integrated fast
+    // rarefaction too: its end is joined to the crossing on the line.
+    EXPECT_NEAR(VecMat::norm(g->states().front() - line.getPoint(c.sL)), 0.0, 1e-12);
     EXPECT_NEAR(VecMat::norm(g->states().back() - line.getPoint(c.sR)), 0.0, 1e-12);
     if (c.kind == Kind::TransitionalRarefaction || c.kind == Kind::FansAndShock) fansMeetAtTheUmbilicPoint(*g, line, 1);
   }

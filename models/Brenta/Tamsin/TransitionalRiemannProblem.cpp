@@ -1,9 +1,8 @@
 #include "TransitionalRiemannProblem.h"
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 
+#include "ErrorLines.h"
 #include "Scene.h"
 
 namespace {
@@ -35,11 +34,10 @@ TransitionalRiemannProblem::SpeedRanges TransitionalRiemannProblem::fitSpeedRang
                            rightMeet,
                            std::max(speedInterval.upper(), made.rightMin + margin)};
   if (made.leftMax > made.rightMin || made.leftMax > made.transMin || made.transMax > made.rightMin) {
-    std::ostringstream message;
-    message << "TransitionalRiemannProblem::make(): wave group speeds are incompatible\n"
-            << "leftMaxSpeed = " << made.leftMax << ", transMinSpeed = " << made.transMin
-            << ", transMaxSpeed = " << made.transMax << ", rightMinSpeed = " << made.rightMin << '\n';
-    std::cerr << message.str();
+    ErrorLines::write(ErrorLines::text("TransitionalRiemannProblem::make(): wave group speeds are incompatible\n",
+                                       "leftMaxSpeed = ", made.leftMax, ", transMinSpeed = ", made.transMin,
+                                       ", transMaxSpeed = ", made.transMax, ", rightMinSpeed = ", made.rightMin,
+                                       '\n'));
   }
   return fitted;
 }

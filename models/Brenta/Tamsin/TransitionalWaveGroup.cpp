@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "ErrorLines.h"
 #include "TransitionalMapUnit.h"
+#include "numerics/basics/EigenProblem.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/LineCriterion.h"
 #include "riemann/wavecurve/RarefactionCurve.h"
@@ -18,6 +19,14 @@ constexpr char const* channel = "WaveGroup";
 constexpr char const* generatedFans = "TransitionalWaveGroup_GenRarefaction";
 // Points of one closed-form fan.
 constexpr int fanPoints = 50;
+// A fan integrated along the base line towards the left intersection L
+// stops where a step reaches the line through L perpendicular to the base
+// line, within a small part of the step (0.1 % of it on the gas line): L,
+// a state of the base line and so of the fan's integral curve, ends the
+// fan when it lies within 1 % of the last step beyond its end or on that
+// step, and on the step's line up to rounding.
+constexpr double joinReach = 1e-2;
+constexpr double joinOffLine = 1e-9;
 
 template <class... Parts>
 void refuse(Parts const&... parts) {
@@ -75,6 +84,34 @@ void TransitionalWaveGroup::make_rarefaction(Points& group, TamsinSecBifLine con
     if (auto const reason = curve.orbit().stoppingReason())
       ErrorLines::write(ErrorLines::text("\nRarefaction Orbit stopping reason: ", reason->getName(), "\n"));
   }
+}
+
+bool TransitionalWaveGroup::joinAt(Points& fan, DVec const& L, Family family) const {
+  if (fan.states.size() < 2) return false;
+  DVec const a = fan.states[0], b = fan.states[1];
+  DVec const chord = b - a;
+  double const length = VecMat::norm(chord);
+  if (!(length > 0.0)) return false;
+  // The fraction of the last step at L's foot on it (negative before the
+  // fan's end, positive past it), and L's distance from the step's line.
+  double const t = ((L - a) * chord) / (length * length);
+  double const off = VecMat::norm(L - (a + t * chord));
+  if (!(t >= -joinReach && t <= 1.0 && off <= joinOffLine * length)) return false;
+  DVec G, F;
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians H1, H2;
+  law_.evaluate(G, DG, H1, F, DF, H2, L, 1);
+  Eigenvalue lambda;
+  EigenProblem<2>().find_eigenvalue(DF, DG, family, lambda);
+  if (!(lambda.imag == 0.0)) return false;
+  if (t < 0.0) {
+    fan.states.insert(fan.states.begin(), L);
+    fan.speeds.insert(fan.speeds.begin(), lambda.real);
+  } else {
+    fan.states[0] = L;
+    fan.speeds[0] = lambda.real;
+  }
+  return true;
 }
 
 TransitionalWaveGroup::Points TransitionalWaveGroup::closedFormFan(TamsinSecBifLine const& line, double a,
@@ -192,6 +229,11 @@ void TransitionalWaveGroup::make() {
       make_shock(shock, law_, P2, R);
       if (rarefaction.speeds.empty()) {
         refuse("rarefaction from the left transitional boundary has no points\n");
+        return;
+      }
+      if (!joinAt(rarefaction, L, Family::Fast)) {
+        refuse("rarefaction from the left transitional boundary does not reach the left intersection: ends at ",
+               rarefaction.states.front(), ", left intersection --> ", L, "\n");
         return;
       }
       double const last = rarefaction.speeds.back(), sigma = shock.speeds.front();

@@ -59,6 +59,9 @@ private:
   // The closed-form fan of 50 points from parameter a to parameter b.
   Points closedFormFan(TamsinSecBifLine const& line, double a, double b) const;
   void append(Points const& part);
+  // Ends a fan stopped by the line through L perpendicular to the base
+  // line exactly at L (see make).
+  bool joinAt(Points& fan, DVec const& L, Family family) const;
 
   // The speed interval and the curve attributes are the base's.
   Boundary<2> const& boundary_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/conslaw/ShockWave.h"
@@ -21,6 +22,9 @@ constexpr double STEP_CELLS = 0.5;
 // A walk takes at most this many steps (a jump across the whole work area
 // of a fine grid); a longer one is cut.
 constexpr int MAX_STEPS = 1000;
+// The guesses of the first state of a composite walked from an inflection
+// where the prediction of a cubic flux fails.
+constexpr int FIRST_STATE_GUESSES = 16;
 // Newton's method on the jump condition: at most this many steps, ending
 // at a step of at most NEWTON_STEP; the state is taken when the residual is
 // at most RESIDUAL times the flux jump.
@@ -89,6 +93,29 @@ int CompositeStates::changedSign(ClassShockPoint<2> const& p) const {
   return -1;
 }
 
+bool CompositeStates::firstAway(DVec const& B, DVec const& I, ClassShockPoint<2>& point) const {
+  // Guesses on a ring about I at three times the base's distance (where
+  // the composite state of a cubic flux lies); of the states solved from
+  // them that are no trivial root (at least as far from B as B is from
+  // I), the nearest to I continues the composite from the inflection.
+  double const rho = 3.0 * norm(B - I);
+  if (!(rho > 0.0)) return false;
+  bool found = false;
+  double nearest = 0.0;
+  for (int k = 0; k < FIRST_STATE_GUESSES; ++k) {
+    double const angle = 2.0 * std::numbers::pi * k / FIRST_STATE_GUESSES;
+    ClassShockPoint<2> candidate = point;
+    if (!solve(B, I + rho * VecMat::makeVector(std::cos(angle), std::sin(angle)), candidate)) continue;
+    DVec const U = compositeState(candidate);
+    double const distance = norm(U - I);
+    if (!(norm(U - B) >= norm(B - I)) || (found && !(distance < nearest))) continue;
+    found = true;
+    nearest = distance;
+    point = candidate;
+  }
+  return found;
+}
+
 CompositeStates::Line CompositeStates::fromInflection(ClassShockPoint<2> const& inflection) const {
   Line out;
   if (base_.vCurve_.size() < 2) return out;
@@ -127,8 +154,10 @@ CompositeStates::Line CompositeStates::fromInflection(ClassShockPoint<2> const& 
     base_.evaluate(B, VecMat::FixedVector<double, 1>(s));
     DVec const guess = predict(s, B);
     ClassShockPoint<2> next = point;
-    if (!solve(B, guess, next) || !nearGuess(B, guess, compositeState(next)) ||
-        !grid_.inside(compositeState(next)) || !(cells(compositeState(next) - previous) <= 2.0 * STEP_CELLS)) {
+    bool const solved = (solve(B, guess, next) && nearGuess(B, guess, compositeState(next))) ||
+                        (out.size() == 1 && firstAway(B, I, next));
+    if (!solved || !grid_.inside(compositeState(next)) ||
+        !(cells(compositeState(next) - previous) <= 2.0 * STEP_CELLS)) {
       step *= 0.5;
       if (step < 1e-6 * ds) break;
       continue;

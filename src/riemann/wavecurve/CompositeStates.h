@@ -83,7 +83,10 @@ public:
   // states stay in the domain and keep the signs of a composite of the
   // family and sense; where a characteristic speed at the composite state
   // reaches the shock speed, the double sonic state there (by bisection)
-  // ends the line with its type. Empty when not even one state is solved.
+  // ends the line with its type. Near an umbilic point the first state does
+  // not leave the inflection as a cubic flux's does: where its prediction
+  // fails, it is solved from guesses all round the inflection. Empty when
+  // not even one state is solved.
   Line fromInflection(ClassShockPoint<2> const& inflection) const;
 
   // The base (rarefaction) state and the composite state of a point.
@@ -96,6 +99,9 @@ public:
   static double nearestOnPolyline(std::vector<DVec> const& v, DVec const& B, std::size_t& bond);
 
 private:
+  // The first composite state of base B walked from the inflection I, from
+  // guesses all round I: false when none is solved.
+  bool firstAway(DVec const& B, DVec const& I, ClassShockPoint<2>& point) const;
   // The points strictly between a and b, appended to `out` in order; false
   // when no walk arrived, and then the states of the walk that got further
   // are appended all the same, atB telling whether it started from b.

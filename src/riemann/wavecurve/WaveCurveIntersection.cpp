@@ -107,10 +107,11 @@ bool crossingEigenvector(ConsLaw<2> const& law, Family family, CrossingVec const
 // The state at arc length s along the integral curve through the anchor
 // of a rarefaction piece (or the base of a composite one), and the unit
 // eigenvector there (classical Runge-Kutta of order four, steps of at most
-// an eighth of the bond: the error is far below the curves' own
-// tolerance).
+// a sixty-fourth of the bond: near an umbilic point the eigenvectors turn
+// within the distance to it, which may be a fraction of a bond, and the
+// error must stay far below the curves' own tolerance there too).
 bool crossingFlow(ConsLaw<2> const& law, CrossingPiece const& piece, double s, CrossingVec& U, CrossingVec& r) {
-  double const h = std::max(norm(piece.bond) / 8.0, 1e-6);
+  double const h = std::max(norm(piece.bond) / 64.0, 1e-6);
   int const steps = std::max(1, static_cast<int>(std::ceil(std::fabs(s) / h)));
   double const dt = s / steps;
   U = piece.anchor;
@@ -128,15 +129,15 @@ bool crossingFlow(ConsLaw<2> const& law, CrossingPiece const& piece, double s, C
   return crossingEigenvector(law, piece.family, U, side, r);
 }
 
-// The composite state U(s) of a composite piece, its base state B(s) and
-// the shock speed lambda(B(s)); false where the base cannot be followed or
-// Newton's method does not reach a composite state near the chord.
+// The composite state U(s) of a composite piece from a guess, its base
+// state B(s) and the shock speed lambda(B(s)); false where the base cannot
+// be followed or Newton's method does not reach a composite state near the
+// guess (not the trivial root U = B).
 bool crossingComposite(ConsLaw<2> const& law, Scales<2> const& scales, CrossingPiece const& piece, double s,
-                       CrossingVec& U, CrossingVec& B, double& speed) {
+                       CrossingVec const& guess, CrossingVec& U, CrossingVec& B, double& speed) {
   CrossingVec r;
   if (!crossingFlow(law, piece, s, B, r))
     return false;
-  CrossingVec const guess = piece.start + ((s - piece.offset) / piece.baseStep) * piece.chord;
   ClassShockPoint<2> point;
   if (!CompositeStates::solve(law, scales, piece.family, piece.sense, B, guess, point))
     return false;
@@ -146,24 +147,45 @@ bool crossingComposite(ConsLaw<2> const& law, Scales<2> const& scales, CrossingP
   return CompositeStates::nearGuess(B, guess, U);
 }
 
+// The guess of the composite state of a composite piece at parameter s:
+// the chord between the bond's stored states at first, then the last state
+// solved on the way, continued along its tangent. Near the start of a
+// composite (an inflection of its rarefaction, above all one near an
+// umbilic point) the composite state leaves its base far from linearly in
+// the parameter, and the chord alone misses it by more than the solution
+// accepts.
+struct CrossingTrack {
+  bool known = false;
+  double s = 0.0;
+  CrossingVec U{0.0}, tangent{0.0};
+
+  CrossingVec guess(CrossingPiece const& piece, double at) const {
+    if (known)
+      return U + (at - s) * tangent;
+    return piece.start + ((at - piece.offset) / piece.baseStep) * piece.chord;
+  }
+};
+
 // The state at parameter s of a rarefaction or composite piece and the
 // curve's tangent there (dU/ds): the eigenvector of a rarefaction, the
 // central difference quotient of the composite states at s -/+ h, h the
 // cube root of the rounding unit of the bond's parameter length (both
 // errors, the truncation and that of the states solved to rounding, are
-// then of the order of its square).
+// then of the order of its square). A composite state solved is kept in
+// the track, to guess the next.
 bool crossingAlong(ConsLaw<2> const& law, Scales<2> const& scales, CrossingPiece const& piece, double s,
-                   CrossingVec& U, CrossingVec& tangent) {
+                   CrossingTrack& track, CrossingVec& U, CrossingVec& tangent) {
   if (piece.kind == CrossingKind::Rarefaction)
     return crossingFlow(law, piece, s, U, tangent);
   CrossingVec B, lower, upper;
   double speed = 0.0;
   double const h = std::cbrt(std::numeric_limits<double>::epsilon()) * std::max(piece.baseStep, std::fabs(s));
-  if (!crossingComposite(law, scales, piece, s, U, B, speed) ||
-      !crossingComposite(law, scales, piece, s - h, lower, B, speed) ||
-      !crossingComposite(law, scales, piece, s + h, upper, B, speed))
+  if (!crossingComposite(law, scales, piece, s, track.guess(piece, s), U, B, speed) ||
+      !crossingComposite(law, scales, piece, s - h, track.guess(piece, s - h), lower, B, speed) ||
+      !crossingComposite(law, scales, piece, s + h, track.guess(piece, s + h), upper, B, speed))
     return false;
   tangent = (1.0 / (2.0 * h)) * (upper - lower);
+  track = {true, s, U, tangent};
   return true;
 }
 
@@ -212,31 +234,46 @@ std::optional<CrossingRoot> crossingNewton(ConsLaw<2> const& law, Scales<2> cons
                                            CrossingVec const& chordPoint) {
   double const reach = std::max(A.reach(), B.reach()) + 1e-9;
   double const tolerance = 1e-13;
-  int const maxIterations = 30;
+  int const maxIterations = 30, maxHalvings = 30;
+  double const compositeAccuracy = 1e-10;
   CrossingVec U = chordPoint;
   auto const near = [&](CrossingRoot const& root) {
     return norm(root.U - chordPoint) <= reach ? std::optional<CrossingRoot>(root) : std::nullopt;
   };
   if (A.parametric() && B.parametric()) {
+    // Near the start of a composite a full step may pass the end of the
+    // piece, where it has no states: the step is halved until both pieces
+    // have their states there.
     double sA = A.parameterAt(tA), sB = B.parameterAt(tB);
     double const limitA = 3.0 * (A.length() + reach), limitB = 3.0 * (B.length() + reach);
+    CrossingTrack trackA, trackB;
+    CrossingVec a, ra, b, rb;
+    if (!crossingAlong(law, scales, A, sA, trackA, a, ra) || !crossingAlong(law, scales, B, sB, trackB, b, rb))
+      return std::nullopt;
     for (int k = 0; k < maxIterations; ++k) {
-      CrossingVec a, ra, b, rb;
-      if (!crossingAlong(law, scales, A, sA, a, ra) || !crossingAlong(law, scales, B, sB, b, rb))
-        return std::nullopt;
       CrossingVec const R = a - b;
       // [ra, -rb] (dsA, dsB) = -R
       double const det = crossingCross(ra, -1.0 * rb);
       if (det == 0.0 || !std::isfinite(det))
         return std::nullopt;
-      double const dsA = crossingCross(-1.0 * R, -1.0 * rb) / det, dsB = crossingCross(ra, -1.0 * R) / det;
+      double dsA = crossingCross(-1.0 * R, -1.0 * rb) / det, dsB = crossingCross(ra, -1.0 * R) / det;
+      bool const last = std::fabs(dsA) + std::fabs(dsB) < tolerance;
+      for (int halvings = 0; !crossingAlong(law, scales, A, sA + dsA, trackA, a, ra) ||
+                             !crossingAlong(law, scales, B, sB + dsB, trackB, b, rb);
+           ++halvings) {
+        if (halvings == maxHalvings)
+          return std::nullopt;
+        dsA *= 0.5;
+        dsB *= 0.5;
+      }
       sA += dsA;
       sB += dsB;
-      if (std::fabs(dsA) + std::fabs(dsB) < tolerance) {
-        if (!crossingAlong(law, scales, A, sA, U, ra))
-          return std::nullopt;
-        return near({U, sA, sB});
-      }
+      // A composite state is solved to a Newton step of 1e-11
+      // (CompositeStates), so the steps in its parameter stay at that level:
+      // two pieces that meet within ten times that have their crossing.
+      bool const composite = A.kind == CrossingKind::Composite || B.kind == CrossingKind::Composite;
+      if (last || (composite && norm(a - b) <= compositeAccuracy))
+        return near({a, sA, sB});
       if (std::fabs(sA - A.parameterAt(tA)) > limitA || std::fabs(sB - B.parameterAt(tB)) > limitB)
         return std::nullopt;
     }
@@ -251,9 +288,10 @@ std::optional<CrossingRoot> crossingNewton(ConsLaw<2> const& law, Scales<2> cons
     // Newton steps that fall back on bisection.
     double const length = R.length();
     double const s0 = R.parameterAt(A.parametric() ? tA : tB);
+    CrossingTrack track;
     auto g = [&](double s, double& value, double& slope) {
       CrossingVec r, gradient;
-      if (!crossingAlong(law, scales, R, s, U, r))
+      if (!crossingAlong(law, scales, R, s, track, U, r))
         return false;
       value = crossingHugoniot(law, S, U, gradient);
       slope = gradient * r;
@@ -299,7 +337,7 @@ std::optional<CrossingRoot> crossingNewton(ConsLaw<2> const& law, Scales<2> cons
       s = next;
     }
     CrossingVec r;
-    if (!converged || !crossingAlong(law, scales, R, s, U, r))
+    if (!converged || !crossingAlong(law, scales, R, s, track, U, r))
       return std::nullopt;
     return near({U, A.parametric() ? s : 0.0, A.parametric() ? 0.0 : s});
   }
@@ -585,7 +623,7 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
     CrossingVec base{0.0}, composite{0.0};
     double speed = 0.0;
     if (side.piece.kind == CrossingKind::Composite) {
-      if (!crossingComposite(*law_, scales_, side.piece, side.parameter, composite, base, speed))
+      if (!crossingComposite(*law_, scales_, side.piece, side.parameter, U, composite, base, speed))
         return refuse("could not be refined onto the wave curves");
     } else {
       speed = crossingSpeed(*law_, side.piece, U);
