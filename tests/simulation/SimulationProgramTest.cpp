@@ -327,9 +327,10 @@ TEST_F(SimulationProgram, DefaultSettingsRunAndConserveEachComponent) {
 // at that width (the shock is sonic on its left side, where the
 // rarefaction ends, so its viscous profile is no exact travelling wave: at
 // a wider zone the tail is steeper), the same in every run; and the
-// scheme's, of the cell's Peclet number gap h / (c h B) = gap / (c B) and
-// of second order in it (central differences, Crank-Nicolson), which falls
-// by 4 from one run to the next. (The step's Courant number stays at the
+// scheme's, of the cell's Peclet number P = gap h / (c h B) = gap / (c B)
+// and of second order in it (central differences in space; Crank-Nicolson
+// in time, whose error goes with (P x the Courant number)^2, the Courant
+// number fixed), which falls by 4 from one run to the next. (The step's Courant number stays at the
 // one asked for at every width; a step that ran above it made the coarse
 // run's part larger.)
 TEST_F(SimulationProgram, DiffusionTermIsTheToleranceTimesTheSpaceStepTimesTheViscosityMatrix) {
