@@ -770,20 +770,24 @@ inline std::vector<Outcome> solveTransitional(reference::ThreePhase const& law, 
 // ---- the program's Riemann simulation ------------------------------------
 
 // "Riemann Simulation" of the pair at each mesh size of `cells`, its
-// profile saved to "sim<cells>". The time step follows the largest
-// characteristic speed on the profile ("Adaptive CFL", recomputed every ten
-// steps, the default "Adaptive CFL Frequency"). Without it the step is set
-// once, from the speeds at the two end states; where the waves between
-// them are faster, the implicit (Crank-Nicolson) upwind step runs at a
-// Courant number far above the one asked for: 0.8 x 1.47 / 0.30 = 3.9 at
-// the fast fan of (0.9, 0.05) -> (0.1, 0.05), where its profile converges
-// neither to the solution nor to the Lax-Friedrichs limit of the law
-// (RusanovReference.h), but to a fan cut short by a jump faster than every
-// characteristic speed on both of its sides, which no viscous profile
-// admits.
-inline std::vector<std::string> simulationScript(Pair const& p, std::vector<unsigned> const& cells) {
+// profile saved to "sim<cells>", with the simulation settings `settings`
+// (none: the defaults). By default the time step is set from the speeds at
+// the two end states and shortened wherever the profile is faster, so that
+// its Courant number stays at most "CFL Cond. Percentage"; with "Adaptive
+// CFL: 1" it follows the largest characteristic speed on the profile both
+// ways (recomputed every ten steps, the default "Adaptive CFL Frequency").
+// A step from the end states alone runs the implicit (Crank-Nicolson)
+// upwind scheme far above the Courant number asked for where the waves
+// between them are faster: 0.8 x 1.47 / 0.30 = 3.9 at the fast fan of
+// (0.9, 0.05) -> (0.1, 0.05), where its profile converges neither to the
+// solution nor to the Lax-Friedrichs limit of the law (RusanovReference.h),
+// but to a fan cut short by a jump faster than every characteristic speed
+// on both of its sides, which no viscous profile admits.
+inline std::vector<std::string> simulationScript(Pair const& p, std::vector<unsigned> const& cells,
+                                                 std::vector<std::string> const& settings = {}) {
   std::vector<std::string> s{"Riemann Sim. Left State at point: " + coordinates(p.left),
-                             "Riemann Sim. Right State at point: " + coordinates(p.right), "Adaptive CFL: 1"};
+                             "Riemann Sim. Right State at point: " + coordinates(p.right)};
+  s.insert(s.end(), settings.begin(), settings.end());
   for (unsigned n : cells) {
     s.push_back("Space Mesh Points: " + std::to_string(n));
     s.push_back("Riemann Simulation");

@@ -1,10 +1,10 @@
 // Prints the table of Riemann problems (RiemannTable.h) as markdown: for
 // each pair whether the program solves it at default settings or why not,
 // the wave sequence, the middle state and each check; the program's own
-// Riemann simulation at 400 and 800 cells, its time step following the
-// profile's speeds (simulationScript; whether its profile shows the
-// waves separated by a middle plateau, and its L1 distance from the
-// self-similar solution); "Transitional Riemann Problem" for every pair that
+// Riemann simulation at 400 and 800 cells, at its default settings
+// (simulationScript; whether its profile shows the waves separated by a
+// middle plateau, and its L1 distance from the self-similar solution);
+// "Transitional Riemann Problem" for every pair that
 // "Riemann Problem" refuses, with the same checks and the transitional
 // shock's; the pairs the simulation separates that are not solved; and, for
 // ten pairs, the solution at work areas of

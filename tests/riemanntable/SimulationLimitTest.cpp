@@ -2,8 +2,9 @@
 // a fast fan and the fast shock sonic at its end), is the limit of
 // vanishing viscosity of the law evaluated on its own: the Lax-Friedrichs
 // scheme of RusanovReference.h converges to it. And the program's Riemann
-// simulation, run as the table runs it (simulationScript), converges to it
-// too.
+// simulation converges to it too, at its default settings (the time step
+// held to the Courant number asked for on the profile's speeds) as with
+// "Adaptive CFL".
 //
 // Both schemes are of first order: their L1 distance from a solution of
 // shocks and fans is O(h log(1/h)) (a Lax shock keeps a profile a few cells
@@ -13,9 +14,9 @@
 // sqrt(viscosity x t), O(sqrt(h)). Halving the cell thus takes at least
 // the factor 1 / sqrt(2) off the distance.
 //
-// Two runs of the program side by side (the Riemann problem; the
-// simulation at 400 and 800 cells) and the Lax-Friedrichs runs: some 2 s of
-// processor time.
+// Three runs of the program side by side (the Riemann problem; the default
+// and the adaptive simulation, each at 400 and 800 cells) and the
+// Lax-Friedrichs runs: some 3 s of processor time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,8 +45,14 @@ TEST_F(SimulationLimit, TheStrongWaterEdgeSolutionIsTheLimitOfBothSchemes) {
   reference::ThreePhase const law;
   Pair const pair{"strong, water edge", {0.9, 0.05}, {0.1, 0.05}};
   Vec const crossing{0.903013, 0.0442368};  // of the pair's two wave curves
-  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(
-      {{dir_ / "riemann", riemannScript(pair, crossing)}, {dir_ / "simulation", simulationScript(pair, {400, 800})}});
+  struct Variant {
+    char const* name;
+    std::vector<std::string> settings;
+  };
+  std::vector<Variant> const variants{{"default", {}}, {"adaptive", {"Adaptive CFL: 1"}}};
+  std::vector<runfiles::BatchJob> jobs{{dir_ / "riemann", riemannScript(pair, crossing)}};
+  for (Variant const& v : variants) jobs.push_back({dir_ / v.name, simulationScript(pair, {400, 800}, v.settings)});
+  std::vector<runfiles::Outcome> const runs = runfiles::runBatches(jobs);
   Outcome const o = judge(law, pair, runs[0].status, runs[0].err);
   ASSERT_TRUE(o.solved) << o.why;
   ASSERT_EQ(o.checked.sequence(), "1S 2R 2S");
@@ -73,12 +80,15 @@ TEST_F(SimulationLimit, TheStrongWaterEdgeSolutionIsTheLimitOfBothSchemes) {
       distance(cells(reference::rusanovProfile(law, pair.left, pair.right, 800, xLeft, xRight)), solution);
   EXPECT_LE(lf800, lf400 / std::sqrt(2.0)) << "Lax-Friedrichs: " << lf400 << " at 400 cells, " << lf800 << " at 800";
 
-  std::vector<Cell> const sim400 = readProfile(runfiles::readFile(dir_ / "simulation" / "sim400.zul"));
-  std::vector<Cell> const sim800 = readProfile(runfiles::readFile(dir_ / "simulation" / "sim800.zul"));
-  ASSERT_EQ(sim400.size(), 400u) << runs[1].err;
-  ASSERT_EQ(sim800.size(), 800u) << runs[1].err;
-  double const d400 = distance(sim400, solution), d800 = distance(sim800, solution);
-  EXPECT_LE(d800, d400 / std::sqrt(2.0)) << "the simulation: " << d400 << " at 400 cells, " << d800 << " at 800";
+  for (std::size_t k = 0; k < variants.size(); ++k) {
+    std::vector<Cell> const sim400 = readProfile(runfiles::readFile(dir_ / variants[k].name / "sim400.zul"));
+    std::vector<Cell> const sim800 = readProfile(runfiles::readFile(dir_ / variants[k].name / "sim800.zul"));
+    ASSERT_EQ(sim400.size(), 400u) << runs[k + 1].err;
+    ASSERT_EQ(sim800.size(), 800u) << runs[k + 1].err;
+    double const d400 = distance(sim400, solution), d800 = distance(sim800, solution);
+    EXPECT_LE(d800, d400 / std::sqrt(2.0))
+        << "the " << variants[k].name << " simulation: " << d400 << " at 400 cells, " << d800 << " at 800";
+  }
 }
 
 }  // namespace

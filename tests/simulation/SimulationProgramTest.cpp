@@ -320,6 +320,19 @@ TEST_F(SimulationProgram, DefaultSettingsRunAndConserveEachComponent) {
 // s - sR ~ exp(-(sigma G'(sR) - f'(sR)) z / (eps B)); with eps = c dx and
 // dx = h t (h the step in xi) the tail against xi falls at the rate
 // (sigma G'(sR) - f'(sR)) / (c h B), whatever the final time.
+//
+// The runs keep the viscous zone's width in xi, c h, and refine the mesh
+// under it: c = 2, 4, 8 on 250, 500, 1000 cells. The fitted rate then
+// differs from the linear one by two parts: one of the continuous problem
+// at that width (the shock is sonic on its left side, where the
+// rarefaction ends, so its viscous profile is no exact travelling wave: at
+// a wider zone the tail is steeper), the same in every run; and the
+// scheme's, of the cell's Peclet number P = gap h / (c h B) = gap / (c B)
+// and of second order in it (central differences in space; Crank-Nicolson
+// in time, whose error goes with (P x the Courant number)^2, the Courant
+// number fixed), which falls by 4 from one run to the next. (The step's Courant number stays at the
+// one asked for at every width; a step that ran above it made the coarse
+// run's part larger.)
 TEST_F(SimulationProgram, DiffusionTermIsTheToleranceTimesTheSpaceStepTimesTheViscosityMatrix) {
   TamsinConsLaw const law;
   V const uR = vec(sR, oil);
@@ -334,11 +347,11 @@ TEST_F(SimulationProgram, DiffusionTermIsTheToleranceTimesTheSpaceStepTimesTheVi
   double const sigma = speed(law, welge(law));
   double const gap = sigma * DG(0, 0) - speed(law, sR);
   ASSERT_GT(gap, 0.0);
-  double first = 0, last = 0;
+  std::vector<double> ratios;
   for (double c : {2.0, 4.0, 8.0}) {
     std::string const file = "viscous" + std::to_string(int(c));
     auto const r = batch({"Riemann Sim. Left State at point: 0.8 1e-6", "Riemann Sim. Right State at point: 0.1 1e-6",
-                          "Diffusion Term: 1", "Upwind Flux: 0",
+                          "Space Mesh Points: " + std::to_string(int(125 * c)), "Diffusion Term: 1", "Upwind Flux: 0",
                           "Riemann Sim. Tolerances: 3 1e-6 1e-10 " + std::to_string(int(c)), "Riemann Simulation",
                           "Save Riemann Simulation to file: " + file},
                          file + ".out");
@@ -360,11 +373,15 @@ TEST_F(SimulationProgram, DiffusionTermIsTheToleranceTimesTheSpaceStepTimesTheVi
     ASSERT_GE(n, 4) << file;
     double const slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     // Within 15 % of the rate of c dx (those of c dx / 2 and 2 c dx are
-    // twice and half of it), and closer the more cells the tail spans.
-    double const error = std::abs(-slope / (gap / (c * h * B(0, 0))) - 1.0);
-    EXPECT_LT(error, 0.15) << file;
-    if (c == 2.0) first = error;
-    last = error;
+    // twice and half of it).
+    double const ratio = -slope / (gap / (c * h * B(0, 0)));
+    EXPECT_LT(std::abs(ratio - 1.0), 0.15) << file;
+    ratios.push_back(ratio);
   }
-  EXPECT_LT(last, 0.5 * first);
+  // The scheme's part converges at second order: from c = 4 to 8 the
+  // fitted rate moves by a quarter of its move from 2 to 4 (asked: at most
+  // half, the margin of a factor 2 for the higher orders left in the fit).
+  ASSERT_EQ(ratios.size(), 3u);
+  EXPECT_LT(std::abs(ratios[2] - ratios[1]), 0.5 * std::abs(ratios[1] - ratios[0]))
+      << ratios[0] << " " << ratios[1] << " " << ratios[2];
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <sstream>
 
@@ -240,13 +241,14 @@ TEST(RiemannProblem, AFailedStepLeavesTheLastGoodLevel) {
   for (double u : final.solution[0]) EXPECT_TRUE(std::isfinite(u));
 }
 
+// f = u + 20 u^2 (1 - u)^2: speed 1 at both states, near 5 in between,
+// so the adapted step is about a fifth of the step from the states.
+ScalarLaw spike() {
+  return ScalarLaw([](double u) { return u + 20 * u * u * (1 - u) * (1 - u); },
+                   [](double u) { return 1 + 40 * u * (1 - u) * (1 - 2 * u); });
+}
+
 TEST(RiemannProblem, TheStepCapHoldsWhenAdaptationShrinksTheStep) {
-  // f = u + 20 u^2 (1 - u)^2: speed 1 at both states, near 5 in between,
-  // so the adapted step is about a fifth of the step from the states.
-  auto spike = [] {
-    return ScalarLaw([](double u) { return u + 20 * u * u * (1 - u) * (1 - u); },
-                     [](double u) { return 1 + 40 * u * (1 - u) * (1 - 2 * u); });
-  };
   RiemannProblemConfig c = automaticDomain(1.0, 0.0, 81, 1.0);
   c.adaptTimeStep = true;
   c.adaptationPeriod = 1;
@@ -264,6 +266,41 @@ TEST(RiemannProblem, TheStepCapHoldsWhenAdaptationShrinksTheStep) {
   EXPECT_LT(capped.problem.t, 1.0);
   EXPECT_NE(errors.str().find("step limit"), std::string::npos);
   EXPECT_TRUE(capped.last().final);
+}
+
+// Without "adaptTimeStep" the step comes from the end states' speeds, and
+// is shortened after a check wherever the profile is faster. On the spike
+// law the left state stays at the left end and the profile reaches speeds
+// above 3 (f' is at most 1 + 20 / (3 sqrt 3) = 4.85, at u = (3 - sqrt 3) /
+// 6): the held step is then the step adapted to the profile's speeds, step
+// by step, more than three times and at most 4.85 times the end states'
+// count. On Burgers' law from 1 to 0 every state between lies in [0, 1],
+// no faster than the left state: every step but the landing one is the
+// configuration's (to the rounding of the times, at most 1 ulp of 1).
+TEST(RiemannProblem, TheStepIsHeldToTheCourantNumberOnTheProfile) {
+  RiemannProblemConfig c = automaticDomain(1.0, 0.0, 81, 1.0);
+  c.adaptationPeriod = 1;
+  Simulation held(spike(), c);
+  ASSERT_EQ(held.go(false), 1);
+  c.adaptTimeStep = true;
+  Simulation adapted(spike(), c);
+  ASSERT_EQ(adapted.go(false), 1);
+  const unsigned long levels = held.problem.getRPC().nSteps;
+  EXPECT_GT(held.problem.steps, 3 * levels);
+  EXPECT_LE(held.problem.steps, 4.85 * levels + 1);
+  ASSERT_EQ(held.reporter.reports.size(), adapted.reporter.reports.size());
+  for (std::size_t k = 0; k < held.reporter.reports.size(); ++k)
+    EXPECT_EQ(held.reporter.reports[k].t, adapted.reporter.reports[k].t) << "report " << k;
+  EXPECT_DOUBLE_EQ(held.problem.t, 1.0);
+
+  c.adaptTimeStep = false;
+  Simulation convex(burgers(), c);
+  ASSERT_EQ(convex.go(false), 1);
+  const auto& steps = convex.reporter.reports;
+  ASSERT_GE(steps.size(), 3u);
+  const double dt = convex.problem.getRPC().dt;
+  for (std::size_t k = 0; k + 2 < steps.size(); ++k)
+    EXPECT_NEAR(steps[k + 1].t - steps[k].t, dt, std::numeric_limits<double>::epsilon()) << "step " << k + 1;
 }
 
 TEST(RiemannProblem, RestartsAreBounded) {

@@ -489,12 +489,22 @@ int RiemannProblem::startCalc(std::string, double t0, double tol1, double tol2, 
 }
 
 void RiemannProblem::adaptTimeMeshStpSize(unsigned long step, double time, double finalTime) {
-  if (config.autoDomain && config.adaptTimeStep && config.adaptationPeriod > 0 &&
-      step % config.adaptationPeriod == 0)
-    updateCFLCondition(time, finalTime);
+  if (!config.autoDomain) return;
+  if (config.adaptTimeStep) {
+    if (config.adaptationPeriod > 0 && step % config.adaptationPeriod == 0) updateCFLCondition(time, finalTime);
+    return;
+  }
+  // The configuration's step holds the CFL number at the speeds of the two
+  // end states only. The waves between them can be faster (two slow end
+  // states whose solution holds a fast fan); there the implicit step would
+  // run far above the CFL number asked for, and its profile can converge
+  // to a jump that no viscous profile admits. So the step is shortened
+  // wherever the profile is faster, checked as often as the adaptation
+  // would recompute it (every step for a period 0).
+  if (step % std::max<unsigned long>(config.adaptationPeriod, 1) == 0) limitTimeStep();
 }
 
-void RiemannProblem::updateCFLCondition(double time, double finalTime) {
+double RiemannProblem::largestProfileSpeed() {
   PhysicsDataHolder h;
   h.allocate(nEq, nCst);
   physics.setConstantValues(h);
@@ -504,12 +514,12 @@ void RiemannProblem::updateCFLCondition(double time, double finalTime) {
     scale[j] = (config.rightState[j] + config.leftState[j]) / 2;
     if (std::fabs(scale[j]) < SCALE_FLOOR) scale[j] = 1;
   }
-  if (!discretization) return;
-  Discretization& d = *discretization;
+  double largest = std::numeric_limits<double>::lowest();
+  if (!discretization) return largest;
+  const Discretization& d = *discretization;
 
   std::vector<double> leftVectors, rightVectors, re, im, u(n);
   std::vector<bool> finite;
-  double largest = std::numeric_limits<double>::lowest();
   std::vector<double> previous(n, std::numeric_limits<double>::max());
   const double p = withPressure ? config.rightState[n] : 0.0;
   const double v = withVelocity ? config.rightState[withPressure ? n + 1 : n] : 0.0;
@@ -528,11 +538,31 @@ void RiemannProblem::updateCFLCondition(double time, double finalTime) {
     }
     previous = u;
   }
+  return largest;
+}
+
+void RiemannProblem::updateCFLCondition(double time, double finalTime) {
+  if (!discretization) return;
+  double largest = largestProfileSpeed();
   warnLargestSpeed(largest);
   if (largest > 0) {
     dt = config.dx * config.cfl / largest;
     if (dt + time > finalTime) dt = finalTime - time;
-    d.DT(dt);
+    discretization->DT(dt);
+  }
+}
+
+void RiemannProblem::limitTimeStep() {
+  if (!discretization) return;
+  // The step of the end states, or the CFL number's step at the profile's
+  // largest speed where that is shorter; a speed outside the range the
+  // warnings of the end states guard leaves the step as it is.
+  const double largest = largestProfileSpeed();
+  double step = config.dt;
+  if (largest >= SPEED_FLOOR && largest <= SPEED_CEILING) step = std::min(step, config.dx * config.cfl / largest);
+  if (step != dt) {
+    dt = step;
+    discretization->DT(dt);
   }
 }
 

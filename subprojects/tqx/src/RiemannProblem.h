@@ -5,11 +5,13 @@
 // converged self-similar profile, and handed to a reporter on the way.
 //
 // Set-up: `setRPC` derives the domain, space step and time step (from the
-// characteristic speeds of the two states when `autoDomain` is set) and
-// refuses, with a message, a configuration on which the time loop would
-// divide by zero or never end; `startCalc` does not run after a refused
-// set-up. Results follow the library's convention: 1 success, 0 failure,
-// -1 a limit was reached.
+// characteristic speeds of the two states when `autoDomain` is set; the
+// run then shortens that step wherever the profile is faster, or, with
+// `adaptTimeStep`, follows the profile's speeds) and refuses, with a
+// message, a configuration on which the time loop would divide by zero or
+// never end; `startCalc` does not run after a refused set-up. Results
+// follow the library's convention: 1 success, 0 failure, -1 a limit was
+// reached.
 
 #include "Bdry.h"
 #include "Discretization.h"
@@ -87,8 +89,21 @@ public:
   // iteration limit or the step cap. A failed step leaves the solution and
   // the time at the last good level.
   int startCalc(std::string name, double t0, double tol1, double tol2, bool checkBoundary);
+  // After every step: with an automatic domain, every `adaptationPeriod`
+  // steps, the step is recomputed from the profile's speeds when
+  // `adaptTimeStep` is set (updateCFLCondition), and otherwise shortened
+  // where the profile is faster than the end states (limitTimeStep).
   virtual void adaptTimeMeshStpSize(unsigned long step, double t, double finalTime);
+  // The step of the CFL number at the largest speed on the profile.
   void updateCFLCondition(double t, double finalTime);
+  // The step of the configuration (from the end states' speeds) or, where
+  // it is shorter, that of the CFL number at the largest speed on the
+  // profile: the profile never runs above the CFL number asked for.
+  void limitTimeStep();
+  // The largest absolute characteristic speed over the cells whose state
+  // differs noticeably from the preceding cell's (the lowest double
+  // without a discretisation).
+  double largestProfileSpeed();
   bool reachedBoundary(double tol);
   bool checkConvergence();
   double norm(const std::vector<double>& a) const;
