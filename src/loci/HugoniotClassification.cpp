@@ -510,8 +510,11 @@ namespace {
 
 // The jump residual, relative to the flux jump, of a shock read off
 // halfway between two states of a filled chord below which the chord stands
-// for the locus, and the bisections allowed.
-constexpr double joinResidual = 1e-4;
+// for the locus, and the bisections allowed. A quarter of 1e-4 (the
+// tolerance of the shocks of a solution): next to the reference-state end
+// of a chord from U0 the flux jump shrinks with the strength faster than
+// the miss, which there reaches twice its share halfway.
+constexpr double joinResidual = 2.5e-5;
 constexpr int joinDepth = 30;
 // The last Newton step of a state of the locus, relative to its distance
 // from the reference state.
@@ -538,13 +541,12 @@ struct JoinPoint {
 // their distance from it. A state read off such a chord is a weak shock
 // whose jump condition fails by a share of its size that grows as the
 // chord's length over its distance from the reference state. Every chord
-// longer than its distance from the reference state (the joins among them)
-// is filled with states of the locus, by bisection until the shock read off
-// halfway between two neighbours, state and speed interpolated, satisfies
-// its jump condition to joinResidual of its flux jump (the halves the last
-// bisection makes, to about a quarter of that). The states are kept
-// whatever their type; where it changes along a filled chord, the line is
-// split (closeLine).
+// longer than half its distance from the reference state (the joins among
+// them) is filled with states of the locus, by bisection until the shock
+// read off halfway between two neighbours, state and speed interpolated,
+// satisfies its jump condition to joinResidual of its flux jump. The states
+// are kept whatever their type; where it changes along a filled chord, the
+// line is split (closeLine).
 void HugoniotClassification<2>::fillNearRefState(Line& line, std::vector<Iter>& changes) const {
   if (!isRefStateHyperbolic_ || line.size() < 2) return;
   DVec const U0 = actual_refState_;
@@ -568,7 +570,7 @@ void HugoniotClassification<2>::fillNearRefState(Line& line, std::vector<Iter>& 
     if (length == 0.0) continue;
     // The distance of U0 from the chord.
     double const t = std::clamp(((U0 - a->coords_) * d) / (length * length), 0.0, 1.0);
-    if (length > norm(a->coords_ + t * d - U0)) fillChord(line, a, b, changes);
+    if (2.0 * length > norm(a->coords_ + t * d - U0)) fillChord(line, a, b, changes);
   }
 }
 
@@ -582,18 +584,17 @@ void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, std::vecto
   std::list<JoinPoint> points{{0.0, 0.0, a->shockSpeed_, *a}, {1.0, 0.0, b->shockSpeed_, *b}};
   auto refine = [&](auto&& self, std::list<JoinPoint>::iterator l, int depth) -> void {
     auto const r = std::next(l);
-    if (depth >= joinDepth) return;
-    double t = 0.5 * (l->t + r->t), s = 0.5 * (l->s + r->s), sigma = 0.5 * (l->sigma + r->sigma);
-    std::optional<ClassPoint<2>> const found = locusAbove(A, d, t, s, sigma, G0, F0);
-    if (!found) return;
-    auto const m = points.insert(r, JoinPoint{t, s, sigma, *found});
     // The shock read off halfway between the two states, state and speed
     // interpolated, against its jump condition.
     DVec const middle = 0.5 * (l->point.coords_ + r->point.coords_);
     double const speed = 0.5 * (l->point.shockSpeed_ + r->point.shockSpeed_);
     DVec G, F;
     accumulationAndFlux(law_, middle, G, F);
-    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0)) return;
+    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) || depth >= joinDepth) return;
+    double t = 0.5 * (l->t + r->t), s = 0.5 * (l->s + r->s), sigma = 0.5 * (l->sigma + r->sigma);
+    std::optional<ClassPoint<2>> const found = locusAbove(A, d, t, s, sigma, G0, F0);
+    if (!found) return;
+    auto const m = points.insert(r, JoinPoint{t, s, sigma, *found});
     self(self, l, depth + 1);
     self(self, m, depth + 1);
   };

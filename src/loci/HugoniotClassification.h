@@ -10,10 +10,10 @@
 // one starts. Lines that start or end next to U0 are joined to U0 itself as
 // the zero-strength shock of the slow or fast family, and so is a line that
 // runs across U0 between two states of one type, split there. Chords longer
-// than their distance from U0 (the joins among them) are filled with states
-// of the locus, so that a weak shock read off the lines satisfies its jump
-// condition as the states do; where the type changes along a filled chord,
-// the line is split as between any two states of different types.
+// than half their distance from U0 (the joins among them) are filled with
+// states of the locus, so that a weak shock read off the lines satisfies its
+// jump condition as the states do; where the type changes along a filled
+// chord, the line is split as between any two states of different types.
 //
 // Every classified point stores its eigenvalues reference-state side first
 // (entries 0, 1 at U0, entries 2, 3 at U, all minus the point's speed).
@@ -125,8 +125,8 @@ private:
   void trimSingleSignedLines(Line& L) const;
   void addRefStateIfNecessary(Line& cur) const;
   // The chords of the line that pass closer to the reference state than
-  // their length (the joins to it among them), filled with states of the
-  // locus whatever their type; each state of a filled chord whose type
+  // twice their length (the joins to it among them), filled with states of
+  // the locus whatever their type; each state of a filled chord whose type
   // differs from its predecessor's is appended to changes, in the line's
   // order.
   void fillNearRefState(Line& line, std::vector<Iter>& changes) const;
