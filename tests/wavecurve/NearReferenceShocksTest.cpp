@@ -120,3 +120,41 @@ TEST_F(NearReferenceShocks, StatesAndShocksReadOffTheCurveSatisfyTheirJumpCondit
   }
   inprocess::run("Calculation Mode: Model\n" + resolution + "\nFamily: Slow\nSense: Forward");
 }
+
+// Under the contour the lines of the locus of (0.05, 0.05) that stop short
+// of it are joined to it past a change of type (a sonic state a cell and a
+// half away): the joins are split there like any line, each line is of one
+// type between its ends, and no chord next to the reference state (longer
+// than half its distance from it, where a shock read off it misses by a
+// share that grows as that ratio) is left straight: the shocks read off at
+// its quarter points satisfy their jump condition as above.
+TEST_F(NearReferenceShocks, AJoinIsSplitWhereItsTypeChanges) {
+  reference::ThreePhase const law;
+  State const U0{0.05, 0.05};
+  for (char const* sense : {"Forward", "Backward"}) {
+    std::string const err =
+        inprocess::run(std::string("Calculation Mode: General\nSense: ") + sense + "\nHugoniot at point: 0.05 0.05");
+    EXPECT_EQ(err.find("ERROR"), std::string::npos) << sense << err;
+    std::size_t chords = 0;
+    for (auto const& line : zul().hugoniot.plCurve()) {
+      if (line.size() < 2) continue;
+      for (auto p = std::next(line.begin()); std::next(p) != line.end(); ++p)
+        EXPECT_EQ(p->viscSignsType_, std::next(line.begin())->viscSignsType_) << sense << ": " << p->coords_;
+      for (auto a = line.begin(), b = std::next(a); b != line.end(); ++a, ++b) {
+        State const A = state(a->coords_), d = state(b->coords_) - A;
+        double const length = reference::norm(d);
+        if (length == 0) continue;
+        double const t0 = std::clamp(reference::dot(U0 - A, d) / (length * length), 0.0, 1.0);
+        if (2 * length <= reference::norm(A + t0 * d - U0)) continue;
+        ++chords;
+        for (double t : {0.25, 0.5, 0.75}) {
+          double const sigma = (1 - t) * a->shockSpeed_ + t * b->shockSpeed_;
+          EXPECT_LT(residual(law, U0, A + t * d, sigma), tolerance)
+              << sense << ": the shock read off at " << t << " between " << a->coords_ << " and " << b->coords_;
+        }
+      }
+    }
+    EXPECT_GT(chords, 4u) << sense;
+  }
+  inprocess::run("Calculation Mode: Model\nSense: Forward");
+}
