@@ -162,17 +162,6 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
   refLeft_ = eigenvaluesExpression_.evaluate(actual_refState_);
   bool const debug = Debug::debugging(LociChannels::hugoniotClassification);
 
-  // A line that passes through the reference state (split there, so that
-  // it ends at it) needs no join; any other line that stops short of it is
-  // joined. Near an inflection state of a family the contour can pass
-  // through the reference state along one half of a branch only and leave
-  // the other half a line of its own, ending a fraction of a cell away.
-  DVec const U0 = actual_refState_;
-  auto reachesRefState = [&U0](Line const& line) {
-    return std::any_of(line.begin(), line.end(), [&U0](ClassPoint<2> const& p) {
-      return p.coords_[0] == U0[0] && p.coords_[1] == U0[1];
-    });
-  };
   for (auto const& comp : polylines) {
     if (comp.empty()) continue;
     if (debug)
@@ -189,6 +178,19 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
       // moves to plCurve_ below.
       ClassPoint<2> const& q = cur.back();
       if (p.viscSignsType_ == q.viscSignsType_) {
+        if (passesAcrossRefState(q.coords_, p.coords_)) {
+          // The locus runs through U0 between two states of one type (on
+          // an inflection locus of the family a shock lies on either
+          // side): the line ends there and the next one starts there, so
+          // that both halves are joined to U0 through states of the locus
+          // rather than by a chord that misses it.
+          DVec const& far = norm(q.coords_ - actual_refState_) > norm(p.coords_ - actual_refState_) ? q.coords_
+                                                                                                   : p.coords_;
+          ClassPoint<2> const ref = refStateOfType(far, q.viscSignsType_);
+          cur.push_back(ref);
+          closeLine(cur);
+          cur = Line{ref};
+        }
         append(cur, std::move(p));
         continue;
       }
@@ -197,13 +199,9 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
         listPoint(std::cerr, "prevPoint", q, actualSense_);
         listPoint(std::cerr, "currPoint", p, actualSense_);
       }
-      Line B{q, p};
-      if (!crossRefState(B)) breakIntoSingleSignedLines(B, B.begin(), 0);
-      trimSingleSignedLines(B);
+      Line const B = changePointsBetween(q, p, true);
       cur.push_back(closestChangePoint(q.coords_, q.viscSignsType_));
-      if (!reachesRefState(cur)) addRefStateIfNecessary(cur);
-      fillJoinsToRefState(cur);
-      plCurve_.push_back(std::move(cur));
+      closeLine(cur);
       if (Debug::debugging(LociChannels::hugoniotClassificationVerbose))
         ::print(std::cerr, "plCurve_.back()", actual_refState_, actualSense_, plCurve_.back());
       cur = Line{closestChangePoint(p.coords_, p.viscSignsType_), p};
@@ -211,9 +209,7 @@ void HugoniotClassification<2>::makeClassification(std::list<std::list<ConsPoint
         for (auto b = B.begin(), n = std::next(b); n != B.end(); ++b, ++n) plCurve_.push_back(Line{*b, *n});
     }
     if (debug) std::cerr << "finished loop over points\n";
-    if (!reachesRefState(cur)) addRefStateIfNecessary(cur);
-    fillJoinsToRefState(cur);
-    plCurve_.push_back(std::move(cur));
+    closeLine(cur);
   }
   makeChangePointTable();
   if (debug) {
@@ -247,6 +243,61 @@ bool HugoniotClassification<2>::crossRefState(Line& B) const {
   DVec const& far = norm(q->coords_ - U0) > norm(p->coords_ - U0) ? q->coords_ : p->coords_;
   B.insert(p, determineRefState(far));
   return true;
+}
+
+bool HugoniotClassification<2>::passesAcrossRefState(DVec const& q, DVec const& p) const {
+  if (!isRefStateHyperbolic_) return false;
+  DVec const a = q - actual_refState_, b = p - actual_refState_;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (std::abs(a[i]) > scales_.cellSize_[i] || std::abs(b[i]) > scales_.cellSize_[i]) return false;
+  // U0 sees the chord under an obtuse angle: it lies between the two
+  // states, within half the chord's length of it.
+  return a * b < 0.0;
+}
+
+HugoniotClassification<2>::Line HugoniotClassification<2>::changePointsBetween(ClassPoint<2> const& q,
+                                                                               ClassPoint<2> const& p,
+                                                                               bool mayCross) {
+  Line B{q, p};
+  if (!mayCross || !crossRefState(B)) breakIntoSingleSignedLines(B, B.begin(), 0);
+  trimSingleSignedLines(B);
+  return B;
+}
+
+void HugoniotClassification<2>::closeLine(Line& line) {
+  // A line that passes through the reference state (split there, so that
+  // it ends at it) needs no join; any other line that stops short of it is
+  // joined. Near an inflection state of a family the contour can pass
+  // through the reference state along one half of a branch only and leave
+  // the other half a line of its own, ending a fraction of a cell away.
+  DVec const& U0 = actual_refState_;
+  bool const reaches = std::any_of(line.begin(), line.end(), [&U0](ClassPoint<2> const& p) {
+    return p.coords_[0] == U0[0] && p.coords_[1] == U0[1];
+  });
+  if (!reaches) addRefStateIfNecessary(line);
+  std::vector<Iter> changes;
+  fillNearRefState(line, changes);
+  // A join passes a change of type: the line is split there as between
+  // any two states of different types, its pieces ending at the change
+  // points.
+  for (Iter const p : changes) {
+    Iter const q = std::prev(p);
+    Line const B = changePointsBetween(*q, *p, false);
+    Line piece;
+    piece.splice(piece.end(), line, line.begin(), p);
+    piece.push_back(closestChangePoint(q->coords_, q->viscSignsType_));
+    line.push_front(closestChangePoint(p->coords_, p->viscSignsType_));
+    plCurve_.push_back(std::move(piece));
+    if (B.size() >= 2)
+      for (auto b = B.begin(), n = std::next(b); n != B.end(); ++b, ++n) plCurve_.push_back(Line{*b, *n});
+  }
+  plCurve_.push_back(std::move(line));
+}
+
+ClassPoint<2> HugoniotClassification<2>::refStateOfType(DVec const& U, ViscSignsType type) const {
+  if (isFastType(type)) return fastRefState_;
+  if (isSlowType(type)) return slowRefState_;
+  return determineRefState(U);
 }
 
 ClassPoint<2> HugoniotClassification<2>::determineRefState(DVec const& U) const {
@@ -416,9 +467,7 @@ ClassPoint<2> HugoniotClassification<2>::closestChangePoint(DVec const& U, ViscS
     if (d < bestDist) best = it, bestDist = d;
   }
   if (!Scales<2>::cancel(best->coords_, *refState_, scales_.weakShockReltol_, scales_.weakShockAbstol_)) return *best;
-  if (isFastType(type)) return fastRefState_;
-  if (isSlowType(type)) return slowRefState_;
-  return determineRefState(U);
+  return refStateOfType(U, type);
 }
 
 void HugoniotClassification<2>::addRefStateIfNecessary(Line& cur) const {
@@ -459,11 +508,17 @@ void HugoniotClassification<2>::addRefStateIfNecessary(Line& cur) const {
 
 namespace {
 
-// Relative deviation of the locus from the segment between two of its
-// states below which the segment stands for the locus, and the bisections
-// allowed.
-constexpr double joinDeviation = 1e-4;
+// The jump residual, relative to the flux jump, of a shock read off
+// halfway between two states of a filled chord below which the chord stands
+// for the locus, and the bisections allowed. A quarter of 1e-4 (the
+// tolerance of the shocks of a solution): next to the reference-state end
+// of a chord from U0 the flux jump shrinks with the strength faster than
+// the miss, which there reaches twice its share halfway.
+constexpr double joinResidual = 2.5e-5;
 constexpr int joinDepth = 30;
+// The last Newton step of a state of the locus, relative to its distance
+// from the reference state.
+constexpr double locusStepTolerance = 1e-10;
 
 // The reference state where a line was joined to it.
 bool isJoinedRefState(ClassPoint<2> const& p, VecMat::FixedVector<double, 2> const& U0) {
@@ -481,80 +536,98 @@ struct JoinPoint {
 // The contour of the locus does not reach the reference state, where its
 // function vanishes to second order: a line that ends within a couple of
 // cells of it is joined to it by a straight segment, whose states are not on
-// the curved locus. The join is filled with states of the locus, by
-// bisection until the locus lies within a small fraction of each state's
-// distance from the reference state of the segment between its neighbours,
-// so that a state read off the line between two of its points satisfies the
-// jump condition to that fraction.
-void HugoniotClassification<2>::fillJoinsToRefState(Line& line) const {
+// the curved locus; and where the locus runs through the reference state,
+// the states next to it on either side may lie far apart compared with
+// their distance from it. A state read off such a chord is a weak shock
+// whose jump condition fails by a share of its size that grows as the
+// chord's length over its distance from the reference state. Every chord
+// longer than half its distance from the reference state (the joins among
+// them) is filled with states of the locus, by bisection until the shock
+// read off halfway between two neighbours, state and speed interpolated,
+// satisfies its jump condition to joinResidual of its flux jump. The states
+// are kept whatever their type; where it changes along a filled chord, the
+// line is split (closeLine).
+void HugoniotClassification<2>::fillNearRefState(Line& line, std::vector<Iter>& changes) const {
   if (!isRefStateHyperbolic_ || line.size() < 2) return;
-  auto isRef = [this](ClassPoint<2> const& p) { return isJoinedRefState(p, actual_refState_); };
-  if (isRef(line.front())) fillJoin(line, line.begin(), std::next(line.begin()));
-  if (isRef(line.back())) fillJoin(line, std::prev(line.end()), std::prev(line.end(), 2));
+  DVec const U0 = actual_refState_;
+  auto isRef = [&U0](ClassPoint<2> const& p) { return isJoinedRefState(p, U0); };
+  // The state next to a join is a state inside the line, classified as the
+  // states of the join will be (addRefStateIfNecessary gave it the type of
+  // its neighbour, or that of the weak shock found from it).
+  if (line.size() > 2) {
+    if (isRef(line.front())) {
+      ClassPoint<2>& E = *std::next(line.begin());
+      if (!isRef(E)) E.viscSignsType_ = makePoint(E.coords_).viscSignsType_;
+    }
+    if (isRef(line.back())) {
+      ClassPoint<2>& E = *std::prev(line.end(), 2);
+      if (!isRef(E)) E.viscSignsType_ = makePoint(E.coords_).viscSignsType_;
+    }
+  }
+  for (Iter a = line.begin(), b = std::next(a); b != line.end(); a = b, ++b) {
+    DVec const d = b->coords_ - a->coords_;
+    double const length = norm(d);
+    if (length == 0.0) continue;
+    // The distance of U0 from the chord.
+    double const t = std::clamp(((U0 - a->coords_) * d) / (length * length), 0.0, 1.0);
+    if (2.0 * length > norm(a->coords_ + t * d - U0)) fillChord(line, a, b, changes);
+  }
 }
 
-
-void HugoniotClassification<2>::fillJoin(Line& line, Iter ref, Iter other) const {
+void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, std::vector<Iter>& changes) const {
   DVec const U0 = actual_refState_;
-  DVec const E = other->coords_;
-  if (norm(E - U0) == 0.0 || isJoinedRefState(*other, U0)) return;
-  ViscSignsType const type = other->viscSignsType_;
-  // The states of the join, ordered from the reference state (t = 0) to E
-  // (t = 1).
-  std::list<JoinPoint> points{{0.0, 0.0, ref->shockSpeed_, *ref}, {1.0, 0.0, other->shockSpeed_, *other}};
-  auto refine = [&](auto&& self, std::list<JoinPoint>::iterator a, int depth) -> void {
-    auto const b = std::next(a);
-    if (depth >= joinDepth) return;
-    double t = 0.5 * (a->t + b->t), s = 0.5 * (a->s + b->s), sigma = 0.5 * (a->sigma + b->sigma);
-    std::optional<ClassPoint<2>> const found = locusAbove(E, t, s, sigma);
-    // A state of another type would split the line; the join is left as it
-    // is there.
-    if (!found || found->viscSignsType_ != type) return;
-    DVec const middle = 0.5 * (a->point.coords_ + b->point.coords_);
-    double const deviation = norm(found->coords_ - middle);
-    double const distance = norm(found->coords_ - U0);
-    auto const m = points.insert(b, JoinPoint{t, s, sigma, *found});
-    if (deviation <= joinDeviation * distance) return;
-    self(self, a, depth + 1);
+  DVec const A = a->coords_;
+  DVec const d = b->coords_ - A;
+  DVec G0, F0;
+  accumulationAndFlux(law_, U0, G0, F0);
+  // The states of the chord, ordered from a (t = 0) to b (t = 1).
+  std::list<JoinPoint> points{{0.0, 0.0, a->shockSpeed_, *a}, {1.0, 0.0, b->shockSpeed_, *b}};
+  auto refine = [&](auto&& self, std::list<JoinPoint>::iterator l, int depth) -> void {
+    auto const r = std::next(l);
+    // The shock read off halfway between the two states, state and speed
+    // interpolated, against its jump condition.
+    DVec const middle = 0.5 * (l->point.coords_ + r->point.coords_);
+    double const speed = 0.5 * (l->point.shockSpeed_ + r->point.shockSpeed_);
+    DVec G, F;
+    accumulationAndFlux(law_, middle, G, F);
+    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) || depth >= joinDepth) return;
+    double t = 0.5 * (l->t + r->t), s = 0.5 * (l->s + r->s), sigma = 0.5 * (l->sigma + r->sigma);
+    std::optional<ClassPoint<2>> const found = locusAbove(A, d, t, s, sigma, G0, F0);
+    if (!found) return;
+    auto const m = points.insert(r, JoinPoint{t, s, sigma, *found});
+    self(self, l, depth + 1);
     self(self, m, depth + 1);
   };
   refine(refine, points.begin(), 0);
   if (points.size() == 2) return;
-  // Into the line between its reference state and E, in the line's order.
   points.pop_front();
   points.pop_back();
-  bool const front = ref == line.begin();
-  for (JoinPoint const& j : points) {
-    if (front)
-      line.insert(other, j.point);
-    else
-      line.insert(ref, j.point);
-  }
-  if (!front) {
-    // Inserted before the reference state, each in front of the one after
-    // it: reverse that run so that it runs from E to the reference state.
-    auto first = std::next(other);
-    std::reverse(first, ref);
-  }
+  Iter const first = line.insert(b, points.front().point);
+  for (auto j = std::next(points.begin()); j != points.end(); ++j) line.insert(b, j->point);
+  // The types along the chord, from its first state that is not an end of
+  // the line (the ends are change points or the reference state) to its
+  // last.
+  Iter from = a == line.begin() ? first : a;
+  Iter const to = b == std::prev(line.end()) ? std::prev(b) : b;
+  for (Iter p = std::next(from); p != std::next(to); from = p, ++p)
+    if (p->viscSignsType_ != from->viscSignsType_) changes.push_back(p);
 }
 
-std::optional<ClassPoint<2>> HugoniotClassification<2>::locusAbove(DVec const& E, double t, double& s,
-                                                                    double& sigma) const {
-  // U = U0 + t d + s n with n normal to d = E - U0 and as long; the unknowns
-  // s and sigma solve F(U) - F(U0) = sigma (G(U) - G(U0)). For t > 0 the
-  // reference state itself is no solution.
+std::optional<ClassPoint<2>> HugoniotClassification<2>::locusAbove(DVec const& A, DVec const& d, double t, double& s,
+                                                                    double& sigma, DVec const& G0,
+                                                                    DVec const& F0) const {
+  // U = A + t d + s n with n normal to d and as long; the unknowns s and
+  // sigma solve F(U) - F(U0) = sigma (G(U) - G(U0)). Inside a join (A the
+  // reference state, t > 0) the reference state itself is no solution.
   DVec const U0 = actual_refState_;
-  DVec const d = E - U0;
   DVec n;
   n[0] = -d[1];
   n[1] = d[0];
-  DVec G0, F0;
-  accumulationAndFlux(law_, U0, G0, F0);
   DVec G, F;
   ConsLaw<2>::DMat DG, DF;
   ConsLaw<2>::Hessians D2G, D2F;
   for (int k = 0; k < 40; ++k) {
-    DVec const U = U0 + t * d + s * n;
+    DVec const U = A + t * d + s * n;
     law_.evaluate(G, DG, D2G, F, DF, D2F, U, 1);
     DVec const H = (F - F0) - sigma * (G - G0);
     DVec const Hs = DF * n - sigma * (DG * n);
@@ -566,8 +639,14 @@ std::optional<ClassPoint<2>> HugoniotClassification<2>::locusAbove(DVec const& E
     s -= ds;
     sigma -= dsigma;
     if (!std::isfinite(s) || !std::isfinite(sigma) || std::abs(s) > 1.0) return std::nullopt;
-    if (std::abs(ds) <= 1e-13 && std::abs(dsigma) <= 1e-13 * (1.0 + std::abs(sigma)))
-      return makePoint(U0 + t * d + s * n);
+    // Newton's steps shrink quadratically: once a step moves the state by
+    // less than locusStepTolerance of its distance from U0 (and the speed
+    // alike), what remains is rounding. (A fixed share of the chord's
+    // length would fall below the rounding of short chords near U0.)
+    DVec const V = A + t * d + s * n;
+    if (std::abs(ds) * norm(n) <= locusStepTolerance * norm(V - U0) &&
+        std::abs(dsigma) <= locusStepTolerance * (1.0 + std::abs(sigma)))
+      return makePoint(V);
   }
   return std::nullopt;
 }

@@ -8,7 +8,12 @@
 // located (interpolated, then refined as a sonic shock by Newton's method
 // when U0 is hyperbolic), the single-signed line is closed there and a new
 // one starts. Lines that start or end next to U0 are joined to U0 itself as
-// the zero-strength shock of the slow or fast family.
+// the zero-strength shock of the slow or fast family, and so is a line that
+// runs across U0 between two states of one type, split there. Chords longer
+// than half their distance from U0 (the joins among them) are filled with
+// states of the locus, so that a weak shock read off the lines satisfies its
+// jump condition as the states do; where the type changes along a filled
+// chord, the line is split as between any two states of different types.
 //
 // Every classified point stores its eigenvalues reference-state side first
 // (entries 0, 1 at U0, entries 2, 3 at U, all minus the point's speed).
@@ -20,6 +25,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -96,20 +102,40 @@ private:
   void setupRefState();
   bool connectToRefState(DVec const& U) const;
   bool crossRefState(Line& B) const;
+  // Whether the chord from q to p, two states of one type within a cell of
+  // the reference state, passes across it (the locus runs through it
+  // between them).
+  bool passesAcrossRefState(DVec const& q, DVec const& p) const;
   ClassPoint<2> determineRefState(DVec const& U) const;
+  // The reference-state point of a line of the type that ends at U0 next
+  // to U.
+  ClassPoint<2> refStateOfType(DVec const& U, ViscSignsType type) const;
+  // The change points strictly between q and p, consecutive states of
+  // different types, in order; with mayCross, U0 itself when both lie
+  // within a cell of it.
+  Line changePointsBetween(ClassPoint<2> const& q, ClassPoint<2> const& p, bool mayCross);
+  // Moves a line to plCurve_: joined to the reference state when it stops
+  // short of it, the joins filled with states of the locus, and split where
+  // the type of those states changes.
+  void closeLine(Line& line);
   void breakIntoSingleSignedLines(Line& B, Iter A, std::size_t first);
   std::optional<std::pair<ShockWave<2>, std::size_t>> newton(DVec const& uA, DVec const& uB, std::size_t first) const;
   std::optional<SignChange> detectSignChange(DVec const& uA, DVec const& uB, std::size_t first) const;
   ClassPoint<2> getChangePoint(DVec const& uA, DVec const& uM, DVec const& uB) const;
   void trimSingleSignedLines(Line& L) const;
   void addRefStateIfNecessary(Line& cur) const;
-  // The straight join between the reference state at an end of the line
-  // and the point next to it, filled with states of the locus.
-  void fillJoinsToRefState(Line& line) const;
-  void fillJoin(Line& line, Iter ref, Iter other) const;
-  // The state of the locus above the point t of the join from the reference
-  // state to E, by Newton's method from the shift s and the speed sigma.
-  std::optional<ClassPoint<2>> locusAbove(DVec const& E, double t, double& s, double& sigma) const;
+  // The chords of the line that pass closer to the reference state than
+  // twice their length (the joins to it among them), filled with states of
+  // the locus whatever their type; each state of a filled chord whose type
+  // differs from its predecessor's is appended to changes, in the line's
+  // order.
+  void fillNearRefState(Line& line, std::vector<Iter>& changes) const;
+  void fillChord(Line& line, Iter a, Iter b, std::vector<Iter>& changes) const;
+  // The state of the locus above the point t of the chord from A along d,
+  // by Newton's method from the shift s (along the normal of d) and the
+  // speed sigma; G0 and F0 are the accumulation and flux at U0.
+  std::optional<ClassPoint<2>> locusAbove(DVec const& A, DVec const& d, double t, double& s, double& sigma,
+                                          DVec const& G0, DVec const& F0) const;
 
   ConsLaw<2> const& law_;
   Scales<2> const& scales_;
