@@ -328,11 +328,13 @@ StoresNothing const storesNothing[] = {
 };
 
 // The lines that store nothing and say nothing where a word is due, not
-// mended yet (each a search or a curve that finds nothing at the held point
-// or without the curve it needs, without saying so).
+// mended yet: each a search or a curve that finds nothing at the held point
+// (outside the domain in a fresh run) or without the curve it needs, without
+// a warning line (the change point's word is written by hand, as no WARNING
+// line).
 char const* const silentWhereAWordIsDue =
     "^(Shock Curve at provided point|Unclassified Rarefaction Curve Extension at (provided "
-    ")?point|Change Point Type at points|(Double Sonic|Secondary Bifurcation) Classification at points|(Left|Right) "
+    ")?point|Change Point Type at points|(Left|Right) "
     "Wave Curve Sec\\. Bif\\. Lines Intersection at (provided )?point|Profile Orbit at point|SS Bisection "
     "Start|SS Connection Search|Trans\\. Wave Curve Conn\\. at (provided )?point|TransWaveCurve (Guess at "
     "(provided )?point|Search|Bisection Start)|Transitional Correspondence at (provided )?point|Wave Curve "
