@@ -309,10 +309,12 @@ StoresNothing const storesNothing[] = {
      "sets a value (a box, a state, a label) and draws it", true},
     {"^(Riemann Simulation|Isocline|Rarefaction Flow|ConstEigenDir Level Curves|Transitional Plane|Transitional "
      "Riemann Problem|ConsLaw Error Flow|(Equilibria|Profile Flow|All Eigenvectors|All Invariant Manifolds|Connected "
-     "Invariant Manifolds) at speed|Second Equilibrium at (provided )?point|(ConsLaw Convergence|Show ConsLaw "
+     "Invariant Manifolds) at speed|Second Equilibrium at (provided )?point|Unclassified Rarefaction Curve Extension at "
+     "(provided )?point|(ConsLaw Convergence|Show ConsLaw "
      "Error|Profile ODE Jet .*)( at point| at provided point| on Grid)?)$",
      "a computation that is drawn (and saved by its save command) but never stored: the simulation, the orbits and "
-     "equilibria at a speed, the level curves, the law's checks, the transitional plane and problem",
+     "equilibria at a speed, the level curves, the unclassified rarefaction extension, the law's checks, the "
+     "transitional plane and problem",
      true},
     {"^((Integral|Rarefaction|Shock|Composite) Curve|Double Sonic|Secondary Bifurcation|.* Extension) Closest Point "
      "at (provided )?point$",
@@ -333,8 +335,7 @@ StoresNothing const storesNothing[] = {
 // a warning line (the change point's word is written by hand, as no WARNING
 // line).
 char const* const silentWhereAWordIsDue =
-    "^(Shock Curve at provided point|Unclassified Rarefaction Curve Extension at (provided "
-    ")?point|Change Point Type at points|(Left|Right) "
+    "^(Shock Curve at provided point|Change Point Type at points|(Left|Right) "
     "Wave Curve Sec\\. Bif\\. Lines Intersection at (provided )?point|Profile Orbit at point|SS Bisection "
     "Start|SS Connection Search|Trans\\. Wave Curve Conn\\. at (provided )?point|TransWaveCurve (Guess at "
     "(provided )?point|Search|Bisection Start)|Transitional Correspondence at (provided )?point|Wave Curve "
