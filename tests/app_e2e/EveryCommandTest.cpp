@@ -68,10 +68,11 @@ std::string const middleGuess = "0.57 0.22";
 // work area and their curtains take up to 50 s on the default 127 x 127
 // extension grid and 127 parameter points, the pair loci 7 s on the default
 // pair grids, and a curtain, which runs its command at every 50th point of
-// its curve, several seconds; the fresh runs keep the defaults.
+// its curve, up to 20 s on the default 127 x 127 work area; the fresh runs
+// keep the defaults.
 std::string const coarseGrids =
-    "Extension WorkArea Resol.: 2 33 33; Extension 1D Parameter Resol.: 33; Left WorkArea Resol.: 2 17 17; "
-    "Right WorkArea Resol.: 2 17 17; Point Frequency: 500";
+    "WorkArea Resol.: 2 65 65; Extension WorkArea Resol.: 2 33 33; Extension 1D Parameter Resol.: 33; "
+    "Left WorkArea Resol.: 2 17 17; Right WorkArea Resol.: 2 17 17; Point Frequency: 500";
 
 std::vector<std::string> vocabulary() {
   return runfiles::dataLines(std::string(ZUL_TEST_DATA_DIR) + "/vocabulary.txt");
@@ -207,6 +208,11 @@ public:
     if (std::regex_match(name, m, redraw)) return made(m[1]);
     if (std::regex_match(name, m, save)) return made(m[1]);
     if (std::regex_match(name, m, read)) {
+      // These results are saved only in the Matlab forms, which no read
+      // reads: their read runs in a fresh run only.
+      static std::set<std::string> const noTextForm{"Shock Curve", "Coincidence", "BogdanovTakens", "Double Sonic",
+                                                   "Secondary Bifurcation"};
+      if (noTextForm.count(m[1])) return {};
       std::vector<std::string> d = made(m[1]);
       d.push_back("Save " + m[1].str() + " to file: saved");
       return d;
