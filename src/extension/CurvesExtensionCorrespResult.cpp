@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "Scene.h"
 
 namespace {
@@ -23,6 +24,9 @@ void CurvesExtensionCorrespResult<Correspondence<2, ClassShockPoint<2>>, ClassSh
     DVec first;
   };
   std::vector<Kept> kept;
+  // Each extension's correspondence says itself when it finds nothing.
+  if (extension_.extensions().empty())
+    ErrorLines::warning("CurvesExtensionCorrespResult::make(): there is no extension to search (it is not made)\n");
   for (ExtensionClassified const& e : extension_.extensions()) {
     auto shock = std::make_unique<ShockWave<2>>();
     auto result = std::make_unique<Chosen>(law_, scales_, e.correspondence(), sense_, bothSides(), attributes_, guess_,

@@ -83,7 +83,7 @@ void ExtensionClassified::store(bool keep) {
   nlohmann::json j;
   to_json(j, *copy);
   // The key is the line that made the extension, so that it replays.
-  std::string const key = RunningLine::text().empty() ? std::string("ExtensionClassified") : RunningLine::text();
+  std::string const key = RunningLine::keyOr("ExtensionClassified");
   Table<GeomRepresentable>::store(key, copy);
   JSONTable::store(key, std::move(j));
 }

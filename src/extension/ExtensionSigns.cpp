@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "ErrorLines.h"
 #include "GUI.h"
 #include "Text.h"
 #include "settings/EnumIO.h"
@@ -12,7 +13,10 @@ void ExtensionSigns::make() {
   text_.clear();
   auto const& correspondence = extension_.correspondence();
   found_ = correspondence.isValid();
-  if (!found_) return;
+  if (!found_) {
+    ErrorLines::warning("ExtensionSigns::make(): the extension has no correspondence to classify (it is not made)\n");
+    return;
+  }
   bool const side = sense_ == Sense::Forward;
   using Corresp = Correspondence<2, ClassShockPoint<2>>;
   Corresp::Iterator it{};

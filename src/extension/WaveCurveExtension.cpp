@@ -40,7 +40,7 @@ void WaveCurveExtension::make() {
 void WaveCurveExtension::store(bool keep) {
   if (!keep) return;
   std::ostringstream key;
-  key << closestPoint_.name() << " Extension at point: " << closestPoint_.closestPoint();
+  key << closestPoint_.commandName() << " Extension at point: " << closestPoint_.closestPoint();
   auto const copy = std::make_shared<WaveCurveExtension>(*this);
   Table<GeomRepresentable>::store(key.str(), copy);
   JSONTable::store(key.str(), nlohmann::json(*copy));

@@ -1,5 +1,6 @@
 #include "extension/WaveCurveWorkAreaExtension.h"
 
+#include "ErrorLines.h"
 #include "extension/WorkAreaRuns.h"
 
 WaveCurveWorkAreaExtension::WaveCurveWorkAreaExtension(
@@ -23,6 +24,9 @@ void WaveCurveWorkAreaExtension::extract_lCurves(std::list<std::vector<DVec>>& o
 void WaveCurveWorkAreaExtension::setUpCurves(std::vector<::Curve<2>>& curves) {
   std::list<std::vector<DVec>> runs;
   extract_lCurves(runs);
+  if (runs.empty())
+    ErrorLines::warning("WaveCurveWorkAreaExtension::make(): the wave curve has no two states in a row inside the work "
+                        "area (or is not made)\n");
   curves.assign(runs.size(), ::Curve<2>());
   auto it = curves.begin();
   for (auto& run : runs) (it++)->vCurve_ = std::move(run);

@@ -5,7 +5,7 @@
 // are measured: the reference states (Left) or the opposite states. It has
 // no markers of its own; store is the search's (the found state current,
 // the speed unset, and with keep the entry "Transitional Boundary Closest
-// PLPoint at point: x y").
+// Point at point: x y").
 #include <string>
 
 #include "orbits/TransMapPointInterpolatable.h"

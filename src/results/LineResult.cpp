@@ -5,6 +5,7 @@
 #include "Point.h"
 #include "Scene.h"
 #include "results/JSONTable.h"
+#include "results/RunningLine.h"
 #include "graphutil/PointLine.h"
 #include "results/Table.h"
 
@@ -50,7 +51,8 @@ plenar::GeomObj LineResult<2>::geomObj(plenar::Space const& space) const {
 
 void LineResult<2>::store(bool keep) {
   if (!keep) return;
-  std::string const key = name() + " LineResult at points";
+  // The line that drew it, which draws it again.
+  std::string const key = RunningLine::keyOr(name() + " LineResult at points");
   auto const copy = std::make_shared<LineResult<2>>(*this);
   Table<GeomRepresentable>::store(key, copy);
   JSONTable::store(key, *copy);

@@ -46,8 +46,9 @@ class LineResult;
 // A line as a result. Its picture is the segment (and, if asked, its two end
 // points); while the only-first-point flag is set, the next picture is the
 // first point alone (and the drawing clears the flag).
-// store(true) keeps a copy under name + " LineResult at points"; unlike most
-// results it leaves the current state alone.
+// store(true) keeps a copy under the line that drew it (name + " LineResult
+// at points" when no line runs); unlike most results it leaves the current
+// state alone.
 template <>
 class LineResult<2> : public Line<2>, public Result {
 public:

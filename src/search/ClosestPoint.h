@@ -9,7 +9,9 @@
 // first met; it writes the found state into the caller's output point and
 // leaves the interpolated typed point as the single point of the solution
 // list. store() makes the found state the current state and, with keep,
-// records the search in the stored-result table and the JSON table.
+// records the search in the stored-result table and the JSON table under
+// the line that finds the point again: name + " Closest Point at point: "
+// and the found state.
 //
 // Distances are plain Euclidean norms in the state plane. A segment from X0
 // to X1 offers the foot of the perpendicular from the guess when it falls
@@ -254,7 +256,7 @@ void ClosestPoint<P, N, R>::store(bool keep) {
   CurrentStateSpeed<2>::unsetSpeed();
   if (!keep) return;
   std::ostringstream key;
-  key << name_ << " Closest PLPoint at point: " << outPoint_[0] << ' ' << outPoint_[1];
+  key << name_ << " Closest Point at point: " << outPoint_[0] << ' ' << outPoint_[1];
   auto copy = std::make_shared<ClosestPoint>(*this);
   nlohmann::json j;
   to_json(j, *copy);

@@ -8,13 +8,15 @@
 // or stays where it lies on the segment.
 //
 // The locus is the model's when "Calculation Mode" is Model, else the
-// general one. A locus without a bond gives no text and no picture.
+// general one. A locus without a bond gives no text and no picture, and
+// says so.
 #include <iterator>
 #include <list>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "ErrorLines.h"
 #include "GUI.h"
 #include "Text.h"
 #include "results/CalcModeSelectorResult.h"
@@ -32,7 +34,10 @@ public:
     T const& locus = selector_.calcMode() == CalcMode::Model ? selector_.model() : selector_.general();
     auto const& correspondence = locus.correspondence();
     valid_ = correspondence.isValid();
-    if (!valid_) return;
+    if (!valid_) {
+      ErrorLines::warning("PairLocusSigns::make(): the locus has no correspondence to classify (it is not made)\n");
+      return;
+    }
     Consult::make();
     using Corresp = std::decay_t<decltype(correspondence)>;
     bool const side = sense_ == Sense::Forward;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -21,11 +20,7 @@ namespace {
 
 // The names of the data file; lines starting with "//" are comments.
 std::vector<std::string> expectedNames() {
-  std::ifstream in(std::string(ZUL_TEST_DATA_DIR) + "/vocabulary.txt");
-  std::vector<std::string> names;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line.rfind("//", 0) != 0) names.push_back(line);
-  return names;
+  return runfiles::dataLines(std::string(ZUL_TEST_DATA_DIR) + "/vocabulary.txt");
 }
 
 std::string joined(std::vector<std::string> const& names) {

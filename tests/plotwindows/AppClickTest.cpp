@@ -234,10 +234,10 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
     std::vector<DVec2*> values;  // what the pick sets and the replay sets again
     char const* warning;         // what the pick and its replay warn of (a stated limit)
     char const* before = nullptr;  // lines run before the pick, which the case's listener acts on
-    // The stored entry of the replay where the pick stores none: a line
+    // The replay stores an entry where the pick stores none: a line
     // listener draws its line without storing it, its " at points" form
-    // stores it.
-    char const* replayStores = nullptr;
+    // stores it under its line.
+    bool replayStoresTheLine = false;
     // The replay starts again from the lines run before the pick (a pick
     // that stores, after lines that make what it acts on).
     bool beforeAgain = false;
@@ -247,13 +247,13 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
        {&z.labeler.startingPoint_, &z.labeler.endingPoint_}, nullptr},
       {"Temp Line", &z.tempLineListener, &window(), "Temp Line at points", Pick::TwoClicks,
        {&z.tempLine.startingPoint_, &z.tempLine.endingPoint_}, nullptr, nullptr,
-       "Temp LineResult at points"},
+       true},
       {"Temp Param Line", &z.tempParamLineListener, &param, "Temp Param Line at points", Pick::TwoClicks,
        {&z.tempParamLine.startingPoint_, &z.tempParamLine.endingPoint_}, nullptr, nullptr,
-       "Temp Param LineResult at points"},
+       true},
       {"Sotomayor Line", &z.sotomayorListener, &window(), "Sotomayor Line at points", Pick::TwoClicks,
        {&z.sotomayorLine.startingPoint_, &z.sotomayorLine.endingPoint_}, nullptr, nullptr,
-       "Sotomayor LineResult at points"},
+       true},
       {"Select Flux Params", &z.selectFluxParamsListener, &param, "Flux Params", Pick::OneClick, {}, nullptr},
       {"Select View", &z.selectViewListener, &window(), "Select View at points", Pick::TwoClicks, {}, nullptr},
       {"Select WorkArea", &z.selectWorkAreaListener, &window(), "Select WorkArea at points", Pick::TwoClicks, {},
@@ -279,7 +279,7 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       // same shock and makes no locus of its own.
       {"Shock Wave", &z.shockWaveListener, &window(), "Shock Wave at point", Pick::Deferred,
        {&z.clickPoint, &z.refShockWave.oppState_}, nullptr,
-       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nHugoniot at point: 0.2 0.3\n", false, true},
       {"Vary RefState in Table", &z.varyRefStateInTableListener, &window(), "Vary RefState in Table at point",
        Pick::Deferred, {&z.refState.value_}, nullptr,
        "Erase Table\nHugoniot at point: 0.2 0.3\nSelect Last in Table\n"},
@@ -292,16 +292,16 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
       // The saddle-saddle connection listeners: the guess and the
       // connection take the clicked point, the drag moves the reference state.
       {"SS Connection Guess", &z.ssConnectionGuessListener, &window(), "SS Connection Guess at point",
-       Pick::Deferred, {&z.clickPoint}, nullptr, "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+       Pick::Deferred, {&z.clickPoint}, nullptr, "Erase Table\nHugoniot at point: 0.2 0.3\n", false, true},
       {"Saddle to Saddle Connection", &z.saddleToSaddleConnectionListener, &window(),
        "Saddle to Saddle Connection at point", Pick::Deferred, {&z.clickPoint}, nullptr,
-       "Erase Table\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nHugoniot at point: 0.2 0.3\n", false, true},
       // The drag guesses from the opposite state of the last shock, which the
       // replay does not restore: on the contoured locus both guesses find the
       // same point (the cases after it keep that mode).
       {"Saddle to Saddle Connection Drag", &z.saddleToSaddleConnectionDragListener, &window(),
        "Saddle to Saddle Connection Drag at point", Pick::Deferred, {&z.refState.value_}, nullptr,
-       "Erase Table\nCalculation Mode: General\nHugoniot at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nCalculation Mode: General\nHugoniot at point: 0.2 0.3\n", false, true},
       // The fundamental curves of the picked "RefState", and the closest
       // points of those curves (after the curve), which write OppState.
       {"Integral Curve", &z.integralCurveListener, &window(), "Integral Curve at point", Pick::Deferred,
@@ -318,18 +318,18 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
        {&z.refState.value_}, nullptr},
       {"Integral Curve Closest Point", &z.integralCurveClosestPointListener, &window(),
        "Integral Curve Closest Point at point", Pick::Deferred, {&z.secondState}, nullptr,
-       "Erase Table\nIntegral Curve at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nIntegral Curve at point: 0.2 0.3\n", false, true},
       {"Rarefaction Curve Closest Point", &z.rarefactionCurveClosestPointListener, &window(),
        "Rarefaction Curve Closest Point at point", Pick::Deferred, {&z.secondState}, nullptr,
-       "Erase Table\nRarefaction Curve at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nRarefaction Curve at point: 0.2 0.3\n", false, true},
       {"Shock Curve Closest Point", &z.shockCurveClosestPointListener, &window(), "Shock Curve Closest Point at point",
-       Pick::Deferred, {&z.secondState}, nullptr, "Erase Table\nShock Curve at point: 0.2 0.3\n", nullptr, true},
+       Pick::Deferred, {&z.secondState}, nullptr, "Erase Table\nShock Curve at point: 0.2 0.3\n", false, true},
       {"Rarefaction Curve Extension Closest Point", &z.rarefactionCurveExtensionClosestPointListener, &window(),
        "Rarefaction Curve Extension Closest Point at point", Pick::Deferred, {&z.secondState}, nullptr,
-       "Erase Table\nRarefaction Curve Extension at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nRarefaction Curve Extension at point: 0.2 0.3\n", false, true},
       {"Composite Curve Closest Point", &z.compositeCurveClosestPointListener, &window(),
        "Composite Curve Closest Point at point", Pick::Deferred, {&z.secondState}, nullptr,
-       "Erase Table\nComposite Curve at point: 0.2 0.3\n", nullptr, true},
+       "Erase Table\nComposite Curve at point: 0.2 0.3\n", false, true},
   };
   Boxes const initial(z);
   Notifier<double>& fluxParams = z.consLaw.fluxParamsNotifier();
@@ -411,7 +411,7 @@ TEST_F(AppClick, EveryListenerCommandArmsItsListenerInItsWindowAndPicksReplay) {
     }
     std::string const replayed = out.take();
     EXPECT_NE(replayed.find(expected + "\n"), std::string::npos) << replayed;
-    EXPECT_EQ(tableKeys(), c.replayStores ? std::vector<std::string>{c.replayStores} : keys);
+    EXPECT_EQ(tableKeys(), c.replayStoresTheLine ? std::vector<std::string>{expected} : keys);
     expectSameBoxes(Boxes(z), picked);
     for (std::size_t i = 0; i < c.values.size(); ++i) {
       EXPECT_NEAR((*c.values[i])[0], pickedValues[i][0], 1e-5) << "value " << i;

@@ -144,7 +144,7 @@ TEST(TransMapClosestPoint, StoringRecordsTheFoundStateAndUnsetsTheSpeed) {
   std::size_t const before = JSONTable::size();
   f.search.store(true);
   std::ostringstream key;
-  key << "Transitional Boundary Closest PLPoint at point: " << f.out[0] << ' ' << f.out[1];
+  key << "Transitional Boundary Closest Point at point: " << f.out[0] << ' ' << f.out[1];
   ASSERT_EQ(JSONTable::size(), before + 1);
   EXPECT_EQ(JSONTable::lastIter()->first, key.str());
   EXPECT_EQ(Table<GeomRepresentable>::tableList().back().first, key.str());

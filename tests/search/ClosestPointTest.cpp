@@ -220,7 +220,7 @@ TEST(ClosestPoint, StorePublishesTheStateAndWithKeepRecordsOnce) {
   s.store(true);
   ASSERT_EQ(Table<GeomRepresentable>::tableList().size(), tableBefore + 1);
   ASSERT_EQ(JSONTable::size(), jsonBefore + 1);
-  std::string const key = "Test Closest PLPoint at point: 0.25 0";
+  std::string const key = "Test Closest Point at point: 0.25 0";
   EXPECT_NE(Table<GeomRepresentable>::findcEntry(key), Table<GeomRepresentable>::tableList().cend());
   auto const last = JSONTable::lastIter();
   EXPECT_EQ(last->first, key);

@@ -111,7 +111,7 @@ TEST_F(SearchCommands, TheHugoniotClosestPointIsOnTheLocusNearestToTheGuessAndSt
   // no point of the locus nearer to the guess.
   EXPECT_LT(rhResidual(u0, x), 5e-5);
   EXPECT_NEAR(norm(x - guess), nearest(guess, zul().hugoniotCurves.selected()), 1e-12);
-  std::string const key = "Hugoniot Closest PLPoint at point: " + text(x);
+  std::string const key = "Hugoniot Closest Point at point: " + text(x);
   EXPECT_EQ(keys, std::vector<std::string>{key});
   ASSERT_EQ(JSONTable::size(), jsonBefore + 1);
   EXPECT_EQ(JSONTable::lastIter()->first, key);

@@ -33,6 +33,15 @@ inline std::vector<std::string> lines(std::string const& text) {
   return result;
 }
 
+// The lines of a data file that are neither empty nor comments (lines that
+// begin with `comment`), in their order.
+inline std::vector<std::string> dataLines(std::filesystem::path const& p, std::string const& comment = "//") {
+  std::vector<std::string> result;
+  for (auto& line : lines(readFile(p)))
+    if (!line.empty() && line.rfind(comment, 0) != 0) result.push_back(std::move(line));
+  return result;
+}
+
 // A fresh folder for the running test, removed afterwards.
 class TestFolder : public ::testing::Test {
 protected:

@@ -107,7 +107,9 @@ TEST(RarefactionCurve, NotHyperbolicOrOutsideTheBoundary) {
   outside.rarefaction.make();
   ASSERT_FALSE(outside.rarefaction.states().empty());
   outside.refState = vec(2.0, 0.0);
-  EXPECT_EQ(captureStderr([&] { outside.rarefaction.make(); }), "");
+  EXPECT_EQ(captureStderr([&] { outside.rarefaction.make(); }),
+            "WARNING: RarefactionCurve<N>::make(): refState 2 0 lies outside the domain\n"
+            "No rarefaction curve starts there\n");
   EXPECT_TRUE(outside.rarefaction.states().empty());
   EXPECT_TRUE(outside.rarefaction.speeds().empty());
 }

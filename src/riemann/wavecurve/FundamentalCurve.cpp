@@ -57,6 +57,14 @@ bool FundamentalCurve<2>::refusedAsNotHyperbolic(char const* className, char con
   return true;
 }
 
+bool FundamentalCurve<2>::refusedOutside(Boundary<2> const& boundary, char const* className,
+                                         char const* consequence) const {
+  if (boundary.inside(actualRefState_)) return false;
+  ErrorLines::warning(className, "::make(): ", "refState ", actualRefState_, " lies outside the domain\n", consequence,
+                      '\n');
+  return true;
+}
+
 void FundamentalCurve<2>::record(std::string const& prefix, std::shared_ptr<GeomRepresentable> copy,
                                  nlohmann::json const& json) const {
   std::ostringstream key;

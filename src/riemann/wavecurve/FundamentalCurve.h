@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Color.h"
+#include "numerics/basics/Boundary.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLaw.h"
@@ -73,6 +74,9 @@ protected:
   // warning of `className`'s make, the state and `consequence`, and answers
   // true (the make then stops, the curve stays as it was).
   bool refusedAsNotHyperbolic(char const* className, char const* consequence) const;
+  // When the state the curve starts from (after make) lies outside the
+  // domain: the same warning for that state, and true.
+  bool refusedOutside(Boundary<2> const& boundary, char const* className, char const* consequence) const;
   // Records a stored copy and its JSON under prefix + the snapshot's state.
   void record(std::string const& prefix, std::shared_ptr<GeomRepresentable> copy,
               nlohmann::json const& json) const;

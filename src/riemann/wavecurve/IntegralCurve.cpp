@@ -53,7 +53,7 @@ void IntegralCurve<2>::make() {
   speedListList_.clear();
   rhCurve_.clear();
   forgetPictures();
-  if (!boundary_.inside(actualRefState_)) return;
+  if (refusedOutside(boundary_, "IntegralCurve<N>", "No integral curve goes through there")) return;
   makeHalf(Sense::Forward, forwardStates_, forwardSpeeds_);
   makeHalf(Sense::Backward, backwardStates_, backwardSpeeds_);
   forgetPictures();

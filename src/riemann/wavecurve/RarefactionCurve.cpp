@@ -49,7 +49,7 @@ void RarefactionCurve<2>::make() {
   stateList_.clear();
   rhCurve_.clear();
   forgetPictures();
-  if (!boundary_.inside(actualRefState_)) return;
+  if (refusedOutside(boundary_, "RarefactionCurve<N>", "No rarefaction curve starts there")) return;
 
   orbit_.orbitState().setUp(actualRefState_, actualRefState_, actualRefState_, 0.0, config_.stepSize, 0);
   orbit_.backward = actualSense_ == Sense::Backward;

@@ -12,12 +12,14 @@
 
 WaveCurveClosestPoint<2>::WaveCurveClosestPoint(std::string name, Scales<2> const& scales,
                                                  SearchableContainer<WaveCurveComponent<2>> const& container,
-                                                 DVec const& refPoint, DVec& guess, DVec& outPoint)
+                                                 DVec const& refPoint, DVec& guess, DVec& outPoint,
+                                                 std::string commandName)
     : Base(container, guess, outPoint),
       scales_(scales),
       refPoint_(refPoint),
       guess_(guess),
       name_(std::move(name)),
+      commandName_(commandName.empty() ? name_ : std::move(commandName)),
       closestPointMarkers_(scales, MarkerSet<2>::ClosestPointMarker, plenar::Color::CORAL),
       refPointMarkers_(scales, MarkerSet<2>::ClosestPointMarker, plenar::Color::CORAL) {}
 
@@ -40,7 +42,7 @@ void WaveCurveClosestPoint<2>::store(bool keep) {
   CurrentStateSpeed<2>::setSpeed(interpPointPtr_->speed());
   if (!keep) return;
   std::ostringstream key;
-  key << name_ << " Closest Point at point: " << interpPointPtr_->state();
+  key << commandName_ << " Closest Point at point: " << interpPointPtr_->state();
   Table<GeomRepresentable>::store(key.str(), std::make_shared<WaveCurveClosestPoint<2>>(*this));
 }
 

@@ -11,8 +11,9 @@
 // vertical wave-manifold view); a make that finds nothing warns ("no
 // closest point was found; wave curve is empty") and keeps the markers.
 // store makes the found state and speed current and, with keep, records a
-// copy under name + " Closest Point at point: " and the state; it does
-// nothing when nothing was found.
+// copy under the command line that finds it again: the curve's command name
+// (its name unless given apart) + " Closest Point at point: " and the state;
+// it does nothing when nothing was found.
 #include <string>
 
 #include "numerics/basics/FixedVector.h"
@@ -37,18 +38,20 @@ public:
                                         WaveCurveComponent<2>, MultiSpaceResult>;
   using DVec = VecMat::FixedVector<double, 2>;
 
-  // All but the name by reference: the guess is the state the search starts
-  // from (a listener writes the click into it), the output point receives
-  // the state found.
+  // All but the names by reference: the guess is the state the search
+  // starts from (a listener writes the click into it), the output point
+  // receives the state found. The command name begins the names of the
+  // curve's commands; empty, it is the name.
   WaveCurveClosestPoint(std::string name, Scales<2> const& scales,
                         SearchableContainer<WaveCurveComponent<2>> const& container, DVec const& refPoint,
-                        DVec& guess, DVec& outPoint);
+                        DVec& guess, DVec& outPoint, std::string commandName = {});
   WaveCurveClosestPoint(WaveCurveClosestPoint const&) = default;
   WaveCurveClosestPoint& operator=(WaveCurveClosestPoint const&) = delete;
 
   void make() override;
   void store(bool keep) override;
   std::string const& name() const override { return name_; }
+  std::string const& commandName() const { return commandName_; }
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
 
   // The state the search starts from, for the listeners that write it.
@@ -61,6 +64,7 @@ private:
   DVec const& refPoint_;
   DVec& guess_;
   std::string name_;
+  std::string commandName_;
   MarkerSet<2> closestPointMarkers_;
   MarkerSet<2> refPointMarkers_;
 };
