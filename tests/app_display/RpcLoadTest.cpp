@@ -7,6 +7,7 @@
 // which calls ran. Each test uses a port of its own.
 #include <gtest/gtest.h>
 
+#include <grpc/support/cpu.h>
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
@@ -379,8 +380,11 @@ TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
   int const longLived = int(std::count_if(outcomes.begin(), outcomes.end(), [](Outcome const& o) { return !o.shortLived; }));
   EXPECT_GE(answered, longLived);
   // gRPC's own threads, the toolkit's and OpenMP's, and at most the bounded
-  // number of call threads.
-  EXPECT_LE(most - baseline, 24) << "baseline " << baseline << ", most " << most;
+  // number of call threads (24 together); besides them gRPC's core executor,
+  // which under load grows towards twice the processor count that gRPC
+  // counts, whatever the number of clients.
+  int const executor = 2 * int(gpr_cpu_num_cores());
+  EXPECT_LE(most - baseline, 24 + executor) << "baseline " << baseline << ", most " << most;
   std::cout << "threads: baseline " << baseline << ", most under load " << most << "; " << answered
             << " of 2000 calls answered\n";
 
