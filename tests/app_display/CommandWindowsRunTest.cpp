@@ -22,6 +22,7 @@
 
 #include <sys/wait.h>
 
+#include "GUI.h"
 #include "TestFiles.h"
 #include "PanelControls.h"
 #include "PlacesRun.h"
@@ -175,6 +176,9 @@ std::string moveAway(Placed const& window) {
 }  // namespace
 
 TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
+  // The controls are placed on windows of the test's own (without a display
+  // FLTK would end the test program).
+  ASSERT_TRUE(plenar::GUI::hasDisplay());
   Places const& at = places();
   bool const split = GetParam().name != "movable";
   if (split)

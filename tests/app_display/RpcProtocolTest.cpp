@@ -40,13 +40,15 @@ std::string const noResult = "[ \"No result was stored\" ]";
 
 class RpcRun : public runfiles::TestFolder {
 protected:
-  // Starts zul -p rpc on the port and waits until it listens.
+  // Starts zul -p rpc on the port and waits until it listens. The client
+  // exists also when the program does not start, so that the test's calls
+  // fail instead of the test program.
   void startOn(int port) {
     address_ = "127.0.0.1:" + std::to_string(port);
-    run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_);
-    ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
     channel_ = grpc::CreateChannel(address_, grpc::InsecureChannelCredentials());
     stub_ = zulrpc::ZULrpc::NewStub(channel_);
+    run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_);
+    ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
   }
   void TearDown() override {
     run_.reset();
