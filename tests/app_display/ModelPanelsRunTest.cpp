@@ -128,7 +128,7 @@ TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunRepl
   ASSERT_TRUE(plenar::GUI::hasDisplay());
   ModelPlaces const& at = modelPlaces();
   ASSERT_TRUE(at.capillarityForm.found && at.lineLabel.found && at.transitionalPlane.found);
-  std::string const address = "127.0.0.1:50148";
+  std::string const address = freeLoopbackAddress();
   std::vector<PanelLine> const panels{
       {"Viscosity Params Settings...", "Viscosity Params Settings"},
       {"Bifurcation Loci Settings...", "Bifurcation Loci Settings"},

@@ -45,8 +45,6 @@ namespace {
 
 struct SmokeBehaviour {
   std::string name;
-  std::string address;       // of the run of the computations
-  std::string panelAddress;  // of the run of the panels
 };
 
 // The panel commands of the program's vocabulary (the names ending in
@@ -214,7 +212,7 @@ protected:
 
 TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRunQuits) {
   std::string const behaviour = GetParam().name;
-  std::string const address = GetParam().address;
+  std::string const address = freeLoopbackAddress();
   std::string const stateTitle = "state space: (sw, so)-space";
   ZulRun run(dir_, "-p rpc --windows " + behaviour + " --listen " + address + " -o run.out");
   ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
@@ -321,7 +319,7 @@ TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRu
 
 // A run of the same behaviour that runs every panel command twice.
 TEST_P(SmokeRun, EveryPanelCommandRunsTwiceAndTheRunQuits) {
-  std::string const address = GetParam().panelAddress;
+  std::string const address = freeLoopbackAddress();
   ZulRun run(dir_, "-p rpc --windows " + GetParam().name + " --listen " + address + " -o run.out");
   ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
   auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
@@ -368,7 +366,5 @@ TEST_P(SmokeRun, EveryPanelCommandRunsTwiceAndTheRunQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, SmokeRun,
-                         ::testing::Values(SmokeBehaviour{"movable", "127.0.0.1:50271", "127.0.0.1:50274"},
-                                           SmokeBehaviour{"fixed", "127.0.0.1:50272", "127.0.0.1:50275"},
-                                           SmokeBehaviour{"tiled", "127.0.0.1:50273", "127.0.0.1:50276"}),
+                         ::testing::Values(SmokeBehaviour{"movable"}, SmokeBehaviour{"fixed"}, SmokeBehaviour{"tiled"}),
                          [](auto const& info) { return info.param.name; });
