@@ -6,37 +6,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LoopbackAddress.h"
 #include "TestFiles.h"
-
-// A loopback address for a run's RPC service on a port that no socket holds:
-// the port the kernel gives a socket bound to port 0, closed again at once
-// (a socket that never connected leaves the port free). A fixed port may be
-// held by another program, or be the local port of a connection that a test
-// made shortly before (the kernel takes those from the same range): the
-// run's bind then fails.
-inline std::string freeLoopbackAddress() {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  socklen_t size = sizeof address;
-  int const s = socket(AF_INET, SOCK_STREAM, 0);
-  bool const bound = s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                     getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-  if (s >= 0) close(s);
-  if (!bound) throw std::runtime_error("no free loopback port");
-  return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-}
 
 // One run of zul in its own folder: standard output and error go to files.
 // The environment variable ZUL_RUN_WRAPPER, when set, is a command the
