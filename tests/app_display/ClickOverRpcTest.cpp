@@ -33,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(ClickOverRpc, TheWindowsOpenAndAClickAfterHugoniotStoresTheLocus) {
-  std::string const address = "127.0.0.1:50181";
+  std::string const address = freeLoopbackAddress();
   ZulRun run(dir_, "-p rpc --listen " + address);
   auto const stub = rpcClient(run, address);
   ASSERT_TRUE(stub) << run.err();

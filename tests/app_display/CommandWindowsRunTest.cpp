@@ -22,6 +22,7 @@
 
 #include <sys/wait.h>
 
+#include "GUI.h"
 #include "TestFiles.h"
 #include "PanelControls.h"
 #include "PlacesRun.h"
@@ -151,7 +152,6 @@ Places const& places() {
 
 struct Behaviour {
   std::string name;
-  std::string address;
 };
 
 class CommandWindowsRun : public runfiles::TestFolder, public ::testing::WithParamInterface<Behaviour> {
@@ -175,6 +175,9 @@ std::string moveAway(Placed const& window) {
 }  // namespace
 
 TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
+  // The controls are placed on windows of the test's own (without a display
+  // FLTK would end the test program).
+  ASSERT_TRUE(plenar::GUI::hasDisplay());
   Places const& at = places();
   bool const split = GetParam().name != "movable";
   if (split)
@@ -184,7 +187,7 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
     ASSERT_TRUE(at.mainSelectState.found && at.mainHugoniotLoci.found && at.mainSettings.found &&
                 at.mainModifiers.found &&
                 at.panelHugoniot.found && at.panelRedraw.found && at.panelLowerLeft.found);
-  std::string const address = GetParam().address;
+  std::string const address = freeLoopbackAddress();
   std::string out;
   {
     ZulRun run(dir_, "-p rpc --windows " + GetParam().name + " --listen " + address + " -o run.out");
@@ -308,7 +311,5 @@ TEST_P(CommandWindowsRun, TheWindowsOfTheBehaviourTakePressesAndTheRunReplays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, CommandWindowsRun,
-                         ::testing::Values(Behaviour{"fixed", "127.0.0.1:50191"},
-                                           Behaviour{"tiled", "127.0.0.1:50192"},
-                                           Behaviour{"movable", "127.0.0.1:50193"}),
+                         ::testing::Values(Behaviour{"fixed"}, Behaviour{"tiled"}, Behaviour{"movable"}),
                          [](auto const& info) { return info.param.name; });

@@ -77,7 +77,7 @@ TEST_F(FeaturePanelsOverRpc, PanelLinesOpenTheFeaturePanelsAndPressesRunAndRepla
   Places const p = places();
   ASSERT_TRUE(p.inflection.found && p.bifurcationSettings.found && p.signsChoice.found &&
               p.profileOrbitConfig.found);
-  std::string const address = "127.0.0.1:50193";
+  std::string const address = freeLoopbackAddress();
   // The panels the panel lines open, by line and title.
   std::vector<PanelLine> const panels{
       {"Bifurcation Loci...", "Bifurcation Loci"},

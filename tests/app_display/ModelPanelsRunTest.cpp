@@ -39,6 +39,7 @@
 #include "ScreenPresses.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
+#include "GUI.h"
 #include "TestFiles.h"
 #include "WindowTree.h"
 #include "ZULrpc.grpc.pb.h"
@@ -122,9 +123,12 @@ using runfiles::tableKeys;
 class ModelPanelsRun : public runfiles::TestFolder {};
 
 TEST_F(ModelPanelsRun, TheModelsPanelsTakePressesAndAParameterClickAndTheRunReplays) {
+  // The controls are placed on windows of the test's own (without a display
+  // FLTK would end the test program).
+  ASSERT_TRUE(plenar::GUI::hasDisplay());
   ModelPlaces const& at = modelPlaces();
   ASSERT_TRUE(at.capillarityForm.found && at.lineLabel.found && at.transitionalPlane.found);
-  std::string const address = "127.0.0.1:50148";
+  std::string const address = freeLoopbackAddress();
   std::vector<PanelLine> const panels{
       {"Viscosity Params Settings...", "Viscosity Params Settings"},
       {"Bifurcation Loci Settings...", "Bifurcation Loci Settings"},

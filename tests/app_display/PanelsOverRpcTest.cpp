@@ -100,7 +100,7 @@ TEST_F(PanelsOverRpc, PanelLinesOpenThePanelsPressesRunAndTheRunReplays) {
   ControlPlaces const places = controlPlaces();
   ASSERT_TRUE(places.redrawModifier.found && places.hugoniot.found && places.arrows.found &&
               places.saveEntry.found);
-  std::string const address = "127.0.0.1:50183";
+  std::string const address = freeLoopbackAddress();
   std::string out;
   std::string sent;
   {

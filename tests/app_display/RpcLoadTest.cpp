@@ -4,7 +4,7 @@
 // line started never runs it, the server's threads stay bounded, and after
 // "Quit" no line runs and the program ends. The lines are
 // comments, echoed into the journal (the output file), which therefore shows
-// which calls ran. Each test uses a port of its own.
+// which calls ran. Each test uses a free port of its own.
 #include <gtest/gtest.h>
 
 #include <grpc/support/cpu.h>
@@ -49,8 +49,8 @@ std::map<std::string, int> lineCounts(std::string const& text) {
 
 class RpcLoad : public runfiles::TestFolder {
 protected:
-  void startOn(int port) {
-    address_ = "127.0.0.1:" + std::to_string(port);
+  void start() {
+    address_ = freeLoopbackAddress();
     run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_ + " -o run.out");
     ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
   }
@@ -92,7 +92,7 @@ protected:
 // fast machine it tries again with a longer one; the journal is read from
 // its attempt's marker on.
 TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
-  startOn(50191);
+  start();
   auto slowStub = largeStub();
   ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
   std::string marker;
@@ -166,7 +166,7 @@ TEST_F(RpcLoad, CallsThatExpireOrAreCancelledWhileQueuedNeverRun) {
 // the count holds only while the slow request outlasts them (its last line
 // has not run when the last call is answered or refused).
 TEST_F(RpcLoad, CallsBeyondTheQueuesBoundAreRefusedAndTheOthersAnswered) {
-  startOn(50196);
+  start();
   auto slowStub = largeStub();
   ASSERT_TRUE(call(*slowStub, "WorkArea Resol.: 2 400 400", 60s).ok());
   std::string slow = "Send RefState: started.json";
@@ -227,7 +227,7 @@ TEST_F(RpcLoad, CallsBeyondTheQueuesBoundAreRefusedAndTheOthersAnswered) {
 // names, runs once (a loop never runs the same read line twice): each call
 // is answered and the calls after them are served.
 TEST_F(RpcLoad, ReadLinesOverRpcRunOnceAndLaterCallsAreServed) {
-  startOn(50195);
+  start();
   runfiles::writeFile(dir_ / "reads.txt", "Read: x\nSense: Backward\n");
   auto s = stub();
   EXPECT_NE(call(*s, "Read: x", 30s).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
@@ -242,7 +242,7 @@ TEST_F(RpcLoad, ReadLinesOverRpcRunOnceAndLaterCallsAreServed) {
 // A command of 5 MB is refused by the transport's 4 MiB limit on messages
 // (RESOURCE_EXHAUSTED) before it reaches the program, which goes on serving.
 TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {
-  startOn(50193);
+  start();
   auto s = stub();
   std::string const huge = "# " + std::string(5 << 20, 'x');
   EXPECT_EQ(call(*s, huge, 60s).error_code(), grpc::StatusCode::RESOURCE_EXHAUSTED);
@@ -264,7 +264,7 @@ TEST_F(RpcLoad, ACommandBeyondTheTransportsLimitIsRefusedAndTheProgramGoesOn) {
 // nothing runs after it, calls sent after its answer are refused, and the
 // program ends (with status 1, for the failed lines).
 TEST_F(RpcLoad, AHundredClientsAreServedAndQuitEndsTheRunMidLoad) {
-  startOn(50192);
+  start();
   int const baseline = threadsOf(run_->pid());
   ASSERT_GT(baseline, 0);
   std::atomic<int> most{baseline};

@@ -1,7 +1,7 @@
 // The program zul in the rpc protocol on the display of the test run, driven
 // by a gRPC client built from the program's own schema; the health-check and
 // reflection services are called with their messages written out by hand.
-// Every test uses a port of its own.
+// Every test uses a free port of its own.
 #include <gtest/gtest.h>
 
 #include <grpcpp/create_channel.h>
@@ -40,13 +40,15 @@ std::string const noResult = "[ \"No result was stored\" ]";
 
 class RpcRun : public runfiles::TestFolder {
 protected:
-  // Starts zul -p rpc on the port and waits until it listens.
-  void startOn(int port) {
-    address_ = "127.0.0.1:" + std::to_string(port);
-    run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_);
-    ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
+  // Starts zul -p rpc on a free port and waits until it listens. The client
+  // exists also when the program does not start, so that the test's calls
+  // fail instead of the test program.
+  void start() {
+    address_ = freeLoopbackAddress();
     channel_ = grpc::CreateChannel(address_, grpc::InsecureChannelCredentials());
     stub_ = zulrpc::ZULrpc::NewStub(channel_);
+    run_ = std::make_unique<ZulRun>(dir_, "-p rpc --listen " + address_);
+    ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_)) << run_->err();
   }
   void TearDown() override {
     run_.reset();
@@ -108,7 +110,7 @@ protected:
 }  // namespace
 
 TEST_F(RpcRun, HealthCheckServesAndReflectionListsTheService) {
-  startOn(50171);
+  start();
   // grpc.health.v1.HealthCheckRequest with no service name is empty; the
   // answer's field 1 (status) is SERVING = 1.
   std::string health;
@@ -139,7 +141,7 @@ TEST_F(RpcRun, HealthCheckServesAndReflectionListsTheService) {
 }
 
 TEST_F(RpcRun, AnswersTellWhatTheCommandStored) {
-  startOn(50172);
+  start();
   nlohmann::json const line = {{"endingPoint_", {{"data_", {0.3, 0.4}}}},
                                {"startingPoint_", {{"data_", {0.1, 0.2}}}}};
   nlohmann::json const second = {{"endingPoint_", {{"data_", {0.5, 0.6}}}},
@@ -184,7 +186,7 @@ TEST_F(RpcRun, AnswersTellWhatTheCommandStored) {
 // system rejects ends at once, and the next call is served at once.
 TEST_F(RpcRun, AFailedLineAnswersWithItsErrorLines) {
   std::filesystem::create_symlink("loop", dir_ / "loop");
-  startOn(50186);
+  start();
   if (HasFatalFailure()) return;
   struct Case {
     std::string request, message;
@@ -209,7 +211,7 @@ TEST_F(RpcRun, AFailedLineAnswersWithItsErrorLines) {
 }
 
 TEST_F(RpcRun, ClientsSendingAtOnceAllGetTheirAnswers) {
-  startOn(50173);
+  start();
   constexpr int clients = 6;
   constexpr int requests = 5;
   std::vector<std::thread> threads;
@@ -247,7 +249,7 @@ TEST_F(RpcRun, ClientsSendingAtOnceAllGetTheirAnswers) {
 }
 
 TEST_F(RpcRun, ASecondProgramOnATakenPortReportsAndKeepsItsGUI) {
-  startOn(50174);
+  start();
   std::filesystem::path const other = dir_ / "other";
   std::filesystem::create_directories(other);
   ZulRun second(other, "-p rpc --listen " + address_);
@@ -279,7 +281,7 @@ TEST_F(RpcRun, AGraphicsRunShowsItsWindowsUntilEnded) {
 
 TEST_F(RpcRun, AThrowingCommandIsReportedAndQuitAmidRequestsEndsTheRun) {
   runfiles::writeFile(dir_ / "bad.json", "[1, 2");
-  startOn(50175);
+  start();
   // The command throws: reported like any failing line, and answered with
   // the error line.
   grpc::Status const failed = call("Receive RefState: bad.json", 60s);
@@ -320,10 +322,11 @@ TEST_F(RpcRun, AThrowingCommandIsReportedAndQuitAmidRequestsEndsTheRun) {
 }
 
 TEST_F(RpcRun, TheListeningHostComesFromTheConfigurationAndIsShown) {
-  runfiles::writeFile(dir_ / "zul.conf", "listen=\"127.0.0.1:50176\"\n");
+  address_ = freeLoopbackAddress();
+  runfiles::writeFile(dir_ / "zul.conf", "listen=\"" + address_ + "\"\n");
   run_ = std::make_unique<ZulRun>(dir_, "-p rpc --config zul.conf");
-  ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on 127.0.0.1:50176\n")) << run_->err();
-  channel_ = grpc::CreateChannel("127.0.0.1:50176", grpc::InsecureChannelCredentials());
+  ASSERT_TRUE(run_->waitForError("ZUL RPC server: listening on " + address_ + "\n")) << run_->err();
+  channel_ = grpc::CreateChannel(address_, grpc::InsecureChannelCredentials());
   stub_ = zulrpc::ZULrpc::NewStub(channel_);
   EXPECT_EQ(send("Quit"), noExpect);
   EXPECT_EQ(run_->waitForExit(), 0) << run_->err();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TestFiles.h"
@@ -19,22 +20,32 @@ inline std::string clickAt(int x, int y) {
 }
 
 // A click into a free place of the lower part of the state-space window
-// (inside the triangle of saturations), where no other window covers it;
-// false when every place tried is covered. xdotool's answers go to the log.
+// (inside the triangle of saturations), where no other window covers it.
+// When another window lies over every place tried (movable windows that a
+// small screen makes overlap), the state-space window is raised first and
+// clicked at the first place; false without that window. xdotool's answers
+// go to the log.
 inline bool clickIntoStateSpace(std::string& log) {
   std::string const title = "state space: (sw, so)-space";
   std::string const tree = shell("xwininfo -root -tree");
   Placed const state = findWindow(tree, title);
   if (!state.found) return false;
+  auto const place = [&](double fx, double fy) {
+    return std::pair{state.x + int(fx * state.w), state.y + int(fy * state.h)};
+  };
   for (double const fy : {0.8, 0.7, 0.9})
     for (double const fx : {0.5, 0.6, 0.4, 0.7, 0.3}) {
-      int const x = state.x + int(fx * state.w), y = state.y + int(fy * state.h);
+      auto const [x, y] = place(fx, fy);
       if (!covered(tree, title, x, y)) {
         log += clickAt(x, y);
         return true;
       }
     }
-  return false;
+  log += shell("xdotool windowraise " + state.id + " 2>&1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  auto const [x, y] = place(0.5, 0.8);
+  log += clickAt(x, y);
+  return true;
 }
 
 // A window of the running program brought to the top left corner of the

@@ -18,6 +18,7 @@
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -44,8 +45,6 @@ namespace {
 
 struct SmokeBehaviour {
   std::string name;
-  std::string address;       // of the run of the computations
-  std::string panelAddress;  // of the run of the panels
 };
 
 // The panel commands of the program's vocabulary (the names ending in
@@ -132,7 +131,9 @@ std::size_t pixelsOf(WindowPicture const& p, std::array<int, 3> const& colour) {
 
 // The plot box of a 2-D plot window: the white frame's rows and columns
 // (the rows and columns with the longest white runs of the black canvas),
-// its inside without the frame.
+// its inside without the frame. A run is unbroken: the white input fields
+// of the window's bar, side by side, may together cover half of a narrow
+// window's width, each alone does not.
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool valid() const { return x1 - x0 > 20 && y1 - y0 > 20; }
@@ -142,14 +143,20 @@ Box plotBox(WindowPicture const& p) {
   auto const white = [&](int x, int y) { return p.at(x, y) == std::array<int, 3>{255, 255, 255}; };
   std::vector<int> rows, columns;
   for (int y = 0; y < p.h; ++y) {
-    int n = 0;
-    for (int x = 0; x < p.w; ++x) n += white(x, y);
-    if (n > p.w / 2) rows.push_back(y);
+    int run = 0, longest = 0;
+    for (int x = 0; x < p.w; ++x) {
+      run = white(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    if (longest > p.w / 2) rows.push_back(y);
   }
   for (int x = 0; x < p.w; ++x) {
-    int n = 0;
-    for (int y = 0; y < p.h; ++y) n += white(x, y);
-    if (n > p.h / 3) columns.push_back(x);
+    int run = 0, longest = 0;
+    for (int y = 0; y < p.h; ++y) {
+      run = white(x, y) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    if (longest > p.h / 3) columns.push_back(x);
   }
   if (rows.size() < 2 || columns.size() < 2) return {};
   return {columns.front() + 3, rows.front() + 3, columns.back() - 3, rows.back() - 3};
@@ -205,7 +212,7 @@ protected:
 
 TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRunQuits) {
   std::string const behaviour = GetParam().name;
-  std::string const address = GetParam().address;
+  std::string const address = freeLoopbackAddress();
   std::string const stateTitle = "state space: (sw, so)-space";
   ZulRun run(dir_, "-p rpc --windows " + behaviour + " --listen " + address + " -o run.out");
   ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
@@ -312,7 +319,7 @@ TEST_P(SmokeRun, EverySubsystemAndAreaChoiceRunsClicksReachTheStateSpaceAndTheRu
 
 // A run of the same behaviour that runs every panel command twice.
 TEST_P(SmokeRun, EveryPanelCommandRunsTwiceAndTheRunQuits) {
-  std::string const address = GetParam().panelAddress;
+  std::string const address = freeLoopbackAddress();
   ZulRun run(dir_, "-p rpc --windows " + GetParam().name + " --listen " + address + " -o run.out");
   ASSERT_TRUE(run.waitForError("ZUL RPC server: listening on " + address)) << run.err();
   auto stub = zulrpc::ZULrpc::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
@@ -359,7 +366,5 @@ TEST_P(SmokeRun, EveryPanelCommandRunsTwiceAndTheRunQuits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, SmokeRun,
-                         ::testing::Values(SmokeBehaviour{"movable", "127.0.0.1:50271", "127.0.0.1:50274"},
-                                           SmokeBehaviour{"fixed", "127.0.0.1:50272", "127.0.0.1:50275"},
-                                           SmokeBehaviour{"tiled", "127.0.0.1:50273", "127.0.0.1:50276"}),
+                         ::testing::Values(SmokeBehaviour{"movable"}, SmokeBehaviour{"fixed"}, SmokeBehaviour{"tiled"}),
                          [](auto const& info) { return info.param.name; });

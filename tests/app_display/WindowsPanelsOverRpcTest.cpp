@@ -22,7 +22,7 @@ namespace {
 class WindowsPanelsOverRpc : public runfiles::TestFolder {};
 
 TEST_F(WindowsPanelsOverRpc, PanelLinesOpenEveryPanelAndTheRunQuits) {
-  std::string const address = "127.0.0.1:50207";
+  std::string const address = freeLoopbackAddress();
   std::vector<PanelLine> const& panels = windowsPanelLines();
   std::string out;
   {

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "LoopbackAddress.h"
 #include "TestFiles.h"
 
 // One run of zul in its own folder: standard output and error go to files.

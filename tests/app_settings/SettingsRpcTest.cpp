@@ -87,7 +87,7 @@ TEST_F(SettingsRpc, EachSettingSetToItsDefaultIsAJsonEntryUnderItsName) {
   }
   ASSERT_GT(script.size(), 100U);
 
-  std::string const address = "127.0.0.1:50247";
+  std::string const address = freeLoopbackAddress();
   ::setenv("ZUL_DEBUG", "JSON", 1);
   ZulRun run(dir_, "-p rpc --listen " + address + " -o run.out");
   ::unsetenv("ZUL_DEBUG");

@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "LoopbackAddress.h"
 #include "app/Thread.h"
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
@@ -26,8 +27,9 @@ std::string failureText(std::exception_ptr e) {
 
 TEST(ServerTest, StartedAndAtOnceStoppedItAlwaysEnds) {
   testing::internal::CaptureStderr();
+  std::string const address = freeLoopbackAddress();
   for (int i = 0; i < 40; ++i) {
-    ZULrpcServer server("127.0.0.1:50161");
+    ZULrpcServer server(address);
     std::string failure;
     Thread<ZULrpcServer> thread(server, [&failure](std::exception_ptr e) { failure = failureText(e); });
     thread.start();
@@ -41,12 +43,13 @@ TEST(ServerTest, StartedAndAtOnceStoppedItAlwaysEnds) {
 
 TEST(ServerTest, ATakenPortFailsTheSecondServerAndItsStopIsQuiet) {
   testing::internal::CaptureStderr();
-  ZULrpcServer first("127.0.0.1:50162");
+  std::string const address = freeLoopbackAddress();
+  ZULrpcServer first(address);
   Thread<ZULrpcServer> firstThread(first);
   firstThread.start();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
-  ZULrpcServer second("127.0.0.1:50162");
+  ZULrpcServer second(address);
   std::string failure;
   Thread<ZULrpcServer> secondThread(second, [&failure](std::exception_ptr e) { failure = failureText(e); });
   secondThread.start();
@@ -55,13 +58,13 @@ TEST(ServerTest, ATakenPortFailsTheSecondServerAndItsStopIsQuiet) {
   EXPECT_NO_THROW(second.stop());
   firstThread.stop();
   std::string const err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("ZUL RPC server: listening on 127.0.0.1:50162"), std::string::npos) << err;
+  EXPECT_NE(err.find("ZUL RPC server: listening on " + address), std::string::npos) << err;
   // gRPC's own log of the failed bind stays out of the program's output.
   EXPECT_EQ(err.find("Address already in use"), std::string::npos) << err;
 }
 
 TEST(ServerTest, StartingTwiceIsALogicError) {
-  ZULrpcServer server("127.0.0.1:50163");
+  ZULrpcServer server(freeLoopbackAddress());
   server.stop();
   try {
     server.start();  // returns at once: stopped before it started
