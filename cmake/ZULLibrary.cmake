@@ -76,7 +76,9 @@ endfunction()
 # A GoogleTest program whose tests run through ctest. Tests without DISPLAY
 # run with no X display at all; DISPLAY tests run under the Xvfb that the
 # test command starts, one at a time (they share that X server and its
-# timing), while tests without a display run beside them. APPLICATION links
+# timing), while tests without a display run beside them; run where no
+# display is named, a DISPLAY program runs none of its tests and says so
+# (tests/support/DisplayTestMain.cpp). APPLICATION links
 # libZUL with the model. NO_UNITY compiles each source as a unit of its own
 # (for sources whose file-scope helpers share names).
 function(zul_test name)
@@ -100,7 +102,13 @@ function(zul_test name)
     # reference stays open and is bound lazily, that is never.
     target_link_options(${name} PRIVATE "LINKER:--allow-shlib-undefined")
   endif()
-  zul_link(${name} PRIVATE ${ARG_LINK} zul_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_DISPLAY)
+    # Without a display the program says so and runs none of its tests.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/DisplayTestMain.cpp)
+    zul_link(${name} PRIVATE ${ARG_LINK} zul_test_support GTest::gtest GTest::gmock)
+  else()
+    zul_link(${name} PRIVATE ${ARG_LINK} zul_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
   # The tests of the application (Boost's definitions, -pthread) and those of
   # the lower libraries each reuse the precompiled header of their flag set.
   if(ARG_APPLICATION OR "ZUL" IN_LIST ARG_LINK OR "tamsin" IN_LIST ARG_LINK OR "brenta" IN_LIST ARG_LINK)
