@@ -17,9 +17,6 @@
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
 // for one run of the scheme alone under a profiler.
 #include <omp.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BusyMachine.h"
 #include "ParallelLoop.h"
 
 #include "RiemannProblem.h"
@@ -106,33 +104,6 @@ double upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps
   return seconds;
 }
 
-// Child processes that keep every processor busy until destroyed; each
-// ends itself after two minutes should this program not get to stop it.
-class BusyMachine {
-public:
-  BusyMachine() {
-    for (unsigned k = 0; k < ParallelLoop::processors(); ++k) {
-      pid_t const pid = fork();
-      if (pid == 0) {
-        alarm(120);
-        volatile double x = 1;
-        for (;;) x = x * 1.0000001 + 1e-9;
-      }
-      if (pid > 0) children_.push_back(pid);
-    }
-    usleep(200000);  // let the scheduler spread them
-  }
-  ~BusyMachine() {
-    for (pid_t p : children_) kill(p, SIGKILL);
-    for (pid_t p : children_) waitpid(p, nullptr, 0);
-  }
-  BusyMachine(BusyMachine const&) = delete;
-  BusyMachine& operator=(BusyMachine const&) = delete;
-
-private:
-  std::vector<pid_t> children_;
-};
-
 // Per cell-step: the scheme's time over the upwind loop's, each the least of
 // five repetitions, the four kinds of run taking turns within a repetition
 // so that a change of the machine's load meets all of them. Returns whether
@@ -198,7 +169,7 @@ int main(int argc, char** argv) {
               "par 1 ns", "par team ns", "ser/up", "p1/up", "pT/up", "pT/ser");
   bool faster = schemeAgainstUpwind(law, steps, "idle");
   {
-    BusyMachine const busy;
+    BusyMachine const busy(120);
     faster = schemeAgainstUpwind(law, steps, "busy") && faster;
   }
   std::printf("target (parallel on the default threads no slower than serial, idle and busy): %s\n",

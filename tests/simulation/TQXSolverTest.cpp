@@ -50,22 +50,30 @@ struct Profile {
   std::vector<double> speeds;
 };
 
-Profile solve(unsigned long cells, bool adapt = false, unsigned long period = 10) {
+// One run from UL to UR, configured by `configure` after the tolerances.
+template <class Configure>
+Profile run(Configure&& configure) {
   TestLaw const law;
   NullPlotReporter reporter;
   Profile r;
   TQXSolver solver(reporter, law, UL, UR, r.states, r.speeds, false);
   solver.aTol = 1e-10;
   solver.bTol = 1e-10;
-  solver.config.nPoints = cells;
-  solver.config.finalTime = 10.0;
-  solver.config.cfl = 0.8;
-  solver.config.speedMargin = 0.5;
-  solver.config.convergenceInterval = solver.config.finalTime;
-  solver.config.adaptTimeStep = adapt;
-  solver.config.adaptationPeriod = period;
+  configure(solver);
   solver.make();
   return r;
+}
+
+Profile solve(unsigned long cells, bool adapt = false, unsigned long period = 10) {
+  return run([&](TQXSolver& solver) {
+    solver.config.nPoints = cells;
+    solver.config.finalTime = 10.0;
+    solver.config.cfl = 0.8;
+    solver.config.speedMargin = 0.5;
+    solver.config.convergenceInterval = solver.config.finalTime;
+    solver.config.adaptTimeStep = adapt;
+    solver.config.adaptationPeriod = period;
+  });
 }
 
 // The L1 distance over xi to the exact profile (midpoint sums over cells).
@@ -267,25 +275,19 @@ TEST(RiemannSimulation, DiffusionTermIsTwoSpaceStepsTimesTheViscosityMatrix) {
 TEST(TQXSolver, ParallelProfileIsTheSameOnEveryTeamAndAgreesWithTheSerialOne) {
   ParallelLoop::IgnoreLoad const idle;
   unsigned long const cells = 4000, steps = 30;
-  auto run = [&](bool parallel) {
-    TestLaw const law;
-    NullPlotReporter reporter;
-    Profile r;
-    TQXSolver solver(reporter, law, UL, UR, r.states, r.speeds, false);
-    solver.aTol = 1e-10;
-    solver.bTol = 1e-10;
-    solver.config = fixedDomainRun({UL[0], UL[1]}, {UR[0], UR[1]}, cells, steps);
-    solver.config.parallel = parallel;
-    solver.make();
-    return r;
+  auto simulate = [&](bool parallel) {
+    return run([&](TQXSolver& solver) {
+      solver.config = fixedDomainRun({UL[0], UL[1]}, {UR[0], UR[1]}, cells, steps);
+      solver.config.parallel = parallel;
+    });
   };
-  Profile const serial = run(false);
+  Profile const serial = simulate(false);
   ASSERT_EQ(serial.states.size(), cells);
   unsigned const most = std::max(2u, std::min(4u, ParallelLoop::processors()));
   Profile one;
   for (unsigned team = 1; team <= most; ++team) {
     ParallelLoop::ThreadCount const threads(static_cast<int>(team));
-    Profile const r = run(true);
+    Profile const r = simulate(true);
     ASSERT_EQ(r.states.size(), cells);
     if (team == 1) {
       one = r;
