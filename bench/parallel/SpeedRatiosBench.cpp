@@ -58,6 +58,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BusyMachine.h"
 #include "ParallelLoop.h"
 #include "RiemannProblem.h"
 #include "ScalarLaws.h"
@@ -100,29 +101,6 @@ double threadSeconds() {
 }
 
 volatile double sink = 0;
-
-// Child processes that keep every processor busy until stopped.
-class BusyMachine {
-public:
-  BusyMachine() {
-    for (unsigned k = 0; k < ParallelLoop::processors(); ++k) {
-      pid_t const pid = fork();
-      if (pid == 0) {
-        volatile double x = 1;
-        for (;;) x = x * 1.0000001 + 1e-9;
-      }
-      if (pid > 0) children_.push_back(pid);
-    }
-    usleep(200000);  // let the scheduler spread them
-  }
-  ~BusyMachine() {
-    for (pid_t p : children_) kill(p, SIGKILL);
-    for (pid_t p : children_) waitpid(p, nullptr, 0);
-  }
-
-private:
-  std::vector<pid_t> children_;
-};
 
 // --- the three-phase flux ---------------------------------------------------
 

@@ -5,17 +5,34 @@
 // terms. The adapter adds only the law's evaluation per cell, so the target
 // is a ratio of at least 0.5 at every size.
 //
-// Arguments: [steps per run, default 100].
+// Then the cost per cell-step of the Riemann simulation's scheme (the
+// terms of simulationTerms(): implicit upwind flux, a Newton solve per step)
+// against an explicit first-order upwind loop on the same law, states and
+// cells, timed in the same run: the serial discretisation, the parallel one
+// on one thread and on the default threads, on an idle machine and with
+// every processor held by spinning child processes (each ends itself after
+// two minutes at the latest). Targets: the parallel scheme on the default
+// threads is never slower than the serial one, idle or busy.
+//
+// Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
+// for one run of the scheme alone under a profiler.
 #include <omp.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BusyMachine.h"
+#include "ParallelLoop.h"
 
 #include "RiemannProblem.h"
 #include "SolverRuns.h"
 #include "TestLaw.h"
 #include "TestPhysics.h"
 #include "riemann/simulation/TQXConsLaw.h"
+#include "riemann/simulation/TQXSolver.h"
 
 namespace {
 
@@ -39,9 +56,97 @@ double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<d
   return static_cast<double>(cells) * static_cast<double>(problem.steps) / (omp_get_wtime() - start);
 }
 
+std::vector<double> const UL{0.2, 0.8}, UR{0.8, -0.4};
+
+// Seconds of one run of the simulation's scheme over `cells` cells and
+// `steps` steps; the steps taken go to `taken`.
+double schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps, bool parallel,
+                 unsigned long& taken) {
+  double epsilon = 0.0;
+  TQXConsLaw adapter(law, &epsilon);
+  NullPlotReporter reporter;
+  double const start = omp_get_wtime();
+  RiemannProblem problem(adapter, reporter, 2, 0, false, false);
+  RiemannProblemConfig c = fixedDomainRun(UL, UR, cells, steps);
+  c.parallel = parallel;
+  if (!problem.setRPC(c)) std::exit(1);
+  problem.setPDEMC(simulationTerms());
+  if (problem.startCalc("bench", 0.0, 1e-6, 1e-10, false) != 1) {
+    std::fprintf(stderr, "run failed\n");
+    std::exit(1);
+  }
+  taken = problem.steps;
+  return omp_get_wtime() - start;
+}
+
+volatile double sink = 0;
+
+// Seconds of `steps` explicit first-order upwind steps,
+// u_i -= dt/dx (F(u_i) - F(u_{i-1})), with the left state held in cell 0:
+// every characteristic speed of these states is positive.
+double upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps) {
+  using DVec = ConsLaw<2>::DVec;
+  std::vector<DVec> u(cells), f(cells);
+  for (unsigned long i = 0; i < cells; ++i)
+    for (int k = 0; k < 2; ++k) u[i][k] = 10 * i < cells ? UL[k] : UR[k];
+  double const lambda = 0.2;  // dt/dx: Courant number 0.4 at speed 2
+  ConsLaw<2>::DVec G;
+  ConsLaw<2>::DMat DG, DF;
+  ConsLaw<2>::Hessians D2G, D2F;
+  double const start = omp_get_wtime();
+  for (unsigned long n = 0; n < steps; ++n) {
+    for (unsigned long i = 0; i < cells; ++i) law.evaluate(G, DG, D2G, f[i], DF, D2F, u[i], 0);
+    for (unsigned long i = 1; i < cells; ++i)
+      for (int k = 0; k < 2; ++k) u[i][k] -= lambda * (f[i][k] - f[i - 1][k]);
+  }
+  double const seconds = omp_get_wtime() - start;
+  sink = sink + u[cells / 2][0];
+  return seconds;
+}
+
+// Per cell-step: the scheme's time over the upwind loop's, each the least of
+// five repetitions, the four kinds of run taking turns within a repetition
+// so that a change of the machine's load meets all of them. Returns whether
+// the parallel scheme on the default threads was no slower than the serial
+// one (within 5 %, the spread of repeated runs on a shared machine).
+bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const* machine) {
+  bool ok = true;
+  for (unsigned long cells : {1000ul, 10000ul}) {
+    double upwind = 1e30, serial = 1e30, one = 1e30, team = 1e30;
+    for (int r = 0; r < 5; ++r) {
+      unsigned long taken = 0;
+      upwind = std::min(upwind, upwindRun(law, cells, steps) / static_cast<double>(steps));
+      double const s = schemeRun(law, cells, steps, false, taken);
+      serial = std::min(serial, s / static_cast<double>(taken));
+      {
+        ParallelLoop::ThreadCount const single(1);
+        double const o = schemeRun(law, cells, steps, true, taken);
+        one = std::min(one, o / static_cast<double>(taken));
+      }
+      double const t = schemeRun(law, cells, steps, true, taken);
+      team = std::min(team, t / static_cast<double>(taken));
+    }
+    double const perCell = 1e9 / static_cast<double>(cells);
+    std::printf("%-5s %7lu %11.1f %11.1f %11.1f %11.1f   %6.1f %6.1f %6.1f %7.2f\n", machine, cells,
+                upwind * perCell, serial * perCell, one * perCell, team * perCell, serial / upwind, one / upwind,
+                team / upwind, team / serial);
+    ok = ok && team <= 1.05 * serial;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 3 && std::string(argv[1]) == "profile") {
+    TestLaw const law(0.0, 0.0, 1.0);
+    unsigned long taken = 0;
+    ParallelLoop::ThreadCount const threads(argc > 5 ? std::atoi(argv[5]) : omp_get_max_threads());
+    double const seconds = schemeRun(law, std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[3], nullptr, 10),
+                                     argc > 4, taken);
+    std::printf("%lu steps, %.3f s\n", taken, seconds);
+    return 0;
+  }
   unsigned long const steps = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;
   TestLaw const law(0.0, 0.0, 1.0);
   double epsilon = 0.01;
@@ -57,5 +162,17 @@ int main(int argc, char** argv) {
     ok = ok && a >= 0.5 * s;
   }
   std::printf("target (ratio >= 0.5 at every size): %s\n", ok ? "met" : "missed");
+
+  std::printf("\nscheme of the simulation against explicit upwind, %lu steps, %u default threads\n", steps,
+              ParallelLoop::teamSize());
+  std::printf("%-5s %7s %11s %11s %11s %11s   %6s %6s %6s %7s\n", "", "cells", "upwind ns", "serial ns",
+              "par 1 ns", "par team ns", "ser/up", "p1/up", "pT/up", "pT/ser");
+  bool faster = schemeAgainstUpwind(law, steps, "idle");
+  {
+    BusyMachine const busy(120);
+    faster = schemeAgainstUpwind(law, steps, "busy") && faster;
+  }
+  std::printf("target (parallel on the default threads no slower than serial, idle and busy): %s\n",
+              faster ? "met" : "missed");
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ErrorLines.h"
+#include "ParallelLoop.h"
 #include "SolverRuns.h"
 #include "StreamCapture.h"
 #include "TestLaw.h"
@@ -48,22 +50,30 @@ struct Profile {
   std::vector<double> speeds;
 };
 
-Profile solve(unsigned long cells, bool adapt = false, unsigned long period = 10) {
+// One run from UL to UR, configured by `configure` after the tolerances.
+template <class Configure>
+Profile run(Configure&& configure) {
   TestLaw const law;
   NullPlotReporter reporter;
   Profile r;
   TQXSolver solver(reporter, law, UL, UR, r.states, r.speeds, false);
   solver.aTol = 1e-10;
   solver.bTol = 1e-10;
-  solver.config.nPoints = cells;
-  solver.config.finalTime = 10.0;
-  solver.config.cfl = 0.8;
-  solver.config.speedMargin = 0.5;
-  solver.config.convergenceInterval = solver.config.finalTime;
-  solver.config.adaptTimeStep = adapt;
-  solver.config.adaptationPeriod = period;
+  configure(solver);
   solver.make();
   return r;
+}
+
+Profile solve(unsigned long cells, bool adapt = false, unsigned long period = 10) {
+  return run([&](TQXSolver& solver) {
+    solver.config.nPoints = cells;
+    solver.config.finalTime = 10.0;
+    solver.config.cfl = 0.8;
+    solver.config.speedMargin = 0.5;
+    solver.config.convergenceInterval = solver.config.finalTime;
+    solver.config.adaptTimeStep = adapt;
+    solver.config.adaptationPeriod = period;
+  });
 }
 
 // The L1 distance over xi to the exact profile (midpoint sums over cells).
@@ -250,4 +260,47 @@ TEST(RiemannSimulation, DiffusionTermIsTwoSpaceStepsTimesTheViscosityMatrix) {
       EXPECT_LT(twice, 0.02 * jump) << what << ", unknown " << which;
     }
   }
+}
+
+// The parallel discretisation deals its cell ranges and partitions to the
+// threads that are free: a simulation gives the same profile, bit for bit,
+// on one thread and on several; and it agrees with the serial
+// discretisation, which sums the same terms in another order, to within what
+// the Newton stopping rule leaves: each of the S steps stops once a
+// correction is below bTol |u|, after which the quadratically converging
+// iteration leaves at most that much, and the implicit upwind step does not
+// amplify differences (it is contractive in the maximum norm for monotone
+// fluxes), so the profiles differ by at most 2 S bTol max|u|. The mesh is
+// large enough that the assembly and the solve ask for a team.
+TEST(TQXSolver, ParallelProfileIsTheSameOnEveryTeamAndAgreesWithTheSerialOne) {
+  ParallelLoop::IgnoreLoad const idle;
+  unsigned long const cells = 4000, steps = 30;
+  auto simulate = [&](bool parallel) {
+    return run([&](TQXSolver& solver) {
+      solver.config = fixedDomainRun({UL[0], UL[1]}, {UR[0], UR[1]}, cells, steps);
+      solver.config.parallel = parallel;
+    });
+  };
+  Profile const serial = simulate(false);
+  ASSERT_EQ(serial.states.size(), cells);
+  unsigned const most = std::max(2u, std::min(4u, ParallelLoop::processors()));
+  Profile one;
+  for (unsigned team = 1; team <= most; ++team) {
+    ParallelLoop::ThreadCount const threads(static_cast<int>(team));
+    Profile const r = simulate(true);
+    ASSERT_EQ(r.states.size(), cells);
+    if (team == 1) {
+      one = r;
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(r.states.data(), one.states.data(), cells * sizeof(TQXSolver::DVec)), 0)
+        << team << " threads differ from one";
+  }
+  double largest = 0, difference = 0;
+  for (std::size_t i = 0; i < cells; ++i)
+    for (int k = 0; k < 2; ++k) {
+      largest = std::max(largest, std::abs(serial.states[i][k]));
+      difference = std::max(difference, std::abs(one.states[i][k] - serial.states[i][k]));
+    }
+  EXPECT_LE(difference, 2.0 * steps * 1e-10 * largest);
 }

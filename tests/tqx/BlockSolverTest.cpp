@@ -523,6 +523,52 @@ TEST(Partitioned, SameAnswerBitForBitOnEveryTeamSize) {
   }
 }
 
+// Blocks of two unknowns take unrolled kernels: the same operations in the
+// same order as the general loops. The general loops solve the same system
+// embedded in blocks of three, the third unknown decoupled (a unit diagonal,
+// zero couplings and right-hand side): pivoting never picks its row (its
+// entries in the first two columns are 0), and every operation it adds to
+// the first two unknowns subtracts an exact zero. So both answers agree
+// value for value. The two rows of every block row are exchanged, so that
+// the eliminations pivot.
+TEST(Partitioned, BlocksOfTwoGiveTheAnswerOfTheGeneralLoopsValueForValue) {
+  const unsigned long N = 200, P = 4;
+  BlockSystem two(2, 2, N, Corners::none, 700);
+  auto exchangeRows = [](double* block) {
+    std::swap(block[0], block[2]);
+    std::swap(block[1], block[3]);
+  };
+  for (unsigned long q = 0; q < N; ++q) {
+    exchangeRows(two.D.data() + 4 * q);
+    std::swap(two.b[2 * q], two.b[2 * q + 1]);
+    if (q + 1 < N) {
+      exchangeRows(two.L.data() + 4 * q);
+      exchangeRows(two.U.data() + 4 * q);
+    }
+  }
+  std::vector<double> D(9 * N, 0.0), L(9 * (N - 1), 0.0), U(9 * (N - 1), 0.0), b(3 * N, 0.0);
+  for (unsigned long q = 0; q < N; ++q) {
+    for (unsigned long r = 0; r < 2; ++r) {
+      for (unsigned long c = 0; c < 2; ++c) {
+        D[9 * q + 3 * r + c] = two.D[4 * q + 2 * r + c];
+        if (q + 1 < N) {
+          L[9 * q + 3 * r + c] = two.L[4 * q + 2 * r + c];
+          U[9 * q + 3 * r + c] = two.U[4 * q + 2 * r + c];
+        }
+      }
+      b[3 * q + r] = two.b[2 * q + r];
+    }
+    D[9 * q + 8] = 1.0;
+  }
+  CDMBTS small(two.D.data(), two.L.data(), two.U.data(), two.b.data(), N, 2, P, 1);
+  CDMBTS general(D.data(), L.data(), U.data(), b.data(), N, 3, P, 1);
+  ASSERT_TRUE(small.partitioned);
+  ASSERT_EQ(small.Solve(), 1);
+  ASSERT_EQ(general.Solve(), 1);
+  for (unsigned long q = 0; q < N; ++q)
+    for (unsigned long r = 0; r < 2; ++r) ASSERT_EQ(two.b[2 * q + r], b[3 * q + r]) << "block " << q << " row " << r;
+}
+
 // The solve from both ends: the dense answer and the one-way answer for
 // block sizes with and without constraint rows and block counts from the
 // smallest it takes, odd and even; with the two equation rows of every

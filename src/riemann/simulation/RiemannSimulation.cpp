@@ -43,7 +43,13 @@ void RiemannSimulation::setDefaults() {
   config.convergenceInterval = 1000.0;
   config.cfl = 0.8;
   config.speedMargin = 0.5;
-  config.parallel = false;
+  // The parallel discretisation gives the same result, bit for bit, on
+  // every team (its cell ranges and partitions are fixed when the solver
+  // library is loaded; the threads that are free run them) and, with one
+  // range, is the serial one. So a run uses the threads it is given
+  // (`--n_threads`, as far as processors are free) unless "Parallel" is
+  // turned off, which keeps the serial discretisation.
+  config.parallel = true;
   config.speedScaledRange = false;
   config.leftState = {leftState[0], leftState[1]};
   config.rightState = {rightState[0], rightState[1]};

@@ -59,7 +59,15 @@ void CDMBTS::Allocate() {
 
 // ---------------------------------------------------------------- kernels
 
-void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v) {
+namespace {
+
+// Gaussian elimination with partial pivoting of the block A, applied to B1,
+// B2 (when given) and v, which end as A^-1 B1, A^-1 B2 and A^-1 v. Fixed > 0
+// fixes the block size when compiled (the same operations in the same order,
+// unrolled); 0 takes it from `size`.
+template <unsigned long Fixed>
+void decomposeAndSolve(double* A, double* B1, double* B2, double* v, unsigned long size) {
+  const unsigned long n = Fixed > 0 ? Fixed : size;
   auto substituteRow = [&](unsigned long c) {
     for (unsigned long i = 0; i < c; ++i) {
       const double f = A[c * n + i];
@@ -106,6 +114,15 @@ void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, d
     }
     v[i] = inv * v[i];
   }
+}
+
+}  // namespace
+
+void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v) {
+  if (n == 2)
+    decomposeAndSolve<2>(A, B1, B2, v, n);
+  else
+    decomposeAndSolve<0>(A, B1, B2, v, n);
 }
 
 void CDMBTS::UpdateNextBlocks(double* A, double* B, double* v, double* C, double* w) {
