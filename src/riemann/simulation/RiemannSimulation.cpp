@@ -43,13 +43,7 @@ void RiemannSimulation::setDefaults() {
   config.convergenceInterval = 1000.0;
   config.cfl = 0.8;
   config.speedMargin = 0.5;
-  // The parallel discretisation gives the same result, bit for bit, on
-  // every team (its cell ranges and partitions are fixed when the solver
-  // library is loaded; the threads that are free run them) and, with one
-  // range, is the serial one. So a run uses the threads it is given
-  // (`--n_threads`, as far as processors are free) unless "Parallel" is
-  // turned off, which keeps the serial discretisation.
-  config.parallel = true;
+  config.parallel = false;
   config.speedScaledRange = false;
   config.leftState = {leftState[0], leftState[1]};
   config.rightState = {rightState[0], rightState[1]};
