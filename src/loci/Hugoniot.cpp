@@ -268,6 +268,10 @@ void Hugoniot<2>::make() {
 void Hugoniot<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(refState());
   CurrentStateSpeed<2>::unsetSpeed();
+  // A locus without states (a reference state whose locus misses the work
+  // area) is stored as made, but not without a word.
+  if (classification_.plCurve().empty())
+    ErrorLines::warning("Hugoniot<N>::store(): the locus of ", refState(), " has no states in the work area\n");
   if (Debug::debugging(ResultsChannels::table)) {
     std::cerr << "Hugoniot<N>::store(): this = " << static_cast<void const*>(this) << '\n'
               << "Hugoniot<N>::store(): this->elemList().size() = " << elemList().size() << '\n';

@@ -156,6 +156,23 @@ TEST_F(Program, BatchRunWritesHeaderLabelAndTheEchoedLines) {
   EXPECT_NE(r.err.find("WARNING: '# Tamsin Model' line is missing from the input file"), std::string::npos);
 }
 
+// A reference state whose Hugoniot locus misses the work area, and one
+// outside the triangle (an edge state counts as outside), give results that
+// the run stores as made (an empty locus, a wave curve without segments) but
+// not without a word: each line says so on a warning line, no failure.
+TEST_F(Program, ResultsThatFindNothingSaySo) {
+  writeFile(dir_ / "script",
+            "Hugoniot at point: 2 2\nWave Curve at point: 2 2\nWave Curve at point: 0.5 0\nDisplay Table\n");
+  Outcome const r = run({"-p", "batch", "-i", "script", "-o", "run.out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(runfiles::withoutHeaderWarning(r.err),
+            "WARNING: Hugoniot<N>::store(): the locus of 2 2 has no states in the work area\n"
+            "WARNING: WaveCurve<N>::make(): refState 2 2 lies outside the domain\nNo wave curve starts there\n"
+            "WARNING: WaveCurve<N>::make(): refState 0.5 0 lies outside the domain\nNo wave curve starts there\n");
+  std::string const table = readFile(dir_ / "run.out");
+  EXPECT_NE(table.find("'Hugoniot at point: 2 2'"), std::string::npos) << table;
+}
+
 TEST_F(Program, NameOptionReadsInNameAndWritesOutName) {
   fs::create_directories(dir_ / "in");
   fs::create_directories(dir_ / "out");

@@ -466,11 +466,13 @@ TEST(WaveCurve, AFixedFastBackwardCurvePushesItsFamilyAndSenseWithNotificationAn
   }
 }
 
-TEST(WaveCurve, AReferenceStateOutsideTheBoundaryGivesNoSegmentAndNoMessage) {
+// Nothing is found there, and the line says so.
+TEST(WaveCurve, AReferenceStateOutsideTheBoundaryGivesNoSegmentAndSaysSo) {
   CurveFixture f;
   usualScripts(f);
   f.refState = vec(2, 2);
-  EXPECT_EQ(captureStderr([&] { f.curve.make(); }), "");
+  EXPECT_EQ(captureStderr([&] { f.curve.make(); }),
+            "WARNING: WaveCurve<N>::make(): refState 2 2 lies outside the domain\nNo wave curve starts there\n");
   EXPECT_TRUE(f.curve.waveCurveSegmentPtrList().empty());
   EXPECT_TRUE(f.curve.components_.empty());
   EXPECT_TRUE(f.curve.branchList().empty());

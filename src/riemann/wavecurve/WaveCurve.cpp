@@ -123,8 +123,13 @@ void WaveCurve<2>::makeInit() {
   if (!segment) return;
   refStateHyperbolic_ = segment->isRefStateHyperbolic();
   segment->make();
-  // Outside the boundary the reference state has no component: no curve.
-  if (segment->waveCurveComponentPtrList().empty()) return;
+  // Outside the boundary the reference state has no component: no curve,
+  // which the line says.
+  if (segment->waveCurveComponentPtrList().empty()) {
+    ErrorLines::warning("WaveCurve<N>::make(): refState ", actual_refState_, " lies outside the domain\n",
+                        "No wave curve starts there\n");
+    return;
+  }
   ComponentPtr const& refComponent = segment->waveCurveComponentPtrList().front();
   refSpeed_ = refComponent->curvePtr()->interpolant(0)->speed();
   if (actual_sense_ == Sense::Forward)
