@@ -82,22 +82,26 @@ int reps = 5;
 
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-// The least wall time of `reps` runs of f.
-double best(std::function<void()> const& f, int n = reps) {
-  double t = 1e300;
-  for (int k = 0; k < n; ++k) {
-    double const s = now();
-    f();
-    t = std::min(t, now() - s);
-  }
-  return t;
-}
-
 // The processor time of the calling thread.
 double threadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The clock of `best`: the wall time, or the thread's processor time where
+// a section runs on one thread of a shared machine.
+double (*clockNow)() = now;
+
+// The least time of `reps` runs of f.
+double best(std::function<void()> const& f, int n = reps) {
+  double t = 1e300;
+  for (int k = 0; k < n; ++k) {
+    double const s = clockNow();
+    f();
+    t = std::min(t, clockNow() - s);
+  }
+  return t;
 }
 
 volatile double sink = 0;
@@ -519,11 +523,16 @@ int main(int argc, char** argv) {
     // Where the classified and stored locus spends its time beyond the
     // unclassified one, at n^2 (127 unless told) on one thread: the
     // classification (make less the warm contour), the JSON text alone, a
-    // store alone and the two together.
+    // store alone and the two together; and the classified and stored locus
+    // against one order-0 flux sweep over the grid's nodes. All in the
+    // processor time of the thread, which other processes disturb less
+    // than the wall time.
     TamsinConsLaw law;
     law.grw() = law.gro() = law.grg() = 0.0;
     ParallelLoop::ThreadCount const one(1);
-    LocusSetup s(law, argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 127);
+    clockNow = threadSeconds;
+    unsigned long const n = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 127;
+    LocusSetup s(law, n);
     for (int k = 0; k < 20; ++k) classifiedAndStored(s);
     int const r = 200;
     double const warm = best([&] { warmLocus(s); }, r);
@@ -536,9 +545,14 @@ int main(int argc, char** argv) {
     double const json = best([&] { sink = static_cast<double>(compactJSONText(s.hugoniot).size()); }, r);
     double const store = best([&] { s.hugoniot.store(true); }, r);
     double const both = best([&] { classifiedAndStored(s); }, r);
+    std::vector<V2> u;
+    for (unsigned long i = 0; i < n; ++i)
+      for (unsigned long j = 0; j < n; ++j) u.push_back(s.grid.local_coords(VecMat::makeVector(i, j)));
+    double const sweep = fluxSweep(law, u);
     std::printf("warm unclassified %.3f ms, classification %.3f ms, JSON text %.3f ms, store %.3f ms; "
-                "classified and stored %.3f ms: ratio %.2f\n",
-                1e3 * warm, 1e3 * (make - warm), 1e3 * json, 1e3 * store, 1e3 * both, both / warm);
+                "classified and stored %.3f ms: ratio %.2f; flux sweep %.3f ms: classified and stored / sweep %.2f\n",
+                1e3 * warm, 1e3 * (make - warm), 1e3 * json, 1e3 * store, 1e3 * both, both / warm, 1e3 * sweep,
+                both / sweep);
     return 0;
   }
   char const* policy = std::getenv("OMP_WAIT_POLICY");

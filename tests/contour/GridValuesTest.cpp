@@ -206,7 +206,9 @@ public:
   mutable std::atomic<long> calls{0};
 };
 
-TEST(GridValues, TriangularGridRefreshesTheBoxButMapsTheTriangle) {
+// A triangular grid is read only on and below its anti-diagonal: the law is
+// evaluated there, nowhere else.
+TEST(GridValues, TriangularGridRefreshesAndMapsOnlyTheTriangle) {
   CountingLaw law;
   auto const grid = square(10, Shape::Triangular);
   TestWorkArea workArea;
@@ -214,8 +216,8 @@ TEST(GridValues, TriangularGridRefreshesTheBoxButMapsTheTriangle) {
   SlowSpeedLevel level(0.1);
   FilledGridMap<2, 1> map(grid);
   map.fill(values, level, {GridValuesGroup::CharSpeeds});
-  EXPECT_EQ(law.calls, 100);       // every node of the box
-  EXPECT_EQ(level.calls, 10 * 11 / 2);  // i + j <= 9
+  EXPECT_EQ(law.calls, 10 * 11 / 2);    // i + j <= 9
+  EXPECT_EQ(level.calls, 10 * 11 / 2);  // the same nodes
   EXPECT_EQ(map.f(VecMat::makeVector(5ul, 5ul))[0], 0.0);
   EXPECT_NE(map.f(VecMat::makeVector(5ul, 4ul))[0], 0.0);
 }

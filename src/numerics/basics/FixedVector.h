@@ -4,8 +4,13 @@
 // A state of the two conservation laws is a FixedVector<double, 2>, a flux
 // Jacobian a FixedMatrix<double, 2, 2>, a grid point index a
 // FixedVector<unsigned long, 2>. Every object lives inline (no heap), every
-// operation is a short loop the compiler unrolls. Elements are value-
-// initialised by every constructor, so default construction gives zero.
+// operation is a short loop the compiler unrolls. The vector arithmetic is
+// always inlined: a call costs more than the few operations it would wrap,
+// and in a large (unity) translation unit -O2 stops inlining once the unit
+// has grown by its limit, leaving the hot two-element differences out of
+// line; the matrix arithmetic is declared inline.
+// Elements are value-initialised by every constructor, so default
+// construction gives zero.
 //
 // Text form: the elements separated by one blank, in the stream's current
 // format, no brackets and no newline; matrices write their rows separated by
@@ -61,19 +66,19 @@ public:
   auto begin() const { return data_.begin(); }
   auto end() const { return data_.end(); }
 
-  FixedVector& operator+=(FixedVector const& v) {
+  [[gnu::always_inline]] FixedVector& operator+=(FixedVector const& v) {
     for (std::size_t i = 0; i < N; ++i) data_[i] += v.data_[i];
     return *this;
   }
-  FixedVector& operator-=(FixedVector const& v) {
+  [[gnu::always_inline]] FixedVector& operator-=(FixedVector const& v) {
     for (std::size_t i = 0; i < N; ++i) data_[i] -= v.data_[i];
     return *this;
   }
-  FixedVector& operator*=(T const& s) {
+  [[gnu::always_inline]] FixedVector& operator*=(T const& s) {
     for (std::size_t i = 0; i < N; ++i) data_[i] *= s;
     return *this;
   }
-  FixedVector& operator/=(T const& s) {
+  [[gnu::always_inline]] FixedVector& operator/=(T const& s) {
     for (std::size_t i = 0; i < N; ++i) data_[i] /= s;
     return *this;
   }
@@ -140,21 +145,21 @@ FixedVector<T, 1 + sizeof...(Rest)> makeVector(T const& first, Rest const&... re
 // Vector arithmetic
 // ---------------------------------------------------------------------------
 template <class T, std::size_t N>
-FixedVector<T, N> operator+(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
+[[gnu::always_inline]] inline FixedVector<T, N> operator+(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
   FixedVector<T, N> r(a);
   r += b;
   return r;
 }
 
 template <class T, std::size_t N>
-FixedVector<T, N> operator-(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
+[[gnu::always_inline]] inline FixedVector<T, N> operator-(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
   FixedVector<T, N> r(a);
   r -= b;
   return r;
 }
 
 template <class T, std::size_t N>
-FixedVector<T, N> operator*(std::type_identity_t<T> const& s, FixedVector<T, N> const& v) {
+[[gnu::always_inline]] inline FixedVector<T, N> operator*(std::type_identity_t<T> const& s, FixedVector<T, N> const& v) {
   FixedVector<T, N> r(v);
   r *= s;
   return r;
@@ -162,28 +167,28 @@ FixedVector<T, N> operator*(std::type_identity_t<T> const& s, FixedVector<T, N> 
 
 // Dot product, summed with rising index.
 template <class T, std::size_t N>
-T operator*(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
+[[gnu::always_inline]] inline T operator*(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
   T r = a[0] * b[0];
   for (std::size_t i = 1; i < N; ++i) r += a[i] * b[i];
   return r;
 }
 
 template <class T, std::size_t N>
-T sqr_norm(FixedVector<T, N> const& v) {
+[[gnu::always_inline]] inline T sqr_norm(FixedVector<T, N> const& v) {
   T r = v[0] * v[0];
   for (std::size_t i = 1; i < N; ++i) r += v[i] * v[i];
   return r;
 }
 
 template <class T, std::size_t N>
-T norm(FixedVector<T, N> const& v) {
+[[gnu::always_inline]] inline T norm(FixedVector<T, N> const& v) {
   using std::sqrt;
   return sqrt(sqr_norm(v));
 }
 
 // Exact elementwise equality (a NaN element makes it false).
 template <class T, std::size_t N>
-bool operator==(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
+[[gnu::always_inline]] inline bool operator==(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
   for (std::size_t i = 0; i < N; ++i)
     if (!(a[i] == b[i])) return false;
   return true;
@@ -192,8 +197,8 @@ bool operator==(FixedVector<T, N> const& a, FixedVector<T, N> const& b) {
 // out = p + t*d: with d = b - a and p = a, the point of the segment from a to
 // b at parameter t.
 template <class T, std::size_t N>
-void linePoint(FixedVector<T, N> const& d, FixedVector<T, N> const& p, FixedVector<T, N>& out,
-               std::type_identity_t<T> const& t) {
+[[gnu::always_inline]] inline void linePoint(FixedVector<T, N> const& d, FixedVector<T, N> const& p,
+                                             FixedVector<T, N>& out, std::type_identity_t<T> const& t) {
   for (std::size_t i = 0; i < N; ++i) out[i] = p[i] + t * d[i];
 }
 
@@ -201,14 +206,14 @@ void linePoint(FixedVector<T, N> const& d, FixedVector<T, N> const& p, FixedVect
 // Matrix arithmetic
 // ---------------------------------------------------------------------------
 template <class T, std::size_t R, std::size_t C>
-FixedMatrix<T, R, C> operator*(std::type_identity_t<T> const& s, FixedMatrix<T, R, C> const& m) {
+inline FixedMatrix<T, R, C> operator*(std::type_identity_t<T> const& s, FixedMatrix<T, R, C> const& m) {
   FixedMatrix<T, R, C> r(m);
   r *= s;
   return r;
 }
 
 template <class T, std::size_t R, std::size_t C>
-FixedMatrix<T, R, C> operator+(FixedMatrix<T, R, C> const& a, FixedMatrix<T, R, C> const& b) {
+inline FixedMatrix<T, R, C> operator+(FixedMatrix<T, R, C> const& a, FixedMatrix<T, R, C> const& b) {
   FixedMatrix<T, R, C> r;
   r += a;
   r += b;
@@ -216,7 +221,7 @@ FixedMatrix<T, R, C> operator+(FixedMatrix<T, R, C> const& a, FixedMatrix<T, R, 
 }
 
 template <class T, std::size_t R, std::size_t C>
-FixedVector<T, R> operator*(FixedMatrix<T, R, C> const& m, FixedVector<T, C> const& v) {
+inline FixedVector<T, R> operator*(FixedMatrix<T, R, C> const& m, FixedVector<T, C> const& v) {
   FixedVector<T, R> r;
   for (std::size_t i = 0; i < R; ++i)
     for (std::size_t j = 0; j < C; ++j) r[i] = m(i, j) * v[j] + r[i];
@@ -224,7 +229,7 @@ FixedVector<T, R> operator*(FixedMatrix<T, R, C> const& m, FixedVector<T, C> con
 }
 
 template <class T, std::size_t R, std::size_t C>
-FixedVector<T, C> operator*(FixedVector<T, R> const& v, FixedMatrix<T, R, C> const& m) {
+inline FixedVector<T, C> operator*(FixedVector<T, R> const& v, FixedMatrix<T, R, C> const& m) {
   FixedVector<T, C> r;
   for (std::size_t i = 0; i < C; ++i)
     for (std::size_t j = 0; j < R; ++j) r[i] += v[j] * m(j, i);
@@ -232,7 +237,7 @@ FixedVector<T, C> operator*(FixedVector<T, R> const& v, FixedMatrix<T, R, C> con
 }
 
 template <class T, std::size_t R, std::size_t K, std::size_t C>
-FixedMatrix<T, R, C> operator*(FixedMatrix<T, R, K> const& a, FixedMatrix<T, K, C> const& b) {
+inline FixedMatrix<T, R, C> operator*(FixedMatrix<T, R, K> const& a, FixedMatrix<T, K, C> const& b) {
   FixedMatrix<T, R, C> r;
   for (std::size_t i = 0; i < R; ++i)
     for (std::size_t j = 0; j < C; ++j)

@@ -109,13 +109,18 @@ void GridValues<N, P>::update_internal(Request const& request) {
     for (unsigned long j = 0; j < n[k]; ++j)
       axis[k][j] = lower[k] + ((upper[k] - lower[k]) * static_cast<double>(j)) / static_cast<double>(n[k] - 1);
   }
-  // Every node costs the same: contiguous blocks of rows, one per thread.
-  ParallelLoop::runBlocks(0, static_cast<long>(n[0]), nodeCostNs() * static_cast<double>(inner), [&](long i) {
+  // The nodes a fill reads (FilledGridMap::fill): of a triangular plane
+  // grid the row i up to j < n_1 - i, of any other grid the whole box. The
+  // others are never read, so they are not computed.
+  bool const triangle = N == 2 && grid_.shape_ == Shape::Triangular;
+  auto rowLength = [&](std::size_t i) { return triangle ? gridmaps::bounded(n[N - 1], i) : inner; };
+  auto row = [&](long i) {
     UVec node(0ul);
     DVecN x;
     x[0] = axis[0][static_cast<std::size_t>(i)];
     for (std::size_t k = 1; k < N; ++k) x[k] = axis[k][0];
-    for (std::size_t r = 0; r < inner; ++r) {
+    std::size_t const length = rowLength(static_cast<std::size_t>(i));
+    for (std::size_t r = 0; r < length; ++r) {
       std::size_t const at = static_cast<std::size_t>(i) * inner + r;
       DVecP v = reads ? gather(at) : DVecP(0.0);
       getGroupValues(x, v);
@@ -130,7 +135,15 @@ void GridValues<N, P>::update_internal(Request const& request) {
         x[k] = axis[k][0];
       }
     }
-  });
+  };
+  // Every node costs the same: in the box contiguous blocks of rows, one
+  // per thread; the rows of a triangle shorten, so they are handed out as
+  // the threads get free, each estimated at the mean row.
+  double const rowCostNs = nodeCostNs() * static_cast<double>(inner);
+  if (triangle)
+    ParallelLoop::run(0, static_cast<long>(n[0]), 0.5 * rowCostNs, row);
+  else
+    ParallelLoop::runBlocks(0, static_cast<long>(n[0]), rowCostNs, row);
 }
 
 template <std::size_t N, std::size_t M>

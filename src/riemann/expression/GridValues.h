@@ -61,7 +61,9 @@ public:
   // Under the lock: asks needsUpdate and, when it answers true, resizes the
   // arrays made so far to the grid (old entries keep their values), makes
   // the arrays of the slots this refresh writes (`refreshedSlots`) and
-  // refreshes every node of the box in parallel, whatever the grid's shape.
+  // refreshes in parallel the nodes that a fill reads: every node of the
+  // box, of a triangular plane grid only the nodes (i, j) with i + j < n_1
+  // (the others keep what they held, zero in a new array).
   void update_internal(Request const& request);
 
   Grid<N> const& grid() const { return grid_; }
