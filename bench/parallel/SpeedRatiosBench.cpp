@@ -61,6 +61,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -397,40 +398,43 @@ double childSeconds(std::string const& program, std::vector<std::string> const& 
          1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
-// The least processor time of `runs` batch runs of `zul` on a one-line
-// script, with the user's OMP_WAIT_POLICY set or not, on `threads` threads
-// (0: the default team).
-double startSeconds(std::string const& zul, std::string const& dir, bool policySet, unsigned threads, int runs) {
+// The processor time of a batch run of `zul` on a one-line script, with
+// the user's OMP_WAIT_POLICY set or not, on `threads` threads (0: the
+// default team).
+double startSeconds(std::string const& zul, std::string const& dir, bool policySet, unsigned threads) {
   std::vector<std::string> args{"-p", "batch", "-i", dir + "/one.zul", "-o", dir + "/one.out"};
   if (threads > 0) args.insert(args.end(), {"--n_threads", std::to_string(threads)});
   std::vector<std::string> const unset{"OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "ZUL_WAIT_POLICY_REEXEC", "DISPLAY"};
   std::vector<std::string> const set = policySet ? std::vector<std::string>{"OMP_WAIT_POLICY=passive"}
                                                  : std::vector<std::string>{};
-  double t = 1e300;
-  for (int k = 0; k < runs; ++k) {
-    double const c = childSeconds(zul, args, unset, set);
-    if (c >= 0) t = std::min(t, c);
-  }
-  return t;
+  double const c = childSeconds(zul, args, unset, set);
+  return c >= 0 ? c : 1e300;
 }
 
 // The store of a classified locus (the "store" figure of `bench parts`) in a
-// child run of `bench`, the least of `runs` children, with the user's
-// OMP_WAIT_POLICY set or not; in milliseconds.
-double storeMilliseconds(std::string const& bench, std::string const& dir, bool policySet, int runs) {
+// child run of `bench` with the user's OMP_WAIT_POLICY set or not, in
+// milliseconds.
+double storeMilliseconds(std::string const& bench, std::string const& dir, bool policySet) {
   std::vector<std::string> const unset{"OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "ZUL_WAIT_POLICY_REEXEC"};
   std::vector<std::string> const set = policySet ? std::vector<std::string>{"OMP_WAIT_POLICY=passive"}
                                                  : std::vector<std::string>{};
-  double t = 1e300;
+  std::string const out = dir + "/parts.out";
+  if (childSeconds(bench, {"parts"}, unset, set, out) < 0) return 1e300;
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t const at = text.find("store ");
+  return at != std::string::npos ? std::strtod(text.c_str() + at + 6, nullptr) : 1e300;
+}
+
+// The least of `runs` alternating measures with the policy unset and set
+// (alternating, so that a change of the machine's load falls on both).
+std::pair<double, double> leastUnsetAndSet(std::function<double(bool)> const& measure, int runs) {
+  double unset = 1e300, set = 1e300;
   for (int k = 0; k < runs; ++k) {
-    std::string const out = dir + "/parts.out";
-    if (childSeconds(bench, {"parts"}, unset, set, out) < 0) continue;
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t const at = text.find("store ");
-    if (at != std::string::npos) t = std::min(t, std::strtod(text.c_str() + at + 6, nullptr));
+    unset = std::min(unset, measure(false));
+    set = std::min(set, measure(true));
   }
-  return t;
+  return {unset, set};
 }
 
 // Start-up and storing, each with OMP_WAIT_POLICY unset against set.
@@ -444,15 +448,14 @@ void startupSection(std::string const& zul, std::string const& bench, bool busy)
               busy ? " (busy)" : "", runs);
   std::printf("%-16s %14s %14s %18s\n", "threads", "unset [ms]", "set [ms]", "ratio (target 1)");
   for (unsigned threads : {1u, 0u}) {
-    double const unset = startSeconds(zul, dir, false, threads, runs);
-    double const set = startSeconds(zul, dir, true, threads, runs);
+    auto const [unset, set] = leastUnsetAndSet([&](bool policySet) { return startSeconds(zul, dir, policySet, threads); }, runs);
     std::printf("%-16s %14.1f %14.1f %18.2f\n", threads == 1 ? "1" : "default", 1e3 * unset, 1e3 * set, unset / set);
   }
-  double const storeUnset = storeMilliseconds(bench, dir, false, 3);
-  double const storeSet = storeMilliseconds(bench, dir, true, 3);
-  std::printf("store of a classified locus at 127^2 (one thread, least of 3 runs of \"parts\"): unset %.3f ms, "
+  auto const [storeUnset, storeSet] =
+      leastUnsetAndSet([&](bool policySet) { return storeMilliseconds(bench, dir, policySet); }, std::max(3, reps));
+  std::printf("store of a classified locus at 127^2 (one thread, least of %d runs of \"parts\"): unset %.3f ms, "
               "set %.3f ms: ratio set/unset %.2f (target 1)\n",
-              storeUnset, storeSet, storeSet / storeUnset);
+              std::max(3, reps), storeUnset, storeSet, storeSet / storeUnset);
   for (char const* f : {"/one.zul", "/one.out", "/parts.out"}) std::remove((dir + f).c_str());
   rmdir(dir.c_str());
 }
