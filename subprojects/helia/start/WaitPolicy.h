@@ -9,9 +9,10 @@
 // once. The runtime reads the variable once, in its own initialiser, when
 // it is loaded and before `main` runs. This library's initialiser sets the
 // variable before that: the library depends on the C and C++ run-time
-// libraries only, and a program that links it after the OpenMP runtime
-// (zul_link_start) has the loader start it first, since of two libraries
-// that do not depend on each other the one loaded later starts first.
+// libraries only, and a program that needs it last, after the OpenMP
+// runtime (zul_link_start), has the loader start it before the runtime,
+// since of two libraries that do not depend on each other the loader starts
+// the one needed later first.
 //
 // In a virtual machine a first touch of a page can cost tens of
 // microseconds, and a growing heap touches a fresh page every 4 KiB. The
