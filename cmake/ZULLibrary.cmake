@@ -72,6 +72,21 @@ function(zul_link_application target)
   zul_link(${target} PRIVATE brenta tamsin ZUL)
 endfunction()
 
+# zul_link_start(TARGET): a program that starts libheliastart (WaitPolicy)
+# before the OpenMP runtime. Of two libraries that do not depend on each
+# other the loader starts the one needed later first, so libheliastart is
+# needed last: it is linked as a dependency of the OpenMP runtime, which the
+# link line puts after every library that uses it, for the programs that
+# ask for it (the target property ZUL_START). The library is kept although
+# no symbol of the program refers to it.
+set_property(TARGET OpenMP::OpenMP_CXX APPEND PROPERTY INTERFACE_LINK_LIBRARIES
+  "$<$<BOOL:$<TARGET_PROPERTY:ZUL_START>>:heliastart>")
+function(zul_link_start target)
+  set_property(TARGET ${target} PROPERTY ZUL_START ON)
+  target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+  target_link_libraries(${target} PRIVATE OpenMP::OpenMP_CXX)
+endfunction()
+
 # zul_test(NAME SOURCES <files> LINK <libs> [DISPLAY] [APPLICATION] [NO_UNITY])
 # A GoogleTest program whose tests run through ctest. Tests without DISPLAY
 # run with no X display at all; DISPLAY tests run under the Xvfb that the

@@ -20,12 +20,17 @@
 //             is loaded: each PDE figure is taken by a child run of this
 //             program with that count in OMP_NUM_THREADS;
 //   team      the time an empty team of each size costs;
+//   startup   the processor time of a batch run of zul on a one-line
+//             script with OMP_WAIT_POLICY unset against set by the user, on
+//             one thread and on the default team, and the store of a
+//             classified locus (child runs of "parts") with the policy set
+//             against unset, each on an idle and on a busy machine;
 //   memory    the resident memory that 200 stored classified loci at 127^2
 //             add, per locus, against the compact JSON text of one.
 //
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
-// threads, busy, memory; all when none is named), or one of pde, cold
+// threads, busy, startup [zul] [bench], memory; all when none is named), or one of pde, cold
 // [n], stored or warm for a profiler (300 classified and stored loci, or
 // 300 warm unclassified ones, at 127^2), "pde [cells] [loaded]" (PDE runs
 // alone, teams as on an idle machine unless "loaded" is given), "parts [n]"
@@ -38,6 +43,7 @@
 // phase's wall time, and a digest of the curves (equal across builds that
 // must give equal curves).
 #include <omp.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,8 +58,10 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,7 +72,6 @@
 #include "ScalarLaws.h"
 #include "TamsinConsLaw.h"
 #include "TestPhysics.h"
-#include "WaitPolicy.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "loci/Hugoniot.h"
 #include "numerics/basics/Interval.h"
@@ -332,12 +339,111 @@ long residentKiB() {
   return 0;
 }
 
+
+// --- start-up and storing with and without the user's wait policy ----------
+
+// Runs `program` with `args` and the environment of this process changed by
+// `unset` (names removed) and `set` ("NAME=value" entries added), standard
+// input from /dev/null and standard output into `out` (or /dev/null);
+// returns the child's processor time in seconds, or a negative value when
+// it did not end with status 0.
+double childSeconds(std::string const& program, std::vector<std::string> const& args,
+                    std::vector<std::string> const& unset, std::vector<std::string> const& set,
+                    std::string const& out = "/dev/null") {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string const entry = *e;
+    std::string const name = entry.substr(0, entry.find('='));
+    if (std::find(unset.begin(), unset.end(), name) == unset.end()) env.push_back(entry);
+  }
+  env.insert(env.end(), set.begin(), set.end());
+  std::vector<char*> argv{const_cast<char*>(program.c_str())}, envp;
+  for (auto const& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (auto const& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t const pid = fork();
+  if (pid == 0) {
+    int const in = open("/dev/null", O_RDONLY), o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+              e = open("/dev/null", O_WRONLY);
+    dup2(in, 0);
+    dup2(o, 1);
+    dup2(e, 2);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage u{};
+  wait4(pid, &status, 0, &u);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+// The processor time of a batch run of `zul` on a one-line script, with
+// the user's OMP_WAIT_POLICY set or not, on `threads` threads (0: the
+// default team).
+double startSeconds(std::string const& zul, std::string const& dir, bool policySet, unsigned threads) {
+  std::vector<std::string> args{"-p", "batch", "-i", dir + "/one.zul", "-o", dir + "/one.out"};
+  if (threads > 0) args.insert(args.end(), {"--n_threads", std::to_string(threads)});
+  std::vector<std::string> const unset{"OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "ZUL_WAIT_POLICY_REEXEC", "DISPLAY"};
+  std::vector<std::string> const set = policySet ? std::vector<std::string>{"OMP_WAIT_POLICY=passive"}
+                                                 : std::vector<std::string>{};
+  double const c = childSeconds(zul, args, unset, set);
+  return c >= 0 ? c : 1e300;
+}
+
+// The store of a classified locus (the "store" figure of `bench parts`) in a
+// child run of `bench` with the user's OMP_WAIT_POLICY set or not, in
+// milliseconds.
+double storeMilliseconds(std::string const& bench, std::string const& dir, bool policySet) {
+  std::vector<std::string> const unset{"OMP_WAIT_POLICY", "GOMP_SPINCOUNT", "ZUL_WAIT_POLICY_REEXEC"};
+  std::vector<std::string> const set = policySet ? std::vector<std::string>{"OMP_WAIT_POLICY=passive"}
+                                                 : std::vector<std::string>{};
+  std::string const out = dir + "/parts.out";
+  if (childSeconds(bench, {"parts"}, unset, set, out) < 0) return 1e300;
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t const at = text.find("store ");
+  return at != std::string::npos ? std::strtod(text.c_str() + at + 6, nullptr) : 1e300;
+}
+
+// The least of `runs` alternating measures with the policy unset and set
+// (alternating, so that a change of the machine's load falls on both).
+std::pair<double, double> leastUnsetAndSet(std::function<double(bool)> const& measure, int runs) {
+  double unset = 1e300, set = 1e300;
+  for (int k = 0; k < runs; ++k) {
+    unset = std::min(unset, measure(false));
+    set = std::min(set, measure(true));
+  }
+  return {unset, set};
+}
+
+// Start-up and storing, each with OMP_WAIT_POLICY unset against set.
+void startupSection(std::string const& zul, std::string const& bench, bool busy) {
+  char dirTemplate[] = "/tmp/zul_startup_XXXXXX";
+  if (mkdtemp(dirTemplate) == nullptr) return;
+  std::string const dir = dirTemplate;
+  std::ofstream(dir + "/one.zul") << "# one line\n";
+  int const runs = std::max(3, 2 * reps);
+  std::printf("\nstart-up%s: processor time of zul -p batch on a one-line script, least of %d runs\n",
+              busy ? " (busy)" : "", runs);
+  std::printf("%-16s %14s %14s %18s\n", "threads", "unset [ms]", "set [ms]", "ratio (target 1)");
+  for (unsigned threads : {1u, 0u}) {
+    auto const [unset, set] = leastUnsetAndSet([&](bool policySet) { return startSeconds(zul, dir, policySet, threads); }, runs);
+    std::printf("%-16s %14.1f %14.1f %18.2f\n", threads == 1 ? "1" : "default", 1e3 * unset, 1e3 * set, unset / set);
+  }
+  auto const [storeUnset, storeSet] =
+      leastUnsetAndSet([&](bool policySet) { return storeMilliseconds(bench, dir, policySet); }, std::max(3, reps));
+  std::printf("store of a classified locus at 127^2 (one thread, least of %d runs of \"parts\"): unset %.3f ms, "
+              "set %.3f ms: ratio set/unset %.2f (target 1)\n",
+              std::max(3, reps), storeUnset, storeSet, storeSet / storeUnset);
+  for (char const* f : {"/one.zul", "/one.out", "/parts.out"}) std::remove((dir + f).c_str());
+  rmdir(dir.c_str());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Run as the program runs (see WaitPolicy): passive waits, heap in huge
-  // pages, unless the caller chose the wait policy.
-  WaitPolicy::passiveOrReexec(argv);
   // The sections asked for: every one when none is named.
   std::vector<std::string> sections;
   for (int k = 1; k < argc; ++k)
@@ -694,6 +800,26 @@ int main(int argc, char** argv) {
       }
       std::printf("%-24s %10.2f %10.2f %10.2f %13.2f %14.2f\n", c.name.c_str(), 1e3 * t1, 1e3 * ta, 1e3 * tai,
                   ta / t1, tai / t1);
+    }
+  }
+
+  // Start-up and storing with the user's wait policy against without:
+  // "startup [zul] [bench]" times the given programs (this folder's zul and
+  // this program unless told), so that another build's can be measured.
+  if (wants("startup")) {
+    std::string const self = [] {
+      char path[4096];
+      ssize_t const n = readlink("/proc/self/exe", path, sizeof path - 1);
+      return std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0);
+    }();
+    std::string const here = self.substr(0, self.rfind('/'));
+    auto const at = std::find(sections.begin(), sections.end(), "startup");
+    std::string const zul = at != sections.end() && at + 1 < sections.end() ? *(at + 1) : here + "/zul";
+    std::string const bench = at != sections.end() && at + 2 < sections.end() ? *(at + 2) : self;
+    startupSection(zul, bench, false);
+    {
+      BusyMachine const busy;
+      startupSection(zul, bench, true);
     }
   }
 

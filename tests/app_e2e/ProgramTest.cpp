@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1011,6 +1012,31 @@ TEST_F(Program, ExtensionsAreMadeStoredSavedReadBackAndReplayed) {
     return j;
   };
   EXPECT_EQ(lines("replay.out"), lines("made.out"));
+}
+
+
+TEST(ProgramWaitPolicy, IdleThreadsSleepUnlessTheUserChoseOtherwise) {
+  // The OpenMP runtime prints the settings it runs with (OMP_DISPLAY_ENV):
+  // without a policy of the user it waits passively, spinning not at all
+  // (its own default spins 300000 times), and a policy of the user stays.
+  struct Case {
+    std::string environment, policy, spin;
+  } const cases[] = {
+      {"-u OMP_WAIT_POLICY", "PASSIVE", "0"},
+      {"OMP_WAIT_POLICY=active", "ACTIVE", "30000000000"},
+      {"OMP_WAIT_POLICY=passive", "PASSIVE", "0"},
+  };
+  std::string const err = testing::TempDir() + "/wait_policy_err_" + std::to_string(::getpid());
+  for (Case const& c : cases) {
+    std::string const command = "env -u DISPLAY -u GOMP_SPINCOUNT " + c.environment + " OMP_DISPLAY_ENV=verbose '" +
+                                ZUL_BINARY_DIR + "/bin/zul' --version > /dev/null 2> '" + err + "'";
+    int const raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.environment;
+    std::string const printed = readFile(err);
+    EXPECT_NE(printed.find("  OMP_WAIT_POLICY = '" + c.policy + "'\n"), std::string::npos) << c.environment << printed;
+    EXPECT_NE(printed.find("  GOMP_SPINCOUNT = '" + c.spin + "'\n"), std::string::npos) << c.environment << printed;
+  }
+  std::remove(err.c_str());
 }
 
 }  // namespace

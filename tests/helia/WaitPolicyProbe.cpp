@@ -1,14 +1,35 @@
-// A program that does what the launcher does first (WaitPolicy), then
-// reports what it runs with, for WaitPolicyTest: each execution appends a
-// line to the file named by PROBE_LOG; the last one prints the wait policy,
-// the C library's tunables, whether the guard is still set, its arguments
-// and the first line of its standard input.
+// A program linked as the launcher is (zul_link_start), for WaitPolicyTest:
+// each execution appends a line to the file named by PROBE_LOG; it prints
+// the wait policy in its environment, the C library's tunables, whether its
+// heap is advised for huge pages, its arguments and the first line of its
+// standard input, and the OpenMP runtime prints on standard error the
+// settings it runs with (OMP_DISPLAY_ENV).
+#include <omp.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
-#include "WaitPolicy.h"
+namespace {
+
+// Whether the kernel's flags of the heap's mapping include "hg" (advised
+// for transparent huge pages).
+bool heapAdvised() {
+  std::ifstream maps("/proc/self/smaps");
+  std::string line;
+  bool inHeap = false;
+  while (std::getline(maps, line)) {
+    if (line.find("[heap]") != std::string::npos)
+      inHeap = true;
+    else if (inHeap && line.rfind("VmFlags:", 0) == 0)
+      return (line + " ").find(" hg ") != std::string::npos;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (char const* log = std::getenv("PROBE_LOG")) {
@@ -17,16 +38,21 @@ int main(int argc, char** argv) {
       std::fclose(f);
     }
   }
-  WaitPolicy::passiveOrReexec(argv);
   char const* policy = std::getenv("OMP_WAIT_POLICY");
   std::cout << "policy " << (policy ? policy : "(unset)") << '\n';
   char const* tunables = std::getenv("GLIBC_TUNABLES");
   std::cout << "tunables " << (tunables ? tunables : "(unset)") << '\n';
-  std::cout << "guard " << (std::getenv(WaitPolicy::guardName()) ? "set" : "unset") << '\n';
+  std::cout << "heap " << (heapAdvised() ? "huge pages" : "plain") << '\n';
   for (int i = 0; i < argc; ++i) std::cout << "arg [" << argv[i] << "]\n";
   std::string line;
   std::getline(std::cin, line);
   std::cout << "stdin [" << line << "]\n";
-  std::cerr << "stderr works\n";
+  int threads = 0;
+#pragma omp parallel num_threads(2)
+  {
+#pragma omp single
+    threads = omp_get_num_threads();
+  }
+  std::cerr << "stderr works, team " << threads << "\n";
   return 3;
 }

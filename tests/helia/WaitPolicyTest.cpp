@@ -1,7 +1,8 @@
-// The launcher's re-execution with a passive OpenMP wait policy and a heap
-// in huge pages: it happens once, only when the user has not chosen a
-// policy, keeps the user's own C-library tunables, and leaves arguments,
-// standard streams and exit status as they were.
+// The wait policy and heap that libheliastart sets up before the OpenMP
+// runtime starts (WaitPolicy), seen by a program linked as the launcher is:
+// without a policy of the user the runtime's idle threads sleep at once, a
+// policy of the user and the user's C-library tunables are kept, and the
+// program runs once with its arguments, standard streams and exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -22,7 +23,8 @@ struct ProbeRun {
   int status = -1;
 };
 
-// Runs the probe under /bin/sh with the given environment prefix.
+// Runs the probe under /bin/sh with the given environment prefix; the
+// OpenMP runtime prints its settings on standard error.
 ProbeRun runProbe(std::string const& environment) {
   std::string const dir = testing::TempDir();
   std::string const tag = std::to_string(::getpid());
@@ -30,9 +32,9 @@ ProbeRun runProbe(std::string const& environment) {
                     err = dir + "/probe_err_" + tag, in = dir + "/probe_in_" + tag;
   std::remove(log.c_str());
   std::ofstream(in) << "first line\nsecond\n";
-  std::string const command = "env -u OMP_WAIT_POLICY -u ZUL_WAIT_POLICY_REEXEC -u GLIBC_TUNABLES PROBE_LOG='" + log + "' " +
-                              environment + " '" ZUL_BINARY_DIR "/bin/wait_policy_probe' 'a b' '' c < '" + in +
-                              "' > '" + out + "' 2> '" + err + "'";
+  std::string const command = "env -u OMP_WAIT_POLICY -u GOMP_SPINCOUNT -u GLIBC_TUNABLES OMP_DISPLAY_ENV=verbose PROBE_LOG='" +
+                              log + "' " + environment + " '" ZUL_BINARY_DIR "/bin/wait_policy_probe' 'a b' '' c < '" +
+                              in + "' > '" + out + "' 2> '" + err + "'";
   ProbeRun r;
   int const raw = std::system(command.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -46,44 +48,65 @@ ProbeRun runProbe(std::string const& environment) {
 std::string const sameArgs =
     "arg [" ZUL_BINARY_DIR "/bin/wait_policy_probe]\narg [a b]\narg []\narg [c]\nstdin [first line]\n";
 
-TEST(WaitPolicy, UnsetPolicyReexecutesOnceWithPassive) {
+// Whether the runtime reports the setting in its settings print.
+bool runtimeSays(ProbeRun const& r, std::string const& setting) {
+  return r.err.find("  " + setting + "\n") != std::string::npos;
+}
+
+// Whether the kernel gives transparent huge pages only to mappings advised
+// for them: then the heap is advised unless the user chose otherwise.
+bool hugePagesOnRequest() {
+  std::string const setting = readFile("/sys/kernel/mm/transparent_hugepage/enabled");
+  return setting.find("[madvise]") != std::string::npos;
+}
+
+TEST(WaitPolicy, UnsetPolicyMakesTheRuntimeWaitPassivelyInOneExecution) {
   ProbeRun const r = runProbe("");
-  EXPECT_EQ(r.log, "run\nrun\n");
-  EXPECT_EQ(r.out, "policy passive\ntunables glibc.malloc.hugetlb=1\nguard unset\n" + sameArgs);
-  EXPECT_EQ(r.err, "stderr works\n");
+  EXPECT_EQ(r.log, "run\n");
+  std::string const heap = hugePagesOnRequest() ? "huge pages" : "plain";
+  EXPECT_EQ(r.out, "policy passive\ntunables (unset)\nheap " + heap + "\n" + sameArgs);
+  // The runtime's own settings: passive, so no spinning at all (its default
+  // without the variable spins 300000 times).
+  EXPECT_TRUE(runtimeSays(r, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.err;
+  EXPECT_TRUE(runtimeSays(r, "GOMP_SPINCOUNT = '0'")) << r.err;
+  EXPECT_NE(r.err.find("stderr works, team 2\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.status, 3);
 }
 
-TEST(WaitPolicy, PolicyOfTheUserIsKeptWithoutReexecution) {
-  for (std::string const policy : {"active", "passive"}) {
-    ProbeRun const r = runProbe("OMP_WAIT_POLICY=" + policy);
-    EXPECT_EQ(r.log, "run\n") << policy;
-    EXPECT_EQ(r.out, "policy " + policy + "\ntunables (unset)\nguard unset\n" + sameArgs) << policy;
+TEST(WaitPolicy, PolicyOfTheUserIsKept) {
+  struct Case {
+    std::string policy, runtime, spin;
+  } const cases[] = {
+      {"active", "ACTIVE", "30000000000"},
+      {"passive", "PASSIVE", "0"},
+  };
+  for (Case const& c : cases) {
+    ProbeRun const r = runProbe("OMP_WAIT_POLICY=" + c.policy);
+    EXPECT_EQ(r.log, "run\n") << c.policy;
+    EXPECT_NE(r.out.find("policy " + c.policy + "\ntunables (unset)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(sameArgs), std::string::npos) << r.out;
+    EXPECT_TRUE(runtimeSays(r, "OMP_WAIT_POLICY = '" + c.runtime + "'")) << r.err;
+    EXPECT_TRUE(runtimeSays(r, "GOMP_SPINCOUNT = '" + c.spin + "'")) << r.err;
     EXPECT_EQ(r.status, 3);
   }
 }
 
-TEST(WaitPolicy, GuardStopsASecondReexecution) {
-  // As if the first execution had lost the policy on its way: the guard is
-  // there, so the program runs on instead of executing itself again.
-  ProbeRun const r = runProbe("ZUL_WAIT_POLICY_REEXEC=1");
-  EXPECT_EQ(r.log, "run\n");
-  EXPECT_EQ(r.out, "policy (unset)\ntunables (unset)\nguard unset\n" + sameArgs);
-  EXPECT_EQ(r.status, 3);
-}
-
 TEST(WaitPolicy, TunablesOfTheUserAreKept) {
+  // The user's tunables reach the program unchanged; a choice of the heap's
+  // huge pages among them is the C library's to carry out, so the heap is
+  // left alone.
   struct Case {
-    std::string given, expected;
+    std::string given, heap;
   } const cases[] = {
-      {"glibc.malloc.check=0", "glibc.malloc.check=0:glibc.malloc.hugetlb=1"},
-      {"glibc.malloc.hugetlb=0", "glibc.malloc.hugetlb=0"},
-      {"glibc.malloc.hugetlb=2:glibc.malloc.check=0", "glibc.malloc.hugetlb=2:glibc.malloc.check=0"},
+      {"glibc.malloc.check=0", hugePagesOnRequest() ? "huge pages" : "plain"},
+      {"glibc.malloc.hugetlb=0", "plain"},
+      {"glibc.malloc.hugetlb=0:glibc.malloc.check=0", "plain"},
   };
   for (Case const& c : cases) {
     ProbeRun const r = runProbe("GLIBC_TUNABLES=" + c.given);
-    EXPECT_EQ(r.log, "run\nrun\n") << c.given;
-    EXPECT_EQ(r.out, "policy passive\ntunables " + c.expected + "\nguard unset\n" + sameArgs) << c.given;
+    EXPECT_EQ(r.log, "run\n") << c.given;
+    EXPECT_EQ(r.out, "policy passive\ntunables " + c.given + "\nheap " + c.heap + "\n" + sameArgs) << c.given;
+    EXPECT_TRUE(runtimeSays(r, "GOMP_SPINCOUNT = '0'")) << r.err;
   }
 }
 
