@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -516,6 +517,24 @@ namespace {
 // the miss, which there reaches twice its share halfway.
 constexpr double joinResidual = 2.5e-5;
 constexpr int joinDepth = 30;
+// The residual is made of fluxes and accumulations of order one whose
+// differences next to U0 can fall to a few units of their last place (on
+// an edge of the domain, where a phase is immobile, the flux jump is a
+// millionth of the jump of the state): a residual within joinRounding
+// units of the last place of its terms is rounding, which no bisection
+// lessens, and is accepted.
+constexpr double joinRounding = 64.0;
+// A piece shorter than joinShortest of the distance of its nearer end from
+// U0 is not bisected. Where the locus is smooth on the scale of that
+// distance, a piece meets joinResidual once it is about a fiftieth of it
+// (the miss shrinks as the square of the ratio); one that misses at a
+// 256th sees a locus that changes on a smaller scale (branches that nearly
+// cross, an end state off the locus by the contour's accuracy), and stays a
+// chord between its states. At the depth k the pieces bisected lie within
+// 2^-k L / joinShortest of U0 (L the chord's length), so a chord gains at
+// most joinDepth (2 / joinShortest + 2) states, and a chord clear of U0 by
+// delta about (2 / joinShortest) ln(L / delta) where every piece misses.
+constexpr double joinShortest = 1.0 / 256.0;
 // The last Newton step of a state of the locus, relative to its distance
 // from the reference state.
 constexpr double locusStepTolerance = 1e-10;
@@ -544,9 +563,12 @@ struct JoinPoint {
 // longer than half its distance from the reference state (the joins among
 // them) is filled with states of the locus, by bisection until the shock
 // read off halfway between two neighbours, state and speed interpolated,
-// satisfies its jump condition to joinResidual of its flux jump. The states
-// are kept whatever their type; where it changes along a filled chord, the
-// line is split (closeLine).
+// satisfies its jump condition to joinResidual of its flux jump, to
+// rounding, or until the pieces are too short next to their distance from
+// it for bisection to mend what misses (joinShortest): the fill of a chord
+// is bounded whatever the locus does. The states are kept whatever their
+// type; where it changes along a filled chord, the line is split
+// (closeLine).
 void HugoniotClassification<2>::fillNearRefState(Line& line, std::vector<Iter>& changes) const {
   if (!isRefStateHyperbolic_ || line.size() < 2) return;
   DVec const U0 = actual_refState_;
@@ -590,7 +612,11 @@ void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, std::vecto
     double const speed = 0.5 * (l->point.shockSpeed_ + r->point.shockSpeed_);
     DVec G, F;
     accumulationAndFlux(law_, middle, G, F);
-    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) || depth >= joinDepth) return;
+    double const rounding = joinRounding * std::numeric_limits<double>::epsilon() *
+                            (norm(F) + norm(F0) + std::abs(speed) * (norm(G) + norm(G0)));
+    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) + rounding || depth >= joinDepth) return;
+    double const nearer = std::min(norm(l->point.coords_ - U0), norm(r->point.coords_ - U0));
+    if (norm(r->point.coords_ - l->point.coords_) < joinShortest * nearer) return;
     double t = 0.5 * (l->t + r->t), s = 0.5 * (l->s + r->s), sigma = 0.5 * (l->sigma + r->sigma);
     std::optional<ClassPoint<2>> const found = locusAbove(A, d, t, s, sigma, G0, F0);
     if (!found) return;

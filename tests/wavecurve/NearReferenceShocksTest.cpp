@@ -158,3 +158,22 @@ TEST_F(NearReferenceShocks, AJoinIsSplitWhereItsTypeChanges) {
   }
   inprocess::run("Calculation Mode: Model\nSense: Forward");
 }
+
+// The reference state (0.348527, 5e-8) lies on the edge of the domain where
+// the oil is immobile: next to it the flux jumps are a millionth of the
+// jumps of the state, and within a few thousandths of a cell the residual of
+// a shock read off a chord is rounding, which no bisection lessens. Its
+// closed-form locus at 127^2 keeps a few hundred states, and the fill of a
+// chord near it about fifty per factor e of the distances from it that the
+// chord spans (pieces a fiftieth of their distance meet the criterion where
+// the locus is smooth): the join from 3e-6 to a cell and a half, some four
+// hundred. A fill whose criterion never holds doubles its states at every
+// bisection (2.3 million states before rounding was allowed for).
+TEST_F(NearReferenceShocks, TheFillOfAJoinAlongAnEdgeStaysBounded) {
+  std::string const err = inprocess::run("Calculation Mode: Model\nSense: Forward\nHugoniot at point: 0.348527 5e-08");
+  EXPECT_EQ(err.find("ERROR"), std::string::npos) << err;
+  std::size_t states = 0;
+  for (auto const& line : zul().modelHugoniot.plCurve()) states += line.size();
+  EXPECT_GT(states, 100u);
+  EXPECT_LT(states, 1500u);
+}
