@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
   std::string line;
   std::getline(std::cin, line);
   std::cout << "stdin [" << line << "]\n";
+  // A raw team of exactly two, not the parallel-loop helper: the helper sizes
+  // its teams by the free processors and keeps small work on the caller,
+  // while the probe must start the OpenMP runtime's threads to show that
+  // they run under the policy the runtime reported.
   int threads = 0;
 #pragma omp parallel num_threads(2)
   {
