@@ -1,5 +1,7 @@
 #include "riemann/contour/SignChanges.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "loguru.h"
@@ -53,6 +55,43 @@ bool SignChanges<N, M, K, L>::cube_has_sign_change(unsigned long a, unsigned lon
 
 using gridmaps::bounded;
 
+namespace {
+
+// The scan of a 3-D product goes by blocks of blockCubes^3 cubes. A
+// component that has one strict sign at every node of a block (its faces
+// included) changes sign in none of the block's cubes, so that no cube of
+// the block is recorded: the scan skips the block. The decision reads the
+// node values the cube test reads, with the same sign function, so the
+// cubes recorded are exactly those of the cube-by-cube scan, in its order.
+// A curve crosses few of the blocks; the rest cost one read of a component
+// per node instead of eight corner reads per cube.
+constexpr unsigned long blockCubes = 8;
+
+// Whether component m has the same strict sign at every node from lo to hi
+// (inclusive) of a row-major 3-D map. On a Triangular state plane only the
+// nodes the scan reads count, those on or below the anti-diagonal
+// (i + j <= n - 1): the scan's cubes lie below it.
+template <class Map>
+bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, 3> const& lo,
+                  VecMat::FixedVector<unsigned long, 3> const& hi, std::size_t m, bool triangle) {
+  auto const& n = map.n_points();
+  std::size_t const strides[2] = {n[1] * n[2], n[2]};
+  auto const* const base = &map.value(VecMat::makeVector(0ul, 0ul, 0ul));
+  int const s0 = sign_of(map.value(lo)[m]);
+  if (s0 == 0) return false;
+  for (unsigned long i = lo[0]; i <= hi[0]; ++i) {
+    unsigned long const J = triangle ? std::min(hi[1], n[1] - 1 - std::min(i, n[1] - 1)) : hi[1];
+    for (unsigned long j = lo[1]; j <= J; ++j) {
+      auto const* row = base + i * strides[0] + j * strides[1];
+      for (unsigned long k = lo[2]; k <= hi[2]; ++k)
+        if (sign_of(row[k][m]) != s0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
 void SignChanges<N, M, K, L>::search_for_sign_changes() {
   if (leftGrid_.shape_ == Shape::Outside) return;
@@ -65,6 +104,31 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   // that the list does not depend on the number of threads. A cell test
   // costs some five nanoseconds.
   std::vector<std::list<Cube>> rows(n[0]);
+  // 3-D: the blocks no cube of which can be recorded (see blockCubes).
+  std::vector<char> skipped;
+  unsigned long blocks[3] = {0, 0, 0};
+  if constexpr (N == 3) {
+    for (std::size_t k = 0; k < 3; ++k) blocks[k] = n[k] > 1 ? (n[k] - 2) / blockCubes + 1 : 0;
+    skipped.assign(blocks[0] * blocks[1] * blocks[2], 0);
+    // A block reads (blockCubes + 1)^3 nodes, at about a nanosecond each.
+    double const blockRowCost = double(blocks[1] * blocks[2]) * std::pow(double(blockCubes + 1), 3);
+    ParallelLoop::run(0, static_cast<long>(blocks[0]), blockRowCost, [&](long b0) {
+      VecMat::FixedVector<unsigned long, 3> lo, hi;
+      lo[0] = static_cast<unsigned long>(b0) * blockCubes;
+      hi[0] = std::min(lo[0] + blockCubes, n[0] - 1);
+      for (unsigned long b1 = 0; b1 < blocks[1]; ++b1) {
+        lo[1] = b1 * blockCubes;
+        hi[1] = std::min(lo[1] + blockCubes, n[1] - 1);
+        for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+          lo[2] = b2 * blockCubes;
+          hi[2] = std::min(lo[2] + blockCubes, n[2] - 1);
+          bool skip = false;
+          for (std::size_t m = 0; m < N - 1 && !skip; ++m) skip = keepsOneSign(gridMap_, lo, hi, m, leftTri);
+          skipped[(static_cast<unsigned long>(b0) * blocks[1] + b1) * blocks[2] + b2] = skip;
+        }
+      }
+    });
+  }
   double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
@@ -82,6 +146,12 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
       for (unsigned long k = 1; k < n[2]; ++k) {
         cube[2] = k - 1;
         if constexpr (N == 3) {
+          unsigned long const b2 = cube[2] / blockCubes;
+          if (skipped[((cube[0] / blockCubes) * blocks[1] + cube[1] / blockCubes) * blocks[2] + b2]) {
+            // On to the first cube of the next block along the last axis.
+            k = (b2 + 1) * blockCubes;
+            continue;
+          }
           if (exclusion_.exclude(cube)) continue;
           VecMat::FixedVector<double, 2> const* corners[8];
           gather_corners<3>(gridMap_, cube, corners);
