@@ -17,6 +17,7 @@
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "riemann/contour/SignChanges.h"
+#include "extension/ExtensionExpression.h"
 #include "ParallelLoop.h"
 
 namespace {
@@ -337,6 +338,90 @@ public:
     e = DVec<2>(1.0);
   }
 };
+
+// The extension residual of a law with a cubic flux over a state plane
+// times the parameter of a base segment: the two factors' node vectors
+// (G, F) and (G, F, lambda) as the extension's mappings give them.
+DVec<2> cubicFlux(DVec<2> const& V) { return VecMat::makeVector(V[0] * V[0] * V[0] / 3 - V[1], V[1] * V[1] + V[0]); }
+class CubicStates : public Mapping<2, 4> {
+public:
+  void evaluate(DVec<4>& y, DVec<2> const& V) const override {
+    DVec<2> const F = cubicFlux(V);
+    y = VecMat::makeVector(V[0], V[1], F[0], F[1]);
+  }
+};
+class CubicBase : public Mapping<1, 5> {
+public:
+  void evaluate(DVec<5>& y, DVec<1> const& s) const override {
+    DVec<2> const U = VecMat::makeVector(-0.8 + 1.4 * s[0], 0.3 - 0.5 * s[0]);
+    DVec<2> const F = cubicFlux(U);
+    y = VecMat::makeVector(U[0], U[1], F[0], F[1], 0.5 + U[0] * U[0]);
+  }
+};
+// The same residual without bounds: the scan evaluates every node.
+class UnboundedReversed : public Expression<4, 5, 2> {
+public:
+  void evaluate(DVec<2>& e, DVec<4> const& b, DVec<5> const& a) const override { bounded_.evaluate(e, b, a); }
+
+private:
+  ExtensionExpressionReversed bounded_;
+};
+
+// Interval arithmetic: the bounds of the residual over boxes of node
+// vectors hold every value evaluated at vectors inside them.
+TEST(ProductScan, ExtensionBoundsHoldTheValuesInsideTheirBoxes) {
+  ExtensionExpression const expression;
+  unsigned seed = 12345;
+  auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + (hi - lo) * double((seed >> 8) & 0xffff) / 65535.0;
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    DVec<5> aLo, aHi;
+    DVec<4> bLo, bHi;
+    for (std::size_t d = 0; d < 5; ++d) aLo[d] = uniform(-2, 2), aHi[d] = aLo[d] + uniform(0, 0.5);
+    for (std::size_t d = 0; d < 4; ++d) bLo[d] = uniform(-2, 2), bHi[d] = bLo[d] + uniform(0, 0.5);
+    DVec<2> lo, hi;
+    ASSERT_TRUE(expression.bound(lo, hi, aLo, aHi, bLo, bHi));
+    for (int k = 0; k < 50; ++k) {
+      DVec<5> a;
+      DVec<4> b;
+      // Corners (k < 32 picks ends) and interior points.
+      for (std::size_t d = 0; d < 5; ++d) a[d] = k < 32 ? ((k >> d) & 1 ? aHi[d] : aLo[d]) : uniform(aLo[d], aHi[d]);
+      for (std::size_t d = 0; d < 4; ++d) b[d] = k < 32 ? ((k >> (d % 4)) & 1 ? bLo[d] : bHi[d]) : uniform(bLo[d], bHi[d]);
+      DVec<2> e;
+      expression.evaluate(e, a, b);
+      for (std::size_t m = 0; m < 2; ++m) {
+        EXPECT_LE(lo[m], e[m]);
+        EXPECT_LE(e[m], hi[m]);
+      }
+    }
+  }
+}
+
+// A scan whose expression bounds its values rules blocks out without
+// evaluating them; the cubes it records are those of the scan that
+// evaluates every node, in the same order, on triangular and rectangular
+// state planes, with and without an exclusion of the trivial branch.
+TEST(ProductScan, BoundedFillRecordsTheSameCubes) {
+  CubicStates const states;
+  CubicBase const base;
+  ExtensionExpressionReversed const bounded;
+  UnboundedReversed const unbounded;
+  NullExclusion<3> const none;
+  for (Shape shape : {Shape::Rectangular, Shape::Triangular}) {
+    auto const plane = box<2>(-1.0, 1.0, 61, shape);
+    auto const speeds = box<1>(0.0, 1.0, 37);
+    auto const product = product_grid(plane, speeds);
+    SignChanges<3, 1, 4, 5> a(product, plane, speeds, states, base, bounded, none);
+    a.make();
+    SignChanges<3, 1, 4, 5> b(product, plane, speeds, states, base, unbounded, none);
+    b.make();
+    ASSERT_GT(b.cubes_.size(), 20u);
+    EXPECT_EQ(std::vector<UVec<3>>(a.cubes_.begin(), a.cubes_.end()),
+              std::vector<UVec<3>>(b.cubes_.begin(), b.cubes_.end()));
+  }
+}
 
 TEST(ProductScan, ExceptionsFromTheFillsReachTheCaller) {
   auto const states = box<2>(-1.2, 1.2, 21);

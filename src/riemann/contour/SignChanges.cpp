@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "loguru.h"
@@ -29,7 +31,8 @@ void SignChanges<N, M, K, L>::make() {
     left.fill(leftMap_);
     FilledGridMap<M, L> right(rightGrid_, typename FilledGridMap<M, L>::FilledLater{});
     right.fill(rightMap_);
-    gridMap_.fill(left, right, expression_);
+    ruledOut_.clear();
+    if (!fillWithinBounds(left, right)) gridMap_.fill(left, right, expression_);
   }
   search_for_sign_changes();
 }
@@ -65,7 +68,7 @@ namespace {
 // cubes recorded are exactly those of the cube-by-cube scan, in its order.
 // A curve crosses few of the blocks; the rest cost one read of a component
 // per node instead of eight corner reads per cube.
-constexpr unsigned long blockCubes = 8;
+constexpr unsigned long blockCubes = 4;
 
 // Whether component m has the same strict sign at every node from lo to hi
 // (inclusive) of a row-major 3-D map. On a Triangular state plane only the
@@ -90,7 +93,151 @@ bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, 3> const& l
   return true;
 }
 
+// The number of blocks along an axis of n nodes.
+unsigned long blockCount(unsigned long n) { return n > 1 ? (n - 2) / blockCubes + 1 : 0; }
+
+// The blocks along an axis that hold node x: x / blockCubes, and the one
+// before when x is its last node. Gives their number (0, 1 or 2).
+int blocksOfNode(unsigned long x, unsigned long blocks, unsigned long (&out)[2]) {
+  int count = 0;
+  if (x % blockCubes == 0 && x > 0 && (x - 1) / blockCubes < blocks) out[count++] = (x - 1) / blockCubes;
+  if (x / blockCubes < blocks) out[count++] = x / blockCubes;
+  return count;
+}
+
+// Componentwise bounds of node vectors.
+template <std::size_t D>
+struct Box {
+  VecMat::FixedVector<double, D> lo{std::numeric_limits<double>::infinity()};
+  VecMat::FixedVector<double, D> hi{-std::numeric_limits<double>::infinity()};
+  bool empty = true;
+  void add(VecMat::FixedVector<double, D> const& v) {
+    empty = false;
+    for (std::size_t d = 0; d < D; ++d) {
+      lo[d] = std::min(lo[d], v[d]);
+      hi[d] = std::max(hi[d], v[d]);
+    }
+  }
+  bool finite() const {
+    for (std::size_t d = 0; d < D; ++d)
+      if (!std::isfinite(lo[d]) || !std::isfinite(hi[d])) return false;
+    return !empty;
+  }
+};
+
 }  // namespace
+
+template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
+bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& left, FilledGridMap<M, L> const& right) {
+  if constexpr (N != 3) {
+    return false;
+  } else {
+    if (leftGrid_.shape_ == Shape::Outside) return false;
+    bool const leftTri = leftGrid_.shape_ == Shape::Triangular;
+    auto const n = productGrid_.n_points();
+    unsigned long const blocks[3] = {blockCount(n[0]), blockCount(n[1]), blockCount(n[2])};
+    if (blocks[0] * blocks[1] * blocks[2] == 0) return false;
+    // The node vectors of each block's tile of the state plane (the nodes
+    // the scan reads) and of its slab of the parameter axis. A NaN among
+    // them leaves the box not finite (std::min and std::max do not see it
+    // everywhere), and the block is evaluated.
+    auto const nodeRange = [&](unsigned long b, std::size_t axis) {
+      return std::pair<unsigned long, unsigned long>{b * blockCubes, std::min(b * blockCubes + blockCubes, n[axis] - 1)};
+    };
+    std::vector<Box<K>> tiles(blocks[0] * blocks[1]);
+    bool nan = false;
+    for (unsigned long b0 = 0; b0 < blocks[0]; ++b0)
+      for (unsigned long b1 = 0; b1 < blocks[1]; ++b1) {
+        Box<K>& tile = tiles[b0 * blocks[1] + b1];
+        auto const [i0, i1] = nodeRange(b0, 0);
+        auto const [j0, j1] = nodeRange(b1, 1);
+        for (unsigned long i = i0; i <= i1; ++i)
+          for (unsigned long j = j0; j <= j1 && (!leftTri || i + j <= n[1] - 1); ++j) {
+            auto const& v = left.value(VecMat::makeVector(i, j));
+            for (std::size_t d = 0; d < K; ++d) nan = nan || std::isnan(v[d]);
+            tile.add(v);
+          }
+      }
+    std::vector<Box<L>> slabs(blocks[2]);
+    for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+      auto const [k0, k1] = nodeRange(b2, 2);
+      for (unsigned long k = k0; k <= k1; ++k) {
+        VecMat::FixedVector<unsigned long, 1> node;
+        node[0] = k;
+        auto const& v = right.value(node);
+        for (std::size_t d = 0; d < L; ++d) nan = nan || std::isnan(v[d]);
+        slabs[b2].add(v);
+      }
+    }
+    if (nan) return false;
+    // An expression without bounds says so for any finite boxes (the first
+    // tile holds the grid's first node).
+    VecMat::FixedVector<double, 2> lo, hi;
+    if (!tiles.front().finite() || !slabs.front().finite() ||
+        !expression_.bound(lo, hi, tiles.front().lo, tiles.front().hi, slabs.front().lo, slabs.front().hi))
+      return false;
+    ruledOut_.assign(blocks[0] * blocks[1] * blocks[2], 0);
+    for (unsigned long b01 = 0; b01 < blocks[0] * blocks[1]; ++b01)
+      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+        Box<K> const& tile = tiles[b01];
+        Box<L> const& slab = slabs[b2];
+        char& out = ruledOut_[b01 * blocks[2] + b2];
+        // A tile without nodes the scan reads holds no cube of the scan.
+        if (tile.empty) {
+          out = 1;
+          continue;
+        }
+        if (!tile.finite() || !slab.finite() || !expression_.bound(lo, hi, tile.lo, tile.hi, slab.lo, slab.hi))
+          continue;
+        for (std::size_t m = 0; m < 2; ++m)
+          if (lo[m] > 0 || hi[m] < 0) out = 1;
+      }
+    // The slabs of each tile whose blocks are left in, ascending.
+    std::vector<std::vector<unsigned long>> liveSlabs(blocks[0] * blocks[1]);
+    for (unsigned long b01 = 0; b01 < blocks[0] * blocks[1]; ++b01)
+      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2)
+        if (!ruledOut_[b01 * blocks[2] + b2]) liveSlabs[b01].push_back(b2);
+    // The nodes of the blocks left in, row by row of the first axis: the
+    // expression as GridMap::fill evaluates it, so the values are the same.
+    double const rowCost = 30.0 * static_cast<double>(n[1] * n[2]) / 8.0;
+    ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
+      VecMat::FixedVector<unsigned long, 3> node;
+      node[0] = static_cast<unsigned long>(row);
+      unsigned long rowBlocks[2];
+      int const nRowBlocks = blocksOfNode(node[0], blocks[0], rowBlocks);
+      unsigned long const J = leftTri ? bounded(n[1], node[0]) : n[1];
+      VecMat::FixedVector<unsigned long, 2> a;
+      a[0] = node[0];
+      VecMat::FixedVector<unsigned long, 1> b;
+      std::vector<unsigned long> slabsHere;
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        unsigned long columnBlocks[2];
+        int const nColumnBlocks = blocksOfNode(node[1], blocks[1], columnBlocks);
+        slabsHere.clear();
+        for (int r = 0; r < nRowBlocks; ++r)
+          for (int c = 0; c < nColumnBlocks; ++c) {
+            auto const& live = liveSlabs[rowBlocks[r] * blocks[1] + columnBlocks[c]];
+            slabsHere.insert(slabsHere.end(), live.begin(), live.end());
+          }
+        if (slabsHere.empty()) continue;
+        std::sort(slabsHere.begin(), slabsHere.end());
+        slabsHere.erase(std::unique(slabsHere.begin(), slabsHere.end()), slabsHere.end());
+        a[1] = node[1];
+        auto const& lv = left.value(a);
+        unsigned long next = 0;  // the first node along the last axis not yet evaluated
+        for (unsigned long b2 : slabsHere) {
+          auto const [k0, k1] = nodeRange(b2, 2);
+          for (node[2] = std::max(k0, next); node[2] <= k1; ++node[2]) {
+            b[0] = node[2];
+            expression_.evaluate(gridMap_.f(node), lv, right.value(b));
+          }
+          next = k1 + 1;
+        }
+      }
+    });
+    return true;
+  }
+}
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>
 void SignChanges<N, M, K, L>::search_for_sign_changes() {
@@ -108,8 +255,13 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   std::vector<char> skipped;
   unsigned long blocks[3] = {0, 0, 0};
   if constexpr (N == 3) {
-    for (std::size_t k = 0; k < 3; ++k) blocks[k] = n[k] > 1 ? (n[k] - 2) / blockCubes + 1 : 0;
-    skipped.assign(blocks[0] * blocks[1] * blocks[2], 0);
+    for (std::size_t k = 0; k < 3; ++k) blocks[k] = blockCount(n[k]);
+    // Blocks the bounds ruled out are skipped unread (their nodes are not
+    // filled).
+    if (ruledOut_.size() == blocks[0] * blocks[1] * blocks[2])
+      skipped = ruledOut_;
+    else
+      skipped.assign(blocks[0] * blocks[1] * blocks[2], 0);
     // A block reads (blockCubes + 1)^3 nodes, at about a nanosecond each.
     double const blockRowCost = double(blocks[1] * blocks[2]) * std::pow(double(blockCubes + 1), 3);
     ParallelLoop::run(0, static_cast<long>(blocks[0]), blockRowCost, [&](long b0) {
@@ -122,9 +274,8 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
         for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
           lo[2] = b2 * blockCubes;
           hi[2] = std::min(lo[2] + blockCubes, n[2] - 1);
-          bool skip = false;
+          char& skip = skipped[(static_cast<unsigned long>(b0) * blocks[1] + b1) * blocks[2] + b2];
           for (std::size_t m = 0; m < N - 1 && !skip; ++m) skip = keepsOneSign(gridMap_, lo, hi, m, leftTri);
-          skipped[(static_cast<unsigned long>(b0) * blocks[1] + b1) * blocks[2] + b2] = skip;
         }
       }
     });

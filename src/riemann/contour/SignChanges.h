@@ -9,8 +9,16 @@
 // first node; the cubes are recorded with the product grid's offsets added.
 // A Triangular factor plane is scanned only below its anti-diagonal, the
 // speed axis of a 3-D product always in full.
+//
+// A 3-D scan goes by blocks of cubes and skips those in which a component
+// keeps one strict sign. When the expression bounds its values over boxes
+// of node vectors (Expression::bound), make rules out the blocks whose
+// bounds keep a component's sign before it evaluates anything, and fills
+// the product map only at the nodes of the other blocks: the cubes
+// recorded are the same either way.
 #include <cstddef>
 #include <list>
+#include <vector>
 
 #include "concept/Expression.h"
 #include "concept/Mapping.h"
@@ -28,7 +36,9 @@ public:
               Expression<K, L, N - 1> const& expression, Exclusion<N> const& exclusion);
 
   // Fills the two factor maps and the product map, frees the factor maps,
-  // then scans. The product map holds its values from here on.
+  // then scans. The product map holds its values from here on (with an
+  // expression that bounds its values, at the nodes of the blocks not ruled
+  // out, the nodes the scan reads).
   void make();
   void search_for_sign_changes();
 
@@ -52,6 +62,13 @@ private:
   Expression<K, L, N - 1> const& expression_;
   Exclusion<N> const& exclusion_;
   GridMap<N, M, K, L, N - 1> gridMap_;
+  // 3-D, after a bounded fill: per block of cubes, whether the expression's
+  // bounds rule it out (empty: no block is).
+  std::vector<char> ruledOut_;
+
+  // 3-D: the bounded fill described above; false (nothing filled) when the
+  // expression gives no bounds.
+  bool fillWithinBounds(FilledGridMap<N - M, K> const& left, FilledGridMap<M, L> const& right);
 };
 
 extern template class SignChanges<3, 1, 5, 4>;
