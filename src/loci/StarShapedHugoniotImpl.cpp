@@ -1,7 +1,10 @@
 #include "loci/StarShapedHugoniotImpl.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <numbers>
 #include <stdexcept>
@@ -12,6 +15,33 @@
 #include "loci/LociChannels.h"
 
 namespace {
+
+// The sine and cosine of an angle, remembered for the last few angles of
+// the calling thread. A step of the arc sampling evaluates the same angles
+// several times: the point, the rate of its step, the step's middle and its
+// end, which is the next step's start; the sines and cosines were most of
+// the time of a locus. The values are those of std::sin and std::cos; the
+// angles are matched bit for bit (sin(-0) is -0).
+struct SinCos {
+  double s, c;
+};
+SinCos sinCos(double theta) {
+  struct Entry {
+    std::uint64_t bits = 0;
+    SinCos value{0, 0};
+    bool used = false;
+  };
+  thread_local std::array<Entry, 4> cache;
+  thread_local std::size_t next = 0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &theta, sizeof bits);
+  for (Entry const& e : cache)
+    if (e.used && e.bits == bits) return e.value;
+  SinCos const value{std::sin(theta), std::cos(theta)};
+  cache[next] = {bits, value, true};
+  next = (next + 1) % cache.size();
+  return value;
+}
 
 constexpr double pi = std::numbers::pi;
 
@@ -186,7 +216,7 @@ std::vector<double> StarShapedHugoniotImpl::denominatorCoefficients() const {
 
 void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double& dN, double& dD,
                                       bool withDerivatives) const {
-  double const s = std::sin(theta), c = std::cos(theta);
+  auto const [s, c] = sinCos(theta);
   switch (lineAngles_.size()) {
     case 1:
       if (tangentForm_) {
@@ -320,7 +350,8 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
 
 StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const {
   double const r = radius(theta);
-  return refState_ + r * VecMat::makeVector(std::cos(theta), std::sin(theta));
+  auto const [s, c] = sinCos(theta);
+  return refState_ + r * VecMat::makeVector(c, s);
 }
 
 double StarShapedHugoniotImpl::edgeParameter(int edge, DVec const& P) const {
