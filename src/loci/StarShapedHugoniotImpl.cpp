@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "Debug.h"
@@ -263,6 +264,11 @@ double StarShapedHugoniotImpl::radius(double theta) const {
 // to the next pole, and is halved until each half of it spans at most a
 // cell of chord and the whole at most one and a half.
 double StarShapedHugoniotImpl::deltaTheta(double theta) const {
+  std::optional<DVec> end;
+  return deltaTheta(theta, pointAt(theta), end);
+}
+
+double StarShapedHugoniotImpl::deltaTheta(double theta, DVec const& P0, std::optional<DVec>& end) const {
   double N, D, dN, dD;
   formulae(theta, N, D, dN, dD, true);
   double const q = dN - (N / D) * dD;
@@ -270,10 +276,13 @@ double StarShapedHugoniotImpl::deltaTheta(double theta) const {
   double step = h_ * g;
   for (double pole : asymptoticAngles_)
     if (pole > theta) step = std::min(step, 0.5 * (pole - theta));
-  DVec const P0 = pointAt(theta);
+  end.reset();
   for (int halvings = 0; halvings < MAX_STEP_HALVINGS; ++halvings) {
     DVec const Pm = pointAt(theta + 0.5 * step), P1 = pointAt(theta + step);
-    if (VecMat::norm(Pm - P0) <= h_ && VecMat::norm(P1 - Pm) <= h_ && VecMat::norm(P1 - P0) <= 1.5 * h_) break;
+    if (VecMat::norm(Pm - P0) <= h_ && VecMat::norm(P1 - Pm) <= h_ && VecMat::norm(P1 - P0) <= 1.5 * h_) {
+      end = P1;
+      break;
+    }
     step *= 0.5;
   }
   return step;
@@ -554,18 +563,21 @@ std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double t
   std::list<ConsPoint<2>> stretch;
   // Only points of the domain: near a corner the arc may pass just outside
   // it between two of its points inside.
-  auto append = [&](double th) {
+  auto append = [&](DVec const& P) {
     ConsPoint<2> p;
-    p.coords_ = pointAt(th);
+    p.coords_ = P;
     if (insideDomain(p.coords_)) stretch.push_back(p);
   };
+  // The point at th, when the step to th gave it.
+  std::optional<DVec> known;
   for (double th = from; th < to && stretch.size() < MAX_END_STRETCH;) {
-    append(th);
-    double const next = th + deltaTheta(th);
+    DVec const P = known ? *known : pointAt(th);
+    append(P);
+    double const next = th + deltaTheta(th, P, known);
     if (!(next > th)) return stretch;
     th = next;
   }
-  append(to);
+  append(pointAt(to));
   return stretch;
 }
 
@@ -630,6 +642,9 @@ void StarShapedHugoniotImpl::make() {
     std::list<ConsPoint<2>>* startComp = nullptr;
     std::list<ConsPoint<2>>* endComp = nullptr;
     bool cut = false;
+    // The point at th, when the step to th gave it (the step's end point,
+    // at the same angle th + step).
+    std::optional<DVec> known;
     for (double th = first; th <= last;) {
       if (stepsLeft == 0) {
         if (!reported)
@@ -643,7 +658,7 @@ void StarShapedHugoniotImpl::make() {
       // Only points of the domain belong to the locus: an arc that leaves it
       // (an angle interval that rounding misjudged) ends there and goes on
       // as a new polyline where it comes back.
-      DVec const P = pointAt(th);
+      DVec const P = known ? *known : pointAt(th);
       if (insideDomain(P)) {
         ConsPoint<2> p;
         p.coords_ = P;
@@ -658,7 +673,7 @@ void StarShapedHugoniotImpl::make() {
         }
       }
       reached = th;
-      double const next = th + deltaTheta(th);
+      double const next = th + deltaTheta(th, P, known);
       // A zero or NaN step, or one too small to change the angle, would
       // never end the arc.
       if (!(next > th)) {

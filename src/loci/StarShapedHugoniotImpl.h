@@ -18,6 +18,7 @@
 // (the tangent form), otherwise for u = cot(angle).
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -73,6 +74,10 @@ private:
   // The edge parameter of the point of the locus at the angle on the edge.
   double edgeParameter(int edge, DVec const& P) const;
   bool insideDomain(DVec const& P) const;
+  // deltaTheta with the point P0 at theta known; `end` gets the point at
+  // theta + step when the step's chord test accepted it (empty when the
+  // halvings ran out), so that the next step does not evaluate it again.
+  double deltaTheta(double theta, DVec const& P0, std::optional<DVec>& end) const;
   // The points of the arc from the angle from to the angle to, both
   // included, steps of deltaTheta apart, that lie in the domain.
   std::list<ConsPoint<2>> arcStretch(double from, double to) const;
