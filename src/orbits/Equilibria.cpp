@@ -37,7 +37,11 @@ Equilibria<2, P>::Equilibria(ConsLaw<2> const& law, Scales<2> const& scales, Sel
 
 template <class P>
 void Equilibria<2, P>::make() {
-  Polylines const& polylines = selector_.selected();
+  makeFrom(selector_.selected());
+}
+
+template <class P>
+void Equilibria<2, P>::makeFrom(Polylines const& polylines) {
   ShockSearch<2, P> search(law_, scales_, polylines, refState_, speed_, forwardSense());
   search.make();
   double const dMin = 0.5 / static_cast<double>(std::max<unsigned long>(scales_.max_n_points_, 1));

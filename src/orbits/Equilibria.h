@@ -60,6 +60,10 @@ public:
   double const& boundSpeed() const { return speed_; }
 
 protected:
+  // make on the given polylines instead of the selected ones (a locus of
+  // the same state made before).
+  void makeFrom(Polylines const& polylines);
+
   ConsLaw<2> const& law_;
   Scales<2> const& scales_;
   Selector const& selector_;

@@ -6,6 +6,15 @@
 // written to `equilibria`. The locus is the wrapper's own (see
 // UnclassifiedHugoniotSelector), made for the current "Calculation Mode"
 // at every make. store records nothing.
+//
+// The locus does not depend on the speed, and the tests of one shock curve
+// ask for the equilibria of one reference state at many speeds, each on an
+// object of its own. So the polylines of the last few loci that the model's
+// own computation ("Model" mode, when the model enrolled one) made on the
+// calling thread are kept, by state, law, parameters and grid, and a make
+// for one of them searches those instead of making the locus again. In
+// that mode the polylines the wrapper's locus makes move to the kept ones:
+// the wrapper's own locus is left without them.
 #include <vector>
 
 #include "orbits/Equilibria.h"
