@@ -9,19 +9,22 @@ template <class P>
 ShockSearch<2, P>::ShockSearch(ConsLaw<2> const& law, Scales<2> const& scales, Polylines const& polylines,
                                DVec const& refState, double const& speed, Sense const& sense)
     : Search<P, MultiSpaceResult>(polylines), law_(law), scales_(scales), refState_(refState), speed_(speed),
-      sense_(sense), shockExpression_(law), minDistance_(3.0 / static_cast<double>(scales.max_n_points_)) {}
+      sense_(sense), minDistance_(3.0 / static_cast<double>(scales.max_n_points_)) {}
 
 template <class P>
 void ShockSearch<2, P>::make() {
   isPrevSet_ = false;
+  accumulationAndFlux(law_, refState_, G0_, F0_);
   this->make_init();
   Search<P, MultiSpaceResult>::make();
 }
 
 template <class P>
 double ShockSearch<2, P>::speedFunction(DVec const& U) const {
+  DVec G, F;
+  accumulationAndFlux(law_, U, G, F);
   double n = 0.0, d = 0.0;
-  shockExpression_.get(refState_, U, n, d);
+  ShockExpression<2>::get(G0_, G, F0_, F, n, d);
   return n - speed_ * d;
 }
 

@@ -8,7 +8,8 @@
 // Segments that start within 3 / max_n_points_ (weighted norm) of U0 are
 // skipped: there the speed function vanishes trivially. The previous value
 // of the speed function is state of the search object and starts afresh on
-// every polyline, so one search never sees what another one left.
+// every polyline, so one search never sees what another one left. The
+// accumulation and flux of U0 are evaluated once per make.
 #include <cstddef>
 
 #include "numerics/basics/Scales.h"
@@ -45,10 +46,11 @@ private:
   DVec const& refState_;
   double const& speed_;
   Sense const& sense_;
-  ShockExpression<2> shockExpression_;
   double minDistance_;
   bool isPrevSet_ = false;
   double valuePrev_ = 0.0;
+  // G(U0) and F(U0), set by make.
+  DVec G0_{0.0}, F0_{0.0};
 };
 
 #include "numerics/conslaw/ClassPoint.h"
