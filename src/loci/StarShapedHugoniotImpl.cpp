@@ -1,10 +1,7 @@
 #include "loci/StarShapedHugoniotImpl.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <numbers>
 #include <optional>
@@ -17,32 +14,6 @@
 
 namespace {
 
-// The sine and cosine of an angle, remembered for the last few angles of
-// the calling thread. A step of the arc sampling evaluates the same angles
-// several times: the point, the rate of its step, the step's middle and its
-// end, which is the next step's start; the sines and cosines were most of
-// the time of a locus. The values are those of std::sin and std::cos; the
-// angles are matched bit for bit (sin(-0) is -0).
-struct SinCos {
-  double s, c;
-};
-SinCos sinCos(double theta) {
-  struct Entry {
-    std::uint64_t bits = 0;
-    SinCos value{0, 0};
-    bool used = false;
-  };
-  thread_local std::array<Entry, 4> cache;
-  thread_local std::size_t next = 0;
-  std::uint64_t bits;
-  std::memcpy(&bits, &theta, sizeof bits);
-  for (Entry const& e : cache)
-    if (e.used && e.bits == bits) return e.value;
-  SinCos const value{std::sin(theta), std::cos(theta)};
-  cache[next] = {bits, value, true};
-  next = (next + 1) % cache.size();
-  return value;
-}
 
 constexpr double pi = std::numbers::pi;
 
@@ -217,7 +188,11 @@ std::vector<double> StarShapedHugoniotImpl::denominatorCoefficients() const {
 
 void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double& dN, double& dD,
                                       bool withDerivatives) const {
-  auto const [s, c] = sinCos(theta);
+  formulae(std::sin(theta), std::cos(theta), theta, N, D, dN, dD, withDerivatives);
+}
+
+void StarShapedHugoniotImpl::formulae(double s, double c, double theta, double& N, double& D, double& dN, double& dD,
+                                      bool withDerivatives) const {
   switch (lineAngles_.size()) {
     case 1:
       if (tangentForm_) {
@@ -358,9 +333,11 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
 }
 
 StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const {
-  double const r = radius(theta);
-  auto const [s, c] = sinCos(theta);
-  return refState_ + r * VecMat::makeVector(c, s);
+  // The sine and cosine once for the radius and the direction.
+  double const s = std::sin(theta), c = std::cos(theta);
+  double N, D, dN, dD;
+  formulae(s, c, theta, N, D, dN, dD, false);
+  return refState_ + (N / D) * VecMat::makeVector(c, s);
 }
 
 double StarShapedHugoniotImpl::edgeParameter(int edge, DVec const& P) const {

@@ -74,6 +74,9 @@ private:
   // The edge parameter of the point of the locus at the angle on the edge.
   double edgeParameter(int edge, DVec const& P) const;
   bool insideDomain(DVec const& P) const;
+  // formulae with the sine s and cosine c of theta given.
+  void formulae(double s, double c, double theta, double& N, double& D, double& dN, double& dD,
+                bool withDerivatives) const;
   // deltaTheta with the point P0 at theta known; `end` gets the point at
   // theta + step when the step's chord test accepted it (empty when the
   // halvings ran out), so that the next step does not evaluate it again.
