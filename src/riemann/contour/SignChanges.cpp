@@ -194,12 +194,18 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
       }
     // The slabs of each tile whose blocks are left in, ascending.
     std::vector<std::vector<unsigned long>> liveSlabs(blocks[0] * blocks[1]);
+    std::size_t live = 0;
     for (unsigned long b01 = 0; b01 < blocks[0] * blocks[1]; ++b01)
       for (unsigned long b2 = 0; b2 < blocks[2]; ++b2)
-        if (!ruledOut_[b01 * blocks[2] + b2]) liveSlabs[b01].push_back(b2);
+        if (!ruledOut_[b01 * blocks[2] + b2]) {
+          liveSlabs[b01].push_back(b2);
+          ++live;
+        }
     // The nodes of the blocks left in, row by row of the first axis: the
     // expression as GridMap::fill evaluates it, so the values are the same.
-    double const rowCost = 30.0 * static_cast<double>(n[1] * n[2]) / 8.0;
+    // Some tens of nanoseconds a node, for the (blockCubes + 1)^3 nodes of
+    // each block left in, shared out over the rows.
+    double const rowCost = 30.0 * double(live) * std::pow(double(blockCubes + 1), 3) / double(n[0]);
     ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
       VecMat::FixedVector<unsigned long, 3> node;
       node[0] = static_cast<unsigned long>(row);
@@ -262,8 +268,10 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
       skipped = ruledOut_;
     else
       skipped.assign(blocks[0] * blocks[1] * blocks[2], 0);
-    // A block reads (blockCubes + 1)^3 nodes, at about a nanosecond each.
-    double const blockRowCost = double(blocks[1] * blocks[2]) * std::pow(double(blockCubes + 1), 3);
+    // A block reads (blockCubes + 1)^3 nodes, at about a nanosecond each;
+    // the blocks the bounds ruled out cost nothing.
+    std::size_t const toRead = static_cast<std::size_t>(std::count(skipped.begin(), skipped.end(), 0));
+    double const blockRowCost = double(toRead) * std::pow(double(blockCubes + 1), 3) / double(blocks[0]);
     ParallelLoop::run(0, static_cast<long>(blocks[0]), blockRowCost, [&](long b0) {
       VecMat::FixedVector<unsigned long, 3> lo, hi;
       lo[0] = static_cast<unsigned long>(b0) * blockCubes;
@@ -282,6 +290,10 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   }
   double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
+  // 3-D: only the cubes of the blocks not skipped are tested.
+  if constexpr (N == 3)
+    if (!skipped.empty())
+      rowCost *= double(std::count(skipped.begin(), skipped.end(), 0)) / double(skipped.size());
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
