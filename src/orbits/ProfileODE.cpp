@@ -5,6 +5,7 @@
 
 #include "Attribute.h"
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "Polyline.h"
 #include "Scene.h"
 #include "orbits/SegmentCriterion.h"
@@ -89,6 +90,9 @@ void ProfileODE<2>::setupODE() {
 
 void ProfileOrbit<2>::make() {
   profile_.make();
+  if (!profile_.boundary().inside(profile_.refState()))
+    ErrorLines::warning("ProfileOrbit<N>::make(): the shock's refState ", profile_.refState(),
+                        " lies outside the domain\n");
   if (incrementMode != IncrementMode::Decrease) makeHalfOrbit(+1);
   if (incrementMode != IncrementMode::Increase) makeHalfOrbit(-1);
 }

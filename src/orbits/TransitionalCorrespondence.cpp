@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ErrorLines.h"
 #include "Scene.h"
 
 void TransitionalCorrespondence<2>::make() {
@@ -15,6 +16,12 @@ void TransitionalCorrespondence<2>::make() {
   };
   for (auto const& curve : curves_) search(curve);
   search(points_);
+  // Nothing to pick is an ordinary outcome before the map is made.
+  if (!found_)
+    ErrorLines::warning("TransitionalCorrespondence<N>::make(): there are no transitional map points\n");
+  else if (!found_->connection_)
+    ErrorLines::warning("TransitionalCorrespondence<N>::make(): the transitional map point nearest to ", state_,
+                        " has no connection\n");
 }
 
 std::string const& TransitionalCorrespondence<2>::name() const {

@@ -7,7 +7,8 @@
 // state; both are zero when nothing was found. The found sample is kept as
 // a copy (shock, kind and its shared connection), so clearing or editing
 // the map afterwards leaves what was found intact. The picture is that of
-// the found sample's connection.
+// the found sample's connection. A map without samples, or a found sample
+// without a connection, is warned of.
 #include <list>
 #include <optional>
 #include <string>
