@@ -74,6 +74,16 @@ std::string const coarseGrids =
     "WorkArea Resol.: 2 65 65; Extension WorkArea Resol.: 2 33 33; Extension 1D Parameter Resol.: 33; "
     "Left WorkArea Resol.: 2 17 17; Right WorkArea Resol.: 2 17 17; Point Frequency: 500";
 
+// A curtain runs its surface curve at its points once for every scene that
+// it is drawn into: with the default surface curve, the wave curve, six
+// wave curves of some 0.25 s each for every curtain line, most of the cost
+// of the runs after their dependencies. Their curtains run the Hugoniot
+// locus instead, which costs a tenth of that on the coarse work area, but
+// for the line that keeps the default (the wave curves from the points of a
+// Hugoniot locus); the wave curves run in lines of their own.
+std::string const hugoniotCurtains = "; Curtain Surface Curve: Hugoniot";
+std::string const defaultCurtain = "Hugoniot Curtain at point";
+
 std::vector<std::string> vocabulary() {
   return runfiles::dataLines(std::string(ZUL_TEST_DATA_DIR) + "/vocabulary.txt");
 }
@@ -420,7 +430,7 @@ TEST_F(EveryCommand, EachCommandAfterTheLinesItDependsOn) {
   std::vector<forked::Script> scripts;
   for (auto const& name : v.names())
     if (std::vector<std::string> d = v.dependencies(name); !d.empty()) {
-      d.insert(d.begin(), coarseGrids);
+      d.insert(d.begin(), name == defaultCurtain ? coarseGrids : coarseGrids + hugoniotCurtains);
       scripts.push_back({d, {v.line(name)}});
     }
   ASSERT_GT(scripts.size(), 500U);
