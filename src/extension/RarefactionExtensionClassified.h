@@ -8,7 +8,8 @@
 // store makes the rarefaction's reference state current and unsets the
 // speed; with keep it records a copy and its JSON under the line that
 // makes it, "Rarefaction Curve Extension at point: " and the rarefaction
-// curve's reference state. A copy owns its base curve and a copy of the classification.
+// curve's reference state. A copy owns its base curve and a copy of the
+// classification.
 #include <nlohmann/json_fwd.hpp>
 
 #include "extension/ExtensionClassified.h"

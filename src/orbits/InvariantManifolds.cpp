@@ -400,8 +400,7 @@ void InvariantManifolds<2>::make() {
   // Every branch starts a step off its equilibrium along an eigenvector; when
   // no start lies inside the domain (equilibria outside it, as the reference
   // state of a run before any state is), nothing is drawn.
-  if (manifold_.orbitList().size() == before)
-    ErrorLines::warning("InvariantManifolds<N>::make(): no invariant manifold starts inside the domain\n");
+  startsNowhere_ = manifold_.orbitList().size() == before;
 }
 
 void InvariantManifolds<2>::store(bool keep) {
@@ -412,6 +411,8 @@ void InvariantManifolds<2>::store(bool keep) {
   else
     CurrentStateSpeed<2>::unsetState();
   CurrentStateSpeed<2>::setSpeed(speed_);
+  if (keep && startsNowhere_)
+    ErrorLines::warning("InvariantManifolds<N>::store(): no invariant manifold starts inside the domain\n");
   InvariantManifoldsBase<2>::store(keep);
 }
 

@@ -90,11 +90,14 @@ void ProfileODE<2>::setupODE() {
 
 void ProfileOrbit<2>::make() {
   profile_.make();
-  if (!profile_.boundary().inside(profile_.refState()))
-    ErrorLines::warning("ProfileOrbit<N>::make(): the shock's refState ", profile_.refState(),
-                        " lies outside the domain\n");
   if (incrementMode != IncrementMode::Decrease) makeHalfOrbit(+1);
   if (incrementMode != IncrementMode::Increase) makeHalfOrbit(-1);
+}
+
+void ProfileOrbit<2>::store(bool keep) {
+  if (keep && !profile_.boundary().inside(profile_.refState()))
+    ErrorLines::warning("ProfileOrbit<N>::store(): the shock's refState ", profile_.refState(),
+                        " lies outside the domain\n");
 }
 
 std::string const& ProfileOrbit<2>::name() const {

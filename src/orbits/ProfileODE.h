@@ -99,10 +99,12 @@ public:
 
   ProfileOrbit(ProfileODE<2>& profile, DVec const& start) : profile_(profile), start_(start) {}
 
-  // Makes the profile, then the halves the increment mode asks for; warns
-  // when the shock's reference state lies outside the domain (the field is
-  // then that of no shock of the domain, as in a run before any state).
+  // Makes the profile, then the halves the increment mode asks for.
   void make() override;
+  // Records nothing; with keep, warns when the shock's reference state lies
+  // outside the domain (the field is then that of no shock of the domain, as
+  // in a run before any state is given).
+  void store(bool keep) override;
   std::string const& name() const override;
   // One direction from the start state: +1 forward, -1 backward.
   void makeHalfOrbit(int sign);

@@ -16,11 +16,16 @@ void TransitionalCorrespondence<2>::make() {
   };
   for (auto const& curve : curves_) search(curve);
   search(points_);
-  // Nothing to pick is an ordinary outcome before the map is made.
+}
+
+void TransitionalCorrespondence<2>::store(bool keep) {
+  // Nothing to pick is an ordinary outcome before the map is made; a drag
+  // (no keep) passes over it without a word at every step.
+  if (!keep) return;
   if (!found_)
-    ErrorLines::warning("TransitionalCorrespondence<N>::make(): there are no transitional map points\n");
+    ErrorLines::warning("TransitionalCorrespondence<N>::store(): there are no transitional map points\n");
   else if (!found_->connection_)
-    ErrorLines::warning("TransitionalCorrespondence<N>::make(): the transitional map point nearest to ", state_,
+    ErrorLines::warning("TransitionalCorrespondence<N>::store(): the transitional map point nearest to ", state_,
                         " has no connection\n");
 }
 

@@ -20,8 +20,9 @@ WaveCurveSecBifLinesIntersection::WaveCurveSecBifLinesIntersection(ConsLaw<2> co
       oilIntersection_(oilLine_, waveCurve, guess, outPoint),
       gasIntersection_(gasLine_, waveCurve, guess, outPoint) {}
 
-void WaveCurveSecBifLinesIntersection::store(bool) {
-  if (!interpPointPtr())
+void WaveCurveSecBifLinesIntersection::store(bool keep) {
+  // A drag, which keeps nothing, passes over a missing crossing in silence.
+  if (keep && !interpPointPtr())
     ErrorLines::warning("WaveCurveSecBifLinesIntersection::store(): no intersection found: the wave curve crosses no "
                         "secondary bifurcation base line\n");
 }

@@ -25,7 +25,7 @@
 // point, is a polyline through their left states and one through their
 // right states, with the shock speed as third coordinate in a wave-manifold
 // space; an empty scene otherwise, and nothing without a crossing. Nothing
-// is stored; the store of a make without a crossing warns (the transitional
+// is stored; a kept store of a make without a crossing warns (the transitional
 // wave group, which makes the crossing itself, says so in its own words).
 #include <list>
 #include <memory>

@@ -80,10 +80,11 @@ void ShockCurve<2>::make() {
 void ShockCurve<2>::store(bool keep) {
   // A curve without shocks (a reference state whose locus misses the work
   // area, or has no shock of the family) is not stored, but not without a
-  // word.
+  // word (a drag, which keeps nothing, passes over it).
   if (curve_.empty() || curve_.front().empty()) {
-    ErrorLines::warning("ShockCurve<N>::store(): the shock curve of ", actualRefState_,
-                        " has no states in the work area\n");
+    if (keep)
+      ErrorLines::warning("ShockCurve<N>::store(): the shock curve of ", actualRefState_,
+                          " has no states in the work area\n");
     return;
   }
   CurrentStateSpeed<2>::setState(actualRefState_);
