@@ -1,6 +1,7 @@
 #include "extension/RarefactionExtensionClassified.h"
 
 #include <memory>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -64,9 +65,13 @@ void RarefactionExtensionClassified<2>::store(bool keep) {
   CurrentStateSpeed<2>::setState(rarefaction_.actualRefState());
   CurrentStateSpeed<2>::unsetSpeed();
   if (!keep) return;
+  // The key is the line that makes the extension again: the curve's line
+  // from the reference state of the rarefaction curve it extends.
+  std::ostringstream key;
+  key << "Rarefaction Curve Extension at point: " << rarefaction_.actualRefState();
   auto copy = std::make_shared<RarefactionExtensionClassified<2>>(*this);
-  Table<GeomRepresentable>::store("Rarefaction Extension", copy);
-  JSONTable::store("Rarefaction Extension", nlohmann::json(*copy));
+  Table<GeomRepresentable>::store(key.str(), copy);
+  JSONTable::store(key.str(), nlohmann::json(*copy));
 }
 
 plenar::GeomObj RarefactionExtensionClassified<2>::generalGeomObj(plenar::Space const& space) const {

@@ -6,8 +6,10 @@
 // make's family and sense, and draws the rarefaction curve with it.
 //
 // store makes the rarefaction's reference state current and unsets the
-// speed; with keep it records a copy and its JSON under "Rarefaction
-// Extension". A copy owns its base curve and a copy of the classification.
+// speed; with keep it records a copy and its JSON under the line that
+// makes it, "Rarefaction Curve Extension at point: " and the rarefaction
+// curve's reference state. A copy owns its base curve and a copy of the
+// classification.
 #include <nlohmann/json_fwd.hpp>
 
 #include "extension/ExtensionClassified.h"

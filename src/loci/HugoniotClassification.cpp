@@ -458,7 +458,7 @@ void HugoniotClassification<2>::trimSingleSignedLines(Line& L) const {
 
 ClassPoint<2> HugoniotClassification<2>::closestChangePoint(DVec const& U, ViscSignsType type) const {
   if (changePointList_.empty()) {
-    std::cerr << "HugoniotClassification<N>::closestChangePoint(): " << "Warning: Classif::changePointList() is empty\n";
+    ErrorLines::warning("HugoniotClassification<N>::closestChangePoint(): Classif::changePointList() is empty\n");
     return slowRefState_;
   }
   auto best = changePointList_.begin();

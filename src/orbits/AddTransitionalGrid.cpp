@@ -1,7 +1,7 @@
 #include "orbits/AddTransitionalGrid.h"
 
 #include <memory>
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -30,13 +30,14 @@ void AddTransitionalGrid<2>::make() {
 
 void AddTransitionalGrid<2>::store(bool keep) {
   if (!keep) return;
-  std::ostringstream key;
-  key << "Add Transitional Grid at points: " << grid_.lower_ << ' ' << grid_.upper_;
-  Table<GeomRepresentable>::store(key.str(), std::make_shared<AddTransitionalGrid<2>>(*this));
+  // The key is the line that adds the grid; the grid's corners are in the
+  // copy and its JSON.
+  std::string const key = "Add Transitional Grid";
+  Table<GeomRepresentable>::store(key, std::make_shared<AddTransitionalGrid<2>>(*this));
   nlohmann::json json;
   json["grid_"] = grid_;
   json["boundary_"] = static_cast<Domain<2> const&>(boundary_);
-  JSONTable::store(key.str(), std::move(json));
+  JSONTable::store(key, std::move(json));
 }
 
 std::string const& AddTransitionalGrid<2>::name() const {

@@ -3,9 +3,9 @@
 // map. The nodes (i0, i1) are visited column by column in a serpentine
 // (i1 downwards for even i0, upwards for odd i0) and each is put at the
 // front of the list, so consecutive samples are grid neighbours and every
-// search of the map starts from a neighbour's connection. Stored under
-// "Add Transitional Grid at points: " and the grid's lower and upper
-// corners; JSON {"grid_", "boundary_"}. Its picture is every sample.
+// search of the map starts from a neighbour's connection. Stored under the
+// line that adds it, "Add Transitional Grid" (the corners are the grid's,
+// in the copy); JSON {"grid_", "boundary_"}. Its picture is every sample.
 #include <list>
 #include <string>
 

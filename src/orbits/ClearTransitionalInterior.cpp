@@ -6,7 +6,7 @@
 void ClearTransitionalInterior<2>::store(bool keep) {
   if (!keep) return;
   for (char const* expression :
-       {"^Add Transitional Point at point.*", "^Add Transitional Grid at points.*", "^Transitional Map.*"})
+       {"^Add Transitional Point at point.*", "^Add Transitional Grid$", "^Transitional Map.*"})
     ResultTable::erase(Pattern(expression), true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Empties the transitional map's interior list (the boundary curves stay)
 // and, with keep, erases the stored entries that built it: every key that
-// begins "Add Transitional Point at point", "Add Transitional Grid at
-// points" or "Transitional Map".
+// begins "Add Transitional Point at point" or "Transitional Map", and every
+// one that is "Add Transitional Grid".
 #include <list>
 #include <string>
 

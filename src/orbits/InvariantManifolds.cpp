@@ -7,6 +7,7 @@
 
 #include "Attribute.h"
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "Polyline.h"
 #include "Scene.h"
 #include "results/CurrentStateSpeed.h"
@@ -394,7 +395,12 @@ void InvariantManifolds<2>::make() {
   eigenvectorsResult_.makeAtShockOrEquilibria(shock_, equilibria_);
   // The branches stop at the equilibria of this shock.
   manifold_.profileOrbit().rebuildStoppingCriteria();
+  std::size_t const before = manifold_.orbitList().size();
   InvariantManifoldsBase<2>::make();
+  // Every branch starts a step off its equilibrium along an eigenvector; when
+  // no start lies inside the domain (equilibria outside it, as the reference
+  // state of a run before any state is), nothing is drawn.
+  startsNowhere_ = manifold_.orbitList().size() == before;
 }
 
 void InvariantManifolds<2>::store(bool keep) {
@@ -405,6 +411,8 @@ void InvariantManifolds<2>::store(bool keep) {
   else
     CurrentStateSpeed<2>::unsetState();
   CurrentStateSpeed<2>::setSpeed(speed_);
+  if (keep && startsNowhere_)
+    ErrorLines::warning("InvariantManifolds<N>::store(): no invariant manifold starts inside the domain\n");
   InvariantManifoldsBase<2>::store(keep);
 }
 

@@ -232,6 +232,9 @@ public:
 protected:
   std::vector<ClassPoint<2>> const& equilibria_;
   ShockWave<2> const* shock_ = nullptr;
+  // Whether the last make started no branch inside the domain (its store
+  // with keep says so).
+  bool startsNowhere_ = false;
 };
 
 template <std::size_t N>

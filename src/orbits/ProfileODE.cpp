@@ -5,6 +5,7 @@
 
 #include "Attribute.h"
 #include "Debug.h"
+#include "ErrorLines.h"
 #include "Polyline.h"
 #include "Scene.h"
 #include "orbits/SegmentCriterion.h"
@@ -91,6 +92,12 @@ void ProfileOrbit<2>::make() {
   profile_.make();
   if (incrementMode != IncrementMode::Decrease) makeHalfOrbit(+1);
   if (incrementMode != IncrementMode::Increase) makeHalfOrbit(-1);
+}
+
+void ProfileOrbit<2>::store(bool keep) {
+  if (keep && !profile_.boundary().inside(profile_.refState()))
+    ErrorLines::warning("ProfileOrbit<N>::store(): the shock's refState ", profile_.refState(),
+                        " lies outside the domain\n");
 }
 
 std::string const& ProfileOrbit<2>::name() const {

@@ -71,6 +71,7 @@ public:
 
   DVec const& refState() const { return refState_; }
   double const& shockSpeed() const { return speed_; }
+  Boundary<2> const& boundary() const { return boundary_; }
   ProfileODEOrbit<2>& orbit() { return orbit_; }
   ProfileODEJet<2> const& profileJet() const { return orbit_.jet(); }
   // Set by the section criterion's owner when an orbit crossed the section.
@@ -100,6 +101,10 @@ public:
 
   // Makes the profile, then the halves the increment mode asks for.
   void make() override;
+  // Records nothing; with keep, warns when the shock's reference state lies
+  // outside the domain (the field is then that of no shock of the domain, as
+  // in a run before any state is given).
+  void store(bool keep) override;
   std::string const& name() const override;
   // One direction from the start state: +1 forward, -1 backward.
   void makeHalfOrbit(int sign);

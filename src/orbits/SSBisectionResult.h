@@ -18,6 +18,7 @@ public:
 
   // The bisection with the tolerances configured now; the recordings of an
   // earlier bisection are dropped first, so the steps are those of this one.
+  // Warns when there is no bracket to halve, or no connection in it.
   void make() override;
   std::string const& name() const override;
   plenar::GeomObj geomObj(plenar::Space const& space) const override;

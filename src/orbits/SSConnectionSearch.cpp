@@ -1,8 +1,14 @@
 #include "orbits/SSConnectionSearch.h"
 
+#include "ErrorLines.h"
+
 void SSConnectionSearch<2>::make() {
   connection_.status_ = TransitionalStatus::BisectionIsNotPossible;
   connection_.makeSearch();
+  // A search without a bracket (no guess on a transitional branch, or no
+  // change of side along it) is an outcome, not a fault.
+  if (connection_.status_ != TransitionalStatus::BisectionIsPossible)
+    ErrorLines::warning("SSConnectionSearch<N>::make(): no bracket found: bisection is not possible\n");
 }
 
 std::string const& SSConnectionSearch<2>::name() const {

@@ -17,7 +17,7 @@ public:
   explicit SSConnectionSearch(SSConnectionBase<2>& connection) : connection_(connection) {}
 
   // A search that finds no bracket reports BisectionIsNotPossible, whatever
-  // an earlier step left in the status.
+  // an earlier step left in the status, and warns.
   void make() override;
   std::string const& name() const override;
   plenar::GeomObj geomObj(plenar::Space const& space) const override;

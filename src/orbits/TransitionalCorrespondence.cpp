@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ErrorLines.h"
 #include "Scene.h"
 
 void TransitionalCorrespondence<2>::make() {
@@ -15,6 +16,17 @@ void TransitionalCorrespondence<2>::make() {
   };
   for (auto const& curve : curves_) search(curve);
   search(points_);
+}
+
+void TransitionalCorrespondence<2>::store(bool keep) {
+  // Nothing to pick is an ordinary outcome before the map is made; a drag
+  // (no keep) passes over it without a word at every step.
+  if (!keep) return;
+  if (!found_)
+    ErrorLines::warning("TransitionalCorrespondence<N>::store(): there are no transitional map points\n");
+  else if (!found_->connection_)
+    ErrorLines::warning("TransitionalCorrespondence<N>::store(): the transitional map point nearest to ", state_,
+                        " has no connection\n");
 }
 
 std::string const& TransitionalCorrespondence<2>::name() const {

@@ -7,7 +7,8 @@
 // state; both are zero when nothing was found. The found sample is kept as
 // a copy (shock, kind and its shared connection), so clearing or editing
 // the map afterwards leaves what was found intact. The picture is that of
-// the found sample's connection.
+// the found sample's connection. A map without samples, or a found sample
+// without a connection, is warned of when the pick is kept.
 #include <list>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
       : points_(points), curves_(curves), state_(state), viewMode_(viewMode) {}
 
   void make() override;
+  // Records nothing; with keep, warns when nothing was found.
+  void store(bool keep) override;
   std::string const& name() const override;
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
 

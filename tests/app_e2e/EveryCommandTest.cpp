@@ -74,6 +74,16 @@ std::string const coarseGrids =
     "WorkArea Resol.: 2 65 65; Extension WorkArea Resol.: 2 33 33; Extension 1D Parameter Resol.: 33; "
     "Left WorkArea Resol.: 2 17 17; Right WorkArea Resol.: 2 17 17; Point Frequency: 500";
 
+// A curtain runs its surface curve at its points once for every scene that
+// it is drawn into: with the default surface curve, the wave curve, six
+// wave curves of some 0.25 s each for every curtain line, most of the cost
+// of the runs after their dependencies. Their curtains run the Hugoniot
+// locus instead, which costs a tenth of that on the coarse work area, but
+// for the line that keeps the default (the wave curves from the points of a
+// Hugoniot locus); the wave curves run in lines of their own.
+std::string const hugoniotCurtains = "; Curtain Surface Curve: Hugoniot";
+std::string const defaultCurtain = "Hugoniot Curtain at point";
+
 std::vector<std::string> vocabulary() {
   return runfiles::dataLines(std::string(ZUL_TEST_DATA_DIR) + "/vocabulary.txt");
 }
@@ -335,32 +345,11 @@ StoresNothing const storesNothing[] = {
      false},
 };
 
-// The lines that store nothing and say nothing where a word is due, not
-// mended yet: each a search or a curve that finds nothing at the held point
-// (outside the domain in a fresh run) or without the curve it needs, without
-// a warning line (the change point's word is written by hand, as no WARNING
-// line).
-char const* const silentWhereAWordIsDue =
-    "^(Shock Curve at provided point|Change Point Type at points|(Left|Right) "
-    "Wave Curve Sec\\. Bif\\. Lines Intersection at (provided )?point|Profile Orbit at point|SS Bisection "
-    "Start|SS Connection Search|Trans\\. Wave Curve Conn\\. at (provided )?point|TransWaveCurve (Guess at "
-    "(provided )?point|Search|Bisection Start)|Transitional Correspondence at (provided )?point|Wave Curve "
-    "(Invariant Manifolds Correspondence|InvManCorrespondence) at speed)$";
-
-// Keys that are no command lines, not mended yet: the classified
-// rarefaction extension, which the rarefaction curve's line stores beside
-// the curve, and the transitional grid, whose key gives the grid's corners
-// in the form of a two-point command that is not enrolled (the clearing of
-// the transitional map erases it by that form).
-bool openKey(std::string const& key) {
-  return key == "Rarefaction Extension" || key.rfind("Add Transitional Grid at points: ", 0) == 0;
-}
-
 // Whether the command's line may store nothing without a word.
 bool mayStoreNothing(std::string const& name, bool fresh) {
   for (auto const& e : storesNothing)
     if ((e.alsoFresh || !fresh) && std::regex_search(name, std::regex(e.names))) return true;
-  return std::regex_search(name, std::regex(silentWhereAWordIsDue));
+  return false;
 }
 
 // The faults of one run of `line` (its last line), each on a line of its own.
@@ -390,7 +379,7 @@ std::string faults(Vocabulary const& v, std::string const& name, std::string con
       for (auto const& key : *keys) {
         std::string const keyName = key.substr(0, key.find(':'));
         std::string const trimmed = keyName.substr(0, keyName.find_last_not_of(' ') + 1);
-        if (!v.enrolled(trimmed) && !openKey(key)) f << "stored under '" << key << "', which is no command line\n";
+        if (!v.enrolled(trimmed)) f << "stored under '" << key << "', which is no command line\n";
       }
   }
   std::string const text = f.str();
@@ -441,7 +430,7 @@ TEST_F(EveryCommand, EachCommandAfterTheLinesItDependsOn) {
   std::vector<forked::Script> scripts;
   for (auto const& name : v.names())
     if (std::vector<std::string> d = v.dependencies(name); !d.empty()) {
-      d.insert(d.begin(), coarseGrids);
+      d.insert(d.begin(), name == defaultCurtain ? coarseGrids : coarseGrids + hugoniotCurtains);
       scripts.push_back({d, {v.line(name)}});
     }
   ASSERT_GT(scripts.size(), 500U);

@@ -156,7 +156,7 @@ TEST(HugoniotClassification, ClosestChangePointWarnsWhenEmptyAndPicksTheReferenc
   Projection projection = Projection::Left;
   HugoniotClassification<2> c(law, scales, grid, U0, sense, projection);
   std::string const err = captureStderr([&] { c.closestChangePoint(U0, ViscSignsType::Unrecognized); });
-  EXPECT_EQ(err, "HugoniotClassification<N>::closestChangePoint(): Warning: Classif::changePointList() is empty\n");
+  EXPECT_EQ(err, "WARNING: HugoniotClassification<N>::closestChangePoint(): Classif::changePointList() is empty\n");
   c.makeClassification({});
   // Speeds 2p and 2q: slow eigenvector along p (u), fast along q with p fixed (v).
   EXPECT_EQ(c.closestChangePoint(U0 + vec(0.01, -0.01), ViscSignsType::Unrecognized).viscSignsType_,

@@ -120,12 +120,14 @@ TEST_F(SSConnectionProgram, TransWaveCurveConnectionStepsAndReplay) {
   expectReplay(r, script);
 }
 
-// Without stored wave curves nothing is set up: the connection reports no
-// bracket, writes nothing and the run does not fail.
-TEST_F(SSConnectionProgram, TransWaveCurveConnectionWithoutWaveCurvesIsQuiet) {
+// Without stored wave curves nothing is set up: the connection and the
+// search each say so in a warning, and the run does not fail.
+TEST_F(SSConnectionProgram, TransWaveCurveConnectionWithoutWaveCurvesWarns) {
   std::vector<std::string> const script{"Trans. Wave Curve Conn. at point: 0.3 0.3", "TransWaveCurve Search"};
   Outcome const r = batch(script, "run.out");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(withoutHeaderWarning(r.err), "");
+  EXPECT_EQ(withoutHeaderWarning(r.err),
+            "WARNING: TransWaveCurveConnection: no stored left and right wave curves to connect\n"
+            "WARNING: SSConnectionSearch<N>::make(): no bracket found: bisection is not possible\n");
   EXPECT_EQ(journal("run.out"), script);
 }

@@ -59,8 +59,8 @@ TEST_F(TransitionalMapProgram, ClearAndRemoveFromAnEmptyMap) {
   std::string const tableText = readFile(dir_ / "run.out");
   EXPECT_EQ(occurrences(tableText, "'Transitional Map'"), 1) << tableText;
   EXPECT_EQ(occurrences(tableText, "'Add Transitional Point at point: 0.25 0.25'"), 1) << tableText;
-  // The pick of the grid's corners replays into its key.
-  EXPECT_EQ(occurrences(tableText, "'Add Transitional Grid at points: 0.1 0.2 0.3 0.4'"), 1) << tableText;
+  // The grid is stored under the line that added it.
+  EXPECT_EQ(occurrences(tableText, "'Add Transitional Grid'"), 1) << tableText;
   EXPECT_EQ(withoutHeaderWarning(r.err),
             "WARNING: Table<17GeomRepresentable>: no match for regex\n"
             "WARNING: Table<17GeomRepresentable>: no match for regex\n"
@@ -159,5 +159,5 @@ TEST_F(TransitionalMapProgram, SettingsAndCommandsReplay) {
   writeFile(dir_ / "replay.in", readFile(dir_ / "run.out") + "Display Table\n");
   Outcome const again = runFile("replay.in", "again.out");
   EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(occurrences(readFile(dir_ / "again.out"), "'Add Transitional Grid at points: 0.1 0.2 0.3 0.4'"), 1);
+  EXPECT_EQ(occurrences(readFile(dir_ / "again.out"), "'Add Transitional Grid'"), 1);
 }

@@ -192,4 +192,42 @@ TEST_F(ResultFormsCommands, WaveCurveCorrespondencesReplayTheirPointAndSpeed) {
   EXPECT_EQ(zul().refState.value_, vec(0.25, 0.35));
 }
 
+// A result that finds nothing says so when its line keeps it (the store of
+// a command or a click), and passes over it in silence at every step of a
+// drag, whose stores keep nothing: here from a reference state outside the
+// domain, and without transitional samples.
+TEST_F(ResultFormsCommands, AnEmptyResultWarnsWhenKeptAndADragPassesOverItInSilence) {
+  struct Case {
+    char const* name;
+    Result& result;
+    char const* warning;
+  };
+  Case const cases[] = {
+      {"shock curve", zul().shockCurve,
+       "WARNING: ShockCurve<N>::store(): the shock curve of -0.99 0.99 has no states in the work area\n"},
+      {"profile orbit", zul().profileOrbit,
+       "WARNING: ProfileOrbit<N>::store(): the shock's refState -0.99 0.99 lies outside the domain\n"},
+      {"invariant manifolds at a speed", zul().stateEquilibriaInvariantManifolds,
+       "WARNING: InvariantManifolds<N>::store(): no invariant manifold starts inside the domain\n"},
+      {"transitional correspondence", zul().transitionalCorrespondence,
+       "WARNING: TransitionalCorrespondence<N>::store(): there are no transitional map points\n"},
+  };
+  V const refState = zul().refState.value_;
+  V const orbitPoint = zul().orbitPoint;
+  zul().refState.value_ = vec(-0.99, 0.99);
+  zul().orbitPoint = vec(0.2, 0.3);
+  ASSERT_TRUE(zul().transMapPoints.empty() && zul().transMapPointLines.empty());
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    StreamCapture err(std::cerr);
+    c.result.make();
+    c.result.store(false);
+    EXPECT_EQ(err.take(), "");
+    c.result.store(true);
+    EXPECT_EQ(err.take(), c.warning);
+  }
+  zul().refState.value_ = refState;
+  zul().orbitPoint = orbitPoint;
+}
+
 }  // namespace

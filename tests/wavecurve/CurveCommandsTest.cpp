@@ -134,7 +134,8 @@ TEST_F(CurveCommands, RarefactionExtensions) {
   EXPECT_EQ(zul().rarefactionCurve.actualRefState(), vec(0.2, 0.3));
   EXPECT_FALSE(zul().rarefactionExtension.extension().plCurve().empty());
   keys = addedKeys([&] { run("Rarefaction Curve Extension at point: 0.3 0.2"); });
-  EXPECT_EQ(keys, (std::vector<std::string>{"Rarefaction Curve at point: 0.3 0.2", "Rarefaction Extension"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"Rarefaction Curve at point: 0.3 0.2",
+                                            "Rarefaction Curve Extension at point: 0.3 0.2"}));
   EXPECT_FALSE(zul().rarefactionExtensionClassified.plCurve().empty());
   EXPECT_EQ(zul().rarefactionExtensionClassified.baseCurve().vCurve_, zul().rarefactionCurve.states());
 }

@@ -1,5 +1,6 @@
 #include "WaveCurveSecBifLinesIntersection.h"
 
+#include "ErrorLines.h"
 #include "Polyline.h"
 #include "Scene.h"
 #include "TransitionalPlane.h"
@@ -18,6 +19,13 @@ WaveCurveSecBifLinesIntersection::WaveCurveSecBifLinesIntersection(ConsLaw<2> co
       waterIntersection_(waterLine_, waveCurve, guess, outPoint),
       oilIntersection_(oilLine_, waveCurve, guess, outPoint),
       gasIntersection_(gasLine_, waveCurve, guess, outPoint) {}
+
+void WaveCurveSecBifLinesIntersection::store(bool keep) {
+  // A drag, which keeps nothing, passes over a missing crossing in silence.
+  if (keep && !interpPointPtr())
+    ErrorLines::warning("WaveCurveSecBifLinesIntersection::store(): no intersection found: the wave curve crosses no "
+                        "secondary bifurcation base line\n");
+}
 
 std::string const& WaveCurveSecBifLinesIntersection::search_string() const {
   static std::string const s = "WaveCurve SecBif Lines Intersection";

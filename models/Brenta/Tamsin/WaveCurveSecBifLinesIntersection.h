@@ -25,7 +25,8 @@
 // point, is a polyline through their left states and one through their
 // right states, with the shock speed as third coordinate in a wave-manifold
 // space; an empty scene otherwise, and nothing without a crossing. Nothing
-// is stored.
+// is stored; a kept store of a make without a crossing warns (the transitional
+// wave group, which makes the crossing itself, says so in its own words).
 #include <list>
 #include <memory>
 #include <string>
@@ -62,6 +63,7 @@ public:
   WaveCurveSecBifLinesIntersection& operator=(WaveCurveSecBifLinesIntersection const&) = delete;
 
   void make() override;
+  void store(bool keep) override;
   std::string const& search_string() const override;
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
 

@@ -78,7 +78,15 @@ void ShockCurve<2>::make() {
 }
 
 void ShockCurve<2>::store(bool keep) {
-  if (curve_.empty() || curve_.front().empty()) return;
+  // A curve without shocks (a reference state whose locus misses the work
+  // area, or has no shock of the family) is not stored, but not without a
+  // word (a drag, which keeps nothing, passes over it).
+  if (curve_.empty() || curve_.front().empty()) {
+    if (keep)
+      ErrorLines::warning("ShockCurve<N>::store(): the shock curve of ", actualRefState_,
+                          " has no states in the work area\n");
+    return;
+  }
   CurrentStateSpeed<2>::setState(actualRefState_);
   CurrentStateSpeed<2>::setSpeed(curve_.front().front().shockSpeed_);
   if (!keep) return;

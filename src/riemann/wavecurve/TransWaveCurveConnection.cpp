@@ -79,7 +79,9 @@ bool TransWaveCurveConnection<2>::findStartingPoint() {
 void TransWaveCurveConnection<2>::setInitialShockWave() {
   hugoniot_.reset();
   if (!findStartingPoint()) {
-    if (hugoniot_ && connCalcMode_ == ConnCalcMode::Search)
+    if (!startClosestPoint_)
+      ErrorLines::warning("TransWaveCurveConnection: no stored left and right wave curves to connect\n");
+    else if (hugoniot_ && connCalcMode_ == ConnCalcMode::Search)
       ErrorLines::warning("TransWaveCurveConnection: the Hugoniot locus of the starting point does not cross the "
                           "other wave curve\n");
     return;
