@@ -72,6 +72,11 @@ public:
   DVecP local_value(UVec const& point) const;
   // The same without the check.
   DVecP local_value_internal(UVec const& point) const { return gather(linear(point)); }
+  // The node vector of the node at row-major position `node` written into v
+  // slot by slot, the slots never made left as v holds them: a caller that
+  // zeroes v once reads what local_value gives, node after node, without
+  // clearing it each time. No check.
+  void gatherInto(std::size_t node, DVecP& v) const;
 
   // The number of nodes held (zero before the first refresh).
   std::size_t size() const { return nodes_; }
