@@ -26,6 +26,7 @@
 #include "commands/QuitCommand.h"
 #include "plot/GUILayout.h"
 #include "results/GeomRepresentable.h"
+#include "results/JSONTable.h"
 #include "rpc/JSONTableHandler.h"
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
@@ -121,10 +122,12 @@ int ZULmain(int argc, char** argv) {
   // standard streams are given back.
   try {
     // A batch run shows no window, needs no display and builds no pictures
-    // for the windows; the interactive runs cannot start without a display.
+    // for the windows, and no service answers from the JSON table; the
+    // interactive runs cannot start without a display.
     if (protocol == Protocol::Batch) {
       plenar::GUI::forgoDisplay();
       GeomRepresentable::picturesUnseen(true);
+      JSONTable::textsWhenRead(true);
     } else {
       plenar::GUI::requireDisplay();
     }
