@@ -36,15 +36,6 @@ std::size_t GridValues<N, P>::storedValues() const {
 }
 
 template <std::size_t N, std::size_t P>
-void GridValues<N, P>::gatherInto(std::size_t node, DVecP& v) const {
-  for (std::size_t k = 0; k < slots_.size(); ++k) {
-    if (arrays_[k].empty()) continue;
-    double const* a = arrays_[k].data() + node * slots_[k].width;
-    for (std::size_t c = 0; c < slots_[k].width; ++c) v[slots_[k].offset + c] = a[c];
-  }
-}
-
-template <std::size_t N, std::size_t P>
 auto GridValues<N, P>::gather(std::size_t node) const -> DVecP {
   DVecP v(0.0);
   gatherInto(node, v);
