@@ -26,11 +26,22 @@
 //             classified locus (child runs of "parts") with the policy set
 //             against unset, each on an idle and on a busy machine;
 //   memory    the resident memory that 200 stored classified loci at 127^2
-//             add, per locus, against the compact JSON text of one.
+//             add, per locus, against the compact JSON text of one;
+//   contourpy the classified and stored locus at 127^2 (warm grid values)
+//             against contourpy's contour of the same field, the Hugoniot
+//             function at the grid's nodes (the nodes outside the triangle
+//             masked), on one thread (processor time of the thread; its
+//             serial algorithm) and on the default team (wall time; its
+//             threaded algorithm on every processor), once with the
+//             generator built for the field (what a new field costs) and
+//             once with its lines alone; and a batch run of zul: the
+//             processor time of 200 loci less that of a one-line script,
+//             per locus. contourpy runs under /usr/bin/python3 (the system
+//             Python, which has numpy and contourpy).
 //
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
-// threads, busy, startup [zul] [bench], memory; all when none is named), or one of pde, cold
+// threads, busy, startup [zul] [bench], memory, contourpy [zul]; all when none is named), or one of pde, cold
 // [n], stored or warm for a profiler (300 classified and stored loci, or
 // 300 warm unclassified ones, at 127^2), "pde [cells] [loaded]" (PDE runs
 // alone, teams as on an idle machine unless "loaded" is given), "parts [n]"
@@ -441,6 +452,129 @@ void startupSection(std::string const& zul, std::string const& bench, bool busy)
   for (char const* f : {"/one.zul", "/one.out", "/parts.out"}) std::remove((dir + f).c_str());
   rmdir(dir.c_str());
 }
+
+// --- contourpy ---------------------------------------------------------------
+
+// Times contourpy on the field in the file argv[1] (n, then the n node
+// coordinates of each axis, then the n x n values, first index slowest, NaN
+// outside the domain; doubles): the least of many runs, in milliseconds,
+// of the serial algorithm in the thread's processor time and of the
+// threaded one on every processor in wall time, each with the generator
+// built for the field and with its lines alone; and the points of the
+// serial lines.
+char const* const contourpyScript = R"(
+import sys, time, numpy as np, contourpy
+raw = np.fromfile(sys.argv[1], dtype=np.float64)
+n = int(raw[0]); x = raw[1:1 + n]; y = raw[1 + n:1 + 2 * n]
+z = np.ma.masked_invalid(raw[1 + 2 * n:].reshape(n, n))
+def least(f, clock, runs=400):
+    best = 1e300
+    for _ in range(runs):
+        t = clock(); f(); best = min(best, clock() - t)
+    return 1e3 * best
+figures = []
+for name, clock, extra in (('serial', time.thread_time, {}), ('threaded', time.perf_counter, {'thread_count': 0})):
+    # z is indexed [i, j] with i along the first axis: contourpy's rows are y.
+    make = lambda: contourpy.contour_generator(y, x, z, name=name, **extra)
+    built = make()
+    figures += [least(lambda: make().lines(0.0), clock), least(lambda: built.lines(0.0), clock)]
+points = sum(len(l) for l in contourpy.contour_generator(y, x, z, name='serial').lines(0.0))
+print('contourpy %s %.6f %.6f %.6f %.6f %d' % (contourpy.__version__, *figures, points))
+)";
+
+struct ContourpyFigures {
+  std::string version;
+  double serialWithGenerator = 0, serialLines = 0, threadedWithGenerator = 0, threadedLines = 0;
+  std::size_t points = 0;
+  bool ok = false;
+};
+
+// The Hugoniot function H(U) = (G(U) - G0) x (F(U) - F0) of the reference
+// state at the nodes of the locus's grid, written for contourpyScript, and
+// contourpy's figures for it.
+ContourpyFigures contourpyOnField(LocusSetup& s) {
+  ContourpyFigures c;
+  char name[] = "/tmp/zul_contourpy_XXXXXX";
+  int const fd = mkstemp(name);
+  if (fd < 0) return c;
+  close(fd);
+  unsigned long const n = s.grid.n_points()[0];
+  std::vector<double> data{static_cast<double>(n)};
+  for (std::size_t axis = 0; axis < 2; ++axis)
+    for (unsigned long k = 0; k < n; ++k) {
+      auto node = VecMat::makeVector(0ul, 0ul);
+      node[axis] = k;
+      data.push_back(s.grid.local_coords(node)[axis]);
+    }
+  V2 G0, F0, G, F;
+  accumulationAndFlux(s.law, s.refState, G0, F0);
+  for (unsigned long i = 0; i < n; ++i)
+    for (unsigned long j = 0; j < n; ++j) {
+      // The nodes the locus's scan reads: j < n - i.
+      if (j >= n - i) {
+        data.push_back(std::nan(""));
+        continue;
+      }
+      accumulationAndFlux(s.law, s.grid.local_coords(VecMat::makeVector(i, j)), G, F);
+      V2 const dG = G - G0, dF = F - F0;
+      data.push_back(dG[0] * dF[1] - dG[1] * dF[0]);
+    }
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<char const*>(data.data()), static_cast<std::streamsize>(data.size() * sizeof(double)));
+  std::string const script = std::string(name) + ".py";
+  std::ofstream(script) << contourpyScript;
+  std::string const command = "/usr/bin/python3 '" + script + "' '" + name + "'";
+  if (FILE* child = popen(command.c_str(), "r")) {
+    char line[512], version[64];
+    while (std::fgets(line, sizeof line, child) != nullptr)
+      if (std::sscanf(line, "contourpy %63s %lf %lf %lf %lf %zu", version, &c.serialWithGenerator, &c.serialLines,
+                      &c.threadedWithGenerator, &c.threadedLines, &c.points) == 6) {
+        c.version = version;
+        c.ok = true;
+      }
+    pclose(child);
+  }
+  std::remove(script.c_str());
+  std::remove(name);
+  return c;
+}
+
+// The processor time per locus of a batch run of zul on `loci` contoured
+// Hugoniot lines (states about (0.2, 0.3)) less that of a script without
+// them, on
+// `threads` threads (0: the default team).
+double batchSecondsPerLocus(std::string const& zul, int loci, unsigned threads) {
+  char dirTemplate[] = "/tmp/zul_loci_XXXXXX";
+  if (mkdtemp(dirTemplate) == nullptr) return std::nan("");
+  std::string const dir = dirTemplate;
+  {
+    std::ofstream many(dir + "/many.zul"), one(dir + "/one.zul");
+    // The contoured locus: "General" (the model's closed form is the default).
+    many << "# Tamsin Model\nCalculation Mode: General\n";
+    one << "# Tamsin Model\nCalculation Mode: General\n";
+    char line[96];
+    for (int k = 0; k < loci; ++k) {
+      std::snprintf(line, sizeof line, "Hugoniot at point: %.4f %.4f\n", 0.15 + 0.002 * (k % 20),
+                    0.25 + 0.002 * (k / 20));
+      many << line;
+    }
+  }
+  auto run = [&](char const* script) {
+    std::vector<std::string> args{"-p", "batch", "-i", dir + "/" + script, "-o", dir + "/run.out"};
+    if (threads > 0) args.insert(args.end(), {"--n_threads", std::to_string(threads)});
+    double const t = childSeconds(zul, args, {"DISPLAY"}, {});
+    std::remove((dir + "/run.out").c_str());
+    return t >= 0 ? t : 1e300;
+  };
+  double many = 1e300, one = 1e300;
+  for (int k = 0; k < std::max(3, reps); ++k) {
+    many = std::min(many, run("many.zul"));
+    one = std::min(one, run("one.zul"));
+  }
+  for (char const* f : {"/many.zul", "/one.zul"}) std::remove((dir + f).c_str());
+  rmdir(dir.c_str());
+  return (many - one) / loci;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -820,6 +954,50 @@ int main(int argc, char** argv) {
     {
       BusyMachine const busy;
       startupSection(zul, bench, true);
+    }
+  }
+
+  // Against contourpy.
+  if (wants("contourpy")) {
+    LocusSetup s(law, 127);
+    double classifiedOne = 0, contourOne = 0, classifiedAll = 0, contourAll = 0;
+    {
+      ParallelLoop::ThreadCount const one(1);
+      clockNow = threadSeconds;
+      for (int k = 0; k < 20; ++k) classifiedAndStored(s);
+      classifiedOne = best([&] { classifiedAndStored(s); }, 40 * reps);
+      contourOne = best([&] { warmLocus(s); }, 40 * reps);
+      clockNow = now;
+    }
+    classifiedAll = best([&] { classifiedAndStored(s); }, 40 * reps);
+    contourAll = best([&] { warmLocus(s); }, 40 * reps);
+    ContourpyFigures const c = contourpyOnField(s);
+    std::string const self = [] {
+      char path[4096];
+      ssize_t const k = readlink("/proc/self/exe", path, sizeof path - 1);
+      return std::string(path, k > 0 ? static_cast<std::size_t>(k) : 0);
+    }();
+    // "contourpy [zul]": another build's program can be timed.
+    auto const at = std::find(sections.begin(), sections.end(), "contourpy");
+    std::string const zul =
+        at != sections.end() && at + 1 < sections.end() ? *(at + 1) : self.substr(0, self.rfind('/')) + "/zul";
+    double const batchOne = batchSecondsPerLocus(zul, 200, 1);
+    if (!c.ok) {
+      std::printf("\ncontourpy: /usr/bin/python3 could not time contourpy\n");
+    } else {
+      std::printf("\nagainst contourpy %s at 127^2 (its serial contour %zu points):\n", c.version.c_str(), c.points);
+      std::printf("%-44s %10s %12s %12s %14s %12s\n", "", "ZUL [ms]", "cp+gen [ms]", "cp lines [ms]",
+                  "/ cp+gen (<=3)", "/ cp lines");
+      auto row = [&](char const* what, double ms, double withGenerator, double lines) {
+        std::printf("%-44s %10.3f %12.3f %12.3f %14.2f %12.2f\n", what, ms, withGenerator, lines, ms / withGenerator,
+                    ms / lines);
+      };
+      row("classified and stored, one thread", 1e3 * classifiedOne, c.serialWithGenerator, c.serialLines);
+      row("unclassified contour, one thread", 1e3 * contourOne, c.serialWithGenerator, c.serialLines);
+      row("batch run per locus, one thread (processor)", 1e3 * batchOne, c.serialWithGenerator, c.serialLines);
+      row("classified and stored, default team (wall)", 1e3 * classifiedAll, c.threadedWithGenerator,
+          c.threadedLines);
+      row("unclassified contour, default team (wall)", 1e3 * contourAll, c.threadedWithGenerator, c.threadedLines);
     }
   }
 

@@ -25,6 +25,8 @@
 #include "commands/Parser.h"
 #include "commands/QuitCommand.h"
 #include "plot/GUILayout.h"
+#include "results/GeomRepresentable.h"
+#include "results/JSONTable.h"
 #include "rpc/JSONTableHandler.h"
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
@@ -119,12 +121,16 @@ int ZULmain(int argc, char** argv) {
   // failure of the run; the objects built so far are destroyed first, so the
   // standard streams are given back.
   try {
-    // A batch run shows no window and needs no display; the interactive runs
-    // cannot start without one.
-    if (protocol == Protocol::Batch)
+    // A batch run shows no window, needs no display and builds no pictures
+    // for the windows, and no service answers from the JSON table; the
+    // interactive runs cannot start without a display.
+    if (protocol == Protocol::Batch) {
       plenar::GUI::forgoDisplay();
-    else
+      GeomRepresentable::picturesUnseen(true);
+      JSONTable::textsWhenRead(true);
+    } else {
       plenar::GUI::requireDisplay();
+    }
     plenar::initPlenar(programName.c_str());
     // The places of the plot windows, from the toolkit's defaults, before the
     // application object builds the windows.

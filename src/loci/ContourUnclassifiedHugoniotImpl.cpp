@@ -121,11 +121,7 @@ std::size_t ContourUnclassifiedHugoniotImpl<2>::findFixedCoordinate(DVec const& 
   double dist[2];
   for (std::size_t i = 0; i < 2; ++i) {
     std::size_t const n = grid_.n_points_[i];
-    auto coord = [&](std::size_t k) {
-      auto g = grid_.offsets_;
-      g[i] += k;
-      return grid_.global_coords(g)[i];
-    };
+    auto coord = [&](std::size_t k) { return grid_.coordinate(i, grid_.offsets_[i] + k); };
     double const last = std::abs(coord(n - 1) - P[i]);
     if (n < 2) {
       dist[i] = last;

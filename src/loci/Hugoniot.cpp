@@ -282,7 +282,14 @@ void Hugoniot<2>::store(bool keep) {
   key << "Hugoniot at point: " << refState();
   // The JSON is kept as its compact text, written here once; the tree of
   // JSON nodes would take several times the memory. The copy has the same
-  // JSON.
+  // JSON: where the table is read only later, the copy writes the text when
+  // it is first read.
+  if (JSONTable::textsWhenRead()) {
+    auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
+    Table<GeomRepresentable>::store(key.str(), copy);
+    JSONTable::storeTextWhenRead(key.str(), [copy] { return compactJSONText(*copy); });
+    return;
+  }
   SizedText text = compactJSONText(*this);
   auto copy = std::shared_ptr<Hugoniot<2>>(new Hugoniot<2>(*this, StoredCopy{}));
   Table<GeomRepresentable>::store(key.str(), copy);

@@ -182,3 +182,7 @@ plenar::GeomObj ConnectionVerifier<2>::stateSpaceGeomObj(plenar::Space const& sp
   manifold_.clear();
   return eigenvectorsResult_.geomObj(space);
 }
+
+void ConnectionVerifier<2>::drawnUnseen(plenar::Space const& space) const {
+  if (pictureOf(space) == Picture::StateSpace && !(connected_ || inProgress_ || stepwise_)) manifold_.clear();
+}

@@ -60,6 +60,9 @@ public:
 
   void make() override;
   plenar::GeomObj stateSpaceGeomObj(plenar::Space const& space) const override;
+  // A state-space drawing of a search that failed clears the manifold, as
+  // stateSpaceGeomObj does.
+  void drawnUnseen(plenar::Space const& space) const override;
   // Integrates the branches and notes whether one of them reached the target.
   void makeManifold(DVec const& equilibrium, Eigenpairs const& eigenpairs, std::uint64_t evIndex,
                     ManifoldDirection direction) override;

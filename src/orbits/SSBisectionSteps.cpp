@@ -12,19 +12,30 @@ std::string const& SSBisectionSteps<2>::name() const {
   return text;
 }
 
+bool SSBisectionSteps<2>::stepLeft() const {
+  if (!connection_.manifoldSteps_.empty()) return true;
+  ErrorLines::warning("SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n");
+  return false;
+}
+
+void SSBisectionSteps<2>::dropStep() const {
+  connection_.manifoldSteps_.pop_front();
+  if (!connection_.eigenvectorsSteps_.empty()) connection_.eigenvectorsSteps_.pop_front();
+}
+
 plenar::GeomObj SSBisectionSteps<2>::geomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
-  auto& manifolds = connection_.manifoldSteps_;
-  auto& eigenvectors = connection_.eigenvectorsSteps_;
-  if (manifolds.empty()) {
-    ErrorLines::warning("SSBisectionSteps<N>::geomObj(): invariant manifold list is empty\n");
-    return scene;
-  }
+  if (!stepLeft()) return scene;
+  auto& manifold = connection_.manifoldSteps_.front();
+  auto const& eigenvectors = connection_.eigenvectorsSteps_;
   bool const arrows = connection_.curveAttributes().test(CurveAttributes::Arrows);
-  manifolds.front().showArrows_ = arrows;
-  scene.add(manifolds.front().geomObj(space));
+  manifold.showArrows_ = arrows;
+  scene.add(manifold.geomObj(space));
   if (arrows && !eigenvectors.empty()) scene.add(eigenvectors.front().geomObj(space));
-  manifolds.pop_front();
-  if (!eigenvectors.empty()) eigenvectors.pop_front();
+  dropStep();
   return scene;
+}
+
+void SSBisectionSteps<2>::drawnUnseen(plenar::Space const&) const {
+  if (stepLeft()) dropStep();
 }

@@ -21,7 +21,13 @@ public:
   // The first recorded trial, which is then removed; without one a warning
   // and an empty scene.
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
+  // The same warning or removal without the picture.
+  void drawnUnseen(plenar::Space const& space) const override;
 
 private:
+  // Whether a trial is recorded; without one the warning.
+  bool stepLeft() const;
+  void dropStep() const;
+
   SSConnectionBase<2>& connection_;
 };

@@ -18,7 +18,12 @@ public:
   void make() override {}
   std::string const& name() const override;
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
+  // The same warning or removal without the picture.
+  void drawnUnseen(plenar::Space const& space) const override;
 
 private:
+  // Whether a trial is kept; without one the warning.
+  bool stepLeft() const;
+
   SSNConnection<2>& connection_;
 };

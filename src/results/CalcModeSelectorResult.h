@@ -37,6 +37,7 @@ public:
   plenar::GeomObj geomObj(plenar::Space const& space) const override {
     return selected().geomObj(space);
   }
+  void drawnUnseen(plenar::Space const& space) const override { selected().drawnUnseen(space); }
 
   // The computation of the mode in use.
   T& selected() const {

@@ -23,3 +23,7 @@ plenar::GeomObj CompoundResult::geomObj(plenar::Space const& space) const {
   }
   return scene;
 }
+
+void CompoundResult::drawnUnseen(plenar::Space const& space) const {
+  for (Result const* r : members_) r->drawnUnseen(space);
+}

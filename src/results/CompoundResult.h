@@ -17,6 +17,8 @@ public:
   std::string const& name() const override;
   // A scene of the space holding every member's picture for it, in order.
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
+  // Every member's, in order.
+  void drawnUnseen(plenar::Space const& space) const override;
 
   std::vector<Result*> const& members() const { return members_; }
 

@@ -19,9 +19,20 @@ bool sameScene(plenar::SourceScene const& a, plenar::SourceScene const& b) {
   return a == b;
 }
 
+bool& unseen() {
+  static bool value = false;
+  return value;
+}
+
 }  // namespace
 
 plenar::GeomObj GeomRepresentable::geomObj(plenar::Space const&) const { return {}; }
+
+void GeomRepresentable::drawnUnseen(plenar::Space const&) const {}
+
+bool GeomRepresentable::picturesUnseen() { return unseen(); }
+
+void GeomRepresentable::picturesUnseen(bool value) { unseen() = value; }
 
 void GeomRepresentable::thin(std::vector<SceneRef>& list) {
   std::sort(list.begin(), list.end(),
@@ -32,6 +43,10 @@ void GeomRepresentable::thin(std::vector<SceneRef>& list) {
 }
 
 bool GeomRepresentable::addPicture(plenar::SourceScene& scene, bool keep, bool render) const {
+  if (unseen() && !Debug::anyOn()) {
+    drawnUnseen(scene.space());
+    return false;
+  }
   plenar::GeomObj obj = geomObj(scene.space());
   if (obj.empty()) return false;
   scene.add(obj);

@@ -8,6 +8,14 @@
 // removed again. The lists are mutable: drawing and selection are const
 // operations. A copy shares the pictures (and blinkers) of its original,
 // which is how a stored copy in the result table takes over the pictures.
+//
+// Where no window can show a scene (a batch run), drawing builds no
+// pictures: addTo and draw then call drawnUnseen for each scene instead of
+// geomObj and record nothing. drawnUnseen does what a drawing does besides
+// building its picture (a curtain's walk, a step's advance, the warning
+// that a picture has nothing to show), in the same order, so that the run
+// writes the same lines either way. While a debug channel is on, pictures
+// are built all the same: the traces of building them stay as they were.
 
 #include <functional>
 #include <iosfwd>
@@ -40,6 +48,14 @@ public:
 
   // The picture for scenes of the space; the default has none.
   virtual plenar::GeomObj geomObj(plenar::Space const& space) const;
+  // What a drawing into a scene of the space does besides its picture; the
+  // default nothing. An object whose geomObj has effects beyond the
+  // picture, or that holds such objects, does them here.
+  virtual void drawnUnseen(plenar::Space const& space) const;
+  // Whether drawing builds no pictures (set once by a run without windows,
+  // before anything is drawn).
+  static bool picturesUnseen();
+  static void picturesUnseen(bool unseen);
   virtual void debug_print(std::ostream& os) const;
 
   void addTo(plenar::SourceScene& scene, bool keep) const;

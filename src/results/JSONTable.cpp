@@ -19,21 +19,39 @@ JSONTable::Value JSONTable::Value::compactText(SizedText text) {
   return v;
 }
 
+JSONTable::Value JSONTable::Value::compactTextWhenRead(std::function<SizedText()> write) {
+  Value v;
+  v.deferred_ = std::make_shared<Deferred>();
+  v.deferred_->write = std::move(write);
+  v.isText_ = true;
+  return v;
+}
+
+SizedText const& JSONTable::Value::text() const {
+  if (!deferred_) return text_;
+  Deferred& d = *deferred_;
+  std::call_once(d.once, [&d] {
+    d.text = d.write();
+    d.write = nullptr;
+  });
+  return d.text;
+}
+
 std::string JSONTable::Value::dump(int indent, char indentChar, bool ensureAscii,
                                    nlohmann::json::error_handler_t handler) const {
   if (!isText_) return json_.dump(indent, indentChar, ensureAscii, handler);
-  if (indent < 0 && !ensureAscii) return text_.str();
+  if (indent < 0 && !ensureAscii) return text().str();
   return json().dump(indent, indentChar, ensureAscii, handler);
 }
 
 nlohmann::json JSONTable::Value::json() const {
   if (!isText_) return json_;
-  std::string_view const text = text_.view();
-  return nlohmann::json::parse(text.begin(), text.end());
+  std::string_view const view = text().view();
+  return nlohmann::json::parse(view.begin(), view.end());
 }
 
 std::ostream& operator<<(std::ostream& os, JSONTable::Value const& v) {
-  if (v.isText_) return os << v.text_.view();
+  if (v.isText_) return os << v.text().view();
   return os << v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -61,6 +79,22 @@ void JSONTable::storeText(std::string label, SizedText compactText) {
   table().emplace_back(std::move(label), Value::compactText(std::move(compactText)));
   if (Debug::debugging(ResultsChannels::jsonTable)) print(std::cerr);
 }
+
+void JSONTable::storeTextWhenRead(std::string label, std::function<SizedText()> write) {
+  table().emplace_back(std::move(label), Value::compactTextWhenRead(std::move(write)));
+  if (Debug::debugging(ResultsChannels::jsonTable)) print(std::cerr);
+}
+
+namespace {
+bool& readAfter() {
+  static bool value = false;
+  return value;
+}
+}  // namespace
+
+bool JSONTable::textsWhenRead() { return readAfter(); }
+
+void JSONTable::textsWhenRead(bool value) { readAfter() = value; }
 
 bool JSONTable::empty() { return table().empty(); }
 

@@ -3,12 +3,26 @@
 #include "Scene.h"
 #include "results/SpaceType.h"
 
-plenar::GeomObj MultiSpaceResult::geomObj(plenar::Space const& space) const {
+auto MultiSpaceResult::pictureOf(plenar::Space const& space) -> Picture {
   std::string const& name = space.name();
-  if (SpaceType::isStateSpace(name)) return stateSpaceGeomObj(space);
-  if (SpaceType::isStateVsSpeed(name)) return stateVsSpeedGeomObj(space);
-  if (SpaceType::isWaveManifold(name)) return waveManifoldGeomObj(space);
-  if (SpaceType::isCharPath(name)) return charPathGeomObj(space);
+  if (SpaceType::isStateSpace(name)) return Picture::StateSpace;
+  if (SpaceType::isStateVsSpeed(name)) return Picture::StateVsSpeed;
+  if (SpaceType::isWaveManifold(name)) return Picture::WaveManifold;
+  if (SpaceType::isCharPath(name)) return Picture::CharPath;
+  return Picture::StateSpace;
+}
+
+plenar::GeomObj MultiSpaceResult::geomObj(plenar::Space const& space) const {
+  switch (pictureOf(space)) {
+    case Picture::StateVsSpeed:
+      return stateVsSpeedGeomObj(space);
+    case Picture::WaveManifold:
+      return waveManifoldGeomObj(space);
+    case Picture::CharPath:
+      return charPathGeomObj(space);
+    case Picture::StateSpace:
+      break;
+  }
   return stateSpaceGeomObj(space);
 }
 

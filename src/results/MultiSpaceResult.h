@@ -8,6 +8,10 @@
 
 class MultiSpaceResult : public Result {
 public:
+  // The picture operation a space is given.
+  enum class Picture { StateSpace, StateVsSpeed, WaveManifold, CharPath };
+  static Picture pictureOf(plenar::Space const& space);
+
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
   // Default: the general picture.
   virtual plenar::GeomObj stateSpaceGeomObj(plenar::Space const& space) const;

@@ -52,6 +52,8 @@ public:
   void make() override;
   // Runs the lines of the curtain; the picture is empty.
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
+  // The same walk (the empty picture builds nothing).
+  void drawnUnseen(plenar::Space const& space) const override { geomObj(space); }
 
   // The states of the found polyline, from its first point, as of the last
   // make (none after a search that found nothing).

@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "Debug.h"
 #include "Fixture.h"
 #include "results/JSONTable.h"
 #include "commands/PostEraseCommandList.h"
@@ -47,6 +48,29 @@ TEST_F(TableTest, AtPointCommandMakesDrawsAndStores) {
   EXPECT_EQ(entry(0)->elemList().size(), 1u);  // the copy owns the picture
   EXPECT_EQ(JSONTable::size(), jsonBefore + 1);
   EXPECT_EQ(JSONTable::lastIter()->first, "Test at point: 0.5 0.25");
+}
+
+// Where no window shows the scenes (a batch run) the same command builds no
+// picture: it makes and stores, and the stored copy holds no element; while
+// a debug channel is on the picture is built as before.
+TEST_F(TableTest, WithoutWindowsACommandBuildsNoPictureUnlessADebugChannelIsOn) {
+  struct Unseen {
+    Unseen() { GeomRepresentable::picturesUnseen(true); }
+    ~Unseen() {
+      GeomRepresentable::picturesUnseen(false);
+      Debug::remove("TableTest");
+    }
+  } const unseen;
+  parse("Test at point: 0.5 0.25");
+  EXPECT_EQ(result.makes, 1);
+  EXPECT_EQ(points(scene), 0u);
+  ASSERT_EQ(Entries::tableList().size(), 1u);
+  EXPECT_TRUE(entry(0)->elemList().empty());
+  Debug::add("TableTest");
+  parse("Test at point: 0.5 0.25");
+  EXPECT_EQ(points(scene), 1u);
+  ASSERT_EQ(Entries::tableList().size(), 2u);
+  EXPECT_EQ(entry(1)->elemList().size(), 1u);
 }
 
 TEST_F(TableTest, ListingShowsKeysPointersAndTheSelection) {

@@ -751,6 +751,32 @@ TEST(HugoniotResult, StoredCopyOwnsItsLocusAndReferenceState) {
   EXPECT_EQ(copy->classification().actual_refState_, vec(0.3, 0.4));
 }
 
+// Where the JSON table is read only later (a batch run), a stored locus
+// leaves its text to be written when first read: the entry is appended at
+// the store all the same, and its text, read after the live locus has been
+// made again elsewhere, is the text of the locus as it was stored.
+TEST(HugoniotResult, TextWrittenWhenReadIsTheTextOfTheStoredLocus) {
+  AnalyticLaw law(0.2);
+  LocusSetup s(law, makeGrid(vec(-1, -1), vec(1, 1), 65));
+  struct Deferred {
+    Deferred() { JSONTable::textsWhenRead(true); }
+    ~Deferred() { JSONTable::textsWhenRead(false); }
+  } const deferred;
+  s.refState = vec(0.3, 0.4);
+  s.hugoniot.make();
+  std::string const atStore = compactJSONText(s.hugoniot).str();
+  std::size_t const before = JSONTable::size();
+  s.hugoniot.store(true);
+  ASSERT_EQ(JSONTable::size(), before + 1);
+  auto const entry = JSONTable::lastIter();
+  EXPECT_EQ(entry->first, "Hugoniot at point: 0.3 0.4");
+  s.refState = vec(-0.5, 0.6);
+  s.hugoniot.make();
+  EXPECT_TRUE(entry->second.isText());
+  EXPECT_EQ(entry->second.dump(), atStore);
+  EXPECT_EQ(entry->second.textSize(), atStore.size());
+}
+
 // A stored copy keeps its points compact until they are first read, and
 // then gives back every point of both loci value for value; a copy of the
 // copy restores its own lines from the same compact points.

@@ -58,19 +58,22 @@
 #include "commands/Parser.h"
 #include "commands/QuitCommand.h"
 #include "plot/GUILayout.h"
+#include "results/GeomRepresentable.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 
 namespace forked {
 
 // The application object of a batch run, built as the program builds it:
-// no display, the graphics libraries and the window layout set up, the I/O
-// control, the object on the model, every command enrolled and the parser
-// bound.
+// no display, no pictures and the JSON texts written when read, the
+// graphics libraries and the window layout set up, the I/O control, the
+// object on the model, every command enrolled and the parser bound.
 struct BatchApplication {
   struct Toolkit {
     Toolkit() {
       plenar::GUI::forgoDisplay();
+      GeomRepresentable::picturesUnseen(true);
+      JSONTable::textsWhenRead(true);
       plenar::initPlenar("zul");
       GUILayout::init();
     }

@@ -56,6 +56,13 @@ void TransitionalRiemannProblem::make() {
   rightWaveGroup_.setSpeedRange(fitted.rightMin, fitted.rightMax);
 }
 
+void TransitionalRiemannProblem::drawnUnseen(plenar::Space const& space) const {
+  if (transitionalWaveGroup_.states().empty()) return;
+  leftWaveGroup_.drawnUnseen(space);
+  transitionalWaveGroup_.drawnUnseen(space);
+  rightWaveGroup_.drawnUnseen(space);
+}
+
 plenar::GeomObj TransitionalRiemannProblem::geomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
   if (transitionalWaveGroup_.states().empty()) return scene;

@@ -52,6 +52,8 @@ public:
 
   void make() override;
   plenar::GeomObj geomObj(plenar::Space const& space) const override;
+  // The groups' own, as geomObj reaches them.
+  void drawnUnseen(plenar::Space const& space) const override;
 
   // The fitted ranges of the speeds as made (above); writes the warning
   // when the made speeds are out of order.

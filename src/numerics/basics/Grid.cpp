@@ -21,8 +21,7 @@ typename Grid<N>::DVecN Grid<N>::global_coords(GPoint const& g) const {
   for (std::size_t i = 0; i < N; ++i) {
     CHECK_F(offsets_[i] <= g[i] && g[i] < n_points_[i] + offsets_[i],
             "offsets_[i] <= point[i] and point[i] < n_points_[i] + offsets_[i]");
-    x[i] = this->lower_[i] + ((this->upper_[i] - this->lower_[i]) * static_cast<double>(g[i] - offsets_[i])) /
-                                 static_cast<double>(n_points_[i] - 1);
+    x[i] = coordinate(i, g[i]);
   }
   return x;
 }

@@ -25,6 +25,12 @@ public:
   DVecN local_coords(GPoint const& p) const;
   // The same for a global index, which must lie in [offsets_, offsets_ + n_points_).
   DVecN global_coords(GPoint const& g) const;
+  // Its coordinate along one axis, for the global index g on that axis
+  // (unchecked): the expression global_coords evaluates.
+  double coordinate(std::size_t axis, unsigned long g) const {
+    return this->lower_[axis] + ((this->upper_[axis] - this->lower_[axis]) * static_cast<double>(g - offsets_[axis])) /
+                                    static_cast<double>(n_points_[axis] - 1);
+  }
 
   GPoint const& n_points() const { return n_points_; }
   GPoint& n_points() { return n_points_; }

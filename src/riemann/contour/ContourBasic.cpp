@@ -232,12 +232,13 @@ ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, GridValues<N, P>& gridVa
 
 template <std::size_t N>
 void ContourBasic<N>::fill_vertices(HyperCube<N, N - 1>& hcube, Grid<N> const& grid, Cube const& cube) {
-  for (std::size_t v = 0; v < HyperCube<N, N - 1>::NV; ++v) {
-    Cube node = cube;
-    for (std::size_t i = 0; i < N; ++i) node[i] += (v >> (N - 1 - i)) & 1u;
-    auto const x = grid.global_coords(node);
-    for (std::size_t i = 0; i < N; ++i) hcube.vertices()(i, v) = x[i];
-  }
+  // The cube's two grid lines on each axis, each computed once; vertex v
+  // takes the upper one on axis i where bit N - 1 - i of v is set.
+  double line[N][2];
+  for (std::size_t i = 0; i < N; ++i)
+    for (unsigned long b = 0; b < 2; ++b) line[i][b] = grid.coordinate(i, cube[i] + b);
+  for (std::size_t v = 0; v < HyperCube<N, N - 1>::NV; ++v)
+    for (std::size_t i = 0; i < N; ++i) hcube.vertices()(i, v) = line[i][(v >> (N - 1 - i)) & 1u];
 }
 
 template class ContourBasic<2>;

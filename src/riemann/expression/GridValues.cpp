@@ -38,11 +38,7 @@ std::size_t GridValues<N, P>::storedValues() const {
 template <std::size_t N, std::size_t P>
 auto GridValues<N, P>::gather(std::size_t node) const -> DVecP {
   DVecP v(0.0);
-  for (std::size_t k = 0; k < slots_.size(); ++k) {
-    if (arrays_[k].empty()) continue;
-    double const* a = arrays_[k].data() + node * slots_[k].width;
-    for (std::size_t c = 0; c < slots_[k].width; ++c) v[slots_[k].offset + c] = a[c];
-  }
+  gatherInto(node, v);
   return v;
 }
 
@@ -160,13 +156,18 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   // this read; it waits while the values are read.
   std::shared_lock<std::shared_mutex> const reading(gridValues.mutex());
   auto const n = grid_.n_points();
-  // A mapping of cached values costs some ten nanoseconds.
+  // A mapping of cached values costs some ten nanoseconds. The node vector
+  // is cleared once per row: each node overwrites the slots the values hold
+  // (the others stay zero), and the loop keeps to the grid.
   ParallelLoop::run(0, static_cast<long>(n[0]), 10.0 * static_cast<double>(n[1]), [&](long i) {
-    UVec node;
-    node[0] = static_cast<unsigned long>(i);
-    unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], node[0]) : n[1];
-    for (node[1] = 0; node[1] < J; ++node[1])
-      mapping.evaluate(f(node), gridValues.local_value(node));
+    auto const row = static_cast<unsigned long>(i);
+    unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], row) : n[1];
+    std::size_t const first = index(VecMat::makeVector(row, 0ul));
+    VecMat::FixedVector<double, P> v(0.0);
+    for (unsigned long j = 0; j < J; ++j) {
+      gridValues.gatherInto(first + j, v);
+      mapping.evaluate(values_[first + j], v);
+    }
   });
 }
 

@@ -72,6 +72,17 @@ public:
   DVecP local_value(UVec const& point) const;
   // The same without the check.
   DVecP local_value_internal(UVec const& point) const { return gather(linear(point)); }
+  // The node vector of the node at row-major position `node` written into v
+  // slot by slot, the slots never made left as v holds them: a caller that
+  // zeroes v once reads what local_value gives, node after node, without
+  // clearing it each time. No check.
+  void gatherInto(std::size_t node, DVecP& v) const {
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+      if (arrays_[k].empty()) continue;
+      double const* a = arrays_[k].data() + node * slots_[k].width;
+      for (std::size_t c = 0; c < slots_[k].width; ++c) v[slots_[k].offset + c] = a[c];
+    }
+  }
 
   // The number of nodes held (zero before the first refresh).
   std::size_t size() const { return nodes_; }

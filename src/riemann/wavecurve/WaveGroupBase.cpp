@@ -86,12 +86,22 @@ plenar::GeomObj WaveGroupBase<2>::generalGeomObj(plenar::Space const& space) con
   return scene;
 }
 
+namespace {
+// The warning of a state-vs-speed picture of a group without states.
+bool warnedEmpty(std::vector<VecMat::FixedVector<double, 2>> const& states) {
+  if (!states.empty()) return false;
+  ErrorLines::warning("WaveCurve<N>::stateVsSpeedGeomObj(): points_ is empty\n");
+  return true;
+}
+}  // namespace
+
+void WaveGroupBase<2>::drawnUnseen(plenar::Space const& space) const {
+  if (pictureOf(space) == Picture::StateVsSpeed) warnedEmpty(points_.states);
+}
+
 plenar::GeomObj WaveGroupBase<2>::stateVsSpeedGeomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);
-  if (points_.states.empty()) {
-    ErrorLines::warning("WaveCurve<N>::stateVsSpeedGeomObj(): points_ is empty\n");
-    return scene;
-  }
+  if (warnedEmpty(points_.states)) return scene;
   double const lower = speedInterval_.lower(), upper = speedInterval_.upper();
   DVec const& first = points_.states.front();
   DVec const& last = points_.states.back();

@@ -56,6 +56,8 @@ public:
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
   plenar::GeomObj stateVsSpeedGeomObj(plenar::Space const& space) const override;
   plenar::GeomObj charPathGeomObj(plenar::Space const& space) const override;
+  // The warning of an empty group's state-vs-speed picture.
+  void drawnUnseen(plenar::Space const& space) const override;
 
   double minSpeed() const { return minSpeed_; }
   double maxSpeed() const { return maxSpeed_; }

@@ -67,6 +67,8 @@ bool Debug::debugging(char const* channel) {
   return c.on.find(std::string_view(channel)) != c.on.end();
 }
 
+bool Debug::anyOn() { return channelTable().count.load(std::memory_order_relaxed) != 0; }
+
 std::string Debug::args(std::string const& channel) {
   Channels& c = channelTable();
   std::shared_lock lock(c.mutex);

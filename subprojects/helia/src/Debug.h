@@ -31,6 +31,8 @@ public:
 
   static bool debugging(std::string const& channel);
   static bool debugging(char const* channel);
+  // Whether any channel is on.
+  static bool anyOn();
   // The channel's argument text (empty when it has none or is off).
   static std::string args(std::string const& channel);
 
