@@ -58,12 +58,15 @@ double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<d
 
 std::vector<double> const UL{0.2, 0.8}, UR{0.8, -0.4};
 
+// Residuals assembled and Jacobians factored per step in the last schemeRun.
+double residualsPerStep = 0, jacobiansPerStep = 0;
+
 // Seconds of one run of the simulation's scheme over `cells` cells and
 // `steps` steps; the steps taken go to `taken`.
 double schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps, bool parallel,
                  unsigned long& taken) {
   double epsilon = 0.0;
-  TQXConsLaw adapter(law, &epsilon);
+  TQXConsLaw adapter(law, &epsilon, simulationTerms().diffusion);
   NullPlotReporter reporter;
   double const start = omp_get_wtime();
   RiemannProblem problem(adapter, reporter, 2, 0, false, false);
@@ -76,7 +79,10 @@ double schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps
     std::exit(1);
   }
   taken = problem.steps;
-  return omp_get_wtime() - start;
+  double const seconds = omp_get_wtime() - start;
+  residualsPerStep = static_cast<double>(problem.newton->totalResiduals) / static_cast<double>(taken);
+  jacobiansPerStep = static_cast<double>(problem.newton->totalJacobians) / static_cast<double>(taken);
+  return seconds;
 }
 
 volatile double sink = 0;
@@ -144,7 +150,8 @@ int main(int argc, char** argv) {
     ParallelLoop::ThreadCount const threads(argc > 5 ? std::atoi(argv[5]) : omp_get_max_threads());
     double const seconds = schemeRun(law, std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[3], nullptr, 10),
                                      argc > 4, taken);
-    std::printf("%lu steps, %.3f s\n", taken, seconds);
+    std::printf("%lu steps, %.3f s, %.2f residuals and %.2f Jacobians per step\n", taken, seconds, residualsPerStep,
+                jacobiansPerStep);
     return 0;
   }
   unsigned long const steps = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;

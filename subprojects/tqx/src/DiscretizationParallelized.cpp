@@ -75,6 +75,7 @@ void DiscretizationParallelized::AllocateParallelData() {
 // these systems are solved from both ends at once instead (TwistedNUBTS):
 // the work of the serial solve, on two threads where two are free.
 void DiscretizationParallelized::choosePartitionedSolver() {
+  factored = false;
   cdmbts.reset();
   cdmnubts.reset();
   twisted.reset();
@@ -105,15 +106,29 @@ void DiscretizationParallelized::setUpPDEMembers(const PDEMemberConfig& c) {
 }
 
 void DiscretizationParallelized::DT(const double& dt) {
+  timeStepSet(dt);
   for (PhysicsDataHolder& h : holders)
     for (PDEMember* member : members) member->SetLambda(h, dt);
 }
 
 int DiscretizationParallelized::Solve_PDE() {
-  if (twisted) return twisted->Solve();
-  if (useCDMBTS) return cdmbts->Solve();
-  if (useCDMNUBTS) return cdmnubts->Solve();
-  return solver->Solve();
+  if (twisted) return solvedWith(twisted->Solve());
+  if (useCDMBTS) return solvedWith(cdmbts->Solve());
+  if (useCDMNUBTS) return solvedWith(cdmnubts->Solve());
+  return solvedWith(solver->Solve());
+}
+
+// The solve from both ends and the non-uniform partitioned solve keep no
+// factors to solve again with.
+bool DiscretizationParallelized::solverKeepsFactors() const {
+  if (twisted || useCDMNUBTS) return false;
+  if (useCDMBTS) return true;
+  return solver->keepsFactors();
+}
+
+int DiscretizationParallelized::Resolve_PDE() {
+  if (useCDMBTS) return cdmbts->Resolve();
+  return solver->Resolve();
 }
 
 void DiscretizationParallelized::CalculatedV() { Discretization::CalculatedV(); }
@@ -146,6 +161,7 @@ void DiscretizationParallelized::SetRHS(const double& t) {
 }
 
 void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2) {
+  factored = false;
   if (!assemblyInParallel) {
     Discretization::SetJacAndLHS(t, t2);
     return;
@@ -176,4 +192,31 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
         }
       });
   SetBC_JacAndLHS(t, t2);
+}
+
+void DiscretizationParallelized::SetLHS(const double& t, const double& t2) {
+  if (!assemblyInParallel) {
+    Discretization::SetLHS(t, t2);
+    return;
+  }
+  CalculatedV();
+  ParallelLoop::phasesOnFullTeam(
+      nThreads, rhsCellNs * static_cast<double>(nCells),
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
+        for (unsigned long k = r.first + 1; k < r.last; ++k) jacobianCell(holders[j], k, t2, false);
+      },
+      [] {},
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        if (j > 0) {
+          jacobianCell(holders[j], r.first - 1, t2, false);
+          jacobianCell(holders[j], r.first, t2, false);
+        } else {
+          jacobianEnds(holders[0], t2, true, false);
+          jacobianEnds(holders[0], t2, false, false);
+        }
+      });
+  SetBC_LHS(t, t2);
 }

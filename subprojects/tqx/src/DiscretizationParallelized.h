@@ -47,6 +47,8 @@ public:
   void CalculatedV() override;
   void SetRHS(const double& t) override;
   void SetJacAndLHS(const double& t, const double& t2) override;
+  void SetLHS(const double& t, const double& t2) override;
+  int Resolve_PDE() override;
 
   // Whether the assembly runs in parallel (at least four cells per thread).
   bool parallelAssembly() const { return assemblyInParallel; }
@@ -63,6 +65,7 @@ public:
 
 protected:
   void solverRebuilt() override;
+  bool solverKeepsFactors() const override;
 
 private:
   void AllocateParallelData();

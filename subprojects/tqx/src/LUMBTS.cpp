@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <type_traits>
 
 #include "BlockRowScale.h"
 
@@ -9,7 +10,16 @@
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
     : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n) {}
 
-void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+namespace {
+
+// The products for a block size known at run time (unsigned long) or, for
+// blocks of two unknowns, when compiled, so that the short loops unroll;
+// the same operations in the same order, the same bits.
+template <unsigned long K>
+using Fixed = std::integral_constant<unsigned long, K>;
+
+template <class Size>
+void addMatrixMatrix(Size n, double* C, const double* A, const double* B, double s) {
   for (unsigned long i = 0; i < n; ++i)
     for (unsigned long k = 0; k < n; ++k) {
       const double a = s * A[i * n + k];
@@ -17,12 +27,25 @@ void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const doubl
     }
 }
 
-void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+template <class Size>
+void addMatrixVector(Size n, double* y, const double* A, const double* v, double s) {
   for (unsigned long i = 0; i < n; ++i) {
     double sum = 0.0;
     for (unsigned long k = 0; k < n; ++k) sum += A[i * n + k] * v[k];
     y[i] += s * sum;
   }
+}
+
+}  // namespace
+
+void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+  if (n == 2) return addMatrixMatrix(Fixed<2>{}, C, A, B, s);
+  addMatrixMatrix(n, C, A, B, s);
+}
+
+void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+  if (n == 2) return addMatrixVector(Fixed<2>{}, y, A, v, s);
+  addMatrixVector(n, y, A, v, s);
 }
 
 void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const double& s) {
@@ -83,6 +106,12 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
     product(which, b + k * stride, U + k * nn, b + (k + 1) * stride, -1.0);
     lu.LUSolver(D + k * nn, b + k * stride, cols, pivots.data() + k * n);
   }
+}
+
+void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
+  if (N == 0) return;
+  BlockForwardSubstitution(L, b, 0);
+  BlockBackwardSubstitution(D, U, b, 0);
 }
 
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
