@@ -12,7 +12,11 @@
 // on one thread and on the default threads, on an idle machine and with
 // every processor held by spinning child processes (each ends itself after
 // two minutes at the latest). Targets: the parallel scheme on the default
-// threads is never slower than the serial one, idle or busy.
+// threads is never slower than on one thread (the same partitioned
+// discretisation) nor than the serial one, idle or busy; and one cell-step
+// of the scheme on one thread costs at most ten explicit upwind ones. The
+// residuals assembled and the Jacobians factored per step of the scheme
+// are printed with it.
 //
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
 // for one run of the scheme alone under a profiler.
@@ -113,9 +117,11 @@ double upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps
 // Per cell-step: the scheme's time over the upwind loop's, each the least of
 // five repetitions, the four kinds of run taking turns within a repetition
 // so that a change of the machine's load meets all of them. Returns whether
-// the parallel scheme on the default threads was no slower than the serial
-// one (within 5 %, the spread of repeated runs on a shared machine).
-bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const* machine) {
+// the parallel scheme on the default threads was no slower than on one
+// thread and than the serial one (within 5 %, the spread of repeated runs on
+// a shared machine); `cheap` becomes whether a cell-step on one thread cost
+// at most ten upwind ones.
+bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const* machine, bool& cheap) {
   bool ok = true;
   for (unsigned long cells : {1000ul, 10000ul}) {
     double upwind = 1e30, serial = 1e30, one = 1e30, team = 1e30;
@@ -133,10 +139,11 @@ bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const*
       team = std::min(team, t / static_cast<double>(taken));
     }
     double const perCell = 1e9 / static_cast<double>(cells);
-    std::printf("%-5s %7lu %11.1f %11.1f %11.1f %11.1f   %6.1f %6.1f %6.1f %7.2f\n", machine, cells,
-                upwind * perCell, serial * perCell, one * perCell, team * perCell, serial / upwind, one / upwind,
-                team / upwind, team / serial);
-    ok = ok && team <= 1.05 * serial;
+    std::printf("%-5s %7lu %11.1f %11.1f %11.1f %11.1f   %6.1f %6.1f %6.1f %7.2f %7.2f   %5.2f %5.2f\n", machine,
+                cells, upwind * perCell, serial * perCell, one * perCell, team * perCell, serial / upwind,
+                one / upwind, team / upwind, team / serial, team / one, residualsPerStep, jacobiansPerStep);
+    ok = ok && team <= 1.05 * serial && team <= 1.05 * one;
+    cheap = cheap && std::min(serial, one) <= 10 * upwind;
   }
   return ok;
 }
@@ -172,14 +179,16 @@ int main(int argc, char** argv) {
 
   std::printf("\nscheme of the simulation against explicit upwind, %lu steps, %u default threads\n", steps,
               ParallelLoop::teamSize());
-  std::printf("%-5s %7s %11s %11s %11s %11s   %6s %6s %6s %7s\n", "", "cells", "upwind ns", "serial ns",
-              "par 1 ns", "par team ns", "ser/up", "p1/up", "pT/up", "pT/ser");
-  bool faster = schemeAgainstUpwind(law, steps, "idle");
+  std::printf("%-5s %7s %11s %11s %11s %11s   %6s %6s %6s %7s %7s   %5s %5s\n", "", "cells", "upwind ns",
+              "serial ns", "par 1 ns", "par team ns", "ser/up", "p1/up", "pT/up", "pT/ser", "pT/p1", "res", "jac");
+  bool cheap = true;
+  bool faster = schemeAgainstUpwind(law, steps, "idle", cheap);
   {
     BusyMachine const busy(120);
-    faster = schemeAgainstUpwind(law, steps, "busy") && faster;
+    faster = schemeAgainstUpwind(law, steps, "busy", cheap) && faster;
   }
-  std::printf("target (parallel on the default threads no slower than serial, idle and busy): %s\n",
+  std::printf("target (parallel on the default threads no slower than on one thread or serial, idle and busy): %s\n",
               faster ? "met" : "missed");
+  std::printf("target (a cell-step on one thread at most 10 upwind ones): %s\n", cheap ? "met" : "missed");
   return 0;
 }

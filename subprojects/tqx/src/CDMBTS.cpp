@@ -56,6 +56,8 @@ void CDMBTS::Allocate() {
   }
   reducedSolver = std::make_unique<LUMBTS>(P - 1, n, reducedBound);
   pivotRows.assign(N * n, 0);
+  solveWork = std::make_unique<SlotWork>(T, phaseNs());
+  resolveWork = std::make_unique<SlotWork>(T, resolveNs());
 }
 
 // ---------------------------------------------------------------- kernels
@@ -308,8 +310,7 @@ int CDMBTS::Solve() {
   // completes and solves the reduced system, every partition recovers its
   // unknowns.
   int result = 1;
-  ParallelLoop::phasesOnFullTeam(
-      T, phaseNs(),
+  solveWork->phases(
       [&](unsigned long j) {
         for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) EliminatePartition(i);
       },
@@ -337,8 +338,7 @@ int CDMBTS::Resolve() {
     serialSolver->Resolve(D, L, U, x);
     return 1;
   }
-  ParallelLoop::phasesOnFullTeam(
-      T, resolveNs(),
+  resolveWork->phases(
       [&](unsigned long j) {
         for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) ResubstitutePartition(i);
       },

@@ -10,6 +10,7 @@
 // solved by the serial block LU instead.
 
 #include "LUMBTS.h"
+#include "SlotWork.h"
 
 #include <memory>
 #include <vector>
@@ -56,9 +57,9 @@ private:
   void EliminatePartition(unsigned long i);
   void ResubstitutePartition(unsigned long i);
   void RecoverPartition(unsigned long i);
-  // Estimated work (nanoseconds) of the partition phases of a solve and of
-  // a solve again: a few n x n matrix products per block, or a few
-  // products with a vector.
+  // Work (nanoseconds) of the partition phases of a solve and of a solve
+  // again before they have been measured (SlotWork.h): a few n x n matrix
+  // products per block, or a few products with a vector.
   double phaseNs() const { return 5.0 * static_cast<double>(N * nn * n); }
   double resolveNs() const { return 5.0 * static_cast<double>(N * nn); }
 
@@ -91,4 +92,5 @@ private:
   std::vector<unsigned long> pivotRows;  // n per block: the pivot row of each column
   std::unique_ptr<LUMBTS> reducedSolver;
   std::unique_ptr<LUMBTS> serialSolver;
+  std::unique_ptr<SlotWork> solveWork, resolveWork;
 };

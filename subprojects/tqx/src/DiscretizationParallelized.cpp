@@ -11,9 +11,9 @@ const unsigned long DiscretizationParallelized::nThreads = ParallelLoop::teamSiz
 const unsigned long DiscretizationParallelized::nPartitions = ParallelLoop::teamSize();
 
 namespace {
-// Estimated work of one cell (nanoseconds): the physics' functions and the
-// terms' contributions to the right-hand side, or to the rows and Jacobian
-// blocks.
+// Work of one cell (nanoseconds) before the regions have been measured
+// (SlotWork.h): the physics' functions and the terms' contributions to the
+// right-hand side, or to the rows (and the Jacobian blocks).
 constexpr double rhsCellNs = 100.0;
 constexpr double jacobianCellNs = 500.0;
 }  // namespace
@@ -59,6 +59,10 @@ void DiscretizationParallelized::AllocateParallelData() {
     indices.push_back(setIndices(first, next - 1, n, nEq));
   }
   assemblyInParallel = nThreads > 1 && nCells >= 4 * nThreads;
+  const double cells = static_cast<double>(nCells);
+  rhsWork = std::make_unique<SlotWork>(nThreads, rhsCellNs * cells);
+  lhsWork = std::make_unique<SlotWork>(nThreads, rhsCellNs * cells);
+  jacobianWork = std::make_unique<SlotWork>(nThreads, jacobianCellNs * cells);
   choosePartitionedSolver();
 }
 
@@ -139,8 +143,7 @@ void DiscretizationParallelized::SetRHS(const double& t) {
     return;
   }
   CalculatedV();
-  ParallelLoop::phasesOnFullTeam(
-      nThreads, rhsCellNs * static_cast<double>(nCells),
+  rhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(rhs.begin() + r.firstN, rhs.begin() + (r.last + 1) * n, 0.0);
@@ -168,8 +171,7 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
   }
   CalculatedV();
   const unsigned long N = nCells;
-  ParallelLoop::phasesOnFullTeam(
-      nThreads, jacobianCellNs * static_cast<double>(N),
+  jacobianWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
@@ -200,8 +202,7 @@ void DiscretizationParallelized::SetLHS(const double& t, const double& t2) {
     return;
   }
   CalculatedV();
-  ParallelLoop::phasesOnFullTeam(
-      nThreads, rhsCellNs * static_cast<double>(nCells),
+  lhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
