@@ -498,6 +498,16 @@ TEST(BlockLU, ResolveSolvesANewRightHandSideWithTheFactors) {
       std::copy(sys.b.begin(), sys.b.end(), solver.x);
       EXPECT_EQ(solver.Resolve(), 1);
       EXPECT_LT(relativeDifference(solver.x, sys.referenceSolution()), accuracy) << n << ' ' << m << ' ' << round;
+      // The same bits as a solve of the system anew (blocks of two take a
+      // written-out path with the same operations).
+      BlockSystem fresh(n, m, N, Corners::none, seed);
+      NUBTS anew(n, m, N, 1e-16, 1000.0);
+      std::copy(fresh.D.begin(), fresh.D.end(), anew.D);
+      std::copy(fresh.L.begin(), fresh.L.end(), anew.L);
+      std::copy(fresh.U.begin(), fresh.U.end(), anew.U);
+      std::copy(sys.b.begin(), sys.b.end(), anew.x);
+      ASSERT_EQ(anew.Solve(), 1);
+      EXPECT_EQ(std::memcmp(anew.x, solver.x, n * N * sizeof(double)), 0) << n << ' ' << m << ' ' << round;
     }
   }
   // The solvers with corner blocks keep no factors to solve again with.

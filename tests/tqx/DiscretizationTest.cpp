@@ -14,6 +14,7 @@
 #include "Newton.h"
 #include "PDEMember.h"
 #include "ParallelLoop.h"
+#include "SlotWork.h"
 
 #include <gtest/gtest.h>
 
@@ -531,6 +532,25 @@ TEST(ParallelAssembly, NewtonStepSameBitsOnEveryTeam) {
           << nEq << " equations, " << nCst << " constraints: " << team << " threads differ from one";
     }
   }
+}
+
+// A region of slots sizes its team by the work it measured when it last
+// ran: one that was thought heavy but whose slots cost next to nothing runs
+// on a team once (on an idle machine with two processors) and, having
+// measured its work, on the calling thread from then on; every slot runs
+// once per region whatever the team.
+TEST(SlotWork, TheMeasuredWorkSizesTheNextTeam) {
+  const ParallelLoop::IgnoreLoad idle;
+  const ParallelLoop::ThreadCount two(2);
+  SlotWork region(2, 10 * ParallelLoop::serialBelowNs);
+  std::vector<int> runs(2, 0);
+  auto run = [&] {
+    return region.phases([&](unsigned long j) { ++runs[j]; }, [] {}, [&](unsigned long j) { ++runs[j]; });
+  };
+  EXPECT_EQ(run(), ParallelLoop::processors() >= 2 ? 2u : 1u);
+  EXPECT_LT(region.work(), ParallelLoop::serialBelowNs);
+  EXPECT_EQ(run(), 1u);
+  EXPECT_EQ(runs, (std::vector<int>{4, 4}));
 }
 
 // --------------------------------------------------- boundary conditions

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <type_traits>
+#include <utility>
 
 #include "BlockRowScale.h"
 
@@ -108,10 +109,47 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
   }
 }
 
+namespace {
+
+// y -= A v for 2 x 2 blocks, as addMatrixVector(Fixed<2>, y, A, v, -1).
+inline void subtractProduct2(double* y, const double* A, const double* v) {
+  double sum = 0.0;
+  sum += A[0] * v[0];
+  sum += A[1] * v[1];
+  y[0] += -1.0 * sum;
+  sum = 0.0;
+  sum += A[2] * v[0];
+  sum += A[3] * v[1];
+  y[1] += -1.0 * sum;
+}
+
+// v becomes A^-1 v for a factored 2 x 2 block, as LU::LUSolver does it:
+// the row exchange, the unit lower and the upper factor.
+inline void solveFactored2(const double* A, double* v, const unsigned long* perm) {
+  if (perm[0] != 0) std::swap(v[0], v[1]);
+  v[1] -= A[2] * v[0];
+  v[1] = (1.0 / A[3]) * v[1];
+  v[0] -= A[1] * v[1];
+  v[0] = (1.0 / A[0]) * v[0];
+}
+
+}  // namespace
+
 void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   if (N == 0) return;
-  BlockForwardSubstitution(L, b, 0);
-  BlockBackwardSubstitution(D, U, b, 0);
+  if (n != 2) {
+    BlockForwardSubstitution(L, b, 0);
+    BlockBackwardSubstitution(D, U, b, 0);
+    return;
+  }
+  // Blocks of two unknowns: both substitutions with the same operations
+  // in the same order, written out.
+  for (unsigned long k = 0; k + 1 < N; ++k) subtractProduct2(b + (k + 1) * 2, L + k * 4, b + k * 2);
+  solveFactored2(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
+  for (unsigned long k = N - 1; k-- > 0;) {
+    subtractProduct2(b + k * 2, U + k * 4, b + (k + 1) * 2);
+    solveFactored2(D + k * 4, b + k * 2, pivots.data() + k * 2);
+  }
 }
 
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
