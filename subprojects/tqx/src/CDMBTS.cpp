@@ -148,13 +148,6 @@ void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, d
     decomposeAndSolve<0>(A, B1, B2, v, rows, n);
 }
 
-void CDMBTS::SolveFactoredBlock(const double* A, double* v, const unsigned long* rows) {
-  if (n == 2)
-    solveFactored<2>(A, v, rows, n);
-  else
-    solveFactored<0>(A, v, rows, n);
-}
-
 void CDMBTS::UpdateNextBlocks(double* A, double* B, double* v, double* C, double* w) {
   addBlockProduct(C, A, B, n, n, n, -1.0);
   addBlockProduct(w, A, v, n, n, 1, -1.0);
@@ -284,22 +277,45 @@ void CDMBTS::RecoverPartition(unsigned long i) {
   if (i + 1 < P) CopyVector(x + separator(i) * n, z + i * n, n);
 }
 
+namespace {
+
+// The elimination's operations on the right-hand side alone, for one
+// partition of w blocks: D_j holds its factors (row exchanges in piv), U_j
+// the eliminated D_j^-1 U_j, L_j is as given. The block size comes as in
+// decomposeAndSolve.
+template <unsigned long Fixed>
+void resubstitute(const double* Dp, const double* Lp, const double* Up, double* Xp, const unsigned long* piv,
+                  unsigned long w, unsigned long size) {
+  const unsigned long n = Fixed > 0 ? Fixed : size, nn = n * n;
+  const unsigned long last = w - 1;
+  for (unsigned long j = 0; j < last; ++j) {
+    solveFactored<Fixed>(Dp + j * nn, Xp + j * n, piv + j * n, n);
+    if (Fixed > 0)
+      addFixedBlockProduct<Fixed, Fixed, 1>(Xp + (j + 1) * n, Lp + j * nn, Xp + j * n, -1.0);
+    else
+      addBlockProduct(Xp + (j + 1) * n, Lp + j * nn, Xp + j * n, n, n, 1, -1.0);
+  }
+  solveFactored<Fixed>(Dp + last * nn, Xp + last * n, piv + last * n, n);
+  for (unsigned long j = last; j-- > 0;) {
+    if (Fixed > 0)
+      addFixedBlockProduct<Fixed, Fixed, 1>(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, -1.0);
+    else
+      addBlockProduct(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, n, n, 1, -1.0);
+  }
+}
+
+}  // namespace
+
 void CDMBTS::ResubstitutePartition(unsigned long i) {
-  const unsigned long w = blockCount[i];
   const double* Dp = partD(i);
   const double* Lp = partL(i);
   const double* Up = partU(i);
   double* Xp = partX(i);
   const unsigned long* piv = pivotRows.data() + blockStart[i] * n;
-  const unsigned long last = w - 1;
-  // The elimination's operations on the right-hand side alone: D_j holds
-  // its factors, U_j the eliminated D_j^-1 U_j, L_j is as given.
-  for (unsigned long j = 0; j < last; ++j) {
-    SolveFactoredBlock(Dp + j * nn, Xp + j * n, piv + j * n);
-    addBlockProduct(Xp + (j + 1) * n, Lp + j * nn, Xp + j * n, n, n, 1, -1.0);
-  }
-  SolveFactoredBlock(Dp + last * nn, Xp + last * n, piv + last * n);
-  for (unsigned long j = last; j-- > 0;) addBlockProduct(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, n, n, 1, -1.0);
+  if (n == 2)
+    resubstitute<2>(Dp, Lp, Up, Xp, piv, blockCount[i], n);
+  else
+    resubstitute<0>(Dp, Lp, Up, Xp, piv, blockCount[i], n);
   if (i > 0) MatrixVectorProduct(reducedRhs.data() + (i - 1) * n, U + (blockStart[i] - 1) * nn, Xp);
 }
 

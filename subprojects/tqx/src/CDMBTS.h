@@ -67,8 +67,6 @@ private:
   // right-hand sides B1, B2 (may be null) and the vector v; the row taken
   // as pivot for each column but the last goes to rows.
   void PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v, unsigned long* rows);
-  // v becomes A^-1 v for a block that PartialDecompositionAndSolving factored.
-  void SolveFactoredBlock(const double* A, double* v, const unsigned long* rows);
   // C -= A B and w -= A v; with B2: C1 -= A B1, C2 -= A B2, w -= A v.
   void UpdateNextBlocks(double* A, double* B, double* v, double* C, double* w);
   void UpdateNextBlocks(double* A, double* B1, double* B2, double* v, double* C1, double* C2, double* w);
