@@ -327,9 +327,7 @@ int CDMBTS::Solve() {
   // unknowns.
   int result = 1;
   solveWork->phases(
-      [&](unsigned long j) {
-        for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) EliminatePartition(i);
-      },
+      partitionsOf([this](unsigned long i) { EliminatePartition(i); }),
       [&] {
         // The separators' own rows complete the reduced system.
         for (unsigned long i = 0; i + 1 < P; ++i) {
@@ -343,9 +341,7 @@ int CDMBTS::Solve() {
         result =
             reducedSolver->Solve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
       },
-      [&](unsigned long j) {
-        for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) RecoverPartition(i);
-      });
+      partitionsOf([this](unsigned long i) { RecoverPartition(i); }));
   return result;
 }
 
@@ -355,9 +351,7 @@ int CDMBTS::Resolve() {
     return 1;
   }
   resolveWork->phases(
-      [&](unsigned long j) {
-        for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) ResubstitutePartition(i);
-      },
+      partitionsOf([this](unsigned long i) { ResubstitutePartition(i); }),
       [&] {
         for (unsigned long i = 0; i + 1 < P; ++i) {
           const unsigned long sep = separator(i);
@@ -366,8 +360,6 @@ int CDMBTS::Resolve() {
         }
         reducedSolver->Resolve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
       },
-      [&](unsigned long j) {
-        for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) RecoverPartition(i);
-      });
+      partitionsOf([this](unsigned long i) { RecoverPartition(i); }));
   return 1;
 }

@@ -57,6 +57,13 @@ private:
   void EliminatePartition(unsigned long i);
   void ResubstitutePartition(unsigned long i);
   void RecoverPartition(unsigned long i);
+  // The work of thread slot j of a region: f(i) for its partitions i in order.
+  template <class F>
+  auto partitionsOf(F f) const {
+    return [this, f](unsigned long j) {
+      for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) f(i);
+    };
+  }
   // Work (nanoseconds) of the partition phases of a solve and of a solve
   // again before they have been measured (SlotWork.h): a few n x n matrix
   // products per block, or a few products with a vector.
