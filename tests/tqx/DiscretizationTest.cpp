@@ -17,6 +17,7 @@
 #include "SlotWork.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -551,6 +552,32 @@ TEST(SlotWork, TheMeasuredWorkSizesTheNextTeam) {
   EXPECT_LT(region.work(), ParallelLoop::serialBelowNs);
   EXPECT_EQ(run(), 1u);
   EXPECT_EQ(runs, (std::vector<int>{4, 4}));
+}
+
+// A region whose work pays for a team by the measure runs on one once its
+// team has been timed, so that the two can be compared, and from then on on
+// a team only while the team's mean wall time is the shorter one by a tenth
+// at least.
+TEST(SlotWork, ATeamIsKeptOnlyWhileItIsFaster) {
+  if (ParallelLoop::processors() < 2) GTEST_SKIP() << "one processor: no team to compare";
+  const ParallelLoop::IgnoreLoad idle;
+  const ParallelLoop::ThreadCount two(2);
+  // Slots of 0.6 ms each: 1.2 ms of work, above ParallelLoop::serialBelowNs.
+  auto spin = [](unsigned long) {
+    const double until = omp_get_wtime() + 0.6e-3;
+    while (omp_get_wtime() < until) {
+    }
+  };
+  SlotWork region(2, 10 * ParallelLoop::serialBelowNs);
+  auto run = [&] { return region.phases(spin, [] {}, spin); };
+  EXPECT_EQ(run(), 2u);
+  EXPECT_GT(region.work(), ParallelLoop::serialBelowNs);
+  EXPECT_EQ(region.wallOnOne(), 0.0);
+  EXPECT_EQ(run(), 1u);
+  ASSERT_GT(region.wallOnOne(), 0.0);
+  ASSERT_GT(region.wallOnTeam(), 0.0);
+  const bool teamFaster = region.wallOnTeam() < SlotWork::TEAM_GAIN * region.wallOnOne();
+  EXPECT_EQ(run() > 1, teamFaster);
 }
 
 // --------------------------------------------------- boundary conditions

@@ -4,18 +4,22 @@
 // cell, which can know neither the cost of the physics (a three-phase law
 // costs many times a test law) nor that of the machine:
 //
-// - every slot times its own work; their sum, what one thread spends, is
-//   the work the next region gives the parallel-loop helper, which keeps
-//   the region on the calling thread below ParallelLoop::serialBelowNs and
-//   sizes the team by the processors free;
+// - on a team every slot times its own work; their sum, what one thread
+//   spends, is the work the next region gives the parallel-loop helper,
+//   which keeps the region on the calling thread below
+//   ParallelLoop::serialBelowNs and sizes the team by the processors free.
+//   On the calling thread alone the region's time is its work (the slots
+//   are not timed: at a small mesh the clock would cost a few per cent);
 // - the region's wall time, waking and joining the team included, is kept
 //   apart for the regions that ran on one thread and for those that ran on
-//   a team (running means with weight KEEP on the past). While the team's
-//   mean is not below the one thread's, the region stays on the calling
-//   thread, and every PROBE_PERIOD-th region asks for a team again to see
-//   whether the load or the work changed. A team that costs more than it
-//   saves (little work per thread, data that must move between the cores'
-//   caches, processors that other processes take) is thus given up.
+//   a team (running means with weight KEEP on the past). A region that ran
+//   on a team before one on the calling thread was timed runs there next,
+//   to be compared. While the team's mean is not below TEAM_GAIN times
+//   the one thread's, the region stays on the calling thread, and every
+//   PROBE_PERIOD-th region asks for a team again to see whether the load
+//   or the work changed. A team that costs more than it saves (little work per thread,
+//   data that must move between the cores' caches, processors that other
+//   processes take) is thus given up.
 //
 // The slots compute the same bits on every team, so the choice changes the
 // time, not the result.
@@ -29,7 +33,13 @@
 class SlotWork {
 public:
   static constexpr double KEEP = 0.75;
-  static constexpr unsigned PROBE_PERIOD = 32;
+  // A team must save a tenth at least: besides its own wall time it costs
+  // the regions after it, on the calling thread, the data it moved to the
+  // other cores' caches.
+  static constexpr double TEAM_GAIN = 0.9;
+  // A probe of a team that proved slower costs at most the difference once
+  // in so many regions.
+  static constexpr unsigned PROBE_PERIOD = 64;
 
   // `slots` as in phasesOnFullTeam; `initialNs`: the work (nanoseconds)
   // assumed before the first measure.
@@ -49,10 +59,18 @@ public:
 
   // The work of the whole region as last measured (nanoseconds).
   double work() const { return workNs_; }
+  // The mean wall times (seconds) of the region on the calling thread and
+  // on a team; 0 until measured.
+  double wallOnOne() const { return wallOne_; }
+  double wallOnTeam() const { return wallTeam_; }
 
 private:
   template <class Work>
   void timed(unsigned long j, Work& work) {
+    if (!omp_in_parallel()) {
+      work(j);
+      return;
+    }
     const double start = omp_get_wtime();
     work(j);
     seconds_[j] += omp_get_wtime() - start;
@@ -61,7 +79,8 @@ private:
   // The work to give the helper: none (the calling thread) while a team has
   // been slower, but for a probe now and then.
   double request() {
-    if (wallTeam_ > 0.0 && wallOne_ > 0.0 && wallTeam_ >= wallOne_ && ++sinceProbe_ % PROBE_PERIOD != 0) return 0.0;
+    if (wallTeam_ > 0.0 && wallOne_ == 0.0) return 0.0;
+    if (wallTeam_ > 0.0 && !(wallTeam_ < TEAM_GAIN * wallOne_) && ++sinceProbe_ % PROBE_PERIOD != 0) return 0.0;
     return workNs_;
   }
 
@@ -71,7 +90,7 @@ private:
       sum += s;
       s = 0.0;
     }
-    workNs_ = 1e9 * sum;
+    workNs_ = 1e9 * (team > 1 ? sum : wall);
     double& mean = team > 1 ? wallTeam_ : wallOne_;
     mean = mean > 0.0 ? KEEP * mean + (1.0 - KEEP) * wall : wall;
   }
