@@ -521,9 +521,12 @@ TEST(ParallelAssembly, NewtonStepSameBitsOnEveryTeam) {
       p.d->u = p.d->uOld;
       Newton newton(*p.d, 500);
       ASSERT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
-      // A second step on the factors of the first where the solver keeps them.
-      newton.reuseJacobian = true;
-      ASSERT_EQ(newton.TimeStep(0.01, 0.01, 1e-12, 1e-14), 1);
+      // A second step on the factors of the first where the solver keeps
+      // them (the partitioned solve of uniform blocks solves again).
+      if (p.d->hasFactors()) {
+        newton.reuseJacobian = true;
+        ASSERT_EQ(newton.TimeStep(0.01, 0.01, 1e-12, 1e-14), 1);
+      }
       if (team == 1) {
         first = p.d->u;
         continue;
