@@ -12,7 +12,11 @@
 // on one thread and on the default threads, on an idle machine and with
 // every processor held by spinning child processes (each ends itself after
 // two minutes at the latest). Targets: the parallel scheme on the default
-// threads is never slower than the serial one, idle or busy.
+// threads is never slower than on one thread (the same partitioned
+// discretisation) nor than the serial one, idle or busy; and one cell-step
+// of the scheme on one thread costs at most ten explicit upwind ones. The
+// residuals assembled and the Jacobians factored per step of the scheme
+// are printed with it.
 //
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
 // for one run of the scheme alone under a profiler.
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -58,14 +63,32 @@ double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<d
 
 std::vector<double> const UL{0.2, 0.8}, UR{0.8, -0.4};
 
-// Seconds of one run of the simulation's scheme over `cells` cells and
-// `steps` steps; the steps taken go to `taken`.
-double schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps, bool parallel,
-                 unsigned long& taken) {
+// Residuals assembled and Jacobians factored per step in the last schemeRun.
+double residualsPerStep = 0, jacobiansPerStep = 0;
+
+// Wall-clock and processor seconds of a run (the processor time of the
+// whole process: on one thread that of the run alone, which other
+// processes on a shared machine change far less than its wall time).
+struct Seconds {
+  double wall = 0, cpu = 0;
+};
+
+struct Clock {
+  double wall = omp_get_wtime();
+  std::clock_t cpu = std::clock();
+  Seconds elapsed() const {
+    return {omp_get_wtime() - wall, static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC};
+  }
+};
+
+// One run of the simulation's scheme over `cells` cells and `steps` steps;
+// the steps taken go to `taken`.
+Seconds schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps, bool parallel,
+                  unsigned long& taken) {
   double epsilon = 0.0;
-  TQXConsLaw adapter(law, &epsilon);
+  TQXConsLaw adapter(law, &epsilon, simulationTerms().diffusion);
   NullPlotReporter reporter;
-  double const start = omp_get_wtime();
+  Clock const clock;
   RiemannProblem problem(adapter, reporter, 2, 0, false, false);
   RiemannProblemConfig c = fixedDomainRun(UL, UR, cells, steps);
   c.parallel = parallel;
@@ -76,15 +99,18 @@ double schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps
     std::exit(1);
   }
   taken = problem.steps;
-  return omp_get_wtime() - start;
+  Seconds const seconds = clock.elapsed();
+  residualsPerStep = static_cast<double>(problem.newton->totalResiduals) / static_cast<double>(taken);
+  jacobiansPerStep = static_cast<double>(problem.newton->totalJacobians) / static_cast<double>(taken);
+  return seconds;
 }
 
 volatile double sink = 0;
 
-// Seconds of `steps` explicit first-order upwind steps,
+// `steps` explicit first-order upwind steps,
 // u_i -= dt/dx (F(u_i) - F(u_{i-1})), with the left state held in cell 0:
 // every characteristic speed of these states is positive.
-double upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps) {
+Seconds upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps) {
   using DVec = ConsLaw<2>::DVec;
   std::vector<DVec> u(cells), f(cells);
   for (unsigned long i = 0; i < cells; ++i)
@@ -93,44 +119,52 @@ double upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps
   ConsLaw<2>::DVec G;
   ConsLaw<2>::DMat DG, DF;
   ConsLaw<2>::Hessians D2G, D2F;
-  double const start = omp_get_wtime();
+  Clock const clock;
   for (unsigned long n = 0; n < steps; ++n) {
     for (unsigned long i = 0; i < cells; ++i) law.evaluate(G, DG, D2G, f[i], DF, D2F, u[i], 0);
     for (unsigned long i = 1; i < cells; ++i)
       for (int k = 0; k < 2; ++k) u[i][k] -= lambda * (f[i][k] - f[i - 1][k]);
   }
-  double const seconds = omp_get_wtime() - start;
+  Seconds const seconds = clock.elapsed();
   sink = sink + u[cells / 2][0];
   return seconds;
 }
 
 // Per cell-step: the scheme's time over the upwind loop's, each the least of
 // five repetitions, the four kinds of run taking turns within a repetition
-// so that a change of the machine's load meets all of them. Returns whether
-// the parallel scheme on the default threads was no slower than the serial
-// one (within 5 %, the spread of repeated runs on a shared machine).
-bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const* machine) {
+// so that a change of the machine's load meets all of them; the runs on one
+// thread by processor time, the comparisons with the default threads by
+// wall-clock time. Returns whether the parallel scheme on the default
+// threads was no slower than on one thread and than the serial one (within
+// 5 %, the spread of repeated runs on a shared machine); `cheap` becomes
+// whether a cell-step on one thread cost at most ten upwind ones.
+bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const* machine, bool& cheap) {
   bool ok = true;
   for (unsigned long cells : {1000ul, 10000ul}) {
-    double upwind = 1e30, serial = 1e30, one = 1e30, team = 1e30;
+    double upwind = 1e30, serial = 1e30, one = 1e30;              // processor time
+    double serialWall = 1e30, oneWall = 1e30, team = 1e30;         // wall-clock time
     for (int r = 0; r < 5; ++r) {
       unsigned long taken = 0;
-      upwind = std::min(upwind, upwindRun(law, cells, steps) / static_cast<double>(steps));
-      double const s = schemeRun(law, cells, steps, false, taken);
-      serial = std::min(serial, s / static_cast<double>(taken));
+      upwind = std::min(upwind, upwindRun(law, cells, steps).cpu / static_cast<double>(steps));
+      Seconds const s = schemeRun(law, cells, steps, false, taken);
+      serial = std::min(serial, s.cpu / static_cast<double>(taken));
+      serialWall = std::min(serialWall, s.wall / static_cast<double>(taken));
       {
         ParallelLoop::ThreadCount const single(1);
-        double const o = schemeRun(law, cells, steps, true, taken);
-        one = std::min(one, o / static_cast<double>(taken));
+        Seconds const o = schemeRun(law, cells, steps, true, taken);
+        one = std::min(one, o.cpu / static_cast<double>(taken));
+        oneWall = std::min(oneWall, o.wall / static_cast<double>(taken));
       }
-      double const t = schemeRun(law, cells, steps, true, taken);
-      team = std::min(team, t / static_cast<double>(taken));
+      Seconds const t = schemeRun(law, cells, steps, true, taken);
+      team = std::min(team, t.wall / static_cast<double>(taken));
     }
     double const perCell = 1e9 / static_cast<double>(cells);
-    std::printf("%-5s %7lu %11.1f %11.1f %11.1f %11.1f   %6.1f %6.1f %6.1f %7.2f\n", machine, cells,
-                upwind * perCell, serial * perCell, one * perCell, team * perCell, serial / upwind, one / upwind,
-                team / upwind, team / serial);
-    ok = ok && team <= 1.05 * serial;
+    std::printf("%-5s %7lu %9.1f %9.1f %9.1f %9.1f %9.1f   %6.1f %6.1f %7.2f %7.2f   %5.2f %5.2f\n", machine, cells,
+                upwind * perCell, serial * perCell, one * perCell, oneWall * perCell, team * perCell,
+                serial / upwind, one / upwind, team / serialWall, team / oneWall, residualsPerStep,
+                jacobiansPerStep);
+    ok = ok && team <= 1.05 * serialWall && team <= 1.05 * oneWall;
+    cheap = cheap && std::min(serial, one) <= 10 * upwind;
   }
   return ok;
 }
@@ -143,8 +177,10 @@ int main(int argc, char** argv) {
     unsigned long taken = 0;
     ParallelLoop::ThreadCount const threads(argc > 5 ? std::atoi(argv[5]) : omp_get_max_threads());
     double const seconds = schemeRun(law, std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[3], nullptr, 10),
-                                     argc > 4, taken);
-    std::printf("%lu steps, %.3f s\n", taken, seconds);
+                                     argc > 4, taken)
+                               .wall;
+    std::printf("%lu steps, %.3f s, %.2f residuals and %.2f Jacobians per step\n", taken, seconds, residualsPerStep,
+                jacobiansPerStep);
     return 0;
   }
   unsigned long const steps = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;
@@ -165,14 +201,17 @@ int main(int argc, char** argv) {
 
   std::printf("\nscheme of the simulation against explicit upwind, %lu steps, %u default threads\n", steps,
               ParallelLoop::teamSize());
-  std::printf("%-5s %7s %11s %11s %11s %11s   %6s %6s %6s %7s\n", "", "cells", "upwind ns", "serial ns",
-              "par 1 ns", "par team ns", "ser/up", "p1/up", "pT/up", "pT/ser");
-  bool faster = schemeAgainstUpwind(law, steps, "idle");
+  std::printf("ns per cell-step: processor time of the runs on one thread, wall-clock time of p1 and pT\n");
+  std::printf("%-5s %7s %9s %9s %9s %9s %9s   %6s %6s %7s %7s   %5s %5s\n", "", "cells", "upwind", "serial",
+              "par 1", "p1 wall", "pT wall", "ser/up", "p1/up", "pT/ser", "pT/p1", "res", "jac");
+  bool cheap = true;
+  bool faster = schemeAgainstUpwind(law, steps, "idle", cheap);
   {
     BusyMachine const busy(120);
-    faster = schemeAgainstUpwind(law, steps, "busy") && faster;
+    faster = schemeAgainstUpwind(law, steps, "busy", cheap) && faster;
   }
-  std::printf("target (parallel on the default threads no slower than serial, idle and busy): %s\n",
+  std::printf("target (parallel on the default threads no slower than on one thread or serial, idle and busy): %s\n",
               faster ? "met" : "missed");
+  std::printf("target (a cell-step on one thread at most 10 upwind ones): %s\n", cheap ? "met" : "missed");
   return 0;
 }

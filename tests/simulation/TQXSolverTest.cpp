@@ -267,11 +267,14 @@ TEST(RiemannSimulation, DiffusionTermIsTwoSpaceStepsTimesTheViscosityMatrix) {
 // on one thread and on several; and it agrees with the serial
 // discretisation, which sums the same terms in another order, to within what
 // the Newton stopping rule leaves: each of the S steps stops once a
-// correction is below bTol |u|, after which the quadratically converging
-// iteration leaves at most that much, and the implicit upwind step does not
-// amplify differences (it is contractive in the maximum norm for monotone
-// fluxes), so the profiles differ by at most 2 S bTol max|u|. The mesh is
-// large enough that the assembly and the solve ask for a team.
+// correction is below bTol |u|, after which the iteration (quadratically
+// converging, or on old factors contracting by a tenth at least) leaves at
+// most that much, or once the residual is below aTol = bTol of the step's
+// first, which leaves less, and the implicit upwind step does not amplify
+// differences (it is contractive in the maximum norm for monotone fluxes),
+// so the profiles differ by at most 2 S bTol max|u|. The mesh is large
+// enough that the assembly and the solve ask for a team in the first
+// regions (before their work is measured).
 TEST(TQXSolver, ParallelProfileIsTheSameOnEveryTeamAndAgreesWithTheSerialOne) {
   ParallelLoop::IgnoreLoad const idle;
   unsigned long const cells = 4000, steps = 30;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -465,7 +466,53 @@ TEST(Partitioned, CDMBTSGivesTheSerialAnswer) {
     EXPECT_LT(relativeDifference(sys.b, serial.b), accuracy) << "n " << c.n << " N " << c.N << " P " << c.P;
     EXPECT_LT(relativeDifference(sys.b, BlockSystem(c.n, c.n, c.N, Corners::none, seed).referenceSolution()),
               accuracy);
+    // Solving again with the factors the solve left: a new right-hand side
+    // (the reversed one) against the dense elimination of the same matrix.
+    BlockSystem again(c.n, c.n, c.N, Corners::none, seed);
+    std::reverse(again.b.begin(), again.b.end());
+    std::copy(again.b.begin(), again.b.end(), sys.b.begin());
+    EXPECT_EQ(solver.Resolve(), 1);
+    EXPECT_LT(relativeDifference(sys.b, again.referenceSolution()), accuracy)
+        << "again: n " << c.n << " N " << c.N << " P " << c.P;
   }
+}
+
+// The serial solver solves again with the factors of its last solve, with
+// uniform blocks and with constraint rows (NUBTS picks the block LU).
+TEST(BlockLU, ResolveSolvesANewRightHandSideWithTheFactors) {
+  unsigned seed = 150;
+  for (const auto& [n, m] : {std::pair{2ul, 2ul}, std::pair{3ul, 3ul}, std::pair{3ul, 1ul}, std::pair{2ul, 1ul}}) {
+    const unsigned long N = 23;
+    BlockSystem sys(n, m, N, Corners::none, ++seed);
+    NUBTS solver(n, m, N, 1e-16, 1000.0);
+    ASSERT_TRUE(solver.keepsFactors());
+    std::copy(sys.D.begin(), sys.D.end(), solver.D);
+    std::copy(sys.L.begin(), sys.L.end(), solver.L);
+    std::copy(sys.U.begin(), sys.U.end(), solver.U);
+    std::copy(sys.b.begin(), sys.b.end(), solver.x);
+    ASSERT_EQ(solver.Solve(), 1);
+    EXPECT_LT(relativeDifference(solver.x, sys.referenceSolution()), accuracy) << n << ' ' << m;
+    for (int round = 0; round < 2; ++round) {
+      std::reverse(sys.b.begin(), sys.b.end());
+      sys.b[round] += 1.0;
+      std::copy(sys.b.begin(), sys.b.end(), solver.x);
+      EXPECT_EQ(solver.Resolve(), 1);
+      EXPECT_LT(relativeDifference(solver.x, sys.referenceSolution()), accuracy) << n << ' ' << m << ' ' << round;
+      // The same bits as a solve of the system anew (blocks of two take a
+      // written-out path with the same operations).
+      BlockSystem fresh(n, m, N, Corners::none, seed);
+      NUBTS anew(n, m, N, 1e-16, 1000.0);
+      std::copy(fresh.D.begin(), fresh.D.end(), anew.D);
+      std::copy(fresh.L.begin(), fresh.L.end(), anew.L);
+      std::copy(fresh.U.begin(), fresh.U.end(), anew.U);
+      std::copy(sys.b.begin(), sys.b.end(), anew.x);
+      ASSERT_EQ(anew.Solve(), 1);
+      EXPECT_EQ(std::memcmp(anew.x, solver.x, n * N * sizeof(double)), 0) << n << ' ' << m << ' ' << round;
+    }
+  }
+  // The solvers with corner blocks keep no factors to solve again with.
+  EXPECT_FALSE(NUBCS(2, 2, 10, 1e-16, 1000.0).keepsFactors());
+  EXPECT_FALSE(NUSBTS(2, 2, 10, 1e-16, 1000.0).keepsFactors());
 }
 
 TEST(Partitioned, CDMNUBTSGivesTheSerialAnswer) {

@@ -14,8 +14,10 @@
 #include "Newton.h"
 #include "PDEMember.h"
 #include "ParallelLoop.h"
+#include "SlotWork.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -311,6 +313,92 @@ TEST(Newton, IterationLimitAndNonFiniteValuesFail) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("not finite"), std::string::npos);
 }
 
+// The residual alone (SetLHS, for an iteration on old factors) writes the
+// left-hand side that SetJacAndLHS writes, bit for bit (the test physics
+// gives its values through its jet), and leaves every block of the
+// Jacobian as it was: after a solve these hold the factors. Which solvers
+// keep their factors, and what discards them, follows.
+TEST(Discretization, ResidualAloneKeepsTheBlocksAndTheFactors) {
+  for (const bool parallel : {false, true})
+    for (const Ends ends : {Ends::robinFirstOrder, Ends::robinSecondOrder, Ends::periodic, Ends::rightLeftToScheme})
+      for (const auto& [nEq, nCst] : {std::pair{1ul, 0ul}, std::pair{2ul, 1ul}}) {
+        Problem p(nEq, nCst, 40, ends, config(true, true, false, false, 0.5), parallel);
+        p.d->SetJacAndLHS(p.t, p.t + p.dt);
+        const unsigned long size = p.n * p.N;
+        const std::vector<double> lhs(p.d->lhs, p.d->lhs + size);
+        NUBTS& s = p.d->linearSolver();
+        auto blocks = [&] {
+          std::vector<double> all(s.D, s.D + s.nnN);
+          all.insert(all.end(), s.L, s.L + s.nmN1);
+          all.insert(all.end(), s.U, s.U + s.nmN1);
+          all.insert(all.end(), s.E1, s.E1 + s.nm);
+          all.insert(all.end(), s.E2, s.E2 + s.nm);
+          return all;
+        };
+        const std::vector<double> before = blocks();
+        std::fill(p.d->lhs, p.d->lhs + size, 7.0);
+        p.d->SetLHS(p.t, p.t + p.dt);
+        EXPECT_EQ(std::memcmp(p.d->lhs, lhs.data(), size * sizeof(double)), 0) << parallel << ' ' << nCst;
+        EXPECT_TRUE(blocks() == before) << parallel << ' ' << nCst;
+        // Factors: kept by the block LU of the first-order ends and the
+        // partitioned solver of uniform blocks; not by the solvers with
+        // corner blocks nor by the solve from both ends.
+        EXPECT_FALSE(p.d->hasFactors());
+        ASSERT_EQ(p.d->Solve_PDE(), 1);
+        const bool corners = ends == Ends::robinSecondOrder || ends == Ends::periodic;
+        const bool twoEnded = parallel && nCst > 0 && dynamic_cast<DiscretizationParallelized&>(*p.d).twisted;
+        EXPECT_EQ(p.d->hasFactors(), !corners && !twoEnded) << parallel << ' ' << nCst;
+        p.d->SetLHS(p.t, p.t + p.dt);
+        EXPECT_EQ(p.d->hasFactors(), !corners && !twoEnded);
+        p.d->DT(p.dt);
+        EXPECT_EQ(p.d->hasFactors(), !corners && !twoEnded);
+        p.d->DT(2 * p.dt);
+        EXPECT_FALSE(p.d->hasFactors());
+      }
+}
+
+// Simplified Newton ends each step at a solution of the scheme to the same
+// tolerances as Newton's method: over steps of one length the Jacobian is
+// factored for fewer iterations than run, and at every step's end the
+// residual, assembled anew, is at most tol1 times the step's first one.
+// Both solutions then differ by no more than the corrections that this
+// residual still asks for, which Newton's last iterations show: a bound of
+// the step's first correction times 10 tol1 (the correction scales with the
+// residual through the same Jacobian, to within its change over the step).
+TEST(Newton, ReusedFactorsEndAtTheSchemesSolution) {
+  const double tol1 = 1e-9;
+  for (const bool parallel : {false, true}) {
+    Problem a(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5), parallel);
+    Problem b(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5), parallel);
+    a.d->u = a.d->uOld;
+    b.d->u = b.d->uOld;
+    Newton reused(*a.d, 500), full(*b.d, 500);
+    reused.reuseJacobian = true;
+    unsigned long iterations = 0;
+    for (int step = 0; step < 6; ++step) {
+      const double t = 0.01 * step;
+      const std::vector<double> start = b.d->u;
+      ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
+      ASSERT_EQ(reused.TimeStep(0.01, t, tol1, 0.0), 1);
+      iterations += reused.residualHistory.size() - 1;
+      // The residual at the end of the step, without touching the factors.
+      a.d->SetLHS(t, t + 0.01);
+      std::vector<double> r(a.n * a.N);
+      for (unsigned long i = 0; i < r.size(); ++i) r[i] = a.d->lhs[i] - a.d->rhs[i];
+      EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * reused.residualHistory.front()) << step;
+      double firstCorrection = 0.0;
+      double gap = 0.0;
+      for (unsigned long i = 0; i < start.size(); ++i) {
+        firstCorrection = std::max(firstCorrection, std::fabs(b.d->u[i] - start[i]));
+        gap = std::max(gap, std::fabs(a.d->u[i] - b.d->u[i]));
+      }
+      EXPECT_LE(gap, 10 * tol1 * firstCorrection + 1e-15) << parallel << " step " << step;
+    }
+    EXPECT_LT(reused.totalJacobians, iterations) << parallel;
+    EXPECT_EQ(full.totalJacobians, full.totalResiduals - 6) << parallel;
+  }
+}
+
 // The norm that decides convergence: the largest absolute value at any
 // place of the vector (every length modulo the unrolling), and NaN for a
 // NaN anywhere, not only at the end: a norm that let a NaN pass would call
@@ -433,6 +521,12 @@ TEST(ParallelAssembly, NewtonStepSameBitsOnEveryTeam) {
       p.d->u = p.d->uOld;
       Newton newton(*p.d, 500);
       ASSERT_EQ(newton.TimeStep(0.01, 0.0, 1e-12, 1e-14), 1);
+      // A second step on the factors of the first where the solver keeps
+      // them (the partitioned solve of uniform blocks solves again).
+      if (p.d->hasFactors()) {
+        newton.reuseJacobian = true;
+        ASSERT_EQ(newton.TimeStep(0.01, 0.01, 1e-12, 1e-14), 1);
+      }
       if (team == 1) {
         first = p.d->u;
         continue;
@@ -442,6 +536,51 @@ TEST(ParallelAssembly, NewtonStepSameBitsOnEveryTeam) {
           << nEq << " equations, " << nCst << " constraints: " << team << " threads differ from one";
     }
   }
+}
+
+// A region of slots sizes its team by the work it measured when it last
+// ran: one that was thought heavy but whose slots cost next to nothing runs
+// on a team once (on an idle machine with two processors) and, having
+// measured its work, on the calling thread from then on; every slot runs
+// once per region whatever the team.
+TEST(SlotWork, TheMeasuredWorkSizesTheNextTeam) {
+  const ParallelLoop::IgnoreLoad idle;
+  const ParallelLoop::ThreadCount two(2);
+  SlotWork region(2, 10 * ParallelLoop::serialBelowNs);
+  std::vector<int> runs(2, 0);
+  auto run = [&] {
+    return region.phases([&](unsigned long j) { ++runs[j]; }, [] {}, [&](unsigned long j) { ++runs[j]; });
+  };
+  EXPECT_EQ(run(), ParallelLoop::processors() >= 2 ? 2u : 1u);
+  EXPECT_LT(region.work(), ParallelLoop::serialBelowNs);
+  EXPECT_EQ(run(), 1u);
+  EXPECT_EQ(runs, (std::vector<int>{4, 4}));
+}
+
+// A region whose work pays for a team by the measure runs on one once its
+// team has been timed, so that the two can be compared, and from then on on
+// a team only while the team's mean wall time is the shorter one by a tenth
+// at least.
+TEST(SlotWork, ATeamIsKeptOnlyWhileItIsFaster) {
+  if (ParallelLoop::processors() < 2) GTEST_SKIP() << "one processor: no team to compare";
+  const ParallelLoop::IgnoreLoad idle;
+  const ParallelLoop::ThreadCount two(2);
+  // Slots of 0.6 ms each: 1.2 ms of work, above ParallelLoop::serialBelowNs.
+  auto spin = [](unsigned long) {
+    const double until = omp_get_wtime() + 0.6e-3;
+    while (omp_get_wtime() < until) {
+    }
+  };
+  SlotWork region(2, 10 * ParallelLoop::serialBelowNs);
+  auto run = [&] { return region.phases(spin, [] {}, spin); };
+  EXPECT_EQ(run(), 2u);
+  EXPECT_GT(region.work(), ParallelLoop::serialBelowNs);
+  EXPECT_EQ(region.wallOnOne(), 0.0);
+  EXPECT_EQ(run(), 1u);
+  ASSERT_GT(region.wallOnOne(), 0.0);
+  ASSERT_GT(region.wallOnTeam(), 0.0);
+  const bool teamFaster = region.wallOnTeam() < SlotWork::TEAM_GAIN * region.wallOnOne();
+  EXPECT_EQ(run() > 1, teamFaster);
 }
 
 // --------------------------------------------------- boundary conditions

@@ -10,12 +10,16 @@
 
 class TQXConsLaw : public PhysicsTQX {
 public:
-  TQXConsLaw(ConsLaw<2> const& law, double const* epsilon) : law_(law), epsilon_(epsilon) {}
+  TQXConsLaw(ConsLaw<2> const& law, double const* epsilon, bool viscosity = true)
+      : law_(law), epsilon_(epsilon), viscosity_(viscosity) {}
 
   void setPDEAndCstFunctions(PhysicsDataHolder& h, double* u, double& p, double& v, double const& x,
                              double const& t, unsigned long const& i) override;
   void jet(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, double const& x, double const& t,
            unsigned long const& i) override;
+  // The values of `jet` alone (the law's evaluation to order 0).
+  void values(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, double const& x,
+              double const& t, unsigned long const& i) override;
 
 private:
   // The values (order 0) or the values and first derivatives (order 1).
@@ -23,4 +27,5 @@ private:
 
   ConsLaw<2> const& law_;
   double const* epsilon_;
+  bool viscosity_;
 };

@@ -42,7 +42,7 @@ void TQXSolver::make() {
   states_.clear();
   speeds_.clear();
   double epsilon = cTol;
-  TQXConsLaw physics(law_, &epsilon);
+  TQXConsLaw physics(law_, &epsilon, pdeConfig.diffusion);
   RiemannProblem problem(physics, reporter_, 2, 0, false, false);
   // A refused set-up has been reported on its one line by the solver.
   if (!problem.setRPC(config)) return;

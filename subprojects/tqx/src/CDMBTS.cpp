@@ -55,6 +55,9 @@ void CDMBTS::Allocate() {
     omega[i].assign(blockCount[i + 1] * nn, 0.0);
   }
   reducedSolver = std::make_unique<LUMBTS>(P - 1, n, reducedBound);
+  pivotRows.assign(N * n, 0);
+  solveWork = std::make_unique<SlotWork>(T, phaseNs());
+  resolveWork = std::make_unique<SlotWork>(T, resolveNs());
 }
 
 // ---------------------------------------------------------------- kernels
@@ -66,7 +69,7 @@ namespace {
 // fixes the block size when compiled (the same operations in the same order,
 // unrolled); 0 takes it from `size`.
 template <unsigned long Fixed>
-void decomposeAndSolve(double* A, double* B1, double* B2, double* v, unsigned long size) {
+void decomposeAndSolve(double* A, double* B1, double* B2, double* v, unsigned long* rows, unsigned long size) {
   const unsigned long n = Fixed > 0 ? Fixed : size;
   auto substituteRow = [&](unsigned long c) {
     for (unsigned long i = 0; i < c; ++i) {
@@ -82,6 +85,7 @@ void decomposeAndSolve(double* A, double* B1, double* B2, double* v, unsigned lo
     unsigned long r = c;
     for (unsigned long k = c + 1; k < n; ++k)
       if (std::fabs(A[k * n + c]) > std::fabs(A[r * n + c])) r = k;
+    rows[c] = r;
     if (r != c) {
       std::swap(v[c], v[r]);
       for (unsigned long l = 0; l < n; ++l) {
@@ -116,13 +120,32 @@ void decomposeAndSolve(double* A, double* B1, double* B2, double* v, unsigned lo
   }
 }
 
+// The vector part of decomposeAndSolve for a block it factored (its row
+// exchanges in `rows`): the same operations on v in the same order.
+template <unsigned long Fixed>
+void solveFactored(const double* A, double* v, const unsigned long* rows, unsigned long size) {
+  const unsigned long n = Fixed > 0 ? Fixed : size;
+  auto substituteRow = [&](unsigned long c) {
+    for (unsigned long i = 0; i < c; ++i) v[c] -= A[c * n + i] * v[i];
+  };
+  for (unsigned long c = 0; c + 1 < n; ++c) {
+    if (rows[c] != c) std::swap(v[c], v[rows[c]]);
+    substituteRow(c);
+  }
+  if (n > 0) substituteRow(n - 1);
+  for (unsigned long i = n; i-- > 0;) {
+    for (unsigned long j = n - 1; j > i; --j) v[i] -= A[i * n + j] * v[j];
+    v[i] = (1.0 / A[i * n + i]) * v[i];
+  }
+}
+
 }  // namespace
 
-void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v) {
+void CDMBTS::PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v, unsigned long* rows) {
   if (n == 2)
-    decomposeAndSolve<2>(A, B1, B2, v, n);
+    decomposeAndSolve<2>(A, B1, B2, v, rows, n);
   else
-    decomposeAndSolve<0>(A, B1, B2, v, n);
+    decomposeAndSolve<0>(A, B1, B2, v, rows, n);
 }
 
 void CDMBTS::UpdateNextBlocks(double* A, double* B, double* v, double* C, double* w) {
@@ -169,11 +192,14 @@ void CDMBTS::CopyVector(double* dst, const double* src, unsigned long count) { s
 
 // ------------------------------------------------------------- the phases
 
-void CDMBTS::SetThetaAndOmega(unsigned long i) {
+void CDMBTS::SetTheta(unsigned long i) {
   std::vector<double>& th = theta[i];
   std::fill(th.begin(), th.end(), 0.0);
   const unsigned long last = blockStart[i] + blockCount[i] - 1;
   std::copy(U + last * nn, U + (last + 1) * nn, th.end() - nn);
+}
+
+void CDMBTS::SetOmega(unsigned long i) {
   std::vector<double>& om = omega[i];
   std::fill(om.begin(), om.end(), 0.0);
   const unsigned long sep = separator(i);
@@ -190,16 +216,22 @@ void CDMBTS::EliminatePartition(unsigned long i) {
   auto Lj = [&](unsigned long j) { return Lp + j * nn; };
   auto Uj = [&](unsigned long j) { return Up + j * nn; };
   auto Xj = [&](unsigned long j) { return Xp + j * n; };
+  unsigned long* piv = pivotRows.data() + blockStart[i] * n;
+  auto Pj = [&](unsigned long j) { return piv + j * n; };
   const unsigned long last = w - 1;
+  // The spikes this partition eliminates: its right one (theta[i]) and its
+  // left one (omega[i - 1]), read from blocks that nobody writes now.
+  if (i + 1 < P) SetTheta(i);
+  if (i > 0) SetOmega(i - 1);
 
   if (i == 0) {
     double* th = theta[0].data();
     auto Tj = [&](unsigned long j) { return th + j * nn; };
     for (unsigned long j = 0; j < last; ++j) {
-      PartialDecompositionAndSolving(Dj(j), Uj(j), nullptr, Xj(j));
+      PartialDecompositionAndSolving(Dj(j), Uj(j), nullptr, Xj(j), Pj(j));
       UpdateNextBlocks(Lj(j), Uj(j), Xj(j), Dj(j + 1), Xj(j + 1));
     }
-    PartialDecompositionAndSolving(Dj(last), Tj(last), nullptr, Xj(last));
+    PartialDecompositionAndSolving(Dj(last), Tj(last), nullptr, Xj(last), Pj(last));
     for (unsigned long j = last; j-- > 0;) UpdateNextBlocks(Uj(j), Tj(j + 1), Xj(j + 1), Tj(j), Xj(j));
     return;
   }
@@ -207,7 +239,7 @@ void CDMBTS::EliminatePartition(unsigned long i) {
   double* om = omega[i - 1].data();
   auto Oj = [&](unsigned long j) { return om + j * nn; };
   for (unsigned long j = 0; j < last; ++j) {
-    PartialDecompositionAndSolving(Dj(j), Oj(j), Uj(j), Xj(j));
+    PartialDecompositionAndSolving(Dj(j), Oj(j), Uj(j), Xj(j), Pj(j));
     UpdateNextBlocks(Lj(j), Oj(j), Uj(j), Xj(j), Oj(j + 1), Dj(j + 1), Xj(j + 1));
   }
   // U of the separator row above this partition: block (sep_{i-1}, s_i).
@@ -215,12 +247,12 @@ void CDMBTS::EliminatePartition(unsigned long i) {
   double* rd = reducedDiagonal.data() + (i - 1) * nn;
   double* rr = reducedRhs.data() + (i - 1) * n;
   if (i == P - 1) {
-    PartialDecompositionAndSolving(Dj(last), Oj(last), nullptr, Xj(last));
+    PartialDecompositionAndSolving(Dj(last), Oj(last), nullptr, Xj(last), Pj(last));
     for (unsigned long j = last; j-- > 0;) UpdateNextBlocks(Uj(j), Oj(j + 1), Xj(j + 1), Oj(j), Xj(j));
   } else {
     double* th = theta[i].data();
     auto Tj = [&](unsigned long j) { return th + j * nn; };
-    PartialDecompositionAndSolving(Dj(last), Oj(last), Tj(last), Xj(last));
+    PartialDecompositionAndSolving(Dj(last), Oj(last), Tj(last), Xj(last), Pj(last));
     for (unsigned long j = last; j-- > 0;)
       UpdateNextBlocks(Uj(j), Oj(j + 1), Tj(j + 1), Xj(j + 1), Oj(j), Tj(j), Xj(j));
     MatrixMatrixProduct(reducedUpper.data() + (i - 1) * nn, USep, Tj(0));
@@ -245,30 +277,89 @@ void CDMBTS::RecoverPartition(unsigned long i) {
   if (i + 1 < P) CopyVector(x + separator(i) * n, z + i * n, n);
 }
 
+namespace {
+
+// The elimination's operations on the right-hand side alone, for one
+// partition of w blocks: D_j holds its factors (row exchanges in piv), U_j
+// the eliminated D_j^-1 U_j, L_j is as given. The block size comes as in
+// decomposeAndSolve.
+template <unsigned long Fixed>
+void resubstitute(const double* Dp, const double* Lp, const double* Up, double* Xp, const unsigned long* piv,
+                  unsigned long w, unsigned long size) {
+  const unsigned long n = Fixed > 0 ? Fixed : size, nn = n * n;
+  const unsigned long last = w - 1;
+  for (unsigned long j = 0; j < last; ++j) {
+    solveFactored<Fixed>(Dp + j * nn, Xp + j * n, piv + j * n, n);
+    if (Fixed > 0)
+      addFixedBlockProduct<Fixed, Fixed, 1>(Xp + (j + 1) * n, Lp + j * nn, Xp + j * n, -1.0);
+    else
+      addBlockProduct(Xp + (j + 1) * n, Lp + j * nn, Xp + j * n, n, n, 1, -1.0);
+  }
+  solveFactored<Fixed>(Dp + last * nn, Xp + last * n, piv + last * n, n);
+  for (unsigned long j = last; j-- > 0;) {
+    if (Fixed > 0)
+      addFixedBlockProduct<Fixed, Fixed, 1>(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, -1.0);
+    else
+      addBlockProduct(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, n, n, 1, -1.0);
+  }
+}
+
+}  // namespace
+
+void CDMBTS::ResubstitutePartition(unsigned long i) {
+  const double* Dp = partD(i);
+  const double* Lp = partL(i);
+  const double* Up = partU(i);
+  double* Xp = partX(i);
+  const unsigned long* piv = pivotRows.data() + blockStart[i] * n;
+  if (n == 2)
+    resubstitute<2>(Dp, Lp, Up, Xp, piv, blockCount[i], n);
+  else
+    resubstitute<0>(Dp, Lp, Up, Xp, piv, blockCount[i], n);
+  if (i > 0) MatrixVectorProduct(reducedRhs.data() + (i - 1) * n, U + (blockStart[i] - 1) * nn, Xp);
+}
+
 int CDMBTS::Solve() {
   if (!partitioned) return serialSolver->Solve(D, L, U, x);
 
-  // Estimated work of one phase: a few n x n matrix products per block.
-  const double phaseNs = 5.0 * static_cast<double>(N * nn * n);
-  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
-    for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i)
-      if (i + 1 < P) SetThetaAndOmega(i);
-  });
-  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
-    for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) EliminatePartition(i);
-  });
-  // The separators' own rows complete the reduced system.
-  for (unsigned long i = 0; i + 1 < P; ++i) {
-    const unsigned long sep = separator(i);
-    const unsigned long last = blockCount[i] - 1;
-    const double* LSep = L + (sep - 1) * nn;
-    AddBlockAndMatrixMatrixProduct(reducedDiagonal.data() + i * nn, D + sep * nn, LSep, theta[i].data() + last * nn);
-    AddBlockAndMatrixVectorProduct(reducedRhs.data() + i * n, x + sep * n, LSep, partX(i) + last * n);
-  }
-  const int result =
-      reducedSolver->Solve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
-  ParallelLoop::onFullTeam(T, phaseNs, [&](unsigned long j) {
-    for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) RecoverPartition(i);
-  });
+  // One region: every partition is eliminated with its spikes, one thread
+  // completes and solves the reduced system, every partition recovers its
+  // unknowns.
+  int result = 1;
+  solveWork->phases(
+      partitionsOf([this](unsigned long i) { EliminatePartition(i); }),
+      [&] {
+        // The separators' own rows complete the reduced system.
+        for (unsigned long i = 0; i + 1 < P; ++i) {
+          const unsigned long sep = separator(i);
+          const unsigned long last = blockCount[i] - 1;
+          const double* LSep = L + (sep - 1) * nn;
+          AddBlockAndMatrixMatrixProduct(reducedDiagonal.data() + i * nn, D + sep * nn, LSep,
+                                         theta[i].data() + last * nn);
+          AddBlockAndMatrixVectorProduct(reducedRhs.data() + i * n, x + sep * n, LSep, partX(i) + last * n);
+        }
+        result =
+            reducedSolver->Solve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
+      },
+      partitionsOf([this](unsigned long i) { RecoverPartition(i); }));
   return result;
+}
+
+int CDMBTS::Resolve() {
+  if (!partitioned) {
+    serialSolver->Resolve(D, L, U, x);
+    return 1;
+  }
+  resolveWork->phases(
+      partitionsOf([this](unsigned long i) { ResubstitutePartition(i); }),
+      [&] {
+        for (unsigned long i = 0; i + 1 < P; ++i) {
+          const unsigned long sep = separator(i);
+          AddBlockAndMatrixVectorProduct(reducedRhs.data() + i * n, x + sep * n, L + (sep - 1) * nn,
+                                         partX(i) + (blockCount[i] - 1) * n);
+        }
+        reducedSolver->Resolve(reducedDiagonal.data(), reducedLower.data(), reducedUpper.data(), reducedRhs.data());
+      },
+      partitionsOf([this](unsigned long i) { RecoverPartition(i); }));
+  return 1;
 }

@@ -10,6 +10,7 @@
 // solved by the serial block LU instead.
 
 #include "LUMBTS.h"
+#include "SlotWork.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ public:
   // Returns the reduced system's status (1 solved, 0 singular, -1 condition
   // estimate above the bound), or the serial solver's.
   int Solve();
+  // Solves again, for the right-hand side now in x, with the factors and
+  // spikes that the last Solve left (D, L, U must not have changed): 1.
+  int Resolve();
 
   double* D;
   double* L;
@@ -47,13 +51,29 @@ private:
   void PartitionDealing(unsigned long nPartitions, unsigned long N);
   void ThreadDealing(unsigned long nThreads, unsigned long P);
   void Allocate();
-  void SetThetaAndOmega(unsigned long i);
+  // The right spike of partition i and the left spike of partition i + 1.
+  void SetTheta(unsigned long i);
+  void SetOmega(unsigned long i);
   void EliminatePartition(unsigned long i);
+  void ResubstitutePartition(unsigned long i);
   void RecoverPartition(unsigned long i);
+  // The work of thread slot j of a region: f(i) for its partitions i in order.
+  template <class F>
+  auto partitionsOf(F f) const {
+    return [this, f](unsigned long j) {
+      for (unsigned long i = threadFirst[j]; i <= threadLast[j]; ++i) f(i);
+    };
+  }
+  // Work (nanoseconds) of the partition phases of a solve and of a solve
+  // again before they have been measured (SlotWork.h): a few n x n matrix
+  // products per block, or a few products with a vector.
+  double phaseNs() const { return 5.0 * static_cast<double>(N * nn * n); }
+  double resolveNs() const { return 5.0 * static_cast<double>(N * nn); }
 
   // Gaussian elimination with partial pivoting of A applied to the block
-  // right-hand sides B1, B2 (may be null) and the vector v.
-  void PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v);
+  // right-hand sides B1, B2 (may be null) and the vector v; the row taken
+  // as pivot for each column but the last goes to rows.
+  void PartialDecompositionAndSolving(double* A, double* B1, double* B2, double* v, unsigned long* rows);
   // C -= A B and w -= A v; with B2: C1 -= A B1, C2 -= A B2, w -= A v.
   void UpdateNextBlocks(double* A, double* B, double* v, double* C, double* w);
   void UpdateNextBlocks(double* A, double* B1, double* B2, double* v, double* C1, double* C2, double* w);
@@ -74,6 +94,8 @@ private:
   std::vector<double> ownD, ownL, ownU, ownX;
   std::vector<double> reducedDiagonal, reducedLower, reducedUpper, reducedRhs;
   std::vector<std::vector<double>> theta, omega;
+  std::vector<unsigned long> pivotRows;  // n per block: the pivot row of each column
   std::unique_ptr<LUMBTS> reducedSolver;
   std::unique_ptr<LUMBTS> serialSolver;
+  std::unique_ptr<SlotWork> solveWork, resolveWork;
 };

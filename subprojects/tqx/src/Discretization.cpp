@@ -58,6 +58,7 @@ Discretization::Discretization(PhysicsTQX& physics, std::vector<Bdry*> bdrys_, c
   x.resize(nCells);
   dV.resize(n * nCells + n);
   scratch.resize(nn);
+  jacobianSink.resize(3 * nn);
   wireBoundaryConditions();
 }
 
@@ -82,17 +83,21 @@ std::unique_ptr<NUBTS> Discretization::makeSolver(int type, unsigned long n, uns
   }
 }
 
-void Discretization::wireBoundaryConditions() {
+void Discretization::wireBoundaryConditions(bool jacobianSink_) {
   const unsigned long N = nCells;
   double* U = u.data();
   double* O = uOld.data();
   auto cell = [&](double* base, unsigned long k) { return base + k * n; };
+  double* sink = jacobianSink.data();
+  auto J = [&](double* block, unsigned long j) { return jacobianSink_ ? sink + j * nn : block; };
   if (bdrys.size() > 0 && bdrys[0])
     bdrys[0]->setPointers(cell(U, 0), cell(U, 1), cell(U, 2), cell(O, 0), cell(O, 1), cell(O, 2), lhs + nCst,
-                          Dk(0) + n * nCst, Uk(0), solver->E1);
+                          J(Dk(0) + n * nCst, 0), J(Uk(0), 1), J(solver->E1, 2));
   if (bdrys.size() > 1 && bdrys[1])
     bdrys[1]->setPointers(cell(U, N - 1), cell(U, N - 2), cell(U, N - 3), cell(O, N - 1), cell(O, N - 2),
-                          cell(O, N - 3), lhs + n * N - nEq, Dk(N - 1) + n * nCst, Lk(N - 2), solver->E2);
+                          cell(O, N - 3), lhs + n * N - nEq, J(Dk(N - 1) + n * nCst, 0), J(Lk(N - 2), 1),
+                          J(solver->E2, 2));
+  if (jacobianSink_) return;
   if (withPressure) {
     NUBTS& ps = *pressureSolver;
     if (bdrys.size() > 2 && bdrys[2])
@@ -108,6 +113,7 @@ void Discretization::wireBoundaryConditions() {
 }
 
 void Discretization::replaceBoundaryConditions(std::vector<Bdry*> newBdrys) {
+  factored = false;
   bdrys = std::move(newBdrys);
   const int type = typeOf(bdrys, 0);
   if (type != solverType) {
@@ -134,6 +140,7 @@ void Discretization::replaceBoundaryConditions(std::vector<Bdry*> newBdrys) {
 // ---------------------------------------------------------------- members
 
 void Discretization::setUpPDEMembers(std::vector<PDEMember*> m) {
+  factored = false;
   ownedMembers.clear();
   members = std::move(m);
   ownsMembers = false;
@@ -141,6 +148,7 @@ void Discretization::setUpPDEMembers(std::vector<PDEMember*> m) {
 }
 
 void Discretization::setUpPDEMembers(const PDEMemberConfig& c) {
+  factored = false;
   ownedMembers.clear();
   if (nCst > 0) {
     if (c.relaxedConstraint)
@@ -169,10 +177,27 @@ void Discretization::setUpPDEMembers(const PDEMemberConfig& c) {
 }
 
 void Discretization::DT(const double& dt) {
+  timeStepSet(dt);
   for (PDEMember* member : members) member->SetLambda(holders[0], dt);
 }
 
-int Discretization::Solve_PDE() { return solver->Solve(); }
+void Discretization::timeStepSet(double dt) {
+  // The Jacobian's accumulation blocks carry 1/dt.
+  currentDt = dt;
+  if (dt != factoredDt) factored = false;
+}
+
+int Discretization::Solve_PDE() { return solvedWith(solver->Solve()); }
+
+int Discretization::solvedWith(int status) {
+  factored = status == 1 && solverKeepsFactors();
+  factoredDt = currentDt;
+  return status;
+}
+
+bool Discretization::solverKeepsFactors() const { return solver->keepsFactors(); }
+
+int Discretization::Resolve_PDE() { return solver->Resolve(); }
 
 // --------------------------------------------------------------- assembly
 
@@ -195,11 +220,16 @@ void Discretization::rhsCell(PhysicsDataHolder& h, unsigned long k, const double
     m->AddMemberToRHS(h, row(r, k - 1), row(r, k), row(r, k + 1), dV.data() + k * n, dV.data() + (k + 1) * n);
 }
 
-void Discretization::jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2) {
+void Discretization::jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2, bool withJacobian) {
   double pk = p ? p[k] : 0.0;
-  physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
   double* dL = dV.data() + k * n;
   double* dR = dV.data() + (k + 1) * n;
+  if (!withJacobian) {
+    physics->values(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+    for (PDEMember* m : members) m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), row(lhs, k + 1), dL, dR);
+    return;
+  }
+  physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
   for (PDEMember* m : members) {
     m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), row(lhs, k + 1), dL, dR);
     m->AddMemberToJG(h, Dk(k - 1), Dk(k), Dk(k + 1), Uk(k - 1), Uk(k), Lk(k - 1), Lk(k), dL, dR);
@@ -232,37 +262,42 @@ void Discretization::rhsEnds(PhysicsDataHolder& h, const double& t, bool first) 
   std::fill(scratch.begin(), scratch.end(), 0.0);
 }
 
-void Discretization::jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first) {
+void Discretization::jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian) {
   const unsigned long N = nCells;
   double* S = scratch.data();
   double* d = dV.data();
   double* E1 = solver->E1;
   double* E2 = solver->E2;
+  auto fill = [&](double* state, double* old, unsigned long k) {
+    double pk = p ? p[k] : 0.0;
+    if (withJacobian)
+      physics->jet(h, state, old, pk, v[k], x[k], t2, k);
+    else
+      physics->values(h, state, old, pk, v[k], x[k], t2, k);
+  };
   std::fill(scratch.begin(), scratch.end(), 0.0);
   if (first) {
-    double p0 = p ? p[0] : 0.0;
-    physics->jet(h, u.data(), uOld.data(), p0, v[0], x[0], t2, 0);
+    fill(u.data(), uOld.data(), 0);
     for (PDEMember* m : members) {
       m->AddMemberToLHS(h, S, row(lhs, 0), row(lhs, 1), d, d + n);
-      m->AddMemberToJG(h, S, Dk(0), Dk(1), S, Uk(0), E1, Lk(0), d, d + n);
+      if (withJacobian) m->AddMemberToJG(h, S, Dk(0), Dk(1), S, Uk(0), E1, Lk(0), d, d + n);
     }
     std::fill(scratch.begin(), scratch.end(), 0.0);
     for (PDEMember* m : members) {
       m->AddMemberToLHS(h, row(lhs, N - 1), S, S, d + n * N, S);
-      m->AddMemberToJG(h, Dk(N - 1), S, S, E2, S, S, S, d + n * N, S);
+      if (withJacobian) m->AddMemberToJG(h, Dk(N - 1), S, S, E2, S, S, S, d + n * N, S);
     }
   } else {
     const unsigned long k = N - 1;
-    double pk = p ? p[k] : 0.0;
-    physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+    fill(u.data() + k * n, uOld.data() + k * n, k);
     for (PDEMember* m : members) {
       m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), S, d + k * n, d + N * n);
-      m->AddMemberToJG(h, Dk(k - 1), Dk(k), S, Uk(k - 1), E2, Lk(k - 1), S, d + k * n, d + N * n);
+      if (withJacobian) m->AddMemberToJG(h, Dk(k - 1), Dk(k), S, Uk(k - 1), E2, Lk(k - 1), S, d + k * n, d + N * n);
     }
     std::fill(scratch.begin(), scratch.end(), 0.0);
     for (PDEMember* m : members) {
       m->AddMemberToLHS(h, S, S, row(lhs, 0), S, d);
-      m->AddMemberToJG(h, S, S, Dk(0), S, S, S, E1, S, d);
+      if (withJacobian) m->AddMemberToJG(h, S, S, Dk(0), S, S, S, E1, S, d);
     }
   }
   std::fill(scratch.begin(), scratch.end(), 0.0);
@@ -283,6 +318,7 @@ void Discretization::SetRHS(const double& t) {
 }
 
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
+  factored = false;
   CalculatedV();
   std::fill(lhs, lhs + n * nCells, 0.0);
   std::fill(solver->D, solver->D + nn * nCells, 0.0);
@@ -293,6 +329,15 @@ void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   for (unsigned long k = 1; k + 1 < nCells; ++k) jacobianCell(holders[0], k, t2);
   jacobianEnds(holders[0], t2, false);
   SetBC_JacAndLHS(t, t2);
+}
+
+void Discretization::SetLHS(const double& t, const double& t2) {
+  CalculatedV();
+  std::fill(lhs, lhs + n * nCells, 0.0);
+  jacobianEnds(holders[0], t2, true, false);
+  for (unsigned long k = 1; k + 1 < nCells; ++k) jacobianCell(holders[0], k, t2, false);
+  jacobianEnds(holders[0], t2, false, false);
+  SetBC_LHS(t, t2);
 }
 
 void Discretization::SetBC_RHS(const double&) {
@@ -311,6 +356,12 @@ void Discretization::SetBC_JacAndLHS(const double& t, const double& t2) {
     bdrys[1]->members = members;
     bdrys[1]->SetBoundaryCondition(x[nCells - 1], t, t2, nCells - 1);
   }
+}
+
+void Discretization::SetBC_LHS(const double& t, const double& t2) {
+  wireBoundaryConditions(true);
+  SetBC_JacAndLHS(t, t2);
+  wireBoundaryConditions(false);
 }
 
 // --------------------------------------------------- pressure and velocity

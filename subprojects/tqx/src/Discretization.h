@@ -46,8 +46,25 @@ public:
   virtual void SetJacAndLHS(const double& t, const double& t2);
   virtual void SetPressureMatrix(const double& t, const double& t2);
 
+  // The left-hand side at the current iterate as SetJacAndLHS writes it,
+  // without the Jacobian: the blocks keep what they hold (after Solve_PDE,
+  // the factors of the last Jacobian), and the boundary conditions write
+  // their Jacobian rows aside.
+  virtual void SetLHS(const double& t, const double& t2);
+  // Solves J c = lhs with the factors that the last successful Solve_PDE
+  // left (simplified Newton): 1 success. Only when hasFactors().
+  virtual int Resolve_PDE();
+  // Whether the blocks hold the factors of a Jacobian for the current time
+  // step, terms and boundary conditions that Resolve_PDE can use: set by a
+  // successful Solve_PDE of a solver that keeps its factors, cleared by
+  // SetJacAndLHS, a new time step length, new terms or conditions.
+  bool hasFactors() const { return factored; }
+
   void SetBC_RHS(const double& t);
   void SetBC_JacAndLHS(const double& t, const double& t2);
+  // The boundary rows of the left-hand side alone (their Jacobian rows go
+  // to a sink).
+  void SetBC_LHS(const double& t, const double& t2);
   void SetBC_Pressure(const double& t, const double& t2);
   void Calculate_Velocity_withPressure(const double& t, const double& t2);
   void Calculate_Velocity_withoutPressure(const double& t, const double& t2);
@@ -92,7 +109,15 @@ protected:
   static std::unique_ptr<NUBTS> makeSolver(int type, unsigned long n, unsigned long m, unsigned long N,
                                            const char* message);
   static int typeOf(const std::vector<Bdry*>& b, unsigned long i);
-  void wireBoundaryConditions();
+  // With `jacobianSink` the conditions' Jacobian pointers go to a sink
+  // instead of the solver's blocks.
+  void wireBoundaryConditions(bool jacobianSink = false);
+  // Whether the chosen solver can solve again with its factors.
+  virtual bool solverKeepsFactors() const;
+  // Notes the time step length of DT (a new one invalidates the factors).
+  void timeStepSet(double dt);
+  // Notes the status of a factorisation and solve; returns it.
+  int solvedWith(int status);
   // Called after the main solver was rebuilt (the parallel variant follows it).
   virtual void solverRebuilt() {}
 
@@ -104,9 +129,10 @@ protected:
   // The explicit or implicit contributions of one cell, or of the wraps of
   // the end cells (the periodic closure of the mesh).
   void rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t);
-  void jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2);
+  // With `withJacobian` false only the rows (the physics' values alone).
+  void jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2, bool withJacobian = true);
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
-  void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first);
+  void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
 
   unsigned long n, nn, nm;
@@ -120,4 +146,8 @@ protected:
   int solverType = -1;
   int pressureSolverType = -1;
   VelocityOperation velocityOperation = nullptr;
+  std::vector<double> jacobianSink;  // three blocks: the conditions' J0, J1, J2 in SetLHS
+  bool factored = false;
+  double factoredDt = 0.0;  // the time step of the factored Jacobian
+  double currentDt = 0.0;   // the last DT
 };

@@ -11,9 +11,9 @@ const unsigned long DiscretizationParallelized::nThreads = ParallelLoop::teamSiz
 const unsigned long DiscretizationParallelized::nPartitions = ParallelLoop::teamSize();
 
 namespace {
-// Estimated work of one cell (nanoseconds): the physics' functions and the
-// terms' contributions to the right-hand side, or to the rows and Jacobian
-// blocks.
+// Work of one cell (nanoseconds) before the regions have been measured
+// (SlotWork.h): the physics' functions and the terms' contributions to the
+// right-hand side, or to the rows (and the Jacobian blocks).
 constexpr double rhsCellNs = 100.0;
 constexpr double jacobianCellNs = 500.0;
 }  // namespace
@@ -59,6 +59,10 @@ void DiscretizationParallelized::AllocateParallelData() {
     indices.push_back(setIndices(first, next - 1, n, nEq));
   }
   assemblyInParallel = nThreads > 1 && nCells >= 4 * nThreads;
+  const double cells = static_cast<double>(nCells);
+  rhsWork = std::make_unique<SlotWork>(nThreads, rhsCellNs * cells);
+  lhsWork = std::make_unique<SlotWork>(nThreads, rhsCellNs * cells);
+  jacobianWork = std::make_unique<SlotWork>(nThreads, jacobianCellNs * cells);
   choosePartitionedSolver();
 }
 
@@ -75,6 +79,7 @@ void DiscretizationParallelized::AllocateParallelData() {
 // these systems are solved from both ends at once instead (TwistedNUBTS):
 // the work of the serial solve, on two threads where two are free.
 void DiscretizationParallelized::choosePartitionedSolver() {
+  factored = false;
   cdmbts.reset();
   cdmnubts.reset();
   twisted.reset();
@@ -105,15 +110,29 @@ void DiscretizationParallelized::setUpPDEMembers(const PDEMemberConfig& c) {
 }
 
 void DiscretizationParallelized::DT(const double& dt) {
+  timeStepSet(dt);
   for (PhysicsDataHolder& h : holders)
     for (PDEMember* member : members) member->SetLambda(h, dt);
 }
 
 int DiscretizationParallelized::Solve_PDE() {
-  if (twisted) return twisted->Solve();
-  if (useCDMBTS) return cdmbts->Solve();
-  if (useCDMNUBTS) return cdmnubts->Solve();
-  return solver->Solve();
+  if (twisted) return solvedWith(twisted->Solve());
+  if (useCDMBTS) return solvedWith(cdmbts->Solve());
+  if (useCDMNUBTS) return solvedWith(cdmnubts->Solve());
+  return solvedWith(solver->Solve());
+}
+
+// The solve from both ends and the non-uniform partitioned solve keep no
+// factors to solve again with.
+bool DiscretizationParallelized::solverKeepsFactors() const {
+  if (twisted || useCDMNUBTS) return false;
+  if (useCDMBTS) return true;
+  return solver->keepsFactors();
+}
+
+int DiscretizationParallelized::Resolve_PDE() {
+  if (useCDMBTS) return cdmbts->Resolve();
+  return solver->Resolve();
 }
 
 void DiscretizationParallelized::CalculatedV() { Discretization::CalculatedV(); }
@@ -124,8 +143,7 @@ void DiscretizationParallelized::SetRHS(const double& t) {
     return;
   }
   CalculatedV();
-  ParallelLoop::phasesOnFullTeam(
-      nThreads, rhsCellNs * static_cast<double>(nCells),
+  rhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(rhs.begin() + r.firstN, rhs.begin() + (r.last + 1) * n, 0.0);
@@ -146,14 +164,14 @@ void DiscretizationParallelized::SetRHS(const double& t) {
 }
 
 void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2) {
+  factored = false;
   if (!assemblyInParallel) {
     Discretization::SetJacAndLHS(t, t2);
     return;
   }
   CalculatedV();
   const unsigned long N = nCells;
-  ParallelLoop::phasesOnFullTeam(
-      nThreads, jacobianCellNs * static_cast<double>(N),
+  jacobianWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
@@ -176,4 +194,30 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
         }
       });
   SetBC_JacAndLHS(t, t2);
+}
+
+void DiscretizationParallelized::SetLHS(const double& t, const double& t2) {
+  if (!assemblyInParallel) {
+    Discretization::SetLHS(t, t2);
+    return;
+  }
+  CalculatedV();
+  lhsWork->phases(
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
+        for (unsigned long k = r.first + 1; k < r.last; ++k) jacobianCell(holders[j], k, t2, false);
+      },
+      [] {},
+      [&](unsigned long j) {
+        const AssemblyIndices& r = indices[j];
+        if (j > 0) {
+          jacobianCell(holders[j], r.first - 1, t2, false);
+          jacobianCell(holders[j], r.first, t2, false);
+        } else {
+          jacobianEnds(holders[0], t2, true, false);
+          jacobianEnds(holders[0], t2, false, false);
+        }
+      });
+  SetBC_LHS(t, t2);
 }

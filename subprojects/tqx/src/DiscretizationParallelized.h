@@ -12,13 +12,16 @@
 // With fewer than four cells per thread the assembly runs serially (the
 // border writes of neighbouring threads would meet). The ranges are slots: a
 // region runs them on the threads that are free, slot j on thread j mod k,
-// and on the calling thread alone when none is; each slot has its own
-// holder and cells, so the result does not depend on the team.
+// and on the calling thread alone when none is or when the region's work,
+// as measured when it last ran, would not pay for a team (SlotWork.h);
+// each slot has its own holder and cells, so the result does not depend on
+// the team.
 
 #include "CDMBTS.h"
 #include "CDMNUBTS.h"
 #include "TwistedNUBTS.h"
 #include "Discretization.h"
+#include "SlotWork.h"
 
 #include <memory>
 #include <vector>
@@ -47,6 +50,8 @@ public:
   void CalculatedV() override;
   void SetRHS(const double& t) override;
   void SetJacAndLHS(const double& t, const double& t2) override;
+  void SetLHS(const double& t, const double& t2) override;
+  int Resolve_PDE() override;
 
   // Whether the assembly runs in parallel (at least four cells per thread).
   bool parallelAssembly() const { return assemblyInParallel; }
@@ -63,10 +68,13 @@ public:
 
 protected:
   void solverRebuilt() override;
+  bool solverKeepsFactors() const override;
 
 private:
   void AllocateParallelData();
   void choosePartitionedSolver();
 
   bool assemblyInParallel = false;
+  // The measured work of the three assembly regions (SlotWork.h).
+  std::unique_ptr<SlotWork> rhsWork, lhsWork, jacobianWork;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <type_traits>
+#include <utility>
 
 #include "BlockRowScale.h"
 
@@ -9,7 +11,16 @@
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
     : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n) {}
 
-void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+namespace {
+
+// The products for a block size known at run time (unsigned long) or, for
+// blocks of two unknowns, when compiled, so that the short loops unroll;
+// the same operations in the same order, the same bits.
+template <unsigned long K>
+using Fixed = std::integral_constant<unsigned long, K>;
+
+template <class Size>
+void addMatrixMatrix(Size n, double* C, const double* A, const double* B, double s) {
   for (unsigned long i = 0; i < n; ++i)
     for (unsigned long k = 0; k < n; ++k) {
       const double a = s * A[i * n + k];
@@ -17,12 +28,25 @@ void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const doubl
     }
 }
 
-void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+template <class Size>
+void addMatrixVector(Size n, double* y, const double* A, const double* v, double s) {
   for (unsigned long i = 0; i < n; ++i) {
     double sum = 0.0;
     for (unsigned long k = 0; k < n; ++k) sum += A[i * n + k] * v[k];
     y[i] += s * sum;
   }
+}
+
+}  // namespace
+
+void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+  if (n == 2) return addMatrixMatrix(Fixed<2>{}, C, A, B, s);
+  addMatrixMatrix(n, C, A, B, s);
+}
+
+void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+  if (n == 2) return addMatrixVector(Fixed<2>{}, y, A, v, s);
+  addMatrixVector(n, y, A, v, s);
 }
 
 void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const double& s) {
@@ -82,6 +106,49 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
   for (unsigned long k = N - 1; k-- > 0;) {
     product(which, b + k * stride, U + k * nn, b + (k + 1) * stride, -1.0);
     lu.LUSolver(D + k * nn, b + k * stride, cols, pivots.data() + k * n);
+  }
+}
+
+namespace {
+
+// y -= A v for 2 x 2 blocks, as addMatrixVector(Fixed<2>, y, A, v, -1).
+inline void subtractProduct2(double* y, const double* A, const double* v) {
+  double sum = 0.0;
+  sum += A[0] * v[0];
+  sum += A[1] * v[1];
+  y[0] += -1.0 * sum;
+  sum = 0.0;
+  sum += A[2] * v[0];
+  sum += A[3] * v[1];
+  y[1] += -1.0 * sum;
+}
+
+// v becomes A^-1 v for a factored 2 x 2 block, as LU::LUSolver does it:
+// the row exchange, the unit lower and the upper factor.
+inline void solveFactored2(const double* A, double* v, const unsigned long* perm) {
+  if (perm[0] != 0) std::swap(v[0], v[1]);
+  v[1] -= A[2] * v[0];
+  v[1] = (1.0 / A[3]) * v[1];
+  v[0] -= A[1] * v[1];
+  v[0] = (1.0 / A[0]) * v[0];
+}
+
+}  // namespace
+
+void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
+  if (N == 0) return;
+  if (n != 2) {
+    BlockForwardSubstitution(L, b, 0);
+    BlockBackwardSubstitution(D, U, b, 0);
+    return;
+  }
+  // Blocks of two unknowns: both substitutions with the same operations
+  // in the same order, written out.
+  for (unsigned long k = 0; k + 1 < N; ++k) subtractProduct2(b + (k + 1) * 2, L + k * 4, b + k * 2);
+  solveFactored2(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
+  for (unsigned long k = N - 1; k-- > 0;) {
+    subtractProduct2(b + k * 2, U + k * 4, b + (k + 1) * 2);
+    solveFactored2(D + k * 4, b + k * 2, pivots.data() + k * 2);
   }
 }
 

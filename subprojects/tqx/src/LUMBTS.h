@@ -24,6 +24,9 @@ public:
   void BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which);
   // Factorisation and both substitutions of the vector b; the factorisation's result.
   int Solve(double* D, double* L, double* U, double* b);
+  // Both substitutions of the vector b with the factors that the last
+  // decomposition left in D, L, U (and its pivots).
+  void Resolve(double* D, double* L, double* U, double* b);
   // Uses only the first k blocks from now on (the count may only shrink).
   void NOfBlocks(const unsigned long& k);
 

@@ -125,6 +125,12 @@ void LUMNUBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsign
   }
 }
 
+void LUMNUBTS::Resolve(double* D, double* L, double* U, double* b) {
+  if (N == 0) return;
+  BlockForwardSubstitution(L, b, 0);
+  BlockBackwardSubstitution(D, U, b, 0);
+}
+
 int LUMNUBTS::Solve(double* D, double* L, double* U, double* b) {
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;

@@ -19,6 +19,9 @@ public:
   void BlockForwardSubstitution(double* L, double* b, unsigned long which);
   void BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which);
   int Solve(double* D, double* L, double* U, double* b);
+  // Both substitutions of the vector b with the factors that the last
+  // decomposition left in D, L, U (and its pivots).
+  void Resolve(double* D, double* L, double* U, double* b);
   // Uses only the first k blocks from now on (the count may only shrink).
   void NSqrBcks(const unsigned long& k);
 

@@ -15,6 +15,7 @@ public:
   int SolveNUBTS() override;
   int SolveLUMBTS() override;
   unsigned long minimumBlocks() const override { return 2; }
+  bool keepsFactors() const override { return false; }
 
   // Block column N - 1 of the matrix (N stacked n x n blocks), then the n x m
   // entries of E2.

@@ -33,6 +33,15 @@ int NUBTS::Solve() {
   return solveSelected();
 }
 
+int NUBTS::Resolve() {
+  if (tooFewBlocks("NUBTS")) return 0;
+  if (nonUniform)
+    nonUniform->Resolve(D, L, U, x);
+  else
+    uniform->Resolve(D, L, U, x);
+  return 1;
+}
+
 int NUBTS::solveSelected() { return solveOperation == &NUBTS::SolveNUBTS ? SolveNUBTS() : SolveLUMBTS(); }
 
 int NUBTS::SolveNUBTS() { return nonUniform->Solve(D, L, U, x) == 1 ? 1 : 0; }

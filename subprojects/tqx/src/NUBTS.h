@@ -27,6 +27,14 @@ public:
   virtual int SolveNUBTS();
   virtual int SolveLUMBTS();
 
+  // Solves again, for the right-hand side now in x, with the factors that
+  // the last successful Solve left in D, L and U (which must not have been
+  // changed since): 1. Only where keepsFactors().
+  int Resolve();
+  // Whether Resolve may follow Solve: true for this solver, false for the
+  // ones with corner blocks, whose Solve keeps no reusable factors.
+  virtual bool keepsFactors() const { return true; }
+
   // The smallest block count the solver handles.
   virtual unsigned long minimumBlocks() const { return 1; }
 

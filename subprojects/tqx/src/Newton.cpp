@@ -12,27 +12,38 @@ Newton::Newton(Discretization& d, int maxIterations)
       size(d.totalUnknowns()), correction(d.lhs), rhs(d.rhs.data()), u(d.u.data()), uOld(d.uOld.data()),
       stepPercent(&step_percent_default_) {}
 
-double Newton::InfiniteNorm(const double* a, unsigned long m) {
-  // Four running maxima: independent chains that the processor overlaps
-  // (the norms run serially between the parallel phases of a step). A
-  // NaN fails every comparison, so it is looked for apart; it makes the
-  // norm NaN wherever it stands.
+namespace {
+
+// The largest absolute value of value(0) .. value(m - 1), NaN when one of
+// them is. Four running maxima: independent chains that the processor
+// overlaps (the norms run serially between the parallel phases of a step).
+// A NaN fails every comparison, so it is looked for apart; it makes the
+// norm NaN wherever it stands. The maximum does not depend on the order in
+// which the values come.
+template <class Value>
+double infiniteNormOf(unsigned long m, Value&& value) {
   double lane[4] = {0.0, 0.0, 0.0, 0.0};
   bool nan = false;
   unsigned long i = 0;
   for (; i + 4 <= m; i += 4)
     for (unsigned long k = 0; k < 4; ++k) {
-      const double v = std::fabs(a[i + k]);
+      const double v = std::fabs(value(i + k));
       nan |= v != v;
       lane[k] = v > lane[k] ? v : lane[k];
     }
   for (; i < m; ++i) {
-    const double v = std::fabs(a[i]);
+    const double v = std::fabs(value(i));
     nan |= v != v;
     lane[0] = v > lane[0] ? v : lane[0];
   }
   if (nan) return std::numeric_limits<double>::quiet_NaN();
   return std::max(std::max(lane[0], lane[1]), std::max(lane[2], lane[3]));
+}
+
+}  // namespace
+
+double Newton::InfiniteNorm(const double* a, unsigned long m) {
+  return infiniteNormOf(m, [a](unsigned long i) { return a[i]; });
 }
 
 int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2) {
@@ -49,13 +60,35 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
   d.SetRHS(t);
 
   double ref = 1.0;
+  jacobians = 0;
+  // Whether the last correction came from old factors, and the residual
+  // norm that it started from.
+  bool reusedLast = false;
+  double previous = 0.0;
   for (unsigned long k = 0;;) {
-    d.SetJacAndLHS(t, t + dt);
-    for (unsigned long i = 0; i < size; ++i) correction[i] -= rhs[i];
+    // The residual alone where old factors may serve, else with a new
+    // Jacobian.
+    bool onOldFactors = reuseJacobian && d.hasFactors();
+    auto residual = [&] {
+      if (onOldFactors)
+        d.SetLHS(t, t + dt);
+      else
+        d.SetJacAndLHS(t, t + dt);
+      ++totalResiduals;
+      // The residual lhs - rhs, and its norm, in one pass.
+      return infiniteNormOf(size, [&](unsigned long i) { return correction[i] -= rhs[i]; });
+    };
+    double e = residual();
+    // The old factors have shown their contraction on the last correction;
+    // where it is too weak, the Jacobian at this iterate replaces them.
+    const bool contracted = reusedLast && e <= REUSE_CONTRACTION * previous;
+    if (onOldFactors && reusedLast && !contracted) {
+      onOldFactors = false;
+      e = residual();
+    }
 
     // The first residual is measured absolutely, the later ones relative to
     // the first (which is then positive: a zero first residual converged).
-    const double e = InfiniteNorm(correction, size);
     residualHistory.push_back(e);
     if (!std::isfinite(e)) {
       std::cerr << "\tNewton Method has not converged: the residual is not finite\n";
@@ -66,7 +99,12 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
     bool converged = !(measure > tol1);
 
     if (!converged) {
-      if (d.Solve_PDE() != 1) {
+      const int status = onOldFactors ? d.Resolve_PDE() : d.Solve_PDE();
+      if (!onOldFactors) {
+        ++jacobians;
+        ++totalJacobians;
+      }
+      if (status != 1) {
         std::cerr << "\tNewton Method has not converged\n";
         return 0;
       }
@@ -76,11 +114,23 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
         std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
         return 0;
       }
-      // |c| <= tol2 |u|, with the norm of u before the update.
-      converged = c <= tol2 * InfiniteNorm(u, size);
+      // |c| <= tol2 |u|, with the norm of u before the update; a correction
+      // on old factors counts only once their contraction has been seen in
+      // this step (the error it leaves is then below a ninth of it).
+      // The update, in the same pass as the norm of u before it (the
+      // factors are those of the cell's unknown i mod n, all 1 by default:
+      // a product with 1 is exact).
       const std::vector<double>& f = *stepPercent;
-      for (unsigned long i = 0; i < size; i += n)
-        for (unsigned long j = 0; j < n; ++j) u[i + j] -= correction[i + j] * f[j];
+      const bool fullSteps = std::all_of(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(n),
+                                         [](double x) { return x == 1.0; });
+      const double uNorm = infiniteNormOf(size, [&](unsigned long i) {
+        const double before = u[i];
+        u[i] = before - (fullSteps ? correction[i] : correction[i] * f[i % n]);
+        return before;
+      });
+      converged = c <= tol2 * uNorm && (!onOldFactors || contracted);
+      reusedLast = onOldFactors;
+      previous = e;
     }
     ++k;
     if (converged) break;

@@ -4,6 +4,19 @@
 // Jacobian through the discretisation and solving its block-tridiagonal
 // system; then the pressure equation and the velocity when the problem has
 // those unknowns.
+//
+// With `reuseJacobian` (simplified Newton) an iteration may take the
+// factors of an earlier Jacobian, of this step or of an earlier step of the
+// same length, instead of a new one: it then assembles the residual alone
+// and solves with those factors, which costs a fraction of an iteration with
+// a new Jacobian. The iterates then contract linearly, by the factor
+// ||J_old^-1 (J_old - J)||, instead of quadratically; as soon as an
+// iteration on old factors has not shrunk the residual by REUSE_CONTRACTION
+// at least, the Jacobian is assembled and factored anew at that iterate.
+// The convergence tests are the same, so the step ends at a solution of the
+// scheme to the same tolerances; with a contraction of c at most, the error
+// left after a correction that passed the correction test is below c/(1 - c)
+// times that correction.
 
 #include "Discretization.h"
 
@@ -12,6 +25,10 @@
 class Newton {
 public:
   Newton(Discretization& d, int maxIterations);
+
+  // An iteration on reused factors must shrink the residual's norm by this
+  // factor; one that does not is followed by a new Jacobian.
+  static constexpr double REUSE_CONTRACTION = 0.1;
 
   // One step from t to t + dt: 1 success, 0 when a linear solve failed or the
   // residual or the correction is not finite, -1 when the iteration limit was
@@ -32,6 +49,12 @@ public:
   double* u;
   double* uOld;
   std::vector<double>* stepPercent;
+  // Simplified Newton (see above); off: every iteration a new Jacobian.
+  bool reuseJacobian = false;
+  // Iterations of the last step on a new Jacobian (factorisations).
+  unsigned long jacobians = 0;
+  // Since construction: residuals assembled, and Jacobians factored.
+  unsigned long totalResiduals = 0, totalJacobians = 0;
   // The infinite norm of the residual at every iteration of the last step.
   std::vector<double> residualHistory;
 };

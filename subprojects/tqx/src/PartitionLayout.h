@@ -2,6 +2,7 @@
 // Bookkeeping shared by the partitioned solvers: the partition layout, the
 // thread ranges and the spike corrections of the recovered unknowns.
 
+#include <type_traits>
 #include <vector>
 
 // P partitions of N blocks separated by P - 1 separator blocks: with
@@ -35,8 +36,12 @@ inline void dealThreads(unsigned long T, unsigned long P, std::vector<unsigned l
 }
 
 // y[r] -= sum_k S[r][k] z[k] (rows x n spike S); with a second spike,
-// y[r] -= sum_k S1[r][k] z[k] + S2[r][k] z[n + k].
-inline void subtractSpike(double* y, const double* S, const double* z, unsigned long rows, unsigned long n) {
+// y[r] -= sum_k S1[r][k] z[k] + S2[r][k] z[n + k]. The block size comes as
+// a number known at run time or, for blocks of two unknowns, when compiled
+// (std::integral_constant), so that the inner loop unrolls; the same
+// operations in the same order either way.
+template <class Size>
+inline void subtractSpikeOfSize(double* y, const double* S, const double* z, unsigned long rows, Size n) {
   for (unsigned long r = 0; r < rows; ++r) {
     double sum = 0.0;
     for (unsigned long k = 0; k < n; ++k) sum += S[r * n + k] * z[k];
@@ -44,11 +49,23 @@ inline void subtractSpike(double* y, const double* S, const double* z, unsigned 
   }
 }
 
-inline void subtractSpikes(double* y, const double* S1, const double* S2, const double* z, unsigned long rows,
-                           unsigned long n) {
+template <class Size>
+inline void subtractSpikesOfSize(double* y, const double* S1, const double* S2, const double* z, unsigned long rows,
+                                 Size n) {
   for (unsigned long r = 0; r < rows; ++r) {
     double sum = 0.0;
     for (unsigned long k = 0; k < n; ++k) sum += S1[r * n + k] * z[k] + S2[r * n + k] * z[n + k];
     y[r] -= sum;
   }
+}
+
+inline void subtractSpike(double* y, const double* S, const double* z, unsigned long rows, unsigned long n) {
+  if (n == 2) return subtractSpikeOfSize(y, S, z, rows, std::integral_constant<unsigned long, 2>{});
+  subtractSpikeOfSize(y, S, z, rows, n);
+}
+
+inline void subtractSpikes(double* y, const double* S1, const double* S2, const double* z, unsigned long rows,
+                           unsigned long n) {
+  if (n == 2) return subtractSpikesOfSize(y, S1, S2, z, rows, std::integral_constant<unsigned long, 2>{});
+  subtractSpikesOfSize(y, S1, S2, z, rows, n);
 }

@@ -20,6 +20,14 @@ public:
   // state at the previous time level.
   virtual void jet(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, const double& x,
                    const double& t, const unsigned long& i) = 0;
+  // The values that `jet` writes (G, F, R, H, B), for a residual without
+  // its Jacobian; the derivatives may stay as they are. By default the
+  // whole jet: a physics that can give its values alone more cheaply says
+  // so here, with the same values as its jet.
+  virtual void values(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, const double& x,
+                      const double& t, const unsigned long& i) {
+    jet(h, u, uOld, p, v, x, t, i);
+  }
   // The splitting values s0 .. s7 of the pressure and velocity computations.
   virtual void SetSplittingFunctions(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v,
                                      const double& x, const double& t, const unsigned long& i) {

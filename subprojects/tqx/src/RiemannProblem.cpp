@@ -367,6 +367,9 @@ bool RiemannProblem::load_dct() {
     return false;
   }
   newton = std::make_unique<Newton>(*discretization, 500);
+  // Simplified Newton: the time loop's steps share one step length for long
+  // stretches, and old factors serve while they contract (Newton.h).
+  newton->reuseJacobian = true;
   setInitialSolution();
   discretization->setUpPDEMembers(pdeConfig);
   if (!discretization->SetInitialPressureAndVelocity()) {
