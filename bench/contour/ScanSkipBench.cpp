@@ -9,7 +9,9 @@
 // processor time, summed over the pairs. The two must record the same
 // cubes in the same order (the exit status is 1 otherwise).
 //
-// Printed: the processor time of each scan and the ratio skipping / plain.
+// Printed: the processor time of each scan, the ratio skipping / plain, and
+// that of make (the fills and the scan with skipping, run once), which shows
+// what the scan's share of the locus is.
 // Options: the grid sizes n (default 65 127).
 #include <cstdio>
 #include <cstdlib>
@@ -76,13 +78,14 @@ int main(int argc, char** argv) {
   DoubleSonicExpression const expression;
   ParallelLoop::ThreadCount const one(1);
   bool same = true;
-  std::printf("%5s %8s %16s %16s %18s\n", "n", "cubes", "plain [ms cpu]", "skipping [ms cpu]", "skipping / plain");
+  std::printf("%5s %8s %16s %18s %18s %16s\n", "n", "cubes", "plain [ms cpu]", "skipping [ms cpu]", "skipping / plain",
+              "make [ms cpu]");
   for (unsigned long const n : sizes) {
     Grid<2> const grid(Domain<2>(VecMat::makeVector(0.0, 0.0), VecMat::makeVector(1.0, 1.0), Shape::Triangular),
                        VecMat::makeVector(n, n), VecMat::makeVector(0ul, 0ul));
     using Part = VecMat::FixedVector<unsigned long, 2>;
     Subdivision<2> const parts(grid, Part(2ul));
-    double plainMs = 0, skippingMs = 0;
+    double plainMs = 0, skippingMs = 0, makeMs = 0;
     std::size_t cubes = 0;
     for (unsigned long p = 0; p < 4; ++p)
       for (unsigned long q = 0; q < 4; ++q) {
@@ -91,7 +94,7 @@ int main(int argc, char** argv) {
         Grid<4> const product = product_grid(leftPart, rightPart);
         Nearby4CubesExclusion const exclusion(leftPart, rightPart, 2.0);
         Scan scan(product, leftPart, rightPart, left, right, expression, exclusion);
-        scan.make();
+        makeMs += bestProcessorTimeOf(1, [&] { scan.make(); });
         std::list<Cube> plain;
         plainMs += bestProcessorTimeOf(3, [&] { plain = plainScan(scan, product, leftPart, rightPart, exclusion); });
         skippingMs += bestProcessorTimeOf(3, [&] {
@@ -101,7 +104,8 @@ int main(int argc, char** argv) {
         same = same && plain == scan.cubes_;
         cubes += plain.size();
       }
-    std::printf("%5lu %8zu %16.1f %16.1f %18.3f\n", n, cubes, plainMs, skippingMs, skippingMs / plainMs);
+    std::printf("%5lu %8zu %16.1f %18.1f %18.3f %16.1f\n", n, cubes, plainMs, skippingMs, skippingMs / plainMs,
+                makeMs);
     std::fflush(stdout);
   }
   if (!same) std::printf("the two scans recorded different cubes\n");
