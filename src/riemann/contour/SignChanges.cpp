@@ -65,54 +65,29 @@ namespace {
 // changes sign in none of the block's cubes, so that no cube of the block is
 // recorded: the scan skips the block. The decision reads the node values the
 // cube test reads, with the same sign function, so the cubes recorded are
-// exactly those of the cube-by-cube scan, in its order. A curve (a surface
-// of the 4-D product) crosses few of the blocks; the rest cost one read of a
-// component per node instead of 2^N corner reads per cube.
+// exactly those of the cube-by-cube scan, in its order. A curve crosses few
+// of the blocks; the rest cost one read of a component per node (3-D) or
+// one pass over the nodes (4-D) instead of 2^N corner reads per cube.
 constexpr unsigned long blockCubes = 4;
 
 // Whether component m has the same strict sign at every node from lo to hi
-// (inclusive) of a row-major map of D = 3 or 4 axes. Only the nodes the scan
-// reads count: on a Triangular left plane (axes 0 and 1) those with
-// i + j <= n[1] - 1, on a Triangular right plane of a 4-D product (axes 2
-// and 3) those with k + l <= n[3] - 1, for the scan's cubes lie below the
-// anti-diagonals. lo is the block's least node in every axis: outside a
-// triangle, so is every node of the block, and the block holds no cube of
-// the scan.
-template <std::size_t D, class Map>
-bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, D> const& lo,
-                  VecMat::FixedVector<unsigned long, D> const& hi, std::size_t m, bool leftTri, bool rightTri) {
-  static_assert(D == 3 || D == 4);
+// (inclusive) of a row-major 3-D map. On a Triangular state plane only the
+// nodes the scan reads count, those on or below the anti-diagonal
+// (i + j <= n - 1): the scan's cubes lie below it.
+template <class Map>
+bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, 3> const& lo,
+                  VecMat::FixedVector<unsigned long, 3> const& hi, std::size_t m, bool triangle) {
   auto const& n = map.n_points();
-  std::size_t stride[D];
-  stride[D - 1] = 1;
-  for (std::size_t k = D - 1; k-- > 0;) stride[k] = stride[k + 1] * n[k + 1];
-  // The largest index along the second axis of a triangle whose first index is x.
-  auto const below = [](unsigned long x, unsigned long last, unsigned long n1) {
-    return std::min(last, n1 - 1 - std::min(x, n1 - 1));
-  };
-  if (leftTri && lo[1] > below(lo[0], lo[1], n[1])) return true;
-  if constexpr (D == 4)
-    if (rightTri && lo[3] > below(lo[2], lo[3], n[3])) return true;
+  std::size_t const strides[2] = {n[1] * n[2], n[2]};
+  auto const* const base = &map.value(VecMat::makeVector(0ul, 0ul, 0ul));
   int const s0 = sign_of(map.value(lo)[m]);
   if (s0 == 0) return false;
-  auto const* const base = &map.value(VecMat::FixedVector<unsigned long, D>(0ul));
-  // Nodes from to last of the last axis, from the row at offset.
-  auto const rowKeeps = [&](std::size_t offset, unsigned long from, unsigned long last) {
-    auto const* const row = base + offset;
-    for (unsigned long t = from; t <= last; ++t)
-      if (sign_of(row[t][m]) != s0) return false;
-    return true;
-  };
   for (unsigned long i = lo[0]; i <= hi[0]; ++i) {
-    unsigned long const J = leftTri ? below(i, hi[1], n[1]) : hi[1];
+    unsigned long const J = triangle ? std::min(hi[1], n[1] - 1 - std::min(i, n[1] - 1)) : hi[1];
     for (unsigned long j = lo[1]; j <= J; ++j) {
-      std::size_t const offset = i * stride[0] + j * stride[1];
-      if constexpr (D == 3) {
-        if (!rowKeeps(offset, lo[2], hi[2])) return false;
-      } else {
-        for (unsigned long k = lo[2]; k <= hi[2]; ++k)
-          if (!rowKeeps(offset + k * stride[2], lo[3], rightTri ? below(k, hi[3], n[3]) : hi[3])) return false;
-      }
+      auto const* row = base + i * strides[0] + j * strides[1];
+      for (unsigned long k = lo[2]; k <= hi[2]; ++k)
+        if (sign_of(row[k][m]) != s0) return false;
     }
   }
   return true;
@@ -120,6 +95,82 @@ bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, D> const& l
 
 // The number of blocks along an axis of n nodes.
 unsigned long blockCount(unsigned long n) { return n > 1 ? (n - 2) / blockCubes + 1 : 0; }
+
+// 4-D: the blocks in which a component keeps one strict sign, found by
+// reductions axis by axis instead of reading each block's (blockCubes + 1)^4
+// nodes (most nodes lie on the faces of several blocks). A node's flags have
+// bit 2m set when component m is positive there and bit 2m + 1 when it is
+// negative (neither for zero or NaN, as sign_of); the nodes the scan does not
+// read (above the anti-diagonal of a triangular factor) have all bits, which
+// leave an AND unchanged. A block keeps the sign of component m when the AND
+// of its nodes' flags keeps bit 2m or 2m + 1; a block without nodes the scan
+// reads keeps every bit and holds no cube of the scan.
+template <class Map>
+void blocksKeepingOneSign(Map const& map, unsigned long const (&blocks)[4], bool leftTri, bool rightTri,
+                          std::vector<char>& skipped) {
+  constexpr unsigned char all = 0x3f;
+  auto const& n = map.n_points();
+  auto const* const base = &map.value(VecMat::FixedVector<unsigned long, 4>(0ul));
+  auto const nodeRange = [&](unsigned long b, std::size_t axis) {
+    return std::pair<unsigned long, unsigned long>{b * blockCubes, std::min(b * blockCubes + blockCubes, n[axis] - 1)};
+  };
+  // Per node (i, j) and block (b2, b3) of the right plane: the AND over the
+  // block's right nodes.
+  std::size_t const rightBlocks = blocks[2] * blocks[3];
+  std::vector<unsigned char> planes(n[0] * n[1] * rightBlocks);
+  double const rowCost = double(n[1] * n[2] * n[3]);
+  ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
+    unsigned long const i = static_cast<unsigned long>(row);
+    std::vector<unsigned char> lines(n[2] * blocks[3]);  // per k and b3
+    for (unsigned long j = 0; j < n[1]; ++j) {
+      unsigned char* const out = planes.data() + (i * n[1] + j) * rightBlocks;
+      if (leftTri && i + j > n[1] - 1) {
+        std::fill(out, out + rightBlocks, all);
+        continue;
+      }
+      auto const* const plane = base + (i * n[1] + j) * n[2] * n[3];
+      for (unsigned long k = 0; k < n[2]; ++k) {
+        auto const* const line = plane + k * n[3];
+        unsigned long const last = rightTri ? n[3] - 1 - std::min(k, n[3] - 1) : n[3] - 1;
+        for (unsigned long b3 = 0; b3 < blocks[3]; ++b3) {
+          auto const [l0, l1] = nodeRange(b3, 3);
+          unsigned char flags = all;
+          for (unsigned long l = l0; l <= std::min(l1, last); ++l) {
+            auto const& v = line[l];
+            unsigned f = 0;
+            for (unsigned m = 0; m < 3; ++m) f |= unsigned(v[m] > 0) << (2 * m) | unsigned(v[m] < 0) << (2 * m + 1);
+            flags &= static_cast<unsigned char>(f);
+          }
+          lines[k * blocks[3] + b3] = flags;
+        }
+      }
+      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+        auto const [k0, k1] = nodeRange(b2, 2);
+        for (unsigned long b3 = 0; b3 < blocks[3]; ++b3) {
+          unsigned char flags = all;
+          for (unsigned long k = k0; k <= k1; ++k) flags &= lines[k * blocks[3] + b3];
+          out[b2 * blocks[3] + b3] = flags;
+        }
+      }
+    }
+  });
+  // The AND over each block's left nodes, and the decision.
+  ParallelLoop::run(0, static_cast<long>(blocks[0]), double(n[1] * rightBlocks * (blockCubes + 1)), [&](long b0) {
+    auto const [i0, i1] = nodeRange(static_cast<unsigned long>(b0), 0);
+    std::vector<unsigned char> flags(rightBlocks);
+    for (unsigned long b1 = 0; b1 < blocks[1]; ++b1) {
+      auto const [j0, j1] = nodeRange(b1, 1);
+      std::fill(flags.begin(), flags.end(), all);
+      for (unsigned long i = i0; i <= i1; ++i)
+        for (unsigned long j = j0; j <= j1; ++j) {
+          unsigned char const* const in = planes.data() + (i * n[1] + j) * rightBlocks;
+          for (std::size_t r = 0; r < rightBlocks; ++r) flags[r] &= in[r];
+        }
+      char* const out = skipped.data() + (static_cast<unsigned long>(b0) * blocks[1] + b1) * rightBlocks;
+      for (std::size_t r = 0; r < rightBlocks; ++r) out[r] = flags[r] != 0;
+    }
+  });
+}
 
 // The blocks along an axis that hold node x: x / blockCubes, and the one
 // before when x is its last node. Gives their number (0, 1 or 2).
@@ -282,38 +333,41 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   // that the list does not depend on the number of threads. A cell test
   // costs some five nanoseconds.
   std::vector<std::list<Cube>> rows(n[0]);
-  // The blocks no cube of which can be recorded (see blockCubes), in
-  // row-major order.
-  unsigned long blocks[N];
-  std::size_t blockTotal = 1;
-  for (std::size_t k = 0; k < N; ++k) blockTotal *= blocks[k] = blockCount(n[k]);
+  // The blocks no cube of which can be recorded (see blockCubes).
   std::vector<char> skipped;
-  // 3-D: blocks the bounds ruled out are skipped unread (their nodes are not
-  // filled).
-  if constexpr (N == 3)
-    if (ruledOut_.size() == blockTotal) skipped = ruledOut_;
-  if (skipped.size() != blockTotal) skipped.assign(blockTotal, 0);
-  // A block reads (blockCubes + 1)^N nodes, at about a nanosecond each; the
-  // blocks the bounds ruled out cost nothing.
-  std::size_t const toRead = static_cast<std::size_t>(std::count(skipped.begin(), skipped.end(), 0));
-  double const blockRowCost =
-      blocks[0] > 0 ? double(toRead) * std::pow(double(blockCubes + 1), double(N)) / double(blocks[0]) : 0.0;
-  std::size_t const blocksPerRow = blocks[0] > 0 ? blockTotal / blocks[0] : 0;
-  ParallelLoop::run(0, static_cast<long>(blocks[0]), blockRowCost, [&](long b0) {
-    VecMat::FixedVector<unsigned long, N> lo, hi;
-    for (std::size_t r = 0; r < blocksPerRow; ++r) {
-      std::size_t const index = static_cast<std::size_t>(b0) * blocksPerRow + r;
-      // The block's position along each axis, the last fastest.
-      std::size_t rest = index;
-      for (std::size_t k = N; k-- > 0;) {
-        lo[k] = (rest % blocks[k]) * blockCubes;
-        hi[k] = std::min(lo[k] + blockCubes, n[k] - 1);
-        rest /= blocks[k];
+  unsigned long blocks[4] = {0, 0, 0, 0};
+  if constexpr (N == 3) {
+    for (std::size_t k = 0; k < 3; ++k) blocks[k] = blockCount(n[k]);
+    // Blocks the bounds ruled out are skipped unread (their nodes are not
+    // filled).
+    if (ruledOut_.size() == blocks[0] * blocks[1] * blocks[2])
+      skipped = ruledOut_;
+    else
+      skipped.assign(blocks[0] * blocks[1] * blocks[2], 0);
+    // A block reads (blockCubes + 1)^3 nodes, at about a nanosecond each;
+    // the blocks the bounds ruled out cost nothing.
+    std::size_t const toRead = static_cast<std::size_t>(std::count(skipped.begin(), skipped.end(), 0));
+    double const blockRowCost = double(toRead) * std::pow(double(blockCubes + 1), 3) / double(blocks[0]);
+    ParallelLoop::run(0, static_cast<long>(blocks[0]), blockRowCost, [&](long b0) {
+      VecMat::FixedVector<unsigned long, 3> lo, hi;
+      lo[0] = static_cast<unsigned long>(b0) * blockCubes;
+      hi[0] = std::min(lo[0] + blockCubes, n[0] - 1);
+      for (unsigned long b1 = 0; b1 < blocks[1]; ++b1) {
+        lo[1] = b1 * blockCubes;
+        hi[1] = std::min(lo[1] + blockCubes, n[1] - 1);
+        for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+          lo[2] = b2 * blockCubes;
+          hi[2] = std::min(lo[2] + blockCubes, n[2] - 1);
+          char& skip = skipped[(static_cast<unsigned long>(b0) * blocks[1] + b1) * blocks[2] + b2];
+          for (std::size_t m = 0; m < N - 1 && !skip; ++m) skip = keepsOneSign(gridMap_, lo, hi, m, leftTri);
+        }
       }
-      char& skip = skipped[index];
-      for (std::size_t m = 0; m < N - 1 && !skip; ++m) skip = keepsOneSign<N>(gridMap_, lo, hi, m, leftTri, rightTri);
-    }
-  });
+    });
+  } else {
+    for (std::size_t k = 0; k < 4; ++k) blocks[k] = blockCount(n[k]);
+    skipped.assign(blocks[0] * blocks[1] * blocks[2] * blocks[3], 0);
+    blocksKeepingOneSign(gridMap_, blocks, leftTri, rightTri, skipped);
+  }
   double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   // Only the cubes of the blocks not skipped are tested.
