@@ -214,17 +214,22 @@ TEST(ProductScan, TriangularFactorsAreFilledWhereverTheScanReads) {
 }
 
 // Asks nothing to be excluded, but checks that it is asked with local cube
-// indices.
+// indices, and counts the questions about each cube.
 class LocalIndexCheck : public Exclusion<4> {
 public:
-  explicit LocalIndexCheck(UVec n) : n_(n) {}
+  explicit LocalIndexCheck(UVec n) : n_(n), times_((n[0] - 1) * (n[1] - 1) * (n[2] - 1) * (n[3] - 1)) {}
   bool exclude(UVec const& cube) const override {
     for (std::size_t k = 0; k < 4; ++k)
       if (cube[k] + 1 >= n_[k]) outside = true;
+    if (!outside) ++times_[index(cube)];
     ++asked;
     return false;
   }
+  std::size_t index(UVec const& cube) const {
+    return ((cube[0] * (n_[1] - 1) + cube[1]) * (n_[2] - 1) + cube[2]) * (n_[3] - 1) + cube[3];
+  }
   UVec n_;
+  mutable std::vector<std::atomic<int>> times_;
   mutable std::atomic<bool> outside{false};
   mutable std::atomic<long> asked{0};
 };
@@ -238,8 +243,26 @@ TEST(ProductScan, SubgridsAskLocalIndicesAndRecordGlobalOnes) {
   LocalIndexCheck check(product.n_points());
   SignChanges<4, 2, 5, 5> scan(product, left, right, coords, coords, expression, check);
   scan.make();
-  EXPECT_EQ(check.asked, 13L * 13 * 14 * 14);
+  // The scan skips blocks of cubes in which a component keeps one strict
+  // sign without asking about their cubes: the exclusion is asked at most
+  // once about each cube, and about every cube in which all three
+  // components change sign (every cube that could be recorded).
+  EXPECT_LE(check.asked, 13L * 13 * 14 * 14);
   EXPECT_FALSE(check.outside);
+  UVec<4> local;
+  for (local[0] = 0; local[0] < 13; ++local[0])
+    for (local[1] = 0; local[1] < 13; ++local[1])
+      for (local[2] = 0; local[2] < 14; ++local[2])
+        for (local[3] = 0; local[3] < 14; ++local[3]) {
+          int const times = check.times_[check.index(local)];
+          EXPECT_LE(times, 1) << local;
+          bool candidate = true;
+          for (std::size_t m = 0; m < 3 && candidate; ++m)
+            candidate = scan.cube_has_sign_change(local[0], local[1], local[2], local[3], m);
+          if (candidate) {
+            EXPECT_EQ(times, 1) << local;
+          }
+        }
   ASSERT_FALSE(scan.cubes_.empty());
   for (auto const& c : scan.cubes_) {
     EXPECT_GE(c[0], 20u);
@@ -308,6 +331,94 @@ TEST(ProductScan, EveryComponentMustChangeSign) {
   EXPECT_FALSE(b.cubes_.empty());
   for (auto const& c : b.cubes_)
     for (std::size_t m = 0; m < 3; ++m) EXPECT_TRUE(b.cube_has_sign_change(c[0], c[1], c[2], c[3], m));
+}
+
+// Pairs of states (a, b) on a closed curve of the 4-D product: a on the unit
+// circle and b = a + shift; or, hugging the anti-diagonal of a triangular
+// factor (where the scan's blocks are cut), the same first coordinates but
+// the other state just below that diagonal, where the sum of its
+// coordinates is -h/2 (the diagonal's nodes have sum 0, the next ones -h):
+// a on the circle and b_0 + b_1 = -h/2 (Right), or b on the circle and
+// a_0 + a_1 = -h/2 (Left), the states' first coordinates differing by t0.
+enum class Hug { None, Left, Right };
+class PairCurve : public Expression<5, 5, 3> {
+public:
+  PairCurve(double t0, double t1, Hug hug, double h) : t0_(t0), t1_(t1), hug_(hug), h_(h) {}
+  void evaluate(DVec<3>& e, DVec<5> const& a, DVec<5> const& b) const override {
+    DVec<5> const& onCircle = hug_ == Hug::Left ? b : a;
+    DVec<5> const& other = hug_ == Hug::Left ? a : b;
+    e[0] = circle(onCircle[0], onCircle[1]);
+    e[1] = other[0] - onCircle[0] - t0_;
+    e[2] = hug_ == Hug::None ? b[1] - a[1] - t1_ : other[0] + other[1] + 0.5 * h_;
+  }
+  double t0_, t1_;
+  Hug hug_;
+  double h_;
+};
+
+// The 4-D scan goes by blocks of cubes and skips a block in which a
+// component keeps one strict sign at every node. The cubes it records are
+// those of the cube-by-cube test of every cube below the anti-diagonals of
+// triangular factors that the exclusion leaves (cube_has_sign_change for
+// each component, the cubes in row-major order), in the same order. Grid
+// sizes that are no multiple of the block leave partial blocks at the ends;
+// a zero shift on equal grids puts zeros of two components on nodes (sign
+// 0, which keeps no strict sign); the curves along the anti-diagonals change
+// the sign of a component only between the diagonal's nodes and the next
+// ones. Every recorded cube meets the curve: its square of the state on the
+// circle lies within half its diagonal of the unit circle.
+TEST(ProductScan, BlockSkippingRecordsTheCubesOfThePlainScan) {
+  struct Case {
+    Shape left, right;
+    unsigned long nLeft, nRight;
+    double t0, t1;
+    bool exclude;
+    Hug hug;
+  } const cases[] = {{Shape::Rectangular, Shape::Rectangular, 23, 26, 0.3, -0.2, false, Hug::None},
+                     {Shape::Triangular, Shape::Rectangular, 26, 23, 0.3, -0.2, false, Hug::None},
+                     {Shape::Rectangular, Shape::Triangular, 23, 26, -0.3, -0.2, false, Hug::None},
+                     {Shape::Triangular, Shape::Triangular, 25, 25, 0.0, 0.0, false, Hug::None},
+                     {Shape::Rectangular, Shape::Rectangular, 22, 22, 0.25, 0.0, true, Hug::None},
+                     {Shape::Rectangular, Shape::Triangular, 23, 26, 0.1, 0.0, false, Hug::Right},
+                     {Shape::Triangular, Shape::Triangular, 26, 23, 0.1, 0.0, false, Hug::Left}};
+  Coordinates<2, 5> coords;
+  for (auto const& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.left) << ' ' << int(c.right) << ' ' << c.nLeft << ' ' << c.nRight
+                                    << ' ' << c.t0 << ' ' << c.exclude << ' ' << int(c.hug));
+    auto const left = box<2>(-1.3, 1.3, c.nLeft, c.left), right = box<2>(-1.3, 1.3, c.nRight, c.right);
+    auto const product = product_grid(left, right);
+    double const hLeft = 2.6 / double(c.nLeft - 1), hRight = 2.6 / double(c.nRight - 1);
+    PairCurve const expression(c.t0, c.t1, c.hug, c.hug == Hug::Left ? hLeft : hRight);
+    NullExclusion<4> const none;
+    Nearby4CubesExclusion const near(left, right, 2.0);
+    Exclusion<4> const& exclusion = c.exclude ? static_cast<Exclusion<4> const&>(near) : none;
+    SignChanges<4, 2, 5, 5> scan(product, left, right, coords, coords, expression, exclusion);
+    scan.make();
+    std::vector<UVec<4>> plain;
+    UVec<4> cube;
+    for (cube[0] = 0; cube[0] + 1 < c.nLeft; ++cube[0])
+      for (cube[1] = 0; cube[1] + 1 < c.nLeft; ++cube[1]) {
+        // The upper corner (cube[0] + 1, cube[1] + 1) on or below the anti-diagonal.
+        if (c.left == Shape::Triangular && cube[0] + cube[1] + 3 > c.nLeft) continue;
+        for (cube[2] = 0; cube[2] + 1 < c.nRight; ++cube[2])
+          for (cube[3] = 0; cube[3] + 1 < c.nRight; ++cube[3]) {
+            if (c.right == Shape::Triangular && cube[2] + cube[3] + 3 > c.nRight) continue;
+            if (exclusion.exclude(cube)) continue;
+            bool all = true;
+            for (std::size_t m = 0; m < 3 && all; ++m)
+              all = scan.cube_has_sign_change(cube[0], cube[1], cube[2], cube[3], m);
+            if (all) plain.push_back(cube);
+          }
+      }
+    ASSERT_GT(plain.size(), 30u);
+    EXPECT_EQ(std::vector<UVec<4>>(scan.cubes_.begin(), scan.cubes_.end()), plain);
+    std::size_t const first = c.hug == Hug::Left ? 2 : 0;
+    double const h = c.hug == Hug::Left ? hRight : hLeft;
+    for (auto const& q : scan.cubes_) {
+      double const x = -1.3 + (double(q[first]) + 0.5) * h, y = -1.3 + (double(q[first + 1]) + 0.5) * h;
+      EXPECT_LE(std::fabs(std::hypot(x, y) - 1.0), h * std::sqrt(0.5)) << q;
+    }
+  }
 }
 
 }  // namespace

@@ -60,14 +60,14 @@ using gridmaps::bounded;
 
 namespace {
 
-// The scan of a 3-D product goes by blocks of blockCubes^3 cubes. A
-// component that has one strict sign at every node of a block (its faces
-// included) changes sign in none of the block's cubes, so that no cube of
-// the block is recorded: the scan skips the block. The decision reads the
-// node values the cube test reads, with the same sign function, so the
-// cubes recorded are exactly those of the cube-by-cube scan, in its order.
-// A curve crosses few of the blocks; the rest cost one read of a component
-// per node instead of eight corner reads per cube.
+// The scan of a product goes by blocks of blockCubes^N cubes. A component
+// that has one strict sign at every node of a block (its faces included)
+// changes sign in none of the block's cubes, so that no cube of the block is
+// recorded: the scan skips the block. The decision reads the node values the
+// cube test reads, with the same sign function, so the cubes recorded are
+// exactly those of the cube-by-cube scan, in its order. A curve crosses few
+// of the blocks; the rest cost one read of a component per node (3-D) or
+// one pass over the nodes (4-D) instead of 2^N corner reads per cube.
 constexpr unsigned long blockCubes = 4;
 
 // Whether component m has the same strict sign at every node from lo to hi
@@ -95,6 +95,82 @@ bool keepsOneSign(Map const& map, VecMat::FixedVector<unsigned long, 3> const& l
 
 // The number of blocks along an axis of n nodes.
 unsigned long blockCount(unsigned long n) { return n > 1 ? (n - 2) / blockCubes + 1 : 0; }
+
+// 4-D: the blocks in which a component keeps one strict sign, found by
+// reductions axis by axis instead of reading each block's (blockCubes + 1)^4
+// nodes (most nodes lie on the faces of several blocks). A node's flags have
+// bit 2m set when component m is positive there and bit 2m + 1 when it is
+// negative (neither for zero or NaN, as sign_of); the nodes the scan does not
+// read (above the anti-diagonal of a triangular factor) have all bits, which
+// leave an AND unchanged. A block keeps the sign of component m when the AND
+// of its nodes' flags keeps bit 2m or 2m + 1; a block without nodes the scan
+// reads keeps every bit and holds no cube of the scan.
+template <class Map>
+void blocksKeepingOneSign(Map const& map, unsigned long const (&blocks)[4], bool leftTri, bool rightTri,
+                          std::vector<char>& skipped) {
+  constexpr unsigned char all = 0x3f;
+  auto const& n = map.n_points();
+  auto const* const base = &map.value(VecMat::FixedVector<unsigned long, 4>(0ul));
+  auto const nodeRange = [&](unsigned long b, std::size_t axis) {
+    return std::pair<unsigned long, unsigned long>{b * blockCubes, std::min(b * blockCubes + blockCubes, n[axis] - 1)};
+  };
+  // Per node (i, j) and block (b2, b3) of the right plane: the AND over the
+  // block's right nodes.
+  std::size_t const rightBlocks = blocks[2] * blocks[3];
+  std::vector<unsigned char> planes(n[0] * n[1] * rightBlocks);
+  double const rowCost = double(n[1] * n[2] * n[3]);
+  ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
+    unsigned long const i = static_cast<unsigned long>(row);
+    std::vector<unsigned char> lines(n[2] * blocks[3]);  // per k and b3
+    for (unsigned long j = 0; j < n[1]; ++j) {
+      unsigned char* const out = planes.data() + (i * n[1] + j) * rightBlocks;
+      if (leftTri && i + j > n[1] - 1) {
+        std::fill(out, out + rightBlocks, all);
+        continue;
+      }
+      auto const* const plane = base + (i * n[1] + j) * n[2] * n[3];
+      for (unsigned long k = 0; k < n[2]; ++k) {
+        auto const* const line = plane + k * n[3];
+        unsigned long const last = rightTri ? n[3] - 1 - std::min(k, n[3] - 1) : n[3] - 1;
+        for (unsigned long b3 = 0; b3 < blocks[3]; ++b3) {
+          auto const [l0, l1] = nodeRange(b3, 3);
+          unsigned char flags = all;
+          for (unsigned long l = l0; l <= std::min(l1, last); ++l) {
+            auto const& v = line[l];
+            unsigned f = 0;
+            for (unsigned m = 0; m < 3; ++m) f |= unsigned(v[m] > 0) << (2 * m) | unsigned(v[m] < 0) << (2 * m + 1);
+            flags &= static_cast<unsigned char>(f);
+          }
+          lines[k * blocks[3] + b3] = flags;
+        }
+      }
+      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
+        auto const [k0, k1] = nodeRange(b2, 2);
+        for (unsigned long b3 = 0; b3 < blocks[3]; ++b3) {
+          unsigned char flags = all;
+          for (unsigned long k = k0; k <= k1; ++k) flags &= lines[k * blocks[3] + b3];
+          out[b2 * blocks[3] + b3] = flags;
+        }
+      }
+    }
+  });
+  // The AND over each block's left nodes, and the decision.
+  ParallelLoop::run(0, static_cast<long>(blocks[0]), double(n[1] * rightBlocks * (blockCubes + 1)), [&](long b0) {
+    auto const [i0, i1] = nodeRange(static_cast<unsigned long>(b0), 0);
+    std::vector<unsigned char> flags(rightBlocks);
+    for (unsigned long b1 = 0; b1 < blocks[1]; ++b1) {
+      auto const [j0, j1] = nodeRange(b1, 1);
+      std::fill(flags.begin(), flags.end(), all);
+      for (unsigned long i = i0; i <= i1; ++i)
+        for (unsigned long j = j0; j <= j1; ++j) {
+          unsigned char const* const in = planes.data() + (i * n[1] + j) * rightBlocks;
+          for (std::size_t r = 0; r < rightBlocks; ++r) flags[r] &= in[r];
+        }
+      char* const out = skipped.data() + (static_cast<unsigned long>(b0) * blocks[1] + b1) * rightBlocks;
+      for (std::size_t r = 0; r < rightBlocks; ++r) out[r] = flags[r] != 0;
+    }
+  });
+}
 
 // The blocks along an axis that hold node x: x / blockCubes, and the one
 // before when x is its last node. Gives their number (0, 1 or 2).
@@ -257,9 +333,9 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
   // that the list does not depend on the number of threads. A cell test
   // costs some five nanoseconds.
   std::vector<std::list<Cube>> rows(n[0]);
-  // 3-D: the blocks no cube of which can be recorded (see blockCubes).
+  // The blocks no cube of which can be recorded (see blockCubes).
   std::vector<char> skipped;
-  unsigned long blocks[3] = {0, 0, 0};
+  unsigned long blocks[4] = {0, 0, 0, 0};
   if constexpr (N == 3) {
     for (std::size_t k = 0; k < 3; ++k) blocks[k] = blockCount(n[k]);
     // Blocks the bounds ruled out are skipped unread (their nodes are not
@@ -287,13 +363,16 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
         }
       }
     });
+  } else {
+    for (std::size_t k = 0; k < 4; ++k) blocks[k] = blockCount(n[k]);
+    skipped.assign(blocks[0] * blocks[1] * blocks[2] * blocks[3], 0);
+    blocksKeepingOneSign(gridMap_, blocks, leftTri, rightTri, skipped);
   }
   double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
-  // 3-D: only the cubes of the blocks not skipped are tested.
-  if constexpr (N == 3)
-    if (!skipped.empty())
-      rowCost *= double(std::count(skipped.begin(), skipped.end(), 0)) / double(skipped.size());
+  // Only the cubes of the blocks not skipped are tested.
+  if (!skipped.empty())
+    rowCost *= double(std::count(skipped.begin(), skipped.end(), 0)) / double(skipped.size());
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
@@ -321,8 +400,17 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
           if (all_components_change_sign<2, 8>(corners)) record();
         } else {
           unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
+          std::size_t const blockLine =
+              (((cube[0] / blockCubes) * blocks[1] + cube[1] / blockCubes) * blocks[2] + cube[2] / blockCubes) *
+              blocks[3];
           for (unsigned long l = 1; l < Lmax; ++l) {
             cube[3] = l - 1;
+            unsigned long const b3 = cube[3] / blockCubes;
+            if (skipped[blockLine + b3]) {
+              // On to the first cube of the next block along the last axis.
+              l = (b3 + 1) * blockCubes;
+              continue;
+            }
             if (exclusion_.exclude(cube)) continue;
             // The corners are gathered once for the three components
             // (what cube_has_sign_change does for one).

@@ -10,12 +10,13 @@
 // A Triangular factor plane is scanned only below its anti-diagonal, the
 // speed axis of a 3-D product always in full.
 //
-// A 3-D scan goes by blocks of cubes and skips those in which a component
-// keeps one strict sign. When the expression bounds its values over boxes
-// of node vectors (Expression::bound), make rules out the blocks whose
-// bounds keep a component's sign before it evaluates anything, and fills
-// the product map only at the nodes of the other blocks: the cubes
-// recorded are the same either way.
+// The scan goes by blocks of cubes and skips those in which a component
+// keeps one strict sign (the exclusion is not asked about their cubes). In
+// 3-D, when the expression bounds its values over boxes of node vectors
+// (Expression::bound), make rules out the blocks whose bounds keep a
+// component's sign before it evaluates anything, and fills the product map
+// only at the nodes of the other blocks: the cubes recorded are the same
+// either way.
 #include <cstddef>
 #include <list>
 #include <vector>
