@@ -60,11 +60,22 @@ bool hugePagesOnRequest() {
   return setting.find("[madvise]") != std::string::npos;
 }
 
+// The heap line the probe prints when the user made no choice. Under
+// AddressSanitizer, malloc is the sanitizer's allocator, which takes its
+// memory from mappings of its own: the C library's heap never grows, so the
+// start library finds no heap to advise and leaves it plain.
+std::string defaultHeap() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "plain";
+#else
+  return hugePagesOnRequest() ? "huge pages" : "plain";
+#endif
+}
+
 TEST(WaitPolicy, UnsetPolicyMakesTheRuntimeWaitPassivelyInOneExecution) {
   ProbeRun const r = runProbe("");
   EXPECT_EQ(r.log, "run\n");
-  std::string const heap = hugePagesOnRequest() ? "huge pages" : "plain";
-  EXPECT_EQ(r.out, "policy passive\ntunables (unset)\nheap " + heap + "\n" + sameArgs);
+  EXPECT_EQ(r.out, "policy passive\ntunables (unset)\nheap " + defaultHeap() + "\n" + sameArgs);
   // The runtime's own settings: passive, so no spinning at all (its default
   // without the variable spins 300000 times).
   EXPECT_TRUE(runtimeSays(r, "OMP_WAIT_POLICY = 'PASSIVE'")) << r.err;
@@ -98,7 +109,7 @@ TEST(WaitPolicy, TunablesOfTheUserAreKept) {
   struct Case {
     std::string given, heap;
   } const cases[] = {
-      {"glibc.malloc.check=0", hugePagesOnRequest() ? "huge pages" : "plain"},
+      {"glibc.malloc.check=0", defaultHeap()},
       {"glibc.malloc.hugetlb=0", "plain"},
       {"glibc.malloc.hugetlb=0:glibc.malloc.check=0", "plain"},
   };
