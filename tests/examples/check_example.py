@@ -19,6 +19,11 @@ room for the last digits the program prints); a "*" matches any one word,
 runs of blanks match any blank space, and a line ending in "..." matches any
 line that begins so. The run must end with status 0 and write no error
 line.
+
+An example that needs a display (--needs-display) is not run where no
+display is named: the check says so and ends with status 77, which the test
+reports as skipped, as the display test programs run none of their tests
+there. A display that is named but cannot be opened still fails the run.
 """
 
 import argparse
@@ -112,14 +117,22 @@ def inputs(example):
     return found
 
 
+# The status of a check that did not run (the test's SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--zul", required=True, help="the program under test")
     parser.add_argument("--keep", action="store_true", help="keep the run's folder")
+    parser.add_argument("--needs-display", action="store_true", help="the example opens windows")
     parser.add_argument("example")
     args = parser.parse_args()
 
     example = os.path.abspath(args.example)
+    if args.needs_display and not os.environ.get("DISPLAY"):
+        print(f"{os.path.basename(example)}: no display is named, so this example, which needs one, is not run")
+        return SKIPPED
     run, expectations = parse(example)
     if run is None:
         print(f"{example}: no '# Run:' line")

@@ -4,13 +4,14 @@ digit written and fails beyond it, words must agree, a number inside a word
 is a word, "*" and a closing "..." stand for what they say; a planted wrong
 figure fails the check."""
 
+import contextlib
 import os
 import sys
 import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source folder
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_example import Expectation, tolerance  # noqa: E402
+from check_example import SKIPPED, Expectation, main, tolerance  # noqa: E402
 
 
 def holds(expected, *lines):
@@ -45,6 +46,31 @@ class Matching(unittest.TestCase):
     def test_some_line_of_many_is_enough(self):
         self.assertTrue(holds("state = 0.1 1e-06, speed = 1.3906", "wave group:", "state = 0.8 1e-06, speed = 0.69219",
                               "state = 0.1 1e-06, speed = 1.39062"))
+
+
+class Display(unittest.TestCase):
+    def run_check(self, display, *args):
+        saved_argv, saved_display = sys.argv, os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = display
+        # A program that cannot run: a check that starts it fails.
+        sys.argv = ["check_example.py", "--zul", "/nonexistent/zul", *args, os.path.abspath(__file__)]
+        try:
+            with open(os.devnull, "w") as quiet, contextlib.redirect_stdout(quiet):
+                return main()
+        finally:
+            sys.argv = saved_argv
+            if saved_display is None:
+                del os.environ["DISPLAY"]
+            else:
+                os.environ["DISPLAY"] = saved_display
+
+    def test_an_example_that_needs_a_display_is_skipped_where_none_is_named(self):
+        self.assertEqual(self.run_check("", "--needs-display"), SKIPPED)
+
+    def test_where_a_display_is_named_or_none_is_needed_the_check_runs(self):
+        # This file has no "# Run:" line, so a check that goes on fails.
+        self.assertEqual(self.run_check(":99", "--needs-display"), 1)
+        self.assertEqual(self.run_check(""), 1)
 
 
 if __name__ == "__main__":
