@@ -43,14 +43,14 @@ void RiemannSimulation::setDefaults() {
   config.convergenceInterval = 1000.0;
   config.cfl = 0.8;
   config.speedMargin = 0.5;
-  // The parallel discretisation gives the same profile, bit for bit, on
-  // every team: its cell ranges and partitions are fixed when the solver
-  // library is loaded, and each region runs them on the threads that are
-  // free and that its measured work pays for, down to the calling thread
-  // alone (on a small mesh, with cheap physics, on a busy machine). So a
-  // run uses the threads it is given (`--n_threads`) where they pay, and
-  // "Parallel" off keeps the serial discretisation.
-  config.parallel = true;
+  // The serial discretisation by default. The parallel one ("Parallel")
+  // gives the same profile, bit for bit, on every team, and each of its
+  // regions sizes its team by the work it measured; but on one thread its
+  // partitioned solve costs a tenth or more over the serial one, and on the
+  // meshes and laws measured (bench_simulation, the three-phase law at
+  // 10^4 cells) a team did not win that back, so turning it on by default
+  // made the default run slower.
+  config.parallel = false;
   config.speedScaledRange = false;
   config.leftState = {leftState[0], leftState[1]};
   config.rightState = {rightState[0], rightState[1]};
