@@ -414,6 +414,9 @@ TEST(ProductScan, BlockSkippingRecordsTheCubesOfThePlainScan) {
     EXPECT_EQ(std::vector<UVec<4>>(scan.cubes_.begin(), scan.cubes_.end()), plain);
     std::size_t const first = c.hug == Hug::Left ? 2 : 0;
     double const h = c.hug == Hug::Left ? hRight : hLeft;
+    // A recorded cube's square in the plane of the circle meets the circle
+    // (a sign change of its component is a zero inside the square), so the
+    // square's centre lies within half its diagonal, h sqrt(1/2), of it.
     for (auto const& q : scan.cubes_) {
       double const x = -1.3 + (double(q[first]) + 0.5) * h, y = -1.3 + (double(q[first + 1]) + 0.5) * h;
       EXPECT_LE(std::fabs(std::hypot(x, y) - 1.0), h * std::sqrt(0.5)) << q;
