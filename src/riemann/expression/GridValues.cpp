@@ -156,6 +156,7 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
   // this read; it waits while the values are read.
   std::shared_lock<std::shared_mutex> const reading(gridValues.mutex());
   auto const n = grid_.n_points();
+  auto const made = gridValues.madeArrays();
   // A mapping of cached values costs some ten nanoseconds. The node vector
   // is cleared once per row: each node overwrites the slots the values hold
   // (the others stay zero), and the loop keeps to the grid.
@@ -164,9 +165,15 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
     unsigned long const J = shape == Shape::Triangular ? gridmaps::bounded(n[1], row) : n[1];
     std::size_t const first = index(VecMat::makeVector(row, 0ul));
     VecMat::FixedVector<double, P> v(0.0);
+    double* const slots = v.data();
+    DVec* const out = values_.data() + first;
     for (unsigned long j = 0; j < J; ++j) {
-      gridValues.gatherInto(first + j, v);
-      mapping.evaluate(values_[first + j], v);
+      // gatherInto, with the arrays looked up once per row.
+      for (auto const& a : made) {
+        double const* from = a.data + (first + j) * a.width;
+        for (std::size_t c = 0; c < a.width; ++c) slots[a.offset + c] = from[c];
+      }
+      mapping.evaluate(out[j], v);
     }
   });
 }

@@ -84,6 +84,21 @@ public:
     }
   }
 
+  // An array made so far and the place of its slot in the node vector: what
+  // gatherInto reads, for loops over many nodes that take the arrays once
+  // instead of looking them up (and checking every index) at each node.
+  struct MadeArray {
+    double const* data;
+    std::size_t offset;
+    std::size_t width;
+  };
+  std::vector<MadeArray> madeArrays() const {
+    std::vector<MadeArray> made;
+    for (std::size_t k = 0; k < slots_.size(); ++k)
+      if (!arrays_[k].empty()) made.push_back({arrays_[k].data(), slots_[k].offset, slots_[k].width});
+    return made;
+  }
+
   // The number of nodes held (zero before the first refresh).
   std::size_t size() const { return nodes_; }
   // The doubles stored, over all arrays made so far.
