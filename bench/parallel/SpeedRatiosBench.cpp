@@ -36,8 +36,11 @@
 //             generator built for the field (what a new field costs) and
 //             once with its lines alone; and a batch run of zul: the
 //             processor time of 200 loci less that of a one-line script,
-//             per locus. contourpy runs under /usr/bin/python3 (the system
-//             Python, which has numpy and contourpy).
+//             per locus; then the locus on one thread and on the default
+//             team in processor time with every processor held, against
+//             contourpy's serial contour under the same load. contourpy
+//             runs under /usr/bin/python3 (the system Python, which has
+//             numpy and contourpy).
 //
 // Every time is the least of several repetitions. Arguments: [quick] for
 // fewer repetitions, and the names of the sections to run (flux, loci,
@@ -104,6 +107,13 @@ double now() { return std::chrono::duration<double>(std::chrono::steady_clock::n
 double threadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The processor time of the whole process (every thread of a team).
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
@@ -998,6 +1008,32 @@ int main(int argc, char** argv) {
       row("classified and stored, default team (wall)", 1e3 * classifiedAll, c.threadedWithGenerator,
           c.threadedLines);
       row("unclassified contour, default team (wall)", 1e3 * contourAll, c.threadedWithGenerator, c.threadedLines);
+    }
+    // The same with every processor held by other processes: the locus in
+    // processor time on one thread and on the default team (which sizes
+    // itself to the load), against contourpy's serial contour timed under
+    // the same load.
+    double busyOne = 0, busyAll = 0;
+    ContourpyFigures busyC;
+    {
+      BusyMachine const busy;
+      // Both rows on the process's clock, so that they compare (the
+      // team's row must count every thread).
+      clockNow = processSeconds;
+      {
+        ParallelLoop::ThreadCount const one(1);
+        busyOne = best([&] { classifiedAndStored(s); }, 40 * reps);
+      }
+      busyAll = best([&] { classifiedAndStored(s); }, 40 * reps);
+      clockNow = now;
+      busyC = contourpyOnField(s);
+    }
+    if (busyC.ok) {
+      std::printf("busy machine (every processor held), processor time:\n");
+      for (auto const& [what, ms] : {std::pair{"classified and stored, one thread", busyOne},
+                                     std::pair{"classified and stored, default team", busyAll}})
+        std::printf("%-44s %10.3f %12.3f %12.3f %14.2f %12.2f\n", what, 1e3 * ms, busyC.serialWithGenerator,
+                    busyC.serialLines, 1e3 * ms / busyC.serialWithGenerator, 1e3 * ms / busyC.serialLines);
     }
   }
 
