@@ -6,15 +6,18 @@
 // upwind run of the same problem in numpy at 1000 cells
 // (upwind_three_phase.py beside this file, run by the system Python).
 // Processor time of both, the best of several repetitions, on one thread
-// and on the default threads; target: ratio <= 1. Without Python or numpy
+// and on the default threads, on the machine as it is and with every
+// processor held by other processes; target: ratio <= 1. Without Python or numpy
 // the program says so and prints the solution's figures alone.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <omp.h>
 
 #include "BestOf.h"
+#include "BusyMachine.h"
 #include "InProcessRun.h"
 #include "ParallelLoop.h"
 #include "StreamCapture.h"
@@ -53,29 +56,37 @@ int main() {
     z.waveCurveIntersection.make();
     z.riemannProblem.make();
   };
-  double const upwind = upwindMs();
-  if (upwind < 0)
-    std::printf("no upwind run: %s with numpy missing or failing; the solution's figures alone\n", ZUL_BENCH_PYTHON);
-  else
-    std::printf("numpy upwind run, 1000 cells: processor time %.1f ms\n", upwind);
-  for (int threads : {1, 0}) {
-    double cpu = 0;
-    {
-      // 0: the default team (every processor the process may use).
-      ParallelLoop::ThreadCount const count(threads > 0 ? threads : omp_get_num_procs());
-      solve();
-      cpu = bestProcessorTimeOf(5, solve);
-    }
-    if (!z.riemannProblem.found()) {
-      std::printf("no Riemann solution found\n");
-      return 1;
-    }
-    char const* const label = threads == 1 ? "one thread" : "default threads";
+  // On the machine as it is, then with every processor held by spinning
+  // child processes (the upwind run timed under the same load).
+  for (bool const busy : {false, true}) {
+    std::optional<BusyMachine> load;
+    if (busy) load.emplace();
+    char const* const machine = busy ? "busy machine" : "machine as it is";
+    double const upwind = upwindMs();
     if (upwind < 0)
-      std::printf("whole solution, %s: processor time %.1f ms\n", label, cpu);
+      std::printf("%s: no upwind run: %s with numpy missing or failing; the solution's figures alone\n", machine,
+                  ZUL_BENCH_PYTHON);
     else
-      std::printf("whole solution, %s: processor time %.1f ms, %.2f x the upwind run (target <= 1)\n", label, cpu,
-                  cpu / upwind);
+      std::printf("%s: numpy upwind run, 1000 cells: processor time %.1f ms\n", machine, upwind);
+    for (int threads : {1, 0}) {
+      double cpu = 0;
+      {
+        // 0: the default team (every processor the process may use).
+        ParallelLoop::ThreadCount const count(threads > 0 ? threads : omp_get_num_procs());
+        solve();
+        cpu = bestProcessorTimeOf(5, solve);
+      }
+      if (!z.riemannProblem.found()) {
+        std::printf("no Riemann solution found\n");
+        return 1;
+      }
+      char const* const label = threads == 1 ? "one thread" : "default threads";
+      if (upwind < 0)
+        std::printf("%s: whole solution, %s: processor time %.1f ms\n", machine, label, cpu);
+      else
+        std::printf("%s: whole solution, %s: processor time %.1f ms, %.2f x the upwind run (target <= 1)\n", machine,
+                    label, cpu, cpu / upwind);
+    }
   }
   return 0;
 }
