@@ -516,7 +516,9 @@ TEST(ProductScan, ExtensionBoundsHoldTheValuesInsideTheirBoxes) {
 // A scan whose expression bounds its values rules blocks out without
 // evaluating them; the cubes it records are those of the scan that
 // evaluates every node, in the same order, on triangular and rectangular
-// state planes, with and without an exclusion of the trivial branch.
+// state planes, with and without an exclusion of the trivial branch, and
+// those of the plain cube-by-cube test of every cube below the plane's
+// anti-diagonal, in row-major order.
 TEST(ProductScan, BoundedFillRecordsTheSameCubes) {
   CubicStates const states;
   CubicBase const base;
@@ -534,6 +536,19 @@ TEST(ProductScan, BoundedFillRecordsTheSameCubes) {
     ASSERT_GT(b.cubes_.size(), 20u);
     EXPECT_EQ(std::vector<UVec<3>>(a.cubes_.begin(), a.cubes_.end()),
               std::vector<UVec<3>>(b.cubes_.begin(), b.cubes_.end()));
+    std::vector<UVec<3>> plain;
+    UVec<3> cube;
+    for (cube[0] = 0; cube[0] + 1 < 61; ++cube[0])
+      for (cube[1] = 0; cube[1] + 1 < 61; ++cube[1]) {
+        // The upper corner (cube[0] + 1, cube[1] + 1) on or below the anti-diagonal.
+        if (shape == Shape::Triangular && cube[0] + cube[1] + 3 > 61) continue;
+        for (cube[2] = 0; cube[2] + 1 < 37; ++cube[2]) {
+          VecMat::FixedVector<double, 2> const* corners[8];
+          gather_corners<3>(b.gridMap(), cube, corners);
+          if (all_components_change_sign<2, 8>(corners)) plain.push_back(cube);
+        }
+      }
+    EXPECT_EQ(std::vector<UVec<3>>(a.cubes_.begin(), a.cubes_.end()), plain);
   }
 }
 
