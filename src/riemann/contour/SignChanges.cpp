@@ -1,7 +1,9 @@
 #include "riemann/contour/SignChanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -287,9 +289,12 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
     ruledOut_.assign(blocks[0] * blocks[1] * blocks[2], 0);
     // Whether the bounds over boxes of the two factors keep a component's
     // sign.
-    auto const keepsSign = [&](Box<K> const& tile, Box<L> const& slab) {
-      if (!tile.finite() || !slab.finite() || !expression_.bound(lo, hi, tile.lo, tile.hi, slab.lo, slab.hi))
-        return false;
+    // The boxes that may be bounded: finite ones (asked once per box).
+    std::vector<char> tileFinite(tiles.size()), slabFinite(slabs.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) tileFinite[t] = tiles[t].finite();
+    for (std::size_t b2 = 0; b2 < slabs.size(); ++b2) slabFinite[b2] = slabs[b2].finite();
+    auto const keepsSign = [&](Box<K> const& tile, bool tileOk, Box<L> const& slab, bool slabOk) {
+      if (!tileOk || !slabOk || !expression_.bound(lo, hi, tile.lo, tile.hi, slab.lo, slab.hi)) return false;
       for (std::size_t m = 0; m < 2; ++m)
         if (lo[m] > 0 || hi[m] < 0) return true;
       return false;
@@ -313,28 +318,39 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
         Box<K> groupTile;
         for (unsigned long b0 = a0; b0 < a1; ++b0)
           for (unsigned long b1 = c0; b1 < c1; ++b1) groupTile.add(tiles[b0 * blocks[1] + b1]);
+        bool const groupTileFinite = groupTile.finite();
         for (unsigned long g2 = 0; g2 < groups[2]; ++g2) {
           auto const [s0, s1] = groupRange(g2, 2);
           // An empty group tile: every tile of it is empty.
-          bool const all = groupTile.empty || keepsSign(groupTile, groupSlabs[g2]);
+          bool const all = groupTile.empty || keepsSign(groupTile, groupTileFinite, groupSlabs[g2],
+                                                        groupSlabs[g2].finite());
           for (unsigned long b0 = a0; b0 < a1; ++b0)
             for (unsigned long b1 = c0; b1 < c1; ++b1) {
-              Box<K> const& tile = tiles[b0 * blocks[1] + b1];
-              char* const out = ruledOut_.data() + (b0 * blocks[1] + b1) * blocks[2];
+              std::size_t const t = b0 * blocks[1] + b1;
+              char* const out = ruledOut_.data() + t * blocks[2];
               for (unsigned long b2 = s0; b2 < s1; ++b2)
                 // A tile without nodes the scan reads holds no cube of the
                 // scan.
-                out[b2] = all || tile.empty || keepsSign(tile, slabs[b2]);
+                out[b2] = all || tiles[t].empty || keepsSign(tiles[t], tileFinite[t], slabs[b2], slabFinite[b2]);
             }
         }
       }
-    // The blocks of each tile that are left in, ascending.
-    TileColumns const liveSlabs(ruledOut_, blocks[0] * blocks[1], blocks[2]);
+    // The blocks of each tile that are left in, as bits (block b2 of tile t
+    // is bit b2 % 64 of word t words + b2 / 64).
+    std::size_t const words = (blocks[2] + 63) / 64;
+    std::vector<std::uint64_t> liveBits(blocks[0] * blocks[1] * words, 0);
+    std::size_t live = 0;
+    for (std::size_t t = 0; t < blocks[0] * blocks[1]; ++t)
+      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2)
+        if (!ruledOut_[t * blocks[2] + b2]) {
+          liveBits[t * words + b2 / 64] |= std::uint64_t(1) << (b2 % 64);
+          ++live;
+        }
     // The nodes of the blocks left in, row by row of the first axis: the
     // expression as GridMap::fill evaluates it, so the values are the same.
     // Some ten nanoseconds a node, for the (blockCubes + 1)^3 nodes of each
     // block left in, shared out over the rows.
-    double const rowCost = 10.0 * double(liveSlabs.size()) * std::pow(double(blockCubes + 1), 3) / double(n[0]);
+    double const rowCost = 10.0 * double(live) * std::pow(double(blockCubes + 1), 3) / double(n[0]);
     auto const* const speeds = &right.value(VecMat::FixedVector<unsigned long, 1>(0ul));
     ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
       VecMat::FixedVector<unsigned long, 3> node;
@@ -344,21 +360,21 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
       unsigned long const J = leftTri ? bounded(n[1], node[0]) : n[1];
       VecMat::FixedVector<unsigned long, 2> a;
       a[0] = node[0];
-      // The blocks along the last axis of the (up to four) tiles that hold
-      // node (i, j), each list ascending; merged below.
-      std::pair<unsigned long const*, unsigned long const*> lists[4];
+      // Per block b1 of the second axis, the blocks left in of the tiles
+      // (b0, b1) that hold row i; per node (i, j), those of its tiles.
+      std::vector<std::uint64_t> rowBits(blocks[1] * words, 0), here(words);
+      for (int r = 0; r < nRowBlocks; ++r)
+        for (std::size_t w = 0; w < blocks[1] * words; ++w) rowBits[w] |= liveBits[rowBlocks[r] * blocks[1] * words + w];
       for (node[1] = 0; node[1] < J; ++node[1]) {
         unsigned long columnBlocks[2];
         int const nColumnBlocks = blocksOfNode(node[1], blocks[1], columnBlocks);
-        int nLists = 0;
-        for (int r = 0; r < nRowBlocks; ++r)
-          for (int c = 0; c < nColumnBlocks; ++c) {
-            std::size_t const t = rowBlocks[r] * blocks[1] + columnBlocks[c];
-            if (liveSlabs.first[t] < liveSlabs.first[t + 1])
-              lists[nLists++] = {liveSlabs.blocks.data() + liveSlabs.first[t],
-                                 liveSlabs.blocks.data() + liveSlabs.first[t + 1]};
-          }
-        if (nLists == 0) continue;
+        std::uint64_t any = 0;
+        for (std::size_t w = 0; w < words; ++w) {
+          here[w] = 0;
+          for (int c = 0; c < nColumnBlocks; ++c) here[w] |= rowBits[columnBlocks[c] * words + w];
+          any |= here[w];
+        }
+        if (!any) continue;
         a[1] = node[1];
         auto const& lv = left.value(a);
         // The nodes (i, j, k) and those of the parameter axis lie one after
@@ -366,19 +382,14 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
         node[2] = 0;
         auto* const out = &gridMap_.f(node);
         unsigned long next = 0;  // the first node along the last axis not yet evaluated
-        for (;;) {
-          // The least block left in the lists: the slabs in ascending order,
-          // each once.
-          unsigned long b2 = blocks[2];
-          for (int l = 0; l < nLists; ++l)
-            if (lists[l].first != lists[l].second) b2 = std::min(b2, *lists[l].first);
-          if (b2 == blocks[2]) break;
-          for (int l = 0; l < nLists; ++l)
-            if (lists[l].first != lists[l].second && *lists[l].first == b2) ++lists[l].first;
-          auto const [k0, k1] = nodeRange(b2, 2);
-          for (unsigned long k = std::max(k0, next); k <= k1; ++k) expression_.evaluate(out[k], lv, speeds[k]);
-          next = k1 + 1;
-        }
+        // The blocks in ascending order, each node once.
+        for (std::size_t w = 0; w < words; ++w)
+          for (std::uint64_t bits = here[w]; bits; bits &= bits - 1) {
+            unsigned long const b2 = w * 64 + static_cast<unsigned long>(std::countr_zero(bits));
+            auto const [k0, k1] = nodeRange(b2, 2);
+            for (unsigned long k = std::max(k0, next); k <= k1; ++k) expression_.evaluate(out[k], lv, speeds[k]);
+            next = k1 + 1;
+          }
       }
     });
     return true;
