@@ -365,16 +365,40 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
       std::vector<std::uint64_t> rowBits(blocks[1] * words, 0), here(words);
       for (int r = 0; r < nRowBlocks; ++r)
         for (std::size_t w = 0; w < blocks[1] * words; ++w) rowBits[w] |= liveBits[rowBlocks[r] * blocks[1] * words + w];
-      for (node[1] = 0; node[1] < J; ++node[1]) {
+      // The blocks left in around node (i, j): false when there are none.
+      auto const blocksHere = [&](unsigned long j) {
         unsigned long columnBlocks[2];
-        int const nColumnBlocks = blocksOfNode(node[1], blocks[1], columnBlocks);
+        int const nColumnBlocks = blocksOfNode(j, blocks[1], columnBlocks);
         std::uint64_t any = 0;
         for (std::size_t w = 0; w < words; ++w) {
           here[w] = 0;
           for (int c = 0; c < nColumnBlocks; ++c) here[w] |= rowBits[columnBlocks[c] * words + w];
           any |= here[w];
         }
-        if (!any) continue;
+        return any != 0;
+      };
+      // The product nodes of a row lie far apart in storage (one line of
+      // the parameter axis per node of the plane), and a curve's band
+      // touches a few lines of each: their cache lines are asked for first,
+      // all of them, so that the memory fetches them together instead of
+      // one line after the other while the values are computed.
+      node[2] = 0;
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        if (!blocksHere(node[1])) continue;
+        auto const* const out = &gridMap_.f(node);
+        for (std::size_t w = 0; w < words; ++w)
+          for (std::uint64_t bits = here[w]; bits; bits &= bits - 1) {
+            unsigned long const b2 = w * 64 + static_cast<unsigned long>(std::countr_zero(bits));
+            auto const [k0, k1] = nodeRange(b2, 2);
+            constexpr std::uintptr_t cacheLine = 64;
+            std::uintptr_t const last = reinterpret_cast<std::uintptr_t>(out + k1);
+            for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(out + k0) & ~(cacheLine - 1); at <= last;
+                 at += cacheLine)
+              __builtin_prefetch(reinterpret_cast<void const*>(at), 1);
+          }
+      }
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        if (!blocksHere(node[1])) continue;
         a[1] = node[1];
         auto const& lv = left.value(a);
         // The nodes (i, j, k) and those of the parameter axis lie one after
