@@ -516,16 +516,24 @@ TEST(ProductScan, ExtensionBoundsHoldTheValuesInsideTheirBoxes) {
 // A scan whose expression bounds its values rules blocks out without
 // evaluating them; the cubes it records are those of the scan that
 // evaluates every node, in the same order, on triangular and rectangular
-// state planes, with and without an exclusion of the trivial branch.
+// state planes, with and without an exclusion of the trivial branch, and
+// those of the plain cube-by-cube test of every cube below the plane's
+// anti-diagonal, in row-major order.
 TEST(ProductScan, BoundedFillRecordsTheSameCubes) {
   CubicStates const states;
   CubicBase const base;
   ExtensionExpressionReversed const bounded;
   UnboundedReversed const unbounded;
   NullExclusion<3> const none;
-  for (Shape shape : {Shape::Rectangular, Shape::Triangular}) {
-    auto const plane = box<2>(-1.0, 1.0, 61, shape);
-    auto const speeds = box<1>(0.0, 1.0, 37);
+  // A parameter axis of more than 64 blocks of cubes as well.
+  struct Case {
+    Shape shape;
+    unsigned long nPlane, nSpeeds;
+  } const cases[] = {{Shape::Rectangular, 61, 37}, {Shape::Triangular, 61, 37}, {Shape::Triangular, 21, 301}};
+  for (auto const& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.shape) << ' ' << c.nPlane << ' ' << c.nSpeeds);
+    auto const plane = box<2>(-1.0, 1.0, c.nPlane, c.shape);
+    auto const speeds = box<1>(0.0, 1.0, c.nSpeeds);
     auto const product = product_grid(plane, speeds);
     SignChanges<3, 1, 4, 5> a(product, plane, speeds, states, base, bounded, none);
     a.make();
@@ -534,6 +542,19 @@ TEST(ProductScan, BoundedFillRecordsTheSameCubes) {
     ASSERT_GT(b.cubes_.size(), 20u);
     EXPECT_EQ(std::vector<UVec<3>>(a.cubes_.begin(), a.cubes_.end()),
               std::vector<UVec<3>>(b.cubes_.begin(), b.cubes_.end()));
+    std::vector<UVec<3>> plain;
+    UVec<3> cube;
+    for (cube[0] = 0; cube[0] + 1 < c.nPlane; ++cube[0])
+      for (cube[1] = 0; cube[1] + 1 < c.nPlane; ++cube[1]) {
+        // The upper corner (cube[0] + 1, cube[1] + 1) on or below the anti-diagonal.
+        if (c.shape == Shape::Triangular && cube[0] + cube[1] + 3 > c.nPlane) continue;
+        for (cube[2] = 0; cube[2] + 1 < c.nSpeeds; ++cube[2]) {
+          VecMat::FixedVector<double, 2> const* corners[8];
+          gather_corners<3>(b.gridMap(), cube, corners);
+          if (all_components_change_sign<2, 8>(corners)) plain.push_back(cube);
+        }
+      }
+    EXPECT_EQ(std::vector<UVec<3>>(a.cubes_.begin(), a.cubes_.end()), plain);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "riemann/contour/SignChanges.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -199,6 +201,38 @@ struct Box {
       if (!std::isfinite(lo[d]) || !std::isfinite(hi[d])) return false;
     return !empty;
   }
+  // The smallest box holding this one and another.
+  void add(Box const& other) {
+    if (other.empty) return;
+    add(other.lo);
+    add(other.hi);
+  }
+};
+
+// 3-D: the bounds are asked first for groups of groupBlocks^3 blocks (16^3
+// cubes). A curve and its extension cross few of the groups, and a group
+// whose bounds keep a component's sign rules out all its blocks at once: the
+// values of the group's nodes lie within its bounds, as those of each
+// block's nodes lie within the block's. Only the blocks of the other groups
+// are bounded one by one.
+constexpr unsigned long groupBlocks = 4;
+
+// The blocks of each tile of the state plane (a column of blocks along the
+// last axis) that the scan reads, ascending: the blocks of tile t are
+// blocks[first[t]] .. blocks[first[t + 1] - 1].
+struct TileColumns {
+  std::vector<std::size_t> first;
+  std::vector<unsigned long> blocks;
+  // From the skip flags of every block (tile-major, last axis fastest).
+  TileColumns(std::vector<char> const& skipped, std::size_t tiles, unsigned long perTile) : first(tiles + 1, 0) {
+    for (std::size_t t = 0; t < tiles; ++t) {
+      char const* const flags = skipped.data() + t * perTile;
+      for (unsigned long b = 0; b < perTile; ++b)
+        if (!flags[b]) blocks.push_back(b);
+      first[t + 1] = blocks.size();
+    }
+  }
+  std::size_t size() const { return blocks.size(); }
 };
 
 }  // namespace
@@ -253,35 +287,71 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
         !expression_.bound(lo, hi, tiles.front().lo, tiles.front().hi, slabs.front().lo, slabs.front().hi))
       return false;
     ruledOut_.assign(blocks[0] * blocks[1] * blocks[2], 0);
-    for (unsigned long b01 = 0; b01 < blocks[0] * blocks[1]; ++b01)
-      for (unsigned long b2 = 0; b2 < blocks[2]; ++b2) {
-        Box<K> const& tile = tiles[b01];
-        Box<L> const& slab = slabs[b2];
-        char& out = ruledOut_[b01 * blocks[2] + b2];
-        // A tile without nodes the scan reads holds no cube of the scan.
-        if (tile.empty) {
-          out = 1;
-          continue;
+    // Whether the bounds over boxes of the two factors keep a component's
+    // sign.
+    // The boxes that may be bounded: finite ones (asked once per box).
+    std::vector<char> tileFinite(tiles.size()), slabFinite(slabs.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) tileFinite[t] = tiles[t].finite();
+    for (std::size_t b2 = 0; b2 < slabs.size(); ++b2) slabFinite[b2] = slabs[b2].finite();
+    auto const keepsSign = [&](Box<K> const& tile, bool tileOk, Box<L> const& slab, bool slabOk) {
+      if (!tileOk || !slabOk || !expression_.bound(lo, hi, tile.lo, tile.hi, slab.lo, slab.hi)) return false;
+      for (std::size_t m = 0; m < 2; ++m)
+        if (lo[m] > 0 || hi[m] < 0) return true;
+      return false;
+    };
+    // The groups (see groupBlocks): the hulls of their tiles and slabs.
+    auto const groupRange = [&](unsigned long g, std::size_t axis) {
+      return std::pair<unsigned long, unsigned long>{g * groupBlocks, std::min(g * groupBlocks + groupBlocks, blocks[axis])};
+    };
+    unsigned long const groups[3] = {(blocks[0] + groupBlocks - 1) / groupBlocks,
+                                     (blocks[1] + groupBlocks - 1) / groupBlocks,
+                                     (blocks[2] + groupBlocks - 1) / groupBlocks};
+    std::vector<Box<L>> groupSlabs(groups[2]);
+    for (unsigned long g2 = 0; g2 < groups[2]; ++g2) {
+      auto const [c0, c1] = groupRange(g2, 2);
+      for (unsigned long b2 = c0; b2 < c1; ++b2) groupSlabs[g2].add(slabs[b2]);
+    }
+    for (unsigned long g0 = 0; g0 < groups[0]; ++g0)
+      for (unsigned long g1 = 0; g1 < groups[1]; ++g1) {
+        auto const [a0, a1] = groupRange(g0, 0);
+        auto const [c0, c1] = groupRange(g1, 1);
+        Box<K> groupTile;
+        for (unsigned long b0 = a0; b0 < a1; ++b0)
+          for (unsigned long b1 = c0; b1 < c1; ++b1) groupTile.add(tiles[b0 * blocks[1] + b1]);
+        bool const groupTileFinite = groupTile.finite();
+        for (unsigned long g2 = 0; g2 < groups[2]; ++g2) {
+          auto const [s0, s1] = groupRange(g2, 2);
+          // An empty group tile: every tile of it is empty.
+          bool const all = groupTile.empty || keepsSign(groupTile, groupTileFinite, groupSlabs[g2],
+                                                        groupSlabs[g2].finite());
+          for (unsigned long b0 = a0; b0 < a1; ++b0)
+            for (unsigned long b1 = c0; b1 < c1; ++b1) {
+              std::size_t const t = b0 * blocks[1] + b1;
+              char* const out = ruledOut_.data() + t * blocks[2];
+              for (unsigned long b2 = s0; b2 < s1; ++b2)
+                // A tile without nodes the scan reads holds no cube of the
+                // scan.
+                out[b2] = all || tiles[t].empty || keepsSign(tiles[t], tileFinite[t], slabs[b2], slabFinite[b2]);
+            }
         }
-        if (!tile.finite() || !slab.finite() || !expression_.bound(lo, hi, tile.lo, tile.hi, slab.lo, slab.hi))
-          continue;
-        for (std::size_t m = 0; m < 2; ++m)
-          if (lo[m] > 0 || hi[m] < 0) out = 1;
       }
-    // The slabs of each tile whose blocks are left in, ascending.
-    std::vector<std::vector<unsigned long>> liveSlabs(blocks[0] * blocks[1]);
+    // The blocks of each tile that are left in, as bits (block b2 of tile t
+    // is bit b2 % 64 of word t words + b2 / 64).
+    std::size_t const words = (blocks[2] + 63) / 64;
+    std::vector<std::uint64_t> liveBits(blocks[0] * blocks[1] * words, 0);
     std::size_t live = 0;
-    for (unsigned long b01 = 0; b01 < blocks[0] * blocks[1]; ++b01)
+    for (std::size_t t = 0; t < blocks[0] * blocks[1]; ++t)
       for (unsigned long b2 = 0; b2 < blocks[2]; ++b2)
-        if (!ruledOut_[b01 * blocks[2] + b2]) {
-          liveSlabs[b01].push_back(b2);
+        if (!ruledOut_[t * blocks[2] + b2]) {
+          liveBits[t * words + b2 / 64] |= std::uint64_t(1) << (b2 % 64);
           ++live;
         }
     // The nodes of the blocks left in, row by row of the first axis: the
     // expression as GridMap::fill evaluates it, so the values are the same.
-    // Some tens of nanoseconds a node, for the (blockCubes + 1)^3 nodes of
-    // each block left in, shared out over the rows.
-    double const rowCost = 30.0 * double(live) * std::pow(double(blockCubes + 1), 3) / double(n[0]);
+    // Some ten nanoseconds a node, for the (blockCubes + 1)^3 nodes of each
+    // block left in, shared out over the rows.
+    double const rowCost = 10.0 * double(live) * std::pow(double(blockCubes + 1), 3) / double(n[0]);
+    auto const* const speeds = &right.value(VecMat::FixedVector<unsigned long, 1>(0ul));
     ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long row) {
       VecMat::FixedVector<unsigned long, 3> node;
       node[0] = static_cast<unsigned long>(row);
@@ -290,31 +360,60 @@ bool SignChanges<N, M, K, L>::fillWithinBounds(FilledGridMap<N - M, K> const& le
       unsigned long const J = leftTri ? bounded(n[1], node[0]) : n[1];
       VecMat::FixedVector<unsigned long, 2> a;
       a[0] = node[0];
-      VecMat::FixedVector<unsigned long, 1> b;
-      std::vector<unsigned long> slabsHere;
-      for (node[1] = 0; node[1] < J; ++node[1]) {
+      // Per block b1 of the second axis, the blocks left in of the tiles
+      // (b0, b1) that hold row i; per node (i, j), those of its tiles.
+      std::vector<std::uint64_t> rowBits(blocks[1] * words, 0), here(words);
+      for (int r = 0; r < nRowBlocks; ++r)
+        for (std::size_t w = 0; w < blocks[1] * words; ++w) rowBits[w] |= liveBits[rowBlocks[r] * blocks[1] * words + w];
+      // The blocks left in around node (i, j): false when there are none.
+      auto const blocksHere = [&](unsigned long j) {
         unsigned long columnBlocks[2];
-        int const nColumnBlocks = blocksOfNode(node[1], blocks[1], columnBlocks);
-        slabsHere.clear();
-        for (int r = 0; r < nRowBlocks; ++r)
-          for (int c = 0; c < nColumnBlocks; ++c) {
-            auto const& live = liveSlabs[rowBlocks[r] * blocks[1] + columnBlocks[c]];
-            slabsHere.insert(slabsHere.end(), live.begin(), live.end());
+        int const nColumnBlocks = blocksOfNode(j, blocks[1], columnBlocks);
+        std::uint64_t any = 0;
+        for (std::size_t w = 0; w < words; ++w) {
+          here[w] = 0;
+          for (int c = 0; c < nColumnBlocks; ++c) here[w] |= rowBits[columnBlocks[c] * words + w];
+          any |= here[w];
+        }
+        return any != 0;
+      };
+      // The product nodes of a row lie far apart in storage (one line of
+      // the parameter axis per node of the plane), and a curve's band
+      // touches a few lines of each: their cache lines are asked for first,
+      // all of them, so that the memory fetches them together instead of
+      // one line after the other while the values are computed.
+      node[2] = 0;
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        if (!blocksHere(node[1])) continue;
+        auto const* const out = &gridMap_.f(node);
+        for (std::size_t w = 0; w < words; ++w)
+          for (std::uint64_t bits = here[w]; bits; bits &= bits - 1) {
+            unsigned long const b2 = w * 64 + static_cast<unsigned long>(std::countr_zero(bits));
+            auto const [k0, k1] = nodeRange(b2, 2);
+            constexpr std::uintptr_t cacheLine = 64;
+            std::uintptr_t const last = reinterpret_cast<std::uintptr_t>(out + k1);
+            for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(out + k0) & ~(cacheLine - 1); at <= last;
+                 at += cacheLine)
+              __builtin_prefetch(reinterpret_cast<void const*>(at), 1);
           }
-        if (slabsHere.empty()) continue;
-        std::sort(slabsHere.begin(), slabsHere.end());
-        slabsHere.erase(std::unique(slabsHere.begin(), slabsHere.end()), slabsHere.end());
+      }
+      for (node[1] = 0; node[1] < J; ++node[1]) {
+        if (!blocksHere(node[1])) continue;
         a[1] = node[1];
         auto const& lv = left.value(a);
+        // The nodes (i, j, k) and those of the parameter axis lie one after
+        // the other in row-major storage.
+        node[2] = 0;
+        auto* const out = &gridMap_.f(node);
         unsigned long next = 0;  // the first node along the last axis not yet evaluated
-        for (unsigned long b2 : slabsHere) {
-          auto const [k0, k1] = nodeRange(b2, 2);
-          for (node[2] = std::max(k0, next); node[2] <= k1; ++node[2]) {
-            b[0] = node[2];
-            expression_.evaluate(gridMap_.f(node), lv, right.value(b));
+        // The blocks in ascending order, each node once.
+        for (std::size_t w = 0; w < words; ++w)
+          for (std::uint64_t bits = here[w]; bits; bits &= bits - 1) {
+            unsigned long const b2 = w * 64 + static_cast<unsigned long>(std::countr_zero(bits));
+            auto const [k0, k1] = nodeRange(b2, 2);
+            for (unsigned long k = std::max(k0, next); k <= k1; ++k) expression_.evaluate(out[k], lv, speeds[k]);
+            next = k1 + 1;
           }
-          next = k1 + 1;
-        }
       }
     });
     return true;
@@ -368,11 +467,21 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
     skipped.assign(blocks[0] * blocks[1] * blocks[2] * blocks[3], 0);
     blocksKeepingOneSign(gridMap_, blocks, leftTri, rightTri, skipped);
   }
+  // 3-D: the blocks of each tile of the state plane that the cube tests
+  // visit (the 4-D scan looks its blocks up one by one).
+  std::size_t const tiles = N == 3 ? blocks[0] * blocks[1] : 0;
+  TileColumns const columns(skipped, tiles, blocks[2]);
   double rowCost = 5.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   // Only the cubes of the blocks not skipped are tested.
   if (!skipped.empty())
     rowCost *= double(std::count(skipped.begin(), skipped.end(), 0)) / double(skipped.size());
+  // 3-D: the positions of a cube's corners in row-major storage relative to
+  // its first (corner c with the first axis fastest, as gather_corners).
+  std::size_t cornerOffsets[8] = {};
+  if constexpr (N == 3)
+    for (std::size_t c = 0; c < 8; ++c)
+      cornerOffsets[c] = (c & 1u) * n[1] * n[2] + ((c >> 1) & 1u) * n[2] + ((c >> 2) & 1u);
   ParallelLoop::run(1, static_cast<long>(n[0]), rowCost, [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
     Cube cube;
@@ -385,20 +494,26 @@ void SignChanges<N, M, K, L>::search_for_sign_changes() {
     unsigned long const J = leftTri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
     for (unsigned long j = 1; j < J; ++j) {
       cube[1] = j - 1;
-      for (unsigned long k = 1; k < n[2]; ++k) {
-        cube[2] = k - 1;
-        if constexpr (N == 3) {
-          unsigned long const b2 = cube[2] / blockCubes;
-          if (skipped[((cube[0] / blockCubes) * blocks[1] + cube[1] / blockCubes) * blocks[2] + b2]) {
-            // On to the first cube of the next block along the last axis.
-            k = (b2 + 1) * blockCubes;
-            continue;
+      if constexpr (N == 3) {
+        // The cubes of the blocks not skipped, ascending along the last
+        // axis: the cubes of the cube-by-cube scan, in its order.
+        std::size_t const t = (cube[0] / blockCubes) * blocks[1] + cube[1] / blockCubes;
+        if (columns.first[t] == columns.first[t + 1]) continue;
+        cube[2] = 0;
+        auto const* const line = &gridMap_.value(cube);
+        for (std::size_t c = columns.first[t]; c < columns.first[t + 1]; ++c) {
+          unsigned long const k0 = columns.blocks[c] * blockCubes;
+          unsigned long const k1 = std::min(k0 + blockCubes, n[2] - 1);
+          for (cube[2] = k0; cube[2] < k1; ++cube[2]) {
+            if (exclusion_.exclude(cube)) continue;
+            VecMat::FixedVector<double, 2> const* corners[8];
+            for (std::size_t v = 0; v < 8; ++v) corners[v] = line + cube[2] + cornerOffsets[v];
+            if (all_components_change_sign<2, 8>(corners)) record();
           }
-          if (exclusion_.exclude(cube)) continue;
-          VecMat::FixedVector<double, 2> const* corners[8];
-          gather_corners<3>(gridMap_, cube, corners);
-          if (all_components_change_sign<2, 8>(corners)) record();
-        } else {
+        }
+      } else {
+        for (unsigned long k = 1; k < n[2]; ++k) {
+          cube[2] = k - 1;
           unsigned long const Lmax = rightTri ? bounded(n[3], k) : n[3];
           std::size_t const blockLine =
               (((cube[0] / blockCubes) * blocks[1] + cube[1] / blockCubes) * blocks[2] + cube[2] / blockCubes) *

@@ -74,8 +74,11 @@ void FilledGridMap<N, M>::fill(Mapping<N, M> const& mapping) {
   if (outside) return;
   auto const n = grid_.n_points();
   // A mapping is a jet of the law or of an expression: some hundred
-  // nanoseconds.
-  double rowCost = 100.0;
+  // nanoseconds. The rows of a triangle shorten: a row holds half the nodes
+  // of a full one on average (a third in a tetrahedron). The mean row, so
+  // that a plane that costs less than a team (the 127 x 127 triangle of an
+  // extension, half a millisecond) stays on the calling thread.
+  double rowCost = tet ? 100.0 / 3.0 : tri ? 50.0 : 100.0;
   for (std::size_t k = 1; k < N; ++k) rowCost *= static_cast<double>(n[k]);
   ParallelLoop::run(0, static_cast<long>(n[0]), rowCost, [&](long i) {
     UVec node;
