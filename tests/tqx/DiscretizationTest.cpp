@@ -504,6 +504,82 @@ TEST(ParallelAssembly, AgreesWithSerialAssembly) {
   EXPECT_EQ(dynamic_cast<DiscretizationParallelized&>(*r.d).twisted != nullptr, T > 1);
 }
 
+// Two equations without constraint unknowns (blocks of two, the size the
+// fused loops unroll): G = (a + 0.1 a^2, b), F = (a^2/2 + a/2, a b + b).
+class PairPhysics : public PhysicsTQX {
+public:
+  void setPDEAndCstFunctions(PhysicsDataHolder& h, double* u, double&, double&, const double&, const double&,
+                             const unsigned long&) override {
+    const double a = u[0], b = u[1];
+    h.G[0] = a + 0.1 * a * a, h.G[1] = b;
+    h.F[0] = 0.5 * a * a + 0.5 * a, h.F[1] = a * b + b;
+  }
+  void jet(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, const double& x, const double& t,
+           const unsigned long& i) override {
+    setPDEAndCstFunctions(h, u, p, v, x, t, i);
+    const double a = u[0], b = u[1];
+    h.DG[0] = 1 + 0.2 * a, h.DG[1] = 0, h.DG[2] = 0, h.DG[3] = 1;
+    h.DF[0] = a + 0.5, h.DF[1] = 0, h.DF[2] = b, h.DF[3] = a + 1;
+    (void)uOld;
+  }
+};
+
+// The simulation's terms (accumulation and upwind flux, no constraint
+// unknowns) are assembled by a fused loop without a call per term; it must
+// write what the terms' own calls write, to the last bit: the right-hand
+// side, the left-hand side with and without the Jacobian, and every block.
+// A third term that adds nothing makes the discretisation call the terms.
+TEST(Discretization, FusedTermsWriteWhatTheTermsWrite) {
+  TestPhysics scalar(1, 0, 0.0);
+  PairPhysics pair;
+  for (const bool parallel : {false, true})
+    for (const unsigned long nEq : {1ul, 2ul}) {
+      PhysicsTQX& physics = nEq == 1 ? static_cast<PhysicsTQX&>(scalar) : pair;
+      const unsigned long N = 64, size = nEq * N;
+      auto assemble = [&](bool fused) {
+        const double dx = 1.0 / N, dt = 0.01, t = 0.3;
+        const std::vector<double> a(nEq, 1.0), b(nEq, 0.0), c(nEq, -0.2);
+        PDE_RobinBC_FO_L left(nEq, 0, dx, a, b, c, 1.0);
+        NoBoundaryCondition right;
+        std::vector<Bdry*> ends{&left, &right, nullptr, nullptr, nullptr};
+        std::unique_ptr<Discretization> d;
+        if (parallel)
+          d = std::make_unique<DiscretizationParallelized>(physics, ends, nEq, 0, N, dx, false, false);
+        else
+          d = std::make_unique<Discretization>(physics, ends, nEq, 0, N, dx, false, false);
+        Accumulation accumulation;
+        Flux_UpWind flux(0.5);
+        PDEMember nothing(0.0, "nothing");
+        PDEMemberConfig terms;
+        terms.diffusion = terms.reaction = false;
+        if (fused)
+          d->setUpPDEMembers(terms);
+        else
+          d->setUpPDEMembers(std::vector<PDEMember*>{&accumulation, &flux, &nothing});
+        for (unsigned long i = 0; i < size; ++i) {
+          d->uOld[i] = 0.5 + 0.3 * std::sin(0.2 * static_cast<double>(i));
+          d->u[i] = d->uOld[i] + 0.02 * std::cos(0.37 * static_cast<double>(i));
+        }
+        d->DT(dt);
+        d->SetRHS(t);
+        d->SetJacAndLHS(t, t + dt);
+        NUBTS& s = d->linearSolver();
+        std::vector<double> all(d->rhs);
+        all.insert(all.end(), d->lhs, d->lhs + size);
+        all.insert(all.end(), s.D, s.D + s.nnN);
+        all.insert(all.end(), s.L, s.L + s.nmN1);
+        all.insert(all.end(), s.U, s.U + s.nmN1);
+        d->SetLHS(t, t + dt);
+        all.insert(all.end(), d->lhs, d->lhs + size);
+        return all;
+      };
+      const std::vector<double> fused = assemble(true), called = assemble(false);
+      ASSERT_EQ(fused.size(), called.size());
+      EXPECT_EQ(std::memcmp(fused.data(), called.data(), fused.size() * sizeof(double)), 0)
+          << nEq << " equations, parallel " << parallel;
+    }
+}
+
 // A Newton step of the parallel discretisation runs its assembly (and, with
 // uniform blocks, its partitioned solve) on whatever team is free: the new
 // iterate must be the same to the last bit on every team, so that a run's

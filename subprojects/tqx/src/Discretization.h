@@ -131,11 +131,24 @@ protected:
   void rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t);
   // With `withJacobian` false only the rows (the physics' values alone).
   void jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2, bool withJacobian = true);
+  // The same for the cells first .. last - 1 in order: with the fused terms
+  // (below) in one loop that writes what the terms' calls write, in the same
+  // order, bit for bit.
+  void rhsCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t);
+  void jacobianCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t2,
+                     bool withJacobian = true);
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
   void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
 
   unsigned long n, nn, nm;
+  // The terms of the simulation's scheme, an accumulation and an upwind
+  // flux alone on cells without constraint unknowns, whose per-cell work
+  // the fused loops of rhsCells and jacobianCells do without a call per
+  // term; null for any other terms.
+  const Accumulation* fusedAccumulation = nullptr;
+  const Flux_UpWind* fusedFlux = nullptr;
+  void chooseFusedTerms();
   std::vector<std::unique_ptr<PDEMember>> ownedMembers;
   std::vector<PDEMember*> members;
   PhysicsTQX* physics;
