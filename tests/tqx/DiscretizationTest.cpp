@@ -399,6 +399,42 @@ TEST(Newton, ReusedFactorsEndAtTheSchemesSolution) {
   }
 }
 
+// A step predicted from the last two levels starts closer to the new level
+// than the old level is (the solution moves smoothly: the extrapolation is
+// second-order close, the old level first-order), and it ends at the
+// scheme's solution to the same tolerances as Newton's method from the old
+// level: the residual at its end is at most tol1 times its first one, and
+// the two solutions differ by no more than the bound of
+// ReusedFactorsEndAtTheSchemesSolution.
+TEST(Newton, PredictedStepsStartCloserAndEndAtTheSchemesSolution) {
+  const double tol1 = 1e-9;
+  Problem a(1, 0, 200, Ends::periodic, config(true, true, false, false, 0.5));
+  Problem b(1, 0, 200, Ends::periodic, config(true, true, false, false, 0.5));
+  a.d->u = a.d->uOld;
+  b.d->u = b.d->uOld;
+  Newton predicted(*a.d, 500), full(*b.d, 500);
+  predicted.predict = predicted.reuseJacobian = true;
+  for (int step = 0; step < 6; ++step) {
+    const double t = 0.01 * step;
+    const std::vector<double> start = b.d->u;
+    ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
+    ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
+    if (step >= 1) {
+      EXPECT_LT(predicted.residualHistory.front(), 0.5 * full.residualHistory.front()) << step;
+    }
+    a.d->SetLHS(t, t + 0.01);
+    std::vector<double> r(a.n * a.N);
+    for (unsigned long i = 0; i < r.size(); ++i) r[i] = a.d->lhs[i] - a.d->rhs[i];
+    EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * predicted.residualHistory.front()) << step;
+    double firstCorrection = 0.0, gap = 0.0;
+    for (unsigned long i = 0; i < start.size(); ++i) {
+      firstCorrection = std::max(firstCorrection, std::fabs(b.d->u[i] - start[i]));
+      gap = std::max(gap, std::fabs(a.d->u[i] - b.d->u[i]));
+    }
+    EXPECT_LE(gap, 10 * tol1 * firstCorrection + 1e-15) << "step " << step;
+  }
+}
+
 // The norm that decides convergence: the largest absolute value at any
 // place of the vector (every length modulo the unrolling), and NaN for a
 // NaN anywhere, not only at the end: a norm that let a NaN pass would call

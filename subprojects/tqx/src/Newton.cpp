@@ -59,6 +59,41 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
   d.DT(dt);
   d.SetRHS(t);
 
+  const bool predicted = predict && levelsKnown && previousLevel.size() == size && previousDt > 0.0;
+  levelsKnown = false;
+  int result = 0;
+  if (predicted) {
+    const double ratio = dt / previousDt;
+    const double* before = previousLevel.data();
+    for (unsigned long i = 0; i < size; ++i) u[i] = uOld[i] + ratio * (uOld[i] - before[i]);
+    result = iterate(dt, t, tol1, tol2, true);
+    if (result != 1) {
+      std::copy(uOld, uOld + size, u);
+      residualHistory.clear();
+    }
+  }
+  if (result != 1) result = iterate(dt, t, tol1, tol2, false);
+  if (result != 1) return result;
+  if (predict) {
+    previousLevel.assign(uOld, uOld + size);
+    previousDt = dt;
+    levelsKnown = true;
+  }
+
+  if (d.withPressure) {
+    d.SetPressureMatrix(t, t + dt);
+    if (d.pressureLinearSolver()->Solve() != 1) {
+      std::cerr << "\tPressure System has not been solved\n";
+      return 0;
+    }
+  }
+  if (d.withVelocity) d.CalculateVelocity(t, t + dt);
+  return 1;
+}
+
+int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPrediction) {
+  Discretization& d = discretization;
+  const unsigned long n = d.unknownsPerCell();
   double ref = 1.0;
   jacobians = 0;
   // Whether the last correction came from old factors, and the residual
@@ -68,7 +103,7 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
   for (unsigned long k = 0;;) {
     // The residual alone where old factors may serve, else with a new
     // Jacobian.
-    bool onOldFactors = reuseJacobian && d.hasFactors();
+    bool onOldFactors = reuseJacobian && d.hasFactors() && !(fromPrediction && k == 0);
     auto residual = [&] {
       if (onOldFactors)
         d.SetLHS(t, t + dt);
@@ -91,7 +126,8 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
     // the first (which is then positive: a zero first residual converged).
     residualHistory.push_back(e);
     if (!std::isfinite(e)) {
-      std::cerr << "\tNewton Method has not converged: the residual is not finite\n";
+      if (!fromPrediction)
+        std::cerr << "\tNewton Method has not converged: the residual is not finite\n";
       return 0;
     }
     if (k == 0) ref = e;
@@ -105,13 +141,15 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
         ++totalJacobians;
       }
       if (status != 1) {
-        std::cerr << "\tNewton Method has not converged\n";
+        if (!fromPrediction)
+          std::cerr << "\tNewton Method has not converged\n";
         return 0;
       }
       correction = d.lhs;
       const double c = InfiniteNorm(correction, size);
       if (!std::isfinite(c)) {
-        std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
+        if (!fromPrediction)
+          std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
         return 0;
       }
       // |c| <= tol2 |u|, with the norm of u before the update; a correction
@@ -133,17 +171,7 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
       previous = e;
     }
     ++k;
-    if (converged) break;
+    if (converged) return 1;
     if (k > maxIterations) return -1;
   }
-
-  if (d.withPressure) {
-    d.SetPressureMatrix(t, t + dt);
-    if (d.pressureLinearSolver()->Solve() != 1) {
-      std::cerr << "\tPressure System has not been solved\n";
-      return 0;
-    }
-  }
-  if (d.withVelocity) d.CalculateVelocity(t, t + dt);
-  return 1;
 }
