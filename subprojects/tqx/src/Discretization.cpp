@@ -409,7 +409,7 @@ void Discretization::zeroJacobianCorners() {
 }
 
 void Discretization::SetRHS(const double& t) {
-  CalculatedV();
+  faceDifferences();
   std::fill(rhs.begin(), rhs.end(), 0.0);
   rhsEnds(holders[0], t, true);
   rhsCells(holders[0], 1, nCells - 1, t);
@@ -419,7 +419,7 @@ void Discretization::SetRHS(const double& t) {
 
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   factored = false;
-  CalculatedV();
+  faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   std::fill(solver->D, solver->D + nn * nCells, 0.0);
   std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
@@ -432,7 +432,7 @@ void Discretization::SetJacAndLHS(const double& t, const double& t2) {
 }
 
 void Discretization::SetLHS(const double& t, const double& t2) {
-  CalculatedV();
+  faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   jacobianEnds(holders[0], t2, true, false);
   jacobianCells(holders[0], 1, nCells - 1, t2, false);

@@ -95,7 +95,7 @@ public:
   double* p = nullptr;      // cell pressures (the pressure solver's solution), null without pressure
   std::vector<double> v;    // cell velocities
   std::vector<double> rhs;  // explicit part of the residual
-  std::vector<double> dV;   // face differences: dV_k = u_k - u_{k-1}, periodic
+  std::vector<double> dV;   // face differences: dV_k = u_k - u_{k-1}, periodic (not kept for fused terms)
   std::vector<double> uOld; // previous time level
   std::vector<double> K;    // per-cell coefficient of the pressure equation
   std::vector<double> scratch;
@@ -149,6 +149,11 @@ protected:
   const Accumulation* fusedAccumulation = nullptr;
   const Flux_UpWind* fusedFlux = nullptr;
   void chooseFusedTerms();
+  // CalculatedV where the terms read the face differences: the fused ones
+  // do not.
+  void faceDifferences() {
+    if (!fusedAccumulation) CalculatedV();
+  }
   std::vector<std::unique_ptr<PDEMember>> ownedMembers;
   std::vector<PDEMember*> members;
   PhysicsTQX* physics;

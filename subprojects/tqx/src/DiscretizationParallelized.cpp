@@ -142,7 +142,7 @@ void DiscretizationParallelized::SetRHS(const double& t) {
     Discretization::SetRHS(t);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   rhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
@@ -168,7 +168,7 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
     Discretization::SetJacAndLHS(t, t2);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   const unsigned long N = nCells;
   jacobianWork->phases(
       [&](unsigned long j) {
@@ -199,7 +199,7 @@ void DiscretizationParallelized::SetLHS(const double& t, const double& t2) {
     Discretization::SetLHS(t, t2);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   lhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];

@@ -155,6 +155,12 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;
+  // Blocks of two: the substitutions written out (Resolve), the same
+  // operations in the same order.
+  if (n == 2) {
+    Resolve(D, L, U, b);
+    return result;
+  }
   BlockForwardSubstitution(L, b, 0);
   BlockBackwardSubstitution(D, U, b, 0);
   return result;
