@@ -264,29 +264,32 @@ struct UpwindCells {
   Size size;
   double lambda, alpha, beta;
 
-  void rhs(const PhysicsDataHolder& h, double* rHere, double* rNext) const {
-    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * h.G[j];
+  void rhs(const double* G, const double* F, double* rHere, double* rNext) const {
+    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * G[j];
     for (unsigned long j = 0; j < size; ++j) {
-      rHere[j] -= beta * h.F[j];
-      rNext[j] += beta * h.F[j];
+      rHere[j] -= beta * F[j];
+      rNext[j] += beta * F[j];
     }
   }
-  void lhs(const PhysicsDataHolder& h, double* rHere, double* rNext) const {
-    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * h.G[j];
+  void lhs(const double* G, const double* F, double* rHere, double* rNext) const {
+    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * G[j];
     for (unsigned long j = 0; j < size; ++j) {
-      rHere[j] += alpha * h.F[j];
-      rNext[j] -= alpha * h.F[j];
+      rHere[j] += alpha * F[j];
+      rNext[j] -= alpha * F[j];
     }
   }
-  void jacobian(const PhysicsDataHolder& h, double* jHere, double* jLowNext) const {
+  void jacobian(const double* DG, const double* DF, double* jHere, double* jLowNext) const {
     const unsigned long blocks = size * size;
-    for (unsigned long m = 0; m < blocks; ++m) jHere[m] += lambda * h.DG[m];
+    for (unsigned long m = 0; m < blocks; ++m) jHere[m] += lambda * DG[m];
     for (unsigned long m = 0; m < blocks; ++m) {
-      jHere[m] += alpha * h.DF[m];
-      jLowNext[m] -= alpha * h.DF[m];
+      jHere[m] += alpha * DF[m];
+      jLowNext[m] -= alpha * DF[m];
     }
   }
 };
+
+// Cells evaluated per batch of the physics (the arrays on the stack).
+constexpr unsigned long BATCH_CELLS = 64;
 
 }  // namespace
 
@@ -295,19 +298,24 @@ void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigne
     for (unsigned long k = first; k < last; ++k) rhsCell(h, k, t);
     return;
   }
-  auto loop = [&](auto size) {
-    const UpwindCells<decltype(size)> terms{size, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
-    double* r = rhs.data();
+  const UpwindCells<unsigned long> general{n, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
+  double* r = rhs.data();
+  if (n != 2) {
     for (unsigned long k = first; k < last; ++k) {
       double pk = p ? p[k] : 0.0;
       physics->setPDEAndCstFunctions(h, uOld.data() + k * n, pk, v[k], x[k], t, k);
-      terms.rhs(h, row(r, k), row(r, k + 1));
+      general.rhs(h.G.data(), h.F.data(), row(r, k), row(r, k + 1));
     }
-  };
-  if (n == 2)
-    loop(std::integral_constant<unsigned long, 2>{});
-  else
-    loop(n);
+    return;
+  }
+  const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
+  double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS];
+  for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
+    const unsigned long count = std::min(BATCH_CELLS, last - k0);
+    physics->accumulationAndFlux(h, PhysicsTQX::Evaluation::oldLevel, uOld.data(), uOld.data(), p, v.data(),
+                                 x.data(), t, k0, count, G, F, nullptr, nullptr);
+    for (unsigned long j = 0; j < count; ++j) terms.rhs(G + 2 * j, F + 2 * j, row(r, k0 + j), row(r, k0 + j + 1));
+  }
 }
 
 void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t2,
@@ -316,24 +324,31 @@ void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, un
     for (unsigned long k = first; k < last; ++k) jacobianCell(h, k, t2, withJacobian);
     return;
   }
-  auto loop = [&](auto size) {
-    const UpwindCells<decltype(size)> terms{size, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
+  const UpwindCells<unsigned long> general{n, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
+  if (n != 2) {
     for (unsigned long k = first; k < last; ++k) {
       double pk = p ? p[k] : 0.0;
-      if (withJacobian) {
+      if (withJacobian)
         physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
-        terms.lhs(h, row(lhs, k), row(lhs, k + 1));
-        terms.jacobian(h, Dk(k), Lk(k));
-      } else {
+      else
         physics->values(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
-        terms.lhs(h, row(lhs, k), row(lhs, k + 1));
-      }
+      general.lhs(h.G.data(), h.F.data(), row(lhs, k), row(lhs, k + 1));
+      if (withJacobian) general.jacobian(h.DG.data(), h.DF.data(), Dk(k), Lk(k));
     }
-  };
-  if (n == 2)
-    loop(std::integral_constant<unsigned long, 2>{});
-  else
-    loop(n);
+    return;
+  }
+  const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
+  const PhysicsTQX::Evaluation e = withJacobian ? PhysicsTQX::Evaluation::jet : PhysicsTQX::Evaluation::values;
+  double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS], DG[4 * BATCH_CELLS], DF[4 * BATCH_CELLS];
+  for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
+    const unsigned long count = std::min(BATCH_CELLS, last - k0);
+    physics->accumulationAndFlux(h, e, u.data(), uOld.data(), p, v.data(), x.data(), t2, k0, count, G, F, DG, DF);
+    for (unsigned long j = 0; j < count; ++j) {
+      const unsigned long k = k0 + j;
+      terms.lhs(G + 2 * j, F + 2 * j, row(lhs, k), row(lhs, k + 1));
+      if (withJacobian) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k), Lk(k));
+    }
+  }
 }
 
 // The end cells: the terms that would reach outside the mesh go to the
