@@ -1,5 +1,7 @@
 #include "LU.h"
 
+#include "LUOfTwo.h"
+
 #include <cmath>
 #include <iostream>
 #include <type_traits>
@@ -7,51 +9,10 @@
 
 LU::LU(const unsigned long& n) : n(n), work(n) {}
 
-namespace {
-
-// LU::LUdecomposition of a 2 x 2 block, written out with the same
-// operations in the same order; false where the pivot was below tol.
-bool decompose2(double* A, unsigned long* perm, double tol, double& cond) {
-  perm[0] = 0;
-  perm[1] = 1;
-  if (std::fabs(A[2]) > std::fabs(A[0])) {
-    std::swap(perm[0], perm[1]);
-    std::swap(A[0], A[2]);
-    std::swap(A[1], A[3]);
-  }
-  const double d = A[0];
-  const bool small = -tol < d && d < tol;
-  const double inv = 1.0 / d;
-  cond = inv * cond;
-  A[2] = inv * A[2];
-  const double f = A[2];
-  A[3] -= A[1] * f;
-  return !small;
-}
-
-// LU::LUSolver_TransposeSystem for 2 x 2 blocks: the r rows of B, each with
-// the operations of the general loops in their order (X U = B, then Y L = X,
-// then the columns exchanged back).
-void solveTransposed2(const double* A, double* B, unsigned long r, const unsigned long* perm) {
-  const double inv0 = 1.0 / A[0], f01 = A[1], inv1 = 1.0 / A[3], f10 = A[2];
-  const bool exchange = perm[0] != 0;
-  for (unsigned long row = 0; row < r; ++row) {
-    double* b = B + 2 * row;
-    b[0] = inv0 * b[0];
-    b[1] -= f01 * b[0];
-    b[1] = inv1 * b[1];
-    b[0] -= f10 * b[1];
-    if (exchange) std::swap(b[0], b[1]);
-  }
-}
-
-}  // namespace
-
 int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, double& cond) {
   if (n == 2) {
-    if (decompose2(A, perm, tol, cond)) return 1;
-    std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "."
-              << std::endl;
+    if (LUOfTwo::decompose(A, perm, tol, cond)) return 1;
+    reportSmallPivot(tol);
     return 0;
   }
   for (unsigned long i = 0; i < n; ++i) perm[i] = i;
@@ -77,10 +38,12 @@ int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, doubl
       for (unsigned long l = i + 1; l < n; ++l) rowK[l] -= rowI[l] * f;
     }
   }
-  if (result == 0)
-    std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "."
-              << std::endl;
+  if (result == 0) reportSmallPivot(tol);
   return result;
+}
+
+void LU::reportSmallPivot(double tol) {
+  std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "." << std::endl;
 }
 
 namespace {
@@ -186,7 +149,7 @@ void LU::LUSolver(double* A, double* B, unsigned long c, unsigned long* perm) {
 
 void LU::LUSolver_TransposeSystem(double* A, double* B, unsigned long r, unsigned long* perm) {
   if (n == 0) return;
-  if (n == 2) return solveTransposed2(A, B, r, perm);
+  if (n == 2) return LUOfTwo::solveTransposed(A, B, r, perm);
   // X U = B, column by column from the left.
   for (unsigned long i = 0; i < n; ++i) {
     for (unsigned long k = i; k-- > 0;) {
