@@ -435,6 +435,36 @@ TEST(Newton, PredictedStepsStartCloserAndEndAtTheSchemesSolution) {
   }
 }
 
+// Ending a step on the estimate of its error from the contraction of two
+// corrections on the same factors saves residuals, and the solution stays
+// within the bound above of Newton's method's.
+TEST(Newton, AStepEndedOnTheEstimatedErrorStaysWithinTheBound) {
+  const double tol1 = 1e-9;
+  Problem a(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
+  Problem b(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
+  Problem c(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
+  a.d->u = a.d->uOld;
+  b.d->u = b.d->uOld;
+  c.d->u = c.d->uOld;
+  Newton estimated(*a.d, 500), full(*b.d, 500), predicted(*c.d, 500);
+  estimated.predict = estimated.reuseJacobian = estimated.estimateConvergence = true;
+  predicted.predict = predicted.reuseJacobian = true;
+  for (int step = 0; step < 6; ++step) {
+    const double t = 0.01 * step;
+    const std::vector<double> start = b.d->u;
+    ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
+    ASSERT_EQ(estimated.TimeStep(0.01, t, tol1, 0.0), 1);
+    ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
+    double firstCorrection = 0.0, gap = 0.0;
+    for (unsigned long i = 0; i < start.size(); ++i) {
+      firstCorrection = std::max(firstCorrection, std::fabs(b.d->u[i] - start[i]));
+      gap = std::max(gap, std::fabs(a.d->u[i] - b.d->u[i]));
+    }
+    EXPECT_LE(gap, 10 * tol1 * firstCorrection + 1e-15) << "step " << step;
+  }
+  EXPECT_LT(estimated.totalResiduals, predicted.totalResiduals);
+}
+
 // The norm that decides convergence: the largest absolute value at any
 // place of the vector (every length modulo the unrolling), and NaN for a
 // NaN anywhere, not only at the end: a norm that let a NaN pass would call

@@ -100,6 +100,10 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
   // norm that it started from.
   bool reusedLast = false;
   double previous = 0.0;
+  // The factorisations of this step, the one that gave the last
+  // correction, and the norms of the last and of the first correction.
+  unsigned long factorisations = 0, lastFactorisation = 0;
+  double lastCorrection = 0.0, firstCorrection = 0.0;
   for (unsigned long k = 0;;) {
     // The residual alone where old factors may serve, else with a new
     // Jacobian.
@@ -139,6 +143,7 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
       if (!onOldFactors) {
         ++jacobians;
         ++totalJacobians;
+        ++factorisations;
       }
       if (status != 1) {
         if (!fromPrediction)
@@ -167,6 +172,18 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
         return before;
       });
       converged = c <= tol2 * uNorm && (!onOldFactors || contracted);
+      // Two corrections in a row on the same factors show the contraction
+      // theta of the iteration; the error the update leaves is then below
+      // theta/(1 - theta) |c|, and the step ends once that is at most tol1
+      // times its first correction, the counterpart in the unknowns of the
+      // residual test, without assembling the residual again.
+      if (estimateConvergence && fullSteps && k > 0 && lastFactorisation == factorisations) {
+        const double theta = c / lastCorrection;
+        if (theta < 1.0 && theta / (1.0 - theta) * c <= tol1 * firstCorrection) converged = true;
+      }
+      if (k == 0) firstCorrection = c;
+      lastCorrection = c;
+      lastFactorisation = factorisations;
       reusedLast = onOldFactors;
       previous = e;
     }

@@ -70,6 +70,10 @@ public:
   // The first iterate predicted from the last two levels (see above); off:
   // the old level.
   bool predict = false;
+  // The step may end on an estimate of the error from the contraction of
+  // two corrections on the same factors (Newton.cpp), without the residual
+  // that would confirm it.
+  bool estimateConvergence = false;
   // The next step starts from its old level (the solution was changed).
   void forgetLevels() { levelsKnown = false; }
   // Iterations of the last step on a new Jacobian (factorisations).

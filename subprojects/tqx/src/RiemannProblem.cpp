@@ -372,6 +372,7 @@ bool RiemannProblem::load_dct() {
   newton->reuseJacobian = true;
   // Each step starts from the extrapolation of the last two levels.
   newton->predict = true;
+  newton->estimateConvergence = true;
   setInitialSolution();
   discretization->setUpPDEMembers(pdeConfig);
   if (!discretization->SetInitialPressureAndVelocity()) {
