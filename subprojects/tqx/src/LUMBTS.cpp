@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "BlockProducts.h"
 #include "BlockRowScale.h"
 #include "LUOfTwo.h"
 
@@ -119,7 +120,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
     cond = BlockRowScale::worse(cond, BlockRowScale::worstRatioOfSize(Dk, pk, norms.data() + k * 2, Two{}));
     if (k + 1 == N) break;
     LUOfTwo::solveTransposed(Dk, L + k * 4, 2, pk);
-    if (!LUOfTwo::zero(U + k * 4)) LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
+    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
   }
   return verdict(ok);
 }
@@ -152,7 +153,7 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   for (unsigned long k = 0; k + 1 < N; ++k) LUOfTwo::subtractProduct(b + (k + 1) * 2, L + k * 4, b + k * 2);
   LUOfTwo::solveFactored(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
   for (unsigned long k = N - 1; k-- > 0;) {
-    if (!LUOfTwo::zero(U + k * 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
+    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
     LUOfTwo::solveFactored(D + k * 4, b + k * 2, pivots.data() + k * 2);
   }
 }

@@ -55,9 +55,6 @@ inline void solveFactored(const double* A, double* v, const unsigned long* perm)
   v[0] = (1.0 / A[0]) * v[0];
 }
 
-// Whether every entry of the block is zero.
-inline bool zero(const double* A) { return A[0] == 0.0 && A[1] == 0.0 && A[2] == 0.0 && A[3] == 0.0; }
-
 // y -= A v, as LUMBTS's product with the factor -1.
 inline void subtractProduct(double* y, const double* A, const double* v) {
   double sum = 0.0;
