@@ -20,6 +20,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -399,70 +400,63 @@ TEST(Newton, ReusedFactorsEndAtTheSchemesSolution) {
   }
 }
 
-// A step predicted from the last two levels starts closer to the new level
-// than the old level is (the solution moves smoothly: the extrapolation is
-// second-order close, the old level first-order), and it ends at the
-// scheme's solution to the same tolerances as Newton's method from the old
-// level: the residual at its end is at most tol1 times its first one, and
-// the two solutions differ by no more than the bound of
-// ReusedFactorsEndAtTheSchemesSolution.
-TEST(Newton, PredictedStepsStartCloserAndEndAtTheSchemesSolution) {
-  const double tol1 = 1e-9;
-  Problem a(1, 0, 200, Ends::periodic, config(true, true, false, false, 0.5));
-  Problem b(1, 0, 200, Ends::periodic, config(true, true, false, false, 0.5));
-  a.d->u = a.d->uOld;
-  b.d->u = b.d->uOld;
-  Newton predicted(*a.d, 500), full(*b.d, 500);
-  predicted.predict = predicted.reuseJacobian = true;
-  for (int step = 0; step < 6; ++step) {
-    const double t = 0.01 * step;
-    const std::vector<double> start = b.d->u;
-    ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
-    ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
-    if (step >= 1) {
-      EXPECT_LT(predicted.residualHistory.front(), 0.5 * full.residualHistory.front()) << step;
-    }
-    a.d->SetLHS(t, t + 0.01);
-    std::vector<double> r(a.n * a.N);
-    for (unsigned long i = 0; i < r.size(); ++i) r[i] = a.d->lhs[i] - a.d->rhs[i];
-    EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * predicted.residualHistory.front()) << step;
-    double firstCorrection = 0.0, gap = 0.0;
-    for (unsigned long i = 0; i < start.size(); ++i) {
-      firstCorrection = std::max(firstCorrection, std::fabs(b.d->u[i] - start[i]));
-      gap = std::max(gap, std::fabs(a.d->u[i] - b.d->u[i]));
-    }
-    EXPECT_LE(gap, 10 * tol1 * firstCorrection + 1e-15) << "step " << step;
+// The bound of ReusedFactorsEndAtTheSchemesSolution on the difference of
+// the iterate of `other` from Newton's, whose step started from `start`.
+::testing::AssertionResult withinNewtonsBound(const Problem& other, const Problem& newton,
+                                              const std::vector<double>& start, double tol1) {
+  double firstCorrection = 0.0, gap = 0.0;
+  for (unsigned long i = 0; i < start.size(); ++i) {
+    firstCorrection = std::max(firstCorrection, std::fabs(newton.d->u[i] - start[i]));
+    gap = std::max(gap, std::fabs(other.d->u[i] - newton.d->u[i]));
   }
+  if (gap <= 10 * tol1 * firstCorrection + 1e-15) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "gap " << gap << " above " << 10 * tol1 * firstCorrection;
 }
 
-// Ending a step on the estimate of its error from the contraction of two
-// corrections on the same factors saves residuals, and the solution stays
-// within the bound above of Newton's method's.
-TEST(Newton, AStepEndedOnTheEstimatedErrorStaysWithinTheBound) {
+// A step predicted from the last two levels starts closer to the new level
+// than the old level is where the solution moves smoothly (periodic ends: the
+// extrapolation is second-order close, the old level first-order; the
+// boundary layer that the Robin ends form at the start is no such motion),
+// and it ends at the scheme's solution to the same tolerances as Newton's
+// method from the old level: the residual at its end is at most tol1 times
+// its first one, and the two solutions differ by no more than the bound of
+// ReusedFactorsEndAtTheSchemesSolution. Ending a step on the estimate of its
+// error from the contraction of two corrections on the same factors (which
+// the cyclic solver of periodic ends does not keep) saves residuals and
+// stays within the same bound.
+TEST(Newton, PredictedStepsEndAtTheSchemesSolution) {
   const double tol1 = 1e-9;
-  Problem a(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
-  Problem b(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
-  Problem c(1, 0, 200, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
-  a.d->u = a.d->uOld;
-  b.d->u = b.d->uOld;
-  c.d->u = c.d->uOld;
-  Newton estimated(*a.d, 500), full(*b.d, 500), predicted(*c.d, 500);
-  estimated.predict = estimated.reuseJacobian = estimated.estimateConvergence = true;
-  predicted.predict = predicted.reuseJacobian = true;
-  for (int step = 0; step < 6; ++step) {
-    const double t = 0.01 * step;
-    const std::vector<double> start = b.d->u;
-    ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
-    ASSERT_EQ(estimated.TimeStep(0.01, t, tol1, 0.0), 1);
-    ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
-    double firstCorrection = 0.0, gap = 0.0;
-    for (unsigned long i = 0; i < start.size(); ++i) {
-      firstCorrection = std::max(firstCorrection, std::fabs(b.d->u[i] - start[i]));
-      gap = std::max(gap, std::fabs(a.d->u[i] - b.d->u[i]));
+  for (const Ends ends : {Ends::periodic, Ends::robinFirstOrder}) {
+    // Full Newton, predicted steps, predicted steps ended on the estimate.
+    std::array<std::unique_ptr<Problem>, 3> p;
+    for (auto& q : p) {
+      q = std::make_unique<Problem>(1, 0, 200, ends, config(true, true, false, false, 0.5));
+      q->d->u = q->d->uOld;
     }
-    EXPECT_LE(gap, 10 * tol1 * firstCorrection + 1e-15) << "step " << step;
+    Newton full(*p[0]->d, 500), predicted(*p[1]->d, 500), estimated(*p[2]->d, 500);
+    predicted.predict = predicted.reuseJacobian = true;
+    estimated.predict = estimated.reuseJacobian = estimated.estimateConvergence = true;
+    for (int step = 0; step < 6; ++step) {
+      const double t = 0.01 * step;
+      const std::vector<double> start = p[0]->d->u;
+      ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
+      ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
+      ASSERT_EQ(estimated.TimeStep(0.01, t, tol1, 0.0), 1);
+      if (ends == Ends::periodic && step >= 1) {
+        EXPECT_LT(predicted.residualHistory.front(), 0.5 * full.residualHistory.front()) << step;
+      }
+      Problem& a = *p[1];
+      a.d->SetLHS(t, t + 0.01);
+      std::vector<double> r(a.n * a.N);
+      for (unsigned long i = 0; i < r.size(); ++i) r[i] = a.d->lhs[i] - a.d->rhs[i];
+      EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * predicted.residualHistory.front()) << step;
+      EXPECT_TRUE(withinNewtonsBound(*p[1], *p[0], start, tol1)) << "predicted, step " << step;
+      EXPECT_TRUE(withinNewtonsBound(*p[2], *p[0], start, tol1)) << "estimated, step " << step;
+    }
+    if (ends == Ends::robinFirstOrder) {
+      EXPECT_LT(estimated.totalResiduals, predicted.totalResiduals);
+    }
   }
-  EXPECT_LT(estimated.totalResiduals, predicted.totalResiduals);
 }
 
 // The norm that decides convergence: the largest absolute value at any
