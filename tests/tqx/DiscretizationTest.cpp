@@ -459,6 +459,34 @@ TEST(Newton, PredictedStepsEndAtTheSchemesSolution) {
   }
 }
 
+// A prediction that leaves the states where the physics is finite (here
+// the extrapolation from a level the step does not continue: the solution
+// was changed between the steps) fails, and the step is taken again from
+// its old level, quietly: the step succeeds, nothing is reported, and it
+// ends at the scheme's solution from that level.
+TEST(Newton, AFailedPredictionIsTakenAgainFromTheOldLevel) {
+  const double tol1 = 1e-10;
+  Problem p(1, 0, 40, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
+  p.d->u = p.d->uOld;
+  Newton newton(*p.d, 500);
+  newton.predict = newton.reuseJacobian = true;
+  ASSERT_EQ(newton.TimeStep(0.01, 0.0, tol1, 0.0), 1);
+  // Raised by 0.1: the extrapolation adds another 0.1 and more.
+  double highest = 0.0;
+  for (double& v : p.d->u) highest = std::max(highest, v += 0.1);
+  p.physics.nanAbove = highest + 0.05;
+  testing::internal::CaptureStderr();
+  const std::vector<double> level = p.d->u;
+  ASSERT_EQ(newton.TimeStep(0.01, 0.01, tol1, 0.0), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(p.d->uOld == level);
+  for (double v : p.d->u) EXPECT_LT(v, p.physics.nanAbove);
+  p.d->SetLHS(0.01, 0.02);
+  std::vector<double> r(p.n * p.N);
+  for (unsigned long i = 0; i < r.size(); ++i) r[i] = p.d->lhs[i] - p.d->rhs[i];
+  EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * newton.residualHistory.front());
+}
+
 // The norm that decides convergence: the largest absolute value at any
 // place of the vector (every length modulo the unrolling), and NaN for a
 // NaN anywhere, not only at the end: a norm that let a NaN pass would call
