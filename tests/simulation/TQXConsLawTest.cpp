@@ -100,3 +100,41 @@ TEST(TQXConsLaw, HolderHoldsTheLawAndItsDerivatives) {
     for (double r : h.DR) EXPECT_EQ(r, 0.0);
   }
 }
+
+// The batch of cells that the fused terms of the solver ask for holds, cell
+// by cell, what the holder holds after the single evaluation it stands for,
+// to the last bit.
+TEST(TQXConsLaw, ABatchOfCellsHoldsWhatTheHolderHolds) {
+  VaryingViscosityLaw const law;
+  double const eps = 0.25;
+  TQXConsLaw physics(law, &eps);
+  double states[6] = {0.3, 0.7, -0.4, 1.2, 0.9, -0.1}, old[6] = {0, 0, 0, 0, 0, 0};
+  double v[3] = {0, 0, 0}, x[3] = {0, 0.1, 0.2};
+  using E = PhysicsTQX::Evaluation;
+  for (E e : {E::oldLevel, E::values, E::jet}) {
+    double G[6], F[6], DG[12], DF[12];
+    PhysicsDataHolder batch;
+    batch.allocate(2, 0);
+    physics.accumulationAndFlux(batch, e, states, old, nullptr, v, x, 0.0, 0, 3, G, F, DG, DF);
+    for (unsigned long k = 0; k < 3; ++k) {
+      PhysicsDataHolder h;
+      h.allocate(2, 0);
+      double p = 0;
+      if (e == E::oldLevel)
+        physics.setPDEAndCstFunctions(h, states + 2 * k, p, v[k], x[k], 0.0, k);
+      else if (e == E::values)
+        physics.values(h, states + 2 * k, old + 2 * k, p, v[k], x[k], 0.0, k);
+      else
+        physics.jet(h, states + 2 * k, old + 2 * k, p, v[k], x[k], 0.0, k);
+      for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(G[2 * k + r], h.G[r]) << k;
+        EXPECT_EQ(F[2 * k + r], h.F[r]) << k;
+      }
+      if (e == E::jet)
+        for (int m = 0; m < 4; ++m) {
+          EXPECT_EQ(DG[4 * k + m], h.DG[m]) << k;
+          EXPECT_EQ(DF[4 * k + m], h.DF[m]) << k;
+        }
+    }
+  }
+}

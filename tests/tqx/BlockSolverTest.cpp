@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -513,6 +514,37 @@ TEST(BlockLU, ResolveSolvesANewRightHandSideWithTheFactors) {
   // The solvers with corner blocks keep no factors to solve again with.
   EXPECT_FALSE(NUBCS(2, 2, 10, 1e-16, 1000.0).keepsFactors());
   EXPECT_FALSE(NUSBTS(2, 2, 10, 1e-16, 1000.0).keepsFactors());
+}
+
+// Upper blocks that vanish (the upwind flux couples no cell to the one on
+// its right) are skipped in the eliminations and the backward substitutions
+// of the serial and the partitioned solver (with the right spikes they
+// start); the system is still solved, and a non-finite entry of the
+// right-hand side still makes the solution non-finite, so that the Newton
+// step sees it.
+TEST(BlockLU, VanishingUpperBlocksAreSkippedAndANonFiniteEntryStillShows) {
+  for (const bool partitioned : {false, true})
+    for (const bool allZero : {false, true}) {
+      const unsigned long N = 23;
+      BlockSystem sys(2, 2, N, Corners::none, 170);
+      for (unsigned long k = 0; k + 1 < N; ++k)
+        if (allZero || k % 3 != 1) std::fill(sys.U.begin() + 4 * k, sys.U.begin() + 4 * (k + 1), 0.0);
+      NUBTS serial(2, 2, N, 1e-16, 1000.0);
+      std::copy(sys.D.begin(), sys.D.end(), serial.D);
+      std::copy(sys.L.begin(), sys.L.end(), serial.L);
+      std::copy(sys.U.begin(), sys.U.end(), serial.U);
+      std::copy(sys.b.begin(), sys.b.end(), serial.x);
+      CDMBTS split(serial.D, serial.L, serial.U, serial.x, N, 2, 4, 2);
+      ASSERT_EQ(partitioned ? split.Solve() : serial.Solve(), 1);
+      EXPECT_LT(relativeDifference(serial.x, sys.referenceSolution()), accuracy) << partitioned << allZero;
+      std::vector<double> b = sys.b;
+      b[2 * (N - 3)] = std::numeric_limits<double>::quiet_NaN();
+      std::copy(b.begin(), b.end(), serial.x);
+      ASSERT_EQ(partitioned ? split.Resolve() : serial.Resolve(), 1);
+      bool finite = true;
+      for (unsigned long i = 0; i < 2 * N; ++i) finite = finite && std::isfinite(serial.x[i]);
+      EXPECT_FALSE(finite) << partitioned << allZero;
+    }
 }
 
 TEST(Partitioned, CDMNUBTSGivesTheSerialAnswer) {

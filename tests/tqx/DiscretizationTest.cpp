@@ -20,6 +20,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -399,6 +400,93 @@ TEST(Newton, ReusedFactorsEndAtTheSchemesSolution) {
   }
 }
 
+// The bound of ReusedFactorsEndAtTheSchemesSolution on the difference of
+// the iterate of `other` from Newton's, whose step started from `start`.
+::testing::AssertionResult withinNewtonsBound(const Problem& other, const Problem& newton,
+                                              const std::vector<double>& start, double tol1) {
+  double firstCorrection = 0.0, gap = 0.0;
+  for (unsigned long i = 0; i < start.size(); ++i) {
+    firstCorrection = std::max(firstCorrection, std::fabs(newton.d->u[i] - start[i]));
+    gap = std::max(gap, std::fabs(other.d->u[i] - newton.d->u[i]));
+  }
+  if (gap <= 10 * tol1 * firstCorrection + 1e-15) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "gap " << gap << " above " << 10 * tol1 * firstCorrection;
+}
+
+// A step predicted from the last two levels starts closer to the new level
+// than the old level is where the solution moves smoothly (periodic ends: the
+// extrapolation is second-order close, the old level first-order; the
+// boundary layer that the Robin ends form at the start is no such motion),
+// and it ends at the scheme's solution to the same tolerances as Newton's
+// method from the old level: the residual at its end is at most tol1 times
+// its first one, and the two solutions differ by no more than the bound of
+// ReusedFactorsEndAtTheSchemesSolution. Ending a step on the estimate of its
+// error from the contraction of two corrections on the same factors (which
+// the cyclic solver of periodic ends does not keep) saves residuals and
+// stays within the same bound.
+TEST(Newton, PredictedStepsEndAtTheSchemesSolution) {
+  const double tol1 = 1e-9;
+  for (const Ends ends : {Ends::periodic, Ends::robinFirstOrder}) {
+    // Full Newton, predicted steps, predicted steps ended on the estimate.
+    std::array<std::unique_ptr<Problem>, 3> p;
+    for (auto& q : p) {
+      q = std::make_unique<Problem>(1, 0, 200, ends, config(true, true, false, false, 0.5));
+      q->d->u = q->d->uOld;
+    }
+    Newton full(*p[0]->d, 500), predicted(*p[1]->d, 500), estimated(*p[2]->d, 500);
+    predicted.predict = predicted.reuseJacobian = true;
+    estimated.predict = estimated.reuseJacobian = estimated.estimateConvergence = true;
+    for (int step = 0; step < 6; ++step) {
+      const double t = 0.01 * step;
+      const std::vector<double> start = p[0]->d->u;
+      ASSERT_EQ(full.TimeStep(0.01, t, tol1, 0.0), 1);
+      ASSERT_EQ(predicted.TimeStep(0.01, t, tol1, 0.0), 1);
+      ASSERT_EQ(estimated.TimeStep(0.01, t, tol1, 0.0), 1);
+      if (ends == Ends::periodic && step >= 1) {
+        EXPECT_LT(predicted.residualHistory.front(), 0.5 * full.residualHistory.front()) << step;
+      }
+      Problem& a = *p[1];
+      a.d->SetLHS(t, t + 0.01);
+      std::vector<double> r(a.n * a.N);
+      for (unsigned long i = 0; i < r.size(); ++i) r[i] = a.d->lhs[i] - a.d->rhs[i];
+      EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * predicted.residualHistory.front()) << step;
+      EXPECT_TRUE(withinNewtonsBound(*p[1], *p[0], start, tol1)) << "predicted, step " << step;
+      EXPECT_TRUE(withinNewtonsBound(*p[2], *p[0], start, tol1)) << "estimated, step " << step;
+    }
+    if (ends == Ends::robinFirstOrder) {
+      EXPECT_LT(estimated.totalResiduals, predicted.totalResiduals);
+    }
+  }
+}
+
+// A prediction that leaves the states where the physics is finite (here
+// the extrapolation from a level the step does not continue: the solution
+// was changed between the steps) fails, and the step is taken again from
+// its old level, quietly: the step succeeds, nothing is reported, and it
+// ends at the scheme's solution from that level.
+TEST(Newton, AFailedPredictionIsTakenAgainFromTheOldLevel) {
+  const double tol1 = 1e-10;
+  Problem p(1, 0, 40, Ends::robinFirstOrder, config(true, true, false, false, 0.5));
+  p.d->u = p.d->uOld;
+  Newton newton(*p.d, 500);
+  newton.predict = newton.reuseJacobian = true;
+  ASSERT_EQ(newton.TimeStep(0.01, 0.0, tol1, 0.0), 1);
+  // Raised by 0.1: the extrapolation adds another 0.1 and more.
+  double highest = 0.0;
+  for (double& v : p.d->u) highest = std::max(highest, v += 0.1);
+  p.physics.nanAbove = highest + 0.05;
+  testing::internal::CaptureStderr();
+  const std::vector<double> level = p.d->u;
+  ASSERT_EQ(newton.TimeStep(0.01, 0.01, tol1, 0.0), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(p.d->uOld == level);
+  for (double v : p.d->u) EXPECT_LT(v, p.physics.nanAbove);
+  p.d->SetLHS(0.01, 0.02);
+  std::vector<double> r(p.n * p.N);
+  for (unsigned long i = 0; i < r.size(); ++i) r[i] = p.d->lhs[i] - p.d->rhs[i];
+  EXPECT_LE(Newton::InfiniteNorm(r.data(), r.size()), tol1 * newton.residualHistory.front());
+}
+
 // The norm that decides convergence: the largest absolute value at any
 // place of the vector (every length modulo the unrolling), and NaN for a
 // NaN anywhere, not only at the end: a norm that let a NaN pass would call
@@ -502,6 +590,82 @@ TEST(ParallelAssembly, AgreesWithSerialAssembly) {
   Problem r(2, 1, 64, Ends::robinFirstOrder, config(true, true, false, false, 0.5), true);
   EXPECT_FALSE(dynamic_cast<DiscretizationParallelized&>(*r.d).useCDMNUBTS);
   EXPECT_EQ(dynamic_cast<DiscretizationParallelized&>(*r.d).twisted != nullptr, T > 1);
+}
+
+// Two equations without constraint unknowns (blocks of two, the size the
+// fused loops unroll): G = (a + 0.1 a^2, b), F = (a^2/2 + a/2, a b + b).
+class PairPhysics : public PhysicsTQX {
+public:
+  void setPDEAndCstFunctions(PhysicsDataHolder& h, double* u, double&, double&, const double&, const double&,
+                             const unsigned long&) override {
+    const double a = u[0], b = u[1];
+    h.G[0] = a + 0.1 * a * a, h.G[1] = b;
+    h.F[0] = 0.5 * a * a + 0.5 * a, h.F[1] = a * b + b;
+  }
+  void jet(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, const double& x, const double& t,
+           const unsigned long& i) override {
+    setPDEAndCstFunctions(h, u, p, v, x, t, i);
+    const double a = u[0], b = u[1];
+    h.DG[0] = 1 + 0.2 * a, h.DG[1] = 0, h.DG[2] = 0, h.DG[3] = 1;
+    h.DF[0] = a + 0.5, h.DF[1] = 0, h.DF[2] = b, h.DF[3] = a + 1;
+    (void)uOld;
+  }
+};
+
+// The simulation's terms (accumulation and upwind flux, no constraint
+// unknowns) are assembled by a fused loop without a call per term; it must
+// write what the terms' own calls write, to the last bit: the right-hand
+// side, the left-hand side with and without the Jacobian, and every block.
+// A third term that adds nothing makes the discretisation call the terms.
+TEST(Discretization, FusedTermsWriteWhatTheTermsWrite) {
+  TestPhysics scalar(1, 0, 0.0);
+  PairPhysics pair;
+  for (const bool parallel : {false, true})
+    for (const unsigned long nEq : {1ul, 2ul}) {
+      PhysicsTQX& physics = nEq == 1 ? static_cast<PhysicsTQX&>(scalar) : pair;
+      const unsigned long N = 64, size = nEq * N;
+      auto assemble = [&](bool fused) {
+        const double dx = 1.0 / N, dt = 0.01, t = 0.3;
+        const std::vector<double> a(nEq, 1.0), b(nEq, 0.0), c(nEq, -0.2);
+        PDE_RobinBC_FO_L left(nEq, 0, dx, a, b, c, 1.0);
+        NoBoundaryCondition right;
+        std::vector<Bdry*> ends{&left, &right, nullptr, nullptr, nullptr};
+        std::unique_ptr<Discretization> d;
+        if (parallel)
+          d = std::make_unique<DiscretizationParallelized>(physics, ends, nEq, 0, N, dx, false, false);
+        else
+          d = std::make_unique<Discretization>(physics, ends, nEq, 0, N, dx, false, false);
+        Accumulation accumulation;
+        Flux_UpWind flux(0.5);
+        PDEMember nothing(0.0, "nothing");
+        PDEMemberConfig terms;
+        terms.diffusion = terms.reaction = false;
+        if (fused)
+          d->setUpPDEMembers(terms);
+        else
+          d->setUpPDEMembers(std::vector<PDEMember*>{&accumulation, &flux, &nothing});
+        for (unsigned long i = 0; i < size; ++i) {
+          d->uOld[i] = 0.5 + 0.3 * std::sin(0.2 * static_cast<double>(i));
+          d->u[i] = d->uOld[i] + 0.02 * std::cos(0.37 * static_cast<double>(i));
+        }
+        d->DT(dt);
+        d->SetRHS(t);
+        d->SetJacAndLHS(t, t + dt);
+        NUBTS& s = d->linearSolver();
+        std::vector<double> all(d->rhs);
+        all.insert(all.end(), d->lhs, d->lhs + size);
+        all.insert(all.end(), s.D, s.D + s.nnN);
+        all.insert(all.end(), s.L, s.L + s.nmN1);
+        all.insert(all.end(), s.U, s.U + s.nmN1);
+        d->SetLHS(t, t + dt);
+        all.insert(all.end(), d->lhs, d->lhs + size);
+        return all;
+      };
+      const std::vector<double> fused = assemble(true), called = assemble(false);
+      ASSERT_EQ(fused.size(), called.size());
+      EXPECT_EQ(std::memcmp(fused.data(), called.data(), fused.size() * sizeof(double)), 0)
+          << nEq << " equations, parallel " << parallel;
+    }
 }
 
 // A Newton step of the parallel discretisation runs its assembly (and, with

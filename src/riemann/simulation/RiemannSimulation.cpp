@@ -46,10 +46,13 @@ void RiemannSimulation::setDefaults() {
   // The serial discretisation by default. The parallel one ("Parallel")
   // gives the same profile, bit for bit, on every team, and each of its
   // regions sizes its team by the work it measured; but on one thread its
-  // partitioned solve costs a tenth or more over the serial one, and on the
-  // meshes and laws measured (bench_simulation, the three-phase law at
-  // 10^4 cells) a team did not win that back, so turning it on by default
-  // made the default run slower.
+  // partitioned solve makes a run cost some 1.3 times the serial one
+  // (bench_simulation), and at the largest mesh (10^4 cells) a pass of the
+  // fused assembly or a solve of the scheme's law measures a few tenths of
+  // a millisecond, below the millisecond a team needs
+  // (ParallelLoop::serialBelowNs): the regions run on the calling thread and
+  // nothing wins the partitioning back, so turning it on by default would
+  // make the default run slower.
   config.parallel = false;
   config.speedScaledRange = false;
   config.leftState = {leftState[0], leftState[1]};

@@ -21,6 +21,12 @@ public:
   void values(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, double const& x,
               double const& t, unsigned long const& i) override;
 
+  // The law's G and F (and DG, DF) cell by cell, with one set of work
+  // arrays for the batch: the values of `fill`.
+  void accumulationAndFlux(PhysicsDataHolder& h, Evaluation e, double* states, double* old, double const* p,
+                           double* v, double const* x, double t, unsigned long first, unsigned long count, double* G,
+                           double* F, double* DG, double* DF) override;
+
 private:
   // The values (order 0) or the values and first derivatives (order 1).
   void fill(PhysicsDataHolder& h, double const* u, unsigned order) const;

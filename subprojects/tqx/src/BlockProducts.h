@@ -29,3 +29,10 @@ inline void addBlockProduct(double* y, const double* A, const double* v, unsigne
       for (unsigned long j = 0; j < cols; ++j) y[i * cols + j] += a * v[k * cols + j];
     }
 }
+
+// Whether every entry of a block of `count` entries is zero.
+inline bool vanishingBlock(const double* A, unsigned long count) {
+  for (unsigned long k = 0; k < count; ++k)
+    if (A[k] != 0.0) return false;
+  return true;
+}

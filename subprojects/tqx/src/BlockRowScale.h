@@ -14,6 +14,9 @@
 // its row means a singular system; one that is small against it (a ratio
 // above a bound) an ill-conditioned one.
 
+#include <cmath>
+#include <limits>
+
 namespace BlockRowScale {
 
 // A pivot at most this fraction of its row's norm counts as zero.
@@ -40,5 +43,39 @@ inline double worse(double a, double b) {
 
 // Whether an estimate marks a singular system (NaN included).
 inline bool singular(double estimate) { return !(estimate < SINGULAR_RATIO); }
+
+// rowNorms and worstRatio for a block size known at run time or, for blocks
+// of two, when compiled (std::integral_constant), so that the short loops
+// unroll: the same operations in the same order either way.
+template <class Size>
+inline void rowNormsOfSize(const double* D, const double* lower, const double* upper, Size n, unsigned long offRows,
+                           double* norms) {
+  const unsigned long first = n - offRows;
+  for (unsigned long i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (unsigned long j = 0; j < n; ++j) sum += std::fabs(D[i * n + j]);
+    if (i >= first) {
+      const unsigned long r = i - first;
+      for (unsigned long j = 0; j < n; ++j) {
+        if (lower) sum += std::fabs(lower[r * n + j]);
+        if (upper) sum += std::fabs(upper[r * n + j]);
+      }
+    }
+    norms[i] = sum;
+  }
+}
+
+template <class Size>
+inline double worstRatioOfSize(const double* factored, const unsigned long* perm, const double* norms, Size n) {
+  double worst = 0.0;
+  for (unsigned long i = 0; i < n; ++i) {
+    const double pivot = std::fabs(factored[i * n + i]);
+    const double norm = norms[perm[i]];
+    double ratio = pivot > 0.0 && norm > 0.0 ? norm / pivot : std::numeric_limits<double>::infinity();
+    if (std::isnan(pivot) || std::isnan(norm)) ratio = std::numeric_limits<double>::quiet_NaN();
+    worst = worse(worst, ratio);
+  }
+  return worst;
+}
 
 }  // namespace BlockRowScale

@@ -50,6 +50,7 @@ void CDMBTS::Allocate() {
   reducedRhs.assign((P - 1) * n, 0.0);
   theta.resize(P - 1);
   omega.resize(P - 1);
+  thetaVanishes.assign(P - 1, 0);
   for (unsigned long i = 0; i + 1 < P; ++i) {
     theta[i].assign(blockCount[i] * nn, 0.0);
     omega[i].assign(blockCount[i + 1] * nn, 0.0);
@@ -63,6 +64,7 @@ void CDMBTS::Allocate() {
 // ---------------------------------------------------------------- kernels
 
 namespace {
+
 
 // Gaussian elimination with partial pivoting of the block A, applied to B1,
 // B2 (when given) and v, which end as A^-1 B1, A^-1 B2 and A^-1 v. Fixed > 0
@@ -197,6 +199,7 @@ void CDMBTS::SetTheta(unsigned long i) {
   std::fill(th.begin(), th.end(), 0.0);
   const unsigned long last = blockStart[i] + blockCount[i] - 1;
   std::copy(U + last * nn, U + (last + 1) * nn, th.end() - nn);
+  thetaVanishes[i] = vanishes(U + last * nn);
 }
 
 void CDMBTS::SetOmega(unsigned long i) {
@@ -229,10 +232,19 @@ void CDMBTS::EliminatePartition(unsigned long i) {
     auto Tj = [&](unsigned long j) { return th + j * nn; };
     for (unsigned long j = 0; j < last; ++j) {
       PartialDecompositionAndSolving(Dj(j), Uj(j), nullptr, Xj(j), Pj(j));
-      UpdateNextBlocks(Lj(j), Uj(j), Xj(j), Dj(j + 1), Xj(j + 1));
+      if (vanishes(Uj(j)))
+        addBlockProduct(Xj(j + 1), Lj(j), Xj(j), n, n, 1, -1.0);
+      else
+        UpdateNextBlocks(Lj(j), Uj(j), Xj(j), Dj(j + 1), Xj(j + 1));
     }
     PartialDecompositionAndSolving(Dj(last), Tj(last), nullptr, Xj(last), Pj(last));
-    for (unsigned long j = last; j-- > 0;) UpdateNextBlocks(Uj(j), Tj(j + 1), Xj(j + 1), Tj(j), Xj(j));
+    for (unsigned long j = last; j-- > 0;) {
+      if (vanishes(Uj(j))) continue;
+      if (thetaVanishes[0])
+        addBlockProduct(Xj(j), Uj(j), Xj(j + 1), n, n, 1, -1.0);
+      else
+        UpdateNextBlocks(Uj(j), Tj(j + 1), Xj(j + 1), Tj(j), Xj(j));
+    }
     return;
   }
 
@@ -240,7 +252,10 @@ void CDMBTS::EliminatePartition(unsigned long i) {
   auto Oj = [&](unsigned long j) { return om + j * nn; };
   for (unsigned long j = 0; j < last; ++j) {
     PartialDecompositionAndSolving(Dj(j), Oj(j), Uj(j), Xj(j), Pj(j));
-    UpdateNextBlocks(Lj(j), Oj(j), Uj(j), Xj(j), Oj(j + 1), Dj(j + 1), Xj(j + 1));
+    if (vanishes(Uj(j)))
+      UpdateNextBlocks(Lj(j), Oj(j), Xj(j), Oj(j + 1), Xj(j + 1));
+    else
+      UpdateNextBlocks(Lj(j), Oj(j), Uj(j), Xj(j), Oj(j + 1), Dj(j + 1), Xj(j + 1));
   }
   // U of the separator row above this partition: block (sep_{i-1}, s_i).
   const double* USep = U + (blockStart[i] - 1) * nn;
@@ -248,13 +263,19 @@ void CDMBTS::EliminatePartition(unsigned long i) {
   double* rr = reducedRhs.data() + (i - 1) * n;
   if (i == P - 1) {
     PartialDecompositionAndSolving(Dj(last), Oj(last), nullptr, Xj(last), Pj(last));
-    for (unsigned long j = last; j-- > 0;) UpdateNextBlocks(Uj(j), Oj(j + 1), Xj(j + 1), Oj(j), Xj(j));
+    for (unsigned long j = last; j-- > 0;)
+      if (!vanishes(Uj(j))) UpdateNextBlocks(Uj(j), Oj(j + 1), Xj(j + 1), Oj(j), Xj(j));
   } else {
     double* th = theta[i].data();
     auto Tj = [&](unsigned long j) { return th + j * nn; };
     PartialDecompositionAndSolving(Dj(last), Oj(last), Tj(last), Xj(last), Pj(last));
-    for (unsigned long j = last; j-- > 0;)
-      UpdateNextBlocks(Uj(j), Oj(j + 1), Tj(j + 1), Xj(j + 1), Oj(j), Tj(j), Xj(j));
+    for (unsigned long j = last; j-- > 0;) {
+      if (vanishes(Uj(j))) continue;
+      if (thetaVanishes[i])
+        UpdateNextBlocks(Uj(j), Oj(j + 1), Xj(j + 1), Oj(j), Xj(j));
+      else
+        UpdateNextBlocks(Uj(j), Oj(j + 1), Tj(j + 1), Xj(j + 1), Oj(j), Tj(j), Xj(j));
+    }
     MatrixMatrixProduct(reducedUpper.data() + (i - 1) * nn, USep, Tj(0));
     // L of the row of separator i: block (sep_i, last_i).
     MatrixMatrixProduct(reducedLower.data() + (i - 1) * nn, L + (separator(i) - 1) * nn, Oj(last));
@@ -268,8 +289,8 @@ void CDMBTS::RecoverPartition(unsigned long i) {
   double* Xp = partX(i);
   const double* z = reducedRhs.data();
   if (i == 0) {
-    CalculateFinalSolution(Xp, theta[0].data(), z, rows);
-  } else if (i == P - 1) {
+    if (!thetaVanishes[0]) CalculateFinalSolution(Xp, theta[0].data(), z, rows);
+  } else if (i == P - 1 || thetaVanishes[i]) {
     CalculateFinalSolution(Xp, omega[i - 1].data(), z + (i - 1) * n, rows);
   } else {
     CalculateFinalSolution(Xp, omega[i - 1].data(), theta[i].data(), z + (i - 1) * n, rows);
@@ -297,6 +318,7 @@ void resubstitute(const double* Dp, const double* Lp, const double* Up, double* 
   }
   solveFactored<Fixed>(Dp + last * nn, Xp + last * n, piv + last * n, n);
   for (unsigned long j = last; j-- > 0;) {
+    if (vanishingBlock(Up + j * nn, nn)) continue;
     if (Fixed > 0)
       addFixedBlockProduct<Fixed, Fixed, 1>(Xp + j * n, Up + j * nn, Xp + (j + 1) * n, -1.0);
     else

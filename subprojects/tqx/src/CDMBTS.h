@@ -9,6 +9,7 @@
 // Below two partitions, or with fewer than 2P - 1 blocks, the system is
 // solved by the serial block LU instead.
 
+#include "BlockProducts.h"
 #include "LUMBTS.h"
 #include "SlotWork.h"
 
@@ -84,6 +85,14 @@ private:
   void CalculateFinalSolution(double* y, const double* S, const double* z, unsigned long rows);
   void CalculateFinalSolution(double* y, const double* S1, const double* S2, const double* z, unsigned long rows);
   void CopyVector(double* dst, const double* src, unsigned long count);
+  // Whether every entry of the n x n block vanishes. The products with such
+  // a block add only zeros, so they are skipped: the upwind flux couples no
+  // cell to its right neighbour, and its upper blocks and the right spikes
+  // they start vanish. The values are the same (up to the sign of a zero);
+  // a non-finite value that such a product would have spread stays where
+  // it is, so the solution is still non-finite where it would have been and
+  // the Newton step's test of the correction sees it.
+  bool vanishes(const double* A) const { return vanishingBlock(A, nn); }
 
   double* partD(unsigned long i) { return D + blockStart[i] * nn; }
   double* partL(unsigned long i) { return L + blockStart[i] * nn; }
@@ -94,6 +103,7 @@ private:
   std::vector<double> ownD, ownL, ownU, ownX;
   std::vector<double> reducedDiagonal, reducedLower, reducedUpper, reducedRhs;
   std::vector<std::vector<double>> theta, omega;
+  std::vector<char> thetaVanishes;  // per right spike: its seed block vanishes, and so does the spike
   std::vector<unsigned long> pivotRows;  // n per block: the pivot row of each column
   std::unique_ptr<LUMBTS> reducedSolver;
   std::unique_ptr<LUMBTS> serialSolver;

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -145,6 +147,17 @@ void Discretization::setUpPDEMembers(std::vector<PDEMember*> m) {
   members = std::move(m);
   ownsMembers = false;
   for (PDEMember* member : members) member->SetAlphaAndBeta(holders[0], dx);
+  chooseFusedTerms();
+}
+
+void Discretization::chooseFusedTerms() {
+  fusedAccumulation = nullptr;
+  fusedFlux = nullptr;
+  // The exact classes: a derived term may add to what they write.
+  if (nCst != 0 || members.size() != 2 || !members[0] || !members[1]) return;
+  if (typeid(*members[0]) != typeid(Accumulation) || typeid(*members[1]) != typeid(Flux_UpWind)) return;
+  fusedAccumulation = static_cast<const Accumulation*>(members[0]);
+  fusedFlux = static_cast<const Flux_UpWind*>(members[1]);
 }
 
 void Discretization::setUpPDEMembers(const PDEMemberConfig& c) {
@@ -174,6 +187,7 @@ void Discretization::setUpPDEMembers(const PDEMemberConfig& c) {
   for (auto& m : ownedMembers) members.push_back(m.get());
   ownsMembers = true;
   for (PDEMember* member : members) member->SetAlphaAndBeta(holders[0], dx);
+  chooseFusedTerms();
 }
 
 void Discretization::DT(const double& dt) {
@@ -233,6 +247,107 @@ void Discretization::jacobianCell(PhysicsDataHolder& h, unsigned long k, const d
   for (PDEMember* m : members) {
     m->AddMemberToLHS(h, row(lhs, k - 1), row(lhs, k), row(lhs, k + 1), dL, dR);
     m->AddMemberToJG(h, Dk(k - 1), Dk(k), Dk(k + 1), Uk(k - 1), Uk(k), Lk(k - 1), Lk(k), dL, dR);
+  }
+}
+
+namespace {
+
+// The per-cell work of the accumulation and the upwind flux on cells of
+// `size` equations without constraint rows (a number known when compiled
+// for 2x2 systems, so that the loops unroll), as their calls do it: cell k
+// adds lambda G_k and then alpha F_k (beta F_k with the other sign on the
+// right-hand side) to its row, and takes alpha F_k from the next row; the
+// Jacobian's diagonal block gains lambda DG_k and then alpha DF_k, the
+// lower block of the next row loses alpha DF_k.
+template <class Size>
+struct UpwindCells {
+  Size size;
+  double lambda, alpha, beta;
+
+  void rhs(const double* G, const double* F, double* rHere, double* rNext) const {
+    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * G[j];
+    for (unsigned long j = 0; j < size; ++j) {
+      rHere[j] -= beta * F[j];
+      rNext[j] += beta * F[j];
+    }
+  }
+  void lhs(const double* G, const double* F, double* rHere, double* rNext) const {
+    for (unsigned long j = 0; j < size; ++j) rHere[j] += lambda * G[j];
+    for (unsigned long j = 0; j < size; ++j) {
+      rHere[j] += alpha * F[j];
+      rNext[j] -= alpha * F[j];
+    }
+  }
+  void jacobian(const double* DG, const double* DF, double* jHere, double* jLowNext) const {
+    const unsigned long blocks = size * size;
+    for (unsigned long m = 0; m < blocks; ++m) jHere[m] += lambda * DG[m];
+    for (unsigned long m = 0; m < blocks; ++m) {
+      jHere[m] += alpha * DF[m];
+      jLowNext[m] -= alpha * DF[m];
+    }
+  }
+};
+
+// Cells evaluated per batch of the physics (the arrays on the stack).
+constexpr unsigned long BATCH_CELLS = 64;
+
+}  // namespace
+
+void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t) {
+  if (!fusedAccumulation) {
+    for (unsigned long k = first; k < last; ++k) rhsCell(h, k, t);
+    return;
+  }
+  const UpwindCells<unsigned long> general{n, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
+  double* r = rhs.data();
+  if (n != 2) {
+    for (unsigned long k = first; k < last; ++k) {
+      double pk = p ? p[k] : 0.0;
+      physics->setPDEAndCstFunctions(h, uOld.data() + k * n, pk, v[k], x[k], t, k);
+      general.rhs(h.G.data(), h.F.data(), row(r, k), row(r, k + 1));
+    }
+    return;
+  }
+  const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
+  double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS];
+  for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
+    const unsigned long count = std::min(BATCH_CELLS, last - k0);
+    physics->accumulationAndFlux(h, PhysicsTQX::Evaluation::oldLevel, uOld.data(), uOld.data(), p, v.data(),
+                                 x.data(), t, k0, count, G, F, nullptr, nullptr);
+    for (unsigned long j = 0; j < count; ++j) terms.rhs(G + 2 * j, F + 2 * j, row(r, k0 + j), row(r, k0 + j + 1));
+  }
+}
+
+void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t2,
+                                   bool withJacobian) {
+  if (!fusedAccumulation) {
+    for (unsigned long k = first; k < last; ++k) jacobianCell(h, k, t2, withJacobian);
+    return;
+  }
+  const UpwindCells<unsigned long> general{n, fusedAccumulation->lambda, fusedFlux->alpha, fusedFlux->beta};
+  if (n != 2) {
+    for (unsigned long k = first; k < last; ++k) {
+      double pk = p ? p[k] : 0.0;
+      if (withJacobian)
+        physics->jet(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+      else
+        physics->values(h, u.data() + k * n, uOld.data() + k * n, pk, v[k], x[k], t2, k);
+      general.lhs(h.G.data(), h.F.data(), row(lhs, k), row(lhs, k + 1));
+      if (withJacobian) general.jacobian(h.DG.data(), h.DF.data(), Dk(k), Lk(k));
+    }
+    return;
+  }
+  const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
+  const PhysicsTQX::Evaluation e = withJacobian ? PhysicsTQX::Evaluation::jet : PhysicsTQX::Evaluation::values;
+  double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS], DG[4 * BATCH_CELLS], DF[4 * BATCH_CELLS];
+  for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
+    const unsigned long count = std::min(BATCH_CELLS, last - k0);
+    physics->accumulationAndFlux(h, e, u.data(), uOld.data(), p, v.data(), x.data(), t2, k0, count, G, F, DG, DF);
+    for (unsigned long j = 0; j < count; ++j) {
+      const unsigned long k = k0 + j;
+      terms.lhs(G + 2 * j, F + 2 * j, row(lhs, k), row(lhs, k + 1));
+      if (withJacobian) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k), Lk(k));
+    }
   }
 }
 
@@ -309,33 +424,33 @@ void Discretization::zeroJacobianCorners() {
 }
 
 void Discretization::SetRHS(const double& t) {
-  CalculatedV();
+  faceDifferences();
   std::fill(rhs.begin(), rhs.end(), 0.0);
   rhsEnds(holders[0], t, true);
-  for (unsigned long k = 1; k + 1 < nCells; ++k) rhsCell(holders[0], k, t);
+  rhsCells(holders[0], 1, nCells - 1, t);
   rhsEnds(holders[0], t, false);
   SetBC_RHS(t);
 }
 
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   factored = false;
-  CalculatedV();
+  faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   std::fill(solver->D, solver->D + nn * nCells, 0.0);
   std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
   std::fill(solver->U, solver->U + nm * (nCells - 1), 0.0);
   zeroJacobianCorners();
   jacobianEnds(holders[0], t2, true);
-  for (unsigned long k = 1; k + 1 < nCells; ++k) jacobianCell(holders[0], k, t2);
+  jacobianCells(holders[0], 1, nCells - 1, t2);
   jacobianEnds(holders[0], t2, false);
   SetBC_JacAndLHS(t, t2);
 }
 
 void Discretization::SetLHS(const double& t, const double& t2) {
-  CalculatedV();
+  faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   jacobianEnds(holders[0], t2, true, false);
-  for (unsigned long k = 1; k + 1 < nCells; ++k) jacobianCell(holders[0], k, t2, false);
+  jacobianCells(holders[0], 1, nCells - 1, t2, false);
   jacobianEnds(holders[0], t2, false, false);
   SetBC_LHS(t, t2);
 }

@@ -95,7 +95,7 @@ public:
   double* p = nullptr;      // cell pressures (the pressure solver's solution), null without pressure
   std::vector<double> v;    // cell velocities
   std::vector<double> rhs;  // explicit part of the residual
-  std::vector<double> dV;   // face differences: dV_k = u_k - u_{k-1}, periodic
+  std::vector<double> dV;   // face differences: dV_k = u_k - u_{k-1}, periodic (not kept for fused terms)
   std::vector<double> uOld; // previous time level
   std::vector<double> K;    // per-cell coefficient of the pressure equation
   std::vector<double> scratch;
@@ -131,11 +131,29 @@ protected:
   void rhsCell(PhysicsDataHolder& h, unsigned long k, const double& t);
   // With `withJacobian` false only the rows (the physics' values alone).
   void jacobianCell(PhysicsDataHolder& h, unsigned long k, const double& t2, bool withJacobian = true);
+  // The same for the cells first .. last - 1 in order: with the fused terms
+  // (below) in one loop that writes what the terms' calls write, in the same
+  // order, bit for bit.
+  void rhsCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t);
+  void jacobianCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t2,
+                     bool withJacobian = true);
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
   void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
 
   unsigned long n, nn, nm;
+  // The terms of the simulation's scheme, an accumulation and an upwind
+  // flux alone on cells without constraint unknowns, whose per-cell work
+  // the fused loops of rhsCells and jacobianCells do without a call per
+  // term; null for any other terms.
+  const Accumulation* fusedAccumulation = nullptr;
+  const Flux_UpWind* fusedFlux = nullptr;
+  void chooseFusedTerms();
+  // CalculatedV where the terms read the face differences: the fused ones
+  // do not.
+  void faceDifferences() {
+    if (!fusedAccumulation) CalculatedV();
+  }
   std::vector<std::unique_ptr<PDEMember>> ownedMembers;
   std::vector<PDEMember*> members;
   PhysicsTQX* physics;

@@ -142,19 +142,18 @@ void DiscretizationParallelized::SetRHS(const double& t) {
     Discretization::SetRHS(t);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   rhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(rhs.begin() + r.firstN, rhs.begin() + (r.last + 1) * n, 0.0);
-        for (unsigned long k = r.first + 1; k < r.last; ++k) rhsCell(holders[j], k, t);
+        rhsCells(holders[j], r.first + 1, r.last, t);
       },
       [] {},
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         if (j > 0) {
-          rhsCell(holders[j], r.first - 1, t);
-          rhsCell(holders[j], r.first, t);
+          rhsCells(holders[j], r.first - 1, r.first + 1, t);
         } else {
           rhsEnds(holders[0], t, true);
           rhsEnds(holders[0], t, false);
@@ -169,7 +168,7 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
     Discretization::SetJacAndLHS(t, t2);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   const unsigned long N = nCells;
   jacobianWork->phases(
       [&](unsigned long j) {
@@ -179,14 +178,13 @@ void DiscretizationParallelized::SetJacAndLHS(const double& t, const double& t2)
         const unsigned long lastBlock = std::min(r.last, N - 2);
         std::fill(solver->L + r.first * nm, solver->L + (lastBlock + 1) * nm, 0.0);
         std::fill(solver->U + r.first * nm, solver->U + (lastBlock + 1) * nm, 0.0);
-        for (unsigned long k = r.first + 1; k < r.last; ++k) jacobianCell(holders[j], k, t2);
+        jacobianCells(holders[j], r.first + 1, r.last, t2);
       },
       [] {},
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         if (j > 0) {
-          jacobianCell(holders[j], r.first - 1, t2);
-          jacobianCell(holders[j], r.first, t2);
+          jacobianCells(holders[j], r.first - 1, r.first + 1, t2);
         } else {
           zeroJacobianCorners();
           jacobianEnds(holders[0], t2, true);
@@ -201,19 +199,18 @@ void DiscretizationParallelized::SetLHS(const double& t, const double& t2) {
     Discretization::SetLHS(t, t2);
     return;
   }
-  CalculatedV();
+  faceDifferences();
   lhsWork->phases(
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         std::fill(lhs + r.firstN, lhs + (r.last + 1) * n, 0.0);
-        for (unsigned long k = r.first + 1; k < r.last; ++k) jacobianCell(holders[j], k, t2, false);
+        jacobianCells(holders[j], r.first + 1, r.last, t2, false);
       },
       [] {},
       [&](unsigned long j) {
         const AssemblyIndices& r = indices[j];
         if (j > 0) {
-          jacobianCell(holders[j], r.first - 1, t2, false);
-          jacobianCell(holders[j], r.first, t2, false);
+          jacobianCells(holders[j], r.first - 1, r.first + 1, t2, false);
         } else {
           jacobianEnds(holders[0], t2, true, false);
           jacobianEnds(holders[0], t2, false, false);

@@ -1,5 +1,7 @@
 #include "LU.h"
 
+#include "LUOfTwo.h"
+
 #include <cmath>
 #include <iostream>
 #include <type_traits>
@@ -8,6 +10,11 @@
 LU::LU(const unsigned long& n) : n(n), work(n) {}
 
 int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, double& cond) {
+  if (n == 2) {
+    if (LUOfTwo::decompose(A, perm, tol, cond)) return 1;
+    reportSmallPivot(tol);
+    return 0;
+  }
   for (unsigned long i = 0; i < n; ++i) perm[i] = i;
   int result = 1;
   for (unsigned long i = 0; i + 1 < n; ++i) {
@@ -31,10 +38,12 @@ int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, doubl
       for (unsigned long l = i + 1; l < n; ++l) rowK[l] -= rowI[l] * f;
     }
   }
-  if (result == 0)
-    std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "."
-              << std::endl;
+  if (result == 0) reportSmallPivot(tol);
   return result;
+}
+
+void LU::reportSmallPivot(double tol) {
+  std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "." << std::endl;
 }
 
 namespace {
@@ -140,6 +149,7 @@ void LU::LUSolver(double* A, double* B, unsigned long c, unsigned long* perm) {
 
 void LU::LUSolver_TransposeSystem(double* A, double* B, unsigned long r, unsigned long* perm) {
   if (n == 0) return;
+  if (n == 2) return LUOfTwo::solveTransposed(A, B, r, perm);
   // X U = B, column by column from the left.
   for (unsigned long i = 0; i < n; ++i) {
     for (unsigned long k = i; k-- > 0;) {

@@ -31,6 +31,8 @@ public:
   void PermutationProduct_TransposeSystem(double* B, unsigned long r, unsigned long* perm);
 
   unsigned long size() const { return n; }
+  // The error line of a factorisation that met a pivot below tol.
+  static void reportSmallPivot(double tol);
 
 private:
   unsigned long n;

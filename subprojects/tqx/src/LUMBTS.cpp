@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "BlockProducts.h"
 #include "BlockRowScale.h"
+#include "LUOfTwo.h"
 
 
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
@@ -59,6 +61,7 @@ void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const
 int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = 1.0;
   if (N == 0) return 0;
+  if (n == 2) return decomposeBlocksOfTwo(D, L, U);
   // The rows' norms before the elimination changes them.
   for (unsigned long k = 0; k < N; ++k)
     BlockRowScale::rowNorms(D + k * nn, k > 0 ? L + (k - 1) * nn : nullptr, k + 1 < N ? U + k * nn : nullptr, n,
@@ -80,7 +83,11 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, LU::blockPivotTolerance, inversePivots);
   cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
                                                              norms.data() + (N - 1) * n, n));
-  if (last != 1 || !ok || BlockRowScale::singular(cond)) {
+  return verdict(last == 1 && ok);
+}
+
+int LUMBTS::verdict(bool pivotsAboveTolerance) const {
+  if (!pivotsAboveTolerance || BlockRowScale::singular(cond)) {
     std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
@@ -91,6 +98,31 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
     return -1;
   }
   return 1;
+}
+
+// BlockLUDecomposition for blocks of two, its loops written out with the
+// kernels of LUOfTwo.h: the same operations in the same order.
+int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
+  using Two = std::integral_constant<unsigned long, 2>;
+  for (unsigned long k = 0; k < N; ++k)
+    BlockRowScale::rowNormsOfSize(D + k * 4, k > 0 ? L + (k - 1) * 4 : nullptr, k + 1 < N ? U + k * 4 : nullptr,
+                                  Two{}, 2, norms.data() + k * 2);
+  double inversePivots = 1.0;
+  cond = 0.0;
+  bool ok = true;
+  for (unsigned long k = 0;; ++k) {
+    double* Dk = D + k * 4;
+    unsigned long* pk = pivots.data() + k * 2;
+    if (!LUOfTwo::decompose(Dk, pk, LU::blockPivotTolerance, inversePivots)) {
+      LU::reportSmallPivot(LU::blockPivotTolerance);
+      ok = false;
+    }
+    cond = BlockRowScale::worse(cond, BlockRowScale::worstRatioOfSize(Dk, pk, norms.data() + k * 2, Two{}));
+    if (k + 1 == N) break;
+    LUOfTwo::solveTransposed(Dk, L + k * 4, 2, pk);
+    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
+  }
+  return verdict(ok);
 }
 
 void LUMBTS::BlockForwardSubstitution(double* L, double* b, unsigned long which) {
@@ -109,32 +141,6 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
   }
 }
 
-namespace {
-
-// y -= A v for 2 x 2 blocks, as addMatrixVector(Fixed<2>, y, A, v, -1).
-inline void subtractProduct2(double* y, const double* A, const double* v) {
-  double sum = 0.0;
-  sum += A[0] * v[0];
-  sum += A[1] * v[1];
-  y[0] += -1.0 * sum;
-  sum = 0.0;
-  sum += A[2] * v[0];
-  sum += A[3] * v[1];
-  y[1] += -1.0 * sum;
-}
-
-// v becomes A^-1 v for a factored 2 x 2 block, as LU::LUSolver does it:
-// the row exchange, the unit lower and the upper factor.
-inline void solveFactored2(const double* A, double* v, const unsigned long* perm) {
-  if (perm[0] != 0) std::swap(v[0], v[1]);
-  v[1] -= A[2] * v[0];
-  v[1] = (1.0 / A[3]) * v[1];
-  v[0] -= A[1] * v[1];
-  v[0] = (1.0 / A[0]) * v[0];
-}
-
-}  // namespace
-
 void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   if (N == 0) return;
   if (n != 2) {
@@ -144,17 +150,23 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   }
   // Blocks of two unknowns: both substitutions with the same operations
   // in the same order, written out.
-  for (unsigned long k = 0; k + 1 < N; ++k) subtractProduct2(b + (k + 1) * 2, L + k * 4, b + k * 2);
-  solveFactored2(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
+  for (unsigned long k = 0; k + 1 < N; ++k) LUOfTwo::subtractProduct(b + (k + 1) * 2, L + k * 4, b + k * 2);
+  LUOfTwo::solveFactored(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
   for (unsigned long k = N - 1; k-- > 0;) {
-    subtractProduct2(b + k * 2, U + k * 4, b + (k + 1) * 2);
-    solveFactored2(D + k * 4, b + k * 2, pivots.data() + k * 2);
+    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
+    LUOfTwo::solveFactored(D + k * 4, b + k * 2, pivots.data() + k * 2);
   }
 }
 
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;
+  // Blocks of two: the substitutions written out (Resolve), the same
+  // operations in the same order.
+  if (n == 2) {
+    Resolve(D, L, U, b);
+    return result;
+  }
   BlockForwardSubstitution(L, b, 0);
   BlockBackwardSubstitution(D, U, b, 0);
   return result;

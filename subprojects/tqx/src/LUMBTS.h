@@ -38,6 +38,11 @@ public:
   unsigned long blocks() const { return N; }
 
 private:
+  // BlockLUDecomposition for blocks of two unknowns.
+  int decomposeBlocksOfTwo(double* D, double* L, double* U);
+  // The result of a factorisation from its pivots and the estimate (with
+  // the error lines).
+  int verdict(bool pivotsAboveTolerance) const;
   void product(unsigned long which, double* C, double* A, double* B, const double& s);
 
   LU lu;

@@ -59,16 +59,55 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
   d.DT(dt);
   d.SetRHS(t);
 
+  const bool predicted = predict && levelsKnown && previousLevel.size() == size && previousDt > 0.0;
+  levelsKnown = false;
+  int result = 0;
+  if (predicted) {
+    const double ratio = dt / previousDt;
+    const double* before = previousLevel.data();
+    for (unsigned long i = 0; i < size; ++i) u[i] = uOld[i] + ratio * (uOld[i] - before[i]);
+    result = iterate(dt, t, tol1, tol2, true);
+    if (result != 1) {
+      std::copy(uOld, uOld + size, u);
+      residualHistory.clear();
+    }
+  }
+  if (result != 1) result = iterate(dt, t, tol1, tol2, false);
+  if (result != 1) return result;
+  if (predict) {
+    previousLevel.assign(uOld, uOld + size);
+    previousDt = dt;
+    levelsKnown = true;
+  }
+
+  if (d.withPressure) {
+    d.SetPressureMatrix(t, t + dt);
+    if (d.pressureLinearSolver()->Solve() != 1) {
+      std::cerr << "\tPressure System has not been solved\n";
+      return 0;
+    }
+  }
+  if (d.withVelocity) d.CalculateVelocity(t, t + dt);
+  return 1;
+}
+
+int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPrediction) {
+  Discretization& d = discretization;
+  const unsigned long n = d.unknownsPerCell();
   double ref = 1.0;
   jacobians = 0;
   // Whether the last correction came from old factors, and the residual
   // norm that it started from.
   bool reusedLast = false;
   double previous = 0.0;
+  // The factorisations of this step, the one that gave the last
+  // correction, and the norms of the last and of the first correction.
+  unsigned long factorisations = 0, lastFactorisation = 0;
+  double lastCorrection = 0.0, firstCorrection = 0.0;
   for (unsigned long k = 0;;) {
     // The residual alone where old factors may serve, else with a new
     // Jacobian.
-    bool onOldFactors = reuseJacobian && d.hasFactors();
+    bool onOldFactors = reuseJacobian && d.hasFactors() && !(fromPrediction && k == 0);
     auto residual = [&] {
       if (onOldFactors)
         d.SetLHS(t, t + dt);
@@ -91,7 +130,8 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
     // the first (which is then positive: a zero first residual converged).
     residualHistory.push_back(e);
     if (!std::isfinite(e)) {
-      std::cerr << "\tNewton Method has not converged: the residual is not finite\n";
+      if (!fromPrediction)
+        std::cerr << "\tNewton Method has not converged: the residual is not finite\n";
       return 0;
     }
     if (k == 0) ref = e;
@@ -103,15 +143,18 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
       if (!onOldFactors) {
         ++jacobians;
         ++totalJacobians;
+        ++factorisations;
       }
       if (status != 1) {
-        std::cerr << "\tNewton Method has not converged\n";
+        if (!fromPrediction)
+          std::cerr << "\tNewton Method has not converged\n";
         return 0;
       }
       correction = d.lhs;
       const double c = InfiniteNorm(correction, size);
       if (!std::isfinite(c)) {
-        std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
+        if (!fromPrediction)
+          std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
         return 0;
       }
       // |c| <= tol2 |u|, with the norm of u before the update; a correction
@@ -129,21 +172,23 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
         return before;
       });
       converged = c <= tol2 * uNorm && (!onOldFactors || contracted);
+      // Two corrections in a row on the same factors show the contraction
+      // theta of the iteration; the error the update leaves is then below
+      // theta/(1 - theta) |c|, and the step ends once that is at most tol1
+      // times its first correction, the counterpart in the unknowns of the
+      // residual test, without assembling the residual again.
+      if (estimateConvergence && fullSteps && k > 0 && lastFactorisation == factorisations) {
+        const double theta = c / lastCorrection;
+        if (theta < 1.0 && theta / (1.0 - theta) * c <= tol1 * firstCorrection) converged = true;
+      }
+      if (k == 0) firstCorrection = c;
+      lastCorrection = c;
+      lastFactorisation = factorisations;
       reusedLast = onOldFactors;
       previous = e;
     }
     ++k;
-    if (converged) break;
+    if (converged) return 1;
     if (k > maxIterations) return -1;
   }
-
-  if (d.withPressure) {
-    d.SetPressureMatrix(t, t + dt);
-    if (d.pressureLinearSolver()->Solve() != 1) {
-      std::cerr << "\tPressure System has not been solved\n";
-      return 0;
-    }
-  }
-  if (d.withVelocity) d.CalculateVelocity(t, t + dt);
-  return 1;
 }

@@ -28,6 +28,21 @@ public:
                       const double& t, const unsigned long& i) {
     jet(h, u, uOld, p, v, x, t, i);
   }
+  // Which evaluation a batch of cells stands for: setPDEAndCstFunctions (at
+  // the old level), values or jet.
+  enum class Evaluation { oldLevel, values, jet };
+  // The accumulation G and the flux F that the evaluation writes into a
+  // holder (with `jet` also DG and DF), for the `count` cells first ..
+  // first + count - 1 of a mesh of nEq unknowns per cell and no constraint
+  // unknowns: cell k's state at states + k nEq (the old level's at
+  // old + k nEq), its pressure p[k] (0 where p is null), velocity v[k] and
+  // position x[k]; the j-th cell's results go to G + j nEq, F + j nEq,
+  // DG + j nEq^2 and DF + j nEq^2. For terms that read nothing else. By
+  // default cell by cell through the holder; a physics that has them more
+  // cheaply in a batch gives the same values.
+  virtual void accumulationAndFlux(PhysicsDataHolder& h, Evaluation e, double* states, double* old, const double* p,
+                                   double* v, const double* x, double t, unsigned long first, unsigned long count,
+                                   double* G, double* F, double* DG, double* DF);
   // The splitting values s0 .. s7 of the pressure and velocity computations.
   virtual void SetSplittingFunctions(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v,
                                      const double& x, const double& t, const unsigned long& i) {

@@ -370,6 +370,9 @@ bool RiemannProblem::load_dct() {
   // Simplified Newton: the time loop's steps share one step length for long
   // stretches, and old factors serve while they contract (Newton.h).
   newton->reuseJacobian = true;
+  // Each step starts from the extrapolation of the last two levels.
+  newton->predict = true;
+  newton->estimateConvergence = true;
   setInitialSolution();
   discretization->setUpPDEMembers(pdeConfig);
   if (!discretization->SetInitialPressureAndVelocity()) {
@@ -409,6 +412,8 @@ int RiemannProblem::startCalc(std::string, double t0, double tol1, double tol2, 
     return 0;
   }
   if (config.autoDomain) setUpSpeedLimits(config);
+  // The solution may have been set or shrunk since the last run.
+  newton->forgetLevels();
   Discretization& d = *discretization;
   const double finalTime = config.finalTime;
   const unsigned long cap = stepCap();
