@@ -12,6 +12,7 @@
 #include "NUBTS.h"
 #include "NUSBTS.h"
 #include "ParallelLoop.h"
+#include "SolverReports.h"
 #include "TwistedNUBTS.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,37 @@ TEST(BlockLU, ScaleFreeConditionEstimateRefusesSingularAndIllConditionedSystems)
       EXPECT_EQ(lu.Solve(D.data(), L.data(), U.data(), x.data()), c.expected) << c.what;
       testing::internal::GetCapturedStdout();
       testing::internal::GetCapturedStderr();
+    }
+  }
+}
+
+// While a quiet scope lives (Newton's attempt from a predicted iterate,
+// which is taken again from the old level when it fails), the solvers
+// refuse the same systems with the same verdicts and write nothing on
+// either stream; after it they report again.
+TEST(BlockLU, ARefusalInAQuietScopeKeepsItsVerdictAndWritesNothing) {
+  for (const SmallSystem& c : smallSystems) {
+    if (c.expected == 1) continue;
+    const unsigned long N = c.D.size() / 4;
+    auto solve = [&](auto&& lu) {
+      std::vector<double> D = c.D, L = c.L, U = c.U, x(2 * N, 1.0);
+      testing::internal::CaptureStdout();
+      testing::internal::CaptureStderr();
+      const int verdict = lu.Solve(D.data(), L.data(), U.data(), x.data());
+      std::string out = testing::internal::GetCapturedStdout();
+      return std::pair{verdict, out + testing::internal::GetCapturedStderr()};
+    };
+    for (int solver = 0; solver < 2; ++solver) {
+      auto run = [&] { return solver == 0 ? solve(LUMBTS(N, 2, 1000.0)) : solve(LUMNUBTS(2, 2, N, 1000.0)); };
+      {
+        const SolverReports::Quiet quiet;
+        const auto [verdict, out] = run();
+        EXPECT_EQ(verdict, c.expected) << c.what;
+        EXPECT_EQ(out, "") << c.what;
+      }
+      const auto [verdict, out] = run();
+      EXPECT_EQ(verdict, c.expected) << c.what;
+      EXPECT_NE(out.find(c.message), std::string::npos) << c.what << out;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "LU.h"
 
 #include "LUOfTwo.h"
+#include "SolverReports.h"
 
 #include <cmath>
 #include <iostream>
@@ -43,6 +44,7 @@ int LU::LUdecomposition(double* A, unsigned long* perm, const double& tol, doubl
 }
 
 void LU::reportSmallPivot(double tol) {
+  if (!SolverReports::reported()) return;
   std::cerr << "LU::LUdecomposition: Error: found a diagonal value with norm smaller than " << tol << "." << std::endl;
 }
 

@@ -8,6 +8,7 @@
 #include "BlockProducts.h"
 #include "BlockRowScale.h"
 #include "LUOfTwo.h"
+#include "SolverReports.h"
 
 
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
@@ -88,13 +89,15 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
 
 int LUMBTS::verdict(bool pivotsAboveTolerance) const {
   if (!pivotsAboveTolerance || BlockRowScale::singular(cond)) {
-    std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
   if (cond > bound) {
-    std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is "
-                 "greater than "
-              << bound << "." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is "
+                   "greater than "
+                << bound << "." << std::endl;
     return -1;
   }
   return 1;

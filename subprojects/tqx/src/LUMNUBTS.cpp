@@ -4,6 +4,7 @@
 #include <iostream>
 #include <type_traits>
 #include "BlockRowScale.h"
+#include "SolverReports.h"
 
 
 LUMNUBTS::LUMNUBTS(unsigned long n, unsigned long m, unsigned long N, const double& bound)
@@ -97,13 +98,15 @@ int LUMNUBTS::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
                                                              norms.data() + (N - 1) * n, n));
   if (last != 1 || !ok || BlockRowScale::singular(cond)) {
-    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
   if (cond > bound) {
-    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
-                 "matrix is greater than "
-              << bound << "." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
+                   "matrix is greater than "
+                << bound << "." << std::endl;
     return -1;
   }
   return 1;

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <limits>
 
+#include "SolverReports.h"
+
 std::vector<double> Newton::step_percent_default_{1.0};
 
 Newton::Newton(Discretization& d, int maxIterations)
@@ -66,7 +68,12 @@ int Newton::TimeStep(const double& dt, const double& t, double tol1, double tol2
     const double ratio = dt / previousDt;
     const double* before = previousLevel.data();
     for (unsigned long i = 0; i < size; ++i) u[i] = uOld[i] + ratio * (uOld[i] - before[i]);
-    result = iterate(dt, t, tol1, tol2, true);
+    {
+      // A solve refused on this attempt is no failure of the step, which is
+      // then taken again from the old level: the solvers keep quiet.
+      const SolverReports::Quiet quiet;
+      result = iterate(dt, t, tol1, tol2, true);
+    }
     if (result != 1) {
       std::copy(uOld, uOld + size, u);
       residualHistory.clear();

@@ -5,6 +5,7 @@
 
 #include "BlockRowScale.h"
 #include "ParallelLoop.h"
+#include "SolverReports.h"
 
 namespace {
 
@@ -137,13 +138,15 @@ int TwistedNUBTS::Solve() {
       });
   cond_ = BlockRowScale::worse(BlockRowScale::worse(condSide_[0], condSide_[1]), condMiddle_);
   if (!ok_[0] || !ok_[1] || !okMiddle_ || BlockRowScale::singular(cond_)) {
-    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
     return 0;
   }
   if (cond_ > bound) {
-    std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
-                 "matrix is greater than "
-              << bound << "." << std::endl;
+    if (SolverReports::reported())
+      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
+                   "matrix is greater than "
+                << bound << "." << std::endl;
     return -1;
   }
   return 1;
