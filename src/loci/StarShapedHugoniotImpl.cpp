@@ -64,6 +64,29 @@ void warnIfPole(double D, double theta) {
     ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
 }
 
+// The calling thread's reserve of list nodes (StarShapedHugoniotImpl::
+// recycle), and its bound: about the points of the few loci that the
+// equilibria keep.
+constexpr std::size_t NODE_RESERVE_LIMIT = 1 << 15;
+std::list<ConsPoint<2>>& nodeReserve() {
+  thread_local std::list<ConsPoint<2>> reserve;
+  return reserve;
+}
+
+// Appends the point P (a default point with these coordinates) to the list,
+// in a node of the reserve when it holds one.
+void appendPoint(std::list<ConsPoint<2>>& list, VecMat::FixedVector<double, 2> const& P) {
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
+  ConsPoint<2> p;
+  p.coords_ = P;
+  if (reserve.empty()) {
+    list.push_back(p);
+    return;
+  }
+  list.splice(list.end(), reserve, reserve.begin());
+  list.back() = p;
+}
+
 enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
 char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
                                  "top boundary"};
@@ -137,6 +160,15 @@ int cubicEquationSolver(double a, double b, double c, double d, std::span<double
     return 1;
   }
   return 0;
+}
+
+void StarShapedHugoniotImpl::recycle(Polylines& polylines) {
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
+  for (auto& line : polylines) {
+    if (reserve.size() >= NODE_RESERVE_LIMIT) break;
+    reserve.splice(reserve.end(), line);
+  }
+  polylines.clear();
 }
 
 StarShapedHugoniotImpl::StarShapedHugoniotImpl(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& grid,
@@ -565,9 +597,7 @@ std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double t
   // Only points of the domain: near a corner the arc may pass just outside
   // it between two of its points inside.
   auto append = [&](DVec const& P) {
-    ConsPoint<2> p;
-    p.coords_ = P;
-    if (insideDomain(p.coords_)) stretch.push_back(p);
+    if (insideDomain(P)) appendPoint(stretch, P);
   };
   // The sample at th, when the step to th gave it.
   std::optional<Sample> known;
@@ -662,9 +692,7 @@ void StarShapedHugoniotImpl::make() {
       Sample const at = known ? *known : sampleAt(th);
       DVec const& P = at.P;
       if (insideDomain(P)) {
-        ConsPoint<2> p;
-        p.coords_ = P;
-        comp->push_back(p);
+        appendPoint(*comp, P);
         if (th == first) startComp = comp;
         endComp = comp;
       } else {
@@ -692,10 +720,6 @@ void StarShapedHugoniotImpl::make() {
   for (auto const& [P0, P1] : lineSegments_) {
     auto& comp = output_.emplace_back();
     std::size_t const n = nLinePoints_;
-    for (std::size_t j = 0; j < n; ++j) {
-      ConsPoint<2> p;
-      p.coords_ = P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0);
-      comp.push_back(p);
-    }
+    for (std::size_t j = 0; j < n; ++j) appendPoint(comp, P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0));
   }
 }

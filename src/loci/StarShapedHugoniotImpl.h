@@ -45,6 +45,12 @@ public:
   // reference state lies outside the grid's domain.
   void make();
 
+  // Hands the points of polylines that are no longer needed to the calling
+  // thread's reserve of list nodes (up to a bound), from which make() takes
+  // the nodes of the points it appends instead of allocating each; the
+  // polylines are left empty. The points made are the same either way.
+  static void recycle(Polylines& polylines);
+
   void formulae(double theta, double& N, double& D, double& dN, double& dD, bool withDerivatives) const;
   double radius(double theta) const;
   double deltaTheta(double theta) const;
