@@ -39,6 +39,11 @@ void check(int flag, char const* message) {
   if (flag != 0) fail(message + std::to_string(flag) + '\n');
 }
 
+// Points the data of a vector of the back end (a serial vector of length N,
+// made empty) at the given states: what N_VSetArrayPointer does for such a
+// vector, without the call through the vector's operations at every step.
+void setData(N_Vector v, double* data) { NV_DATA_S(v) = data; }
+
 // Clears the data pointers of the two vectors when a step ends, so that they
 // never point at the caller's states between steps.
 class DataPointerGuard {
@@ -47,8 +52,8 @@ public:
   DataPointerGuard(DataPointerGuard const&) = delete;
   DataPointerGuard& operator=(DataPointerGuard const&) = delete;
   ~DataPointerGuard() {
-    N_VSetArrayPointer(nullptr, a_);
-    N_VSetArrayPointer(nullptr, b_);
+    setData(a_, nullptr);
+    setData(b_, nullptr);
   }
 
 private:
@@ -217,8 +222,8 @@ int CVODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
   N_Vector v0 = params_.workspace_->y0.get();
   N_Vector v1 = params_.workspace_->y1.get();
   DataPointerGuard guard(v0, v1);
-  N_VSetArrayPointer(const_cast<double*>(y0.data()), v0);
-  N_VSetArrayPointer(y1.data(), v1);
+  setData(v0, const_cast<double*>(y0.data()));
+  setData(v1, y1.data());
 
   // A continuation without a problem (no first step yet) starts one; a step
   // that goes on from the end of the last one keeps CVODE's history, any
