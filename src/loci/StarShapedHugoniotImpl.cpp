@@ -58,10 +58,13 @@ constexpr int MAX_STEP_HALVINGS = 60;
 constexpr std::size_t MAX_END_STRETCH = 1000;
 
 // The warning of a denominator of r = N / D at theta that is about zero,
-// written at every evaluation of the formulae there.
-void warnIfPole(double D, double theta) {
-  if (std::abs(D) < DENOMINATOR_WARNING)
-    ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
+// written at every evaluation of the formulae there. The message is built
+// out of line: the formulae are evaluated at every sample of every arc.
+[[gnu::cold, gnu::noinline]] void warnPole(double theta) {
+  ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
+}
+inline void warnIfPole(double D, double theta) {
+  if (std::abs(D) < DENOMINATOR_WARNING) warnPole(theta);
 }
 
 // The calling thread's reserve of list nodes (StarShapedHugoniotImpl::
