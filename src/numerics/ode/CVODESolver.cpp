@@ -14,6 +14,7 @@
 #include <sunmatrix/sunmatrix_dense.h>
 #include <sunnonlinsol/sunnonlinsol_fixedpoint.h>
 
+#include "numerics/ode/FixedLengthVectorOps.h"
 #include "numerics/ode/SundialsShim.h"
 #include "numerics/ode/Threading.h"
 
@@ -42,7 +43,7 @@ void check(int flag, char const* message) {
 // Points the data of a vector of the back end (a serial vector of length N,
 // made empty) at the given states: what N_VSetArrayPointer does for such a
 // vector, without the call through the vector's operations at every step.
-void setData(N_Vector v, double* data) { NV_DATA_S(v) = data; }
+void pointDataAt(N_Vector v, double* data) { NV_DATA_S(v) = data; }
 
 // Clears the data pointers of the two vectors when a step ends, so that they
 // never point at the caller's states between steps.
@@ -52,8 +53,8 @@ public:
   DataPointerGuard(DataPointerGuard const&) = delete;
   DataPointerGuard& operator=(DataPointerGuard const&) = delete;
   ~DataPointerGuard() {
-    setData(a_, nullptr);
-    setData(b_, nullptr);
+    pointDataAt(a_, nullptr);
+    pointDataAt(b_, nullptr);
   }
 
 private:
@@ -110,7 +111,7 @@ private:
   std::vector<std::unique_ptr<SundialsOwners::Workspace>> kept_;
 };
 
-WorkspacePool& pool() {
+WorkspacePool& workspacePool() {
   static WorkspacePool* p = new WorkspacePool;
   return *p;
 }
@@ -122,7 +123,7 @@ CVODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const&
                                      double const& reltol)
     : field_(field), integrator_(integrator), abstol_(abstol), reltol_(reltol) {
   SUNContext ctx = Threading::sunctx();
-  if (ctx) workspace_ = pool().take(ctx);
+  if (ctx) workspace_ = workspacePool().take(ctx);
   if (workspace_) return;
   workspace_ = std::make_unique<SundialsOwners::Workspace>();
   SundialsOwners::Workspace& w = *workspace_;
@@ -132,6 +133,9 @@ CVODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const&
     w.y1.reset(N_VNewEmpty_Serial(size_, ctx));
     w.matrix.reset(SUNDenseMatrix(size_, size_, ctx));
   }
+  // Before anything clones them: CVODE's own vectors copy the operations.
+  if (w.y0) FixedLengthVectorOps<N>::install(w.y0.get());
+  if (w.y1) FixedLengthVectorOps<N>::install(w.y1.get());
   if (w.y1 && w.matrix) w.linearSolver.reset(SUNLinSol_Dense(w.y1.get(), w.matrix.get(), ctx));
   // The corrector of the Adams method: fixed-point (functional) iteration,
   // without acceleration, so that no linear solver is needed.
@@ -142,7 +146,7 @@ CVODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const&
 
 template <std::size_t N>
 CVODESolver<N>::ODEParams::~ODEParams() {
-  if (workspace_ && workspace_->context) pool().give(std::move(workspace_));
+  if (workspace_ && workspace_->context) workspacePool().give(std::move(workspace_));
 }
 
 template <std::size_t N>
@@ -222,8 +226,8 @@ int CVODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
   N_Vector v0 = params_.workspace_->y0.get();
   N_Vector v1 = params_.workspace_->y1.get();
   DataPointerGuard guard(v0, v1);
-  setData(v0, const_cast<double*>(y0.data()));
-  setData(v1, y1.data());
+  pointDataAt(v0, const_cast<double*>(y0.data()));
+  pointDataAt(v1, y1.data());
 
   // A continuation without a problem (no first step yet) starts one; a step
   // that goes on from the end of the last one keeps CVODE's history, any

@@ -17,7 +17,9 @@
 // (Van der Pol with mu = 1000 over 20000 steps of 0.1: about 3e-4 for a
 // tolerance of 1e-7). nSteps counts the steps of the call alone.
 //
-// The back end's vectors carry no storage of their own: during a step their
+// The back end's vectors are serial ones with the operations of
+// FixedLengthVectorOps (the serial library's results, without its
+// bookkeeping), and carry no storage of their own: during a step their
 // data pointers point at the caller's start and result states, so CVODE
 // reads and writes them in place.
 //
