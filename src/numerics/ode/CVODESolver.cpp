@@ -15,6 +15,7 @@
 #include <sunnonlinsol/sunnonlinsol_fixedpoint.h>
 
 #include "numerics/ode/FixedLengthVectorOps.h"
+#include "numerics/ode/FixedSizeDenseSolverOps.h"
 #include "numerics/ode/SundialsShim.h"
 #include "numerics/ode/Threading.h"
 
@@ -137,6 +138,7 @@ CVODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const&
   if (w.y0) FixedLengthVectorOps<N>::install(w.y0.get());
   if (w.y1) FixedLengthVectorOps<N>::install(w.y1.get());
   if (w.y1 && w.matrix) w.linearSolver.reset(SUNLinSol_Dense(w.y1.get(), w.matrix.get(), ctx));
+  if (w.linearSolver) FixedSizeDenseSolverOps<N>::install(w.linearSolver.get());
   // The corrector of the Adams method: fixed-point (functional) iteration,
   // without acceleration, so that no linear solver is needed.
   if (w.y1) w.fixedPoint.reset(SUNNonlinSol_FixedPoint(w.y1.get(), 0, ctx));

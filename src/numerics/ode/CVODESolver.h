@@ -18,8 +18,9 @@
 // tolerance of 1e-7). nSteps counts the steps of the call alone.
 //
 // The back end's vectors are serial ones with the operations of
-// FixedLengthVectorOps (the serial library's results, without its
-// bookkeeping), and carry no storage of their own: during a step their
+// FixedLengthVectorOps, and its dense solver factors and solves as
+// FixedSizeDenseSolverOps does (the libraries' results, without their
+// bookkeeping). The vectors carry no storage of their own: during a step their
 // data pointers point at the caller's start and result states, so CVODE
 // reads and writes them in place.
 //
