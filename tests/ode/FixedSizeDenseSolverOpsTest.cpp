@@ -1,8 +1,8 @@
-// The dense solver of the CVODE back end against the library's own, bit for
-// bit: the factors, the pivots, the return codes and the solutions for
-// matrices that need no row exchange, need one, tie in magnitude (the first
-// row stays), have a zero multiplier, a zero first or second pivot, a
-// signed zero or a NaN.
+// The dense solver and matrix operations of the CVODE back end against the
+// library's own, bit for bit: the factors, the pivots, the return codes and
+// the solutions for matrices that need no row exchange, need one, tie in
+// magnitude (the first row stays), have a zero multiplier, a zero first or
+// second pivot, a signed zero or a NaN; zeroing, copying and c A + I.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -87,4 +87,32 @@ TEST(FixedSizeDenseSolverOps, FactorsAndSolutionsMatchTheLibrary) {
       for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(identical(NV_Ith_S(fixedX.get(), i), NV_Ith_S(libraryX.get(), i))) << "solution " << i;
     }
+}
+
+// Zeroing, copying and c A + I, on the same matrices and factors c that
+// include 0, -1, a signed zero and a NaN.
+TEST(FixedSizeDenseSolverOps, MatrixOperationsMatchTheLibrary) {
+  std::vector<Entries> const matrices{{2.0, 1.0, -1.0, 3.0}, {-0.0, 1e-300, 1e300, -7.0}, {1.5, undefinedEntry, 0.5, 2.0}};
+  for (Entries const& e : matrices)
+    for (double c : {0.3, -1.0, 0.0, -0.0, undefinedEntry}) {
+      SCOPED_TRACE(testing::Message() << "A = " << e[0] << ' ' << e[1] << ' ' << e[2] << ' ' << e[3] << ", c = " << c);
+      Owned<SUNMatrix> fixed = matrix(e), library = matrix(e);
+      FixedSizeDenseSolverOps<2>::install(fixed.get());
+      EXPECT_EQ(SUNMatScaleAddI(c, fixed.get()), SUNMatScaleAddI(c, library.get()));
+      Owned<SUNMatrix> fixedCopy = matrix({9, 9, 9, 9}), libraryCopy = matrix({9, 9, 9, 9});
+      EXPECT_EQ(SUNMatCopy(fixed.get(), fixedCopy.get()), SUNMatCopy(library.get(), libraryCopy.get()));
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+          EXPECT_TRUE(identical(SM_ELEMENT_D(fixed.get(), i, j), SM_ELEMENT_D(library.get(), i, j)));
+          EXPECT_TRUE(identical(SM_ELEMENT_D(fixedCopy.get(), i, j), SM_ELEMENT_D(libraryCopy.get(), i, j)));
+        }
+      EXPECT_EQ(SUNMatZero(fixed.get()), SUNMatZero(library.get()));
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) EXPECT_TRUE(identical(SM_ELEMENT_D(fixed.get(), i, j), SM_ELEMENT_D(library.get(), i, j)));
+    }
+  // A copy into a matrix of another shape is refused, as the library does.
+  Owned<SUNMatrix> fixed = matrix({1, 2, 3, 4});
+  FixedSizeDenseSolverOps<2>::install(fixed.get());
+  Owned<SUNMatrix> other(SUNDenseMatrix(3, 2, Threading::sunctx()));
+  EXPECT_EQ(SUNMatCopy(fixed.get(), other.get()), SUNMAT_ILL_INPUT);
 }

@@ -139,6 +139,7 @@ CVODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const&
   if (w.y1) FixedLengthVectorOps<N>::install(w.y1.get());
   if (w.y1 && w.matrix) w.linearSolver.reset(SUNLinSol_Dense(w.y1.get(), w.matrix.get(), ctx));
   if (w.linearSolver) FixedSizeDenseSolverOps<N>::install(w.linearSolver.get());
+  if (w.matrix) FixedSizeDenseSolverOps<N>::install(w.matrix.get());
   // The corrector of the Adams method: fixed-point (functional) iteration,
   // without acceleration, so that no linear solver is needed.
   if (w.y1) w.fixedPoint.reset(SUNNonlinSol_FixedPoint(w.y1.get(), 0, ctx));

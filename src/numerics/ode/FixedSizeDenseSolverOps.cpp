@@ -8,7 +8,7 @@
 namespace {
 
 // The dense solver of SUNDIALS 6 (sunlinsol_dense.c, with the LU routines
-// of sundials_dense.c) for N x N matrices.
+// of sundials_dense.c) and dense matrix operations for N x N matrices.
 template <std::size_t N>
 struct DenseOps {
   static SUNLinearSolverContent_Dense content(SUNLinearSolver s) {
@@ -82,6 +82,31 @@ struct DenseOps {
     return SUNLS_SUCCESS;
   }
 
+  // The matrix operations of sunmatrix_dense.c.
+  static int zero(SUNMatrix A) {
+    double* data = SM_DATA_D(A);
+    for (std::size_t i = 0; i < N * N; ++i) data[i] = 0.0;
+    return SUNMAT_SUCCESS;
+  }
+
+  static int copy(SUNMatrix A, SUNMatrix B) {
+    if (SUNMatGetID(A) != SUNMATRIX_DENSE || SUNMatGetID(B) != SUNMATRIX_DENSE) return SUNMAT_ILL_INPUT;
+    if (SM_ROWS_D(A) != SM_ROWS_D(B) || SM_COLUMNS_D(A) != SM_COLUMNS_D(B)) return SUNMAT_ILL_INPUT;
+    for (std::size_t j = 0; j < N; ++j)
+      for (std::size_t i = 0; i < N; ++i) SM_ELEMENT_D(B, i, j) = SM_ELEMENT_D(A, i, j);
+    return SUNMAT_SUCCESS;
+  }
+
+  // A = c A + I.
+  static int scaleAddIdentity(sunrealtype c, SUNMatrix A) {
+    for (std::size_t j = 0; j < N; ++j)
+      for (std::size_t i = 0; i < N; ++i) {
+        SM_ELEMENT_D(A, i, j) *= c;
+        if (i == j) SM_ELEMENT_D(A, i, j) += 1.0;
+      }
+    return SUNMAT_SUCCESS;
+  }
+
   static int solve(SUNLinearSolver s, SUNMatrix A, N_Vector x, N_Vector b, sunrealtype) {
     if (A == nullptr || s == nullptr || x == nullptr || b == nullptr) return SUNLS_MEM_NULL;
     N_VScale(1.0, b, x);
@@ -104,6 +129,13 @@ template <std::size_t N>
 void FixedSizeDenseSolverOps<N>::install(SUNLinearSolver solver) {
   solver->ops->setup = &DenseOps<N>::setup;
   solver->ops->solve = &DenseOps<N>::solve;
+}
+
+template <std::size_t N>
+void FixedSizeDenseSolverOps<N>::install(SUNMatrix matrix) {
+  matrix->ops->zero = &DenseOps<N>::zero;
+  matrix->ops->copy = &DenseOps<N>::copy;
+  matrix->ops->scaleaddi = &DenseOps<N>::scaleAddIdentity;
 }
 
 template struct FixedSizeDenseSolverOps<2>;

@@ -10,7 +10,9 @@
 // factorisation with partial pivoting (the row of the largest magnitude,
 // the first of equal ones) and the same forward and back substitution, each
 // floating-point operation in the library's order, so that the factors, the
-// pivots and the solutions are bit for bit the library's.
+// pivots and the solutions are bit for bit the library's. For the matrix
+// CVODE builds the linear system in, it replaces likewise the entries that
+// zero it, copy it to another dense matrix and form c A + I.
 #include <cstddef>
 
 #include <sundials/sundials_linearsolver.h>
@@ -19,6 +21,8 @@ template <std::size_t N>
 struct FixedSizeDenseSolverOps {
   // For a solver made by SUNLinSol_Dense for N x N matrices.
   static void install(SUNLinearSolver solver);
+  // For a matrix made by SUNDenseMatrix(N, N).
+  static void install(SUNMatrix matrix);
 };
 
 extern template struct FixedSizeDenseSolverOps<2>;
