@@ -7,7 +7,7 @@
 //  CVODEJacobian           BDF, Newton iteration over the field's Jacobian;
 //                          over a field without derivatives, difference
 //                          quotients as for CVODENumericalJacobian.
-// CVODE is created at the first step of an orbit. A later step that goes on
+// CVODE is set up at the first step of an orbit. A later step that goes on
 // from where the previous one ended (its time and its result state, in the
 // same direction) continues CVODE's history: its order, step size and
 // Jacobian carry over, and the error follows the tolerance as it does over
@@ -18,11 +18,11 @@
 // tolerance of 1e-7). nSteps counts the steps of the call alone.
 //
 // The back end's vectors are serial ones with the operations of
-// FixedLengthVectorOps, and its dense solver factors and solves as
+// FixedLengthVectorOps, and its dense matrix and solver work as
 // FixedSizeDenseSolverOps does (the libraries' results, without their
-// bookkeeping). The vectors carry no storage of their own: during a step their
-// data pointers point at the caller's start and result states, so CVODE
-// reads and writes them in place.
+// bookkeeping). The vectors carry no storage of their own: during a step
+// their data pointers point at the caller's start and result states, so
+// CVODE reads and writes them in place.
 //
 // Making the SUNDIALS objects (vectors, matrix, solvers, and above all the
 // CVODE memory with its history arrays) costs about as much as a short
