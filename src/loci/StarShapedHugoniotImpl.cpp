@@ -57,6 +57,39 @@ constexpr int MAX_STEP_HALVINGS = 60;
 // bounds it should the steps shrink without end.
 constexpr std::size_t MAX_END_STRETCH = 1000;
 
+// The warning of a denominator of r = N / D at theta that is about zero,
+// written at every evaluation of the formulae there. The message is built
+// out of line: the formulae are evaluated at every sample of every arc.
+[[gnu::cold, gnu::noinline]] void warnPole(double theta) {
+  ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
+}
+inline void warnIfPole(double D, double theta) {
+  if (std::abs(D) < DENOMINATOR_WARNING) warnPole(theta);
+}
+
+// The calling thread's reserve of list nodes (StarShapedHugoniotImpl::
+// recycle), and its bound: about the points of the few loci that the
+// equilibria keep.
+constexpr std::size_t NODE_RESERVE_LIMIT = 1 << 15;
+std::list<ConsPoint<2>>& nodeReserve() {
+  thread_local std::list<ConsPoint<2>> reserve;
+  return reserve;
+}
+
+// Appends the point P (a default point with these coordinates) to the list,
+// in a node of the reserve when it holds one.
+void appendPoint(std::list<ConsPoint<2>>& list, VecMat::FixedVector<double, 2> const& P) {
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
+  ConsPoint<2> p;
+  p.coords_ = P;
+  if (reserve.empty()) {
+    list.push_back(p);
+    return;
+  }
+  list.splice(list.end(), reserve, reserve.begin());
+  list.back() = p;
+}
+
 enum Edge { LeftEdge, BottomEdge, DiagonalEdge, RightEdge, TopEdge };
 char const* const edgeNames[] = {"left boundary", "bottom boundary", "diagonal boundary", "right boundary",
                                  "top boundary"};
@@ -130,6 +163,15 @@ int cubicEquationSolver(double a, double b, double c, double d, std::span<double
     return 1;
   }
   return 0;
+}
+
+void StarShapedHugoniotImpl::recycle(Polylines& polylines) {
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
+  for (auto& line : polylines) {
+    if (reserve.size() >= NODE_RESERVE_LIMIT) break;
+    reserve.splice(reserve.end(), line);
+  }
+  polylines.clear();
 }
 
 StarShapedHugoniotImpl::StarShapedHugoniotImpl(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& grid,
@@ -211,8 +253,7 @@ void StarShapedHugoniotImpl::formulae(double s, double c, double theta, double& 
       N = a_ * s * s + b_ * s * c + c_ * c * c;
       D = d_ * s * s * s + e_ * s * s * c + f_ * s * c * c + g_ * c * c * c;
   }
-  if (std::abs(D) < DENOMINATOR_WARNING)
-    ErrorLines::warning("StarShapedHugoniotImpl::radius(): division by zero for theta = ", theta, '\n');
+  warnIfPole(D, theta);
   if (withDerivatives) {
     dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
     dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
@@ -239,23 +280,36 @@ double StarShapedHugoniotImpl::radius(double theta) const {
 // to the next pole, and is halved until each half of it spans at most a
 // cell of chord and the whole at most one and a half.
 double StarShapedHugoniotImpl::deltaTheta(double theta) const {
-  std::optional<DVec> end;
-  return deltaTheta(theta, pointAt(theta), end);
+  std::optional<Sample> end;
+  return deltaTheta(theta, sampleAt(theta), end);
 }
 
-double StarShapedHugoniotImpl::deltaTheta(double theta, DVec const& P0, std::optional<DVec>& end) const {
+// The sine and cosine of theta are the sample's; a halved step ends where
+// the midpoint of the step before it lay (theta + step / 2 is exactly that
+// angle), so the midpoint's sample becomes the end's and only the new
+// midpoint is evaluated. Each evaluation at an angle that the direct
+// evaluation would repeat still writes its warning of a pole.
+double StarShapedHugoniotImpl::deltaTheta(double theta, Sample const& at, std::optional<Sample>& end) const {
   double N, D, dN, dD;
-  formulae(theta, N, D, dN, dD, true);
+  formulae(at.s, at.c, theta, N, D, dN, dD, true);
   double const q = dN - (N / D) * dD;
   double const g = std::min(1.0, std::abs(D) / std::sqrt(N * N + q * q));
   double step = h_ * g;
   for (double pole : asymptoticAngles_)
     if (pole > theta) step = std::min(step, 0.5 * (pole - theta));
   end.reset();
+  DVec const& P0 = at.P;
+  Sample mid = sampleAt(theta + 0.5 * step), last = sampleAt(theta + step);
   for (int halvings = 0; halvings < MAX_STEP_HALVINGS; ++halvings) {
-    DVec const Pm = pointAt(theta + 0.5 * step), P1 = pointAt(theta + step);
+    if (halvings > 0) {
+      last = mid;
+      mid = sampleAt(theta + 0.5 * step);
+      warnIfPole(last.D, theta + step);
+    }
+    DVec const& Pm = mid.P;
+    DVec const& P1 = last.P;
     if (VecMat::norm(Pm - P0) <= h_ && VecMat::norm(P1 - Pm) <= h_ && VecMat::norm(P1 - P0) <= 1.5 * h_) {
-      end = P1;
+      end = last;
       break;
     }
     step *= 0.5;
@@ -332,13 +386,18 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
   }
 }
 
-StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const {
+StarShapedHugoniotImpl::Sample StarShapedHugoniotImpl::sampleAt(double theta) const {
   // The sine and cosine once for the radius and the direction.
-  double const s = std::sin(theta), c = std::cos(theta);
-  double N, D, dN, dD;
-  formulae(s, c, theta, N, D, dN, dD, false);
-  return refState_ + (N / D) * VecMat::makeVector(c, s);
+  Sample out;
+  out.s = std::sin(theta);
+  out.c = std::cos(theta);
+  double N, dN, dD;
+  formulae(out.s, out.c, theta, N, out.D, dN, dD, false);
+  out.P = refState_ + (N / out.D) * VecMat::makeVector(out.c, out.s);
+  return out;
 }
+
+StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const { return sampleAt(theta).P; }
 
 double StarShapedHugoniotImpl::edgeParameter(int edge, DVec const& P) const {
   DVec const& lo = grid_.lower_;
@@ -541,16 +600,14 @@ std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double t
   // Only points of the domain: near a corner the arc may pass just outside
   // it between two of its points inside.
   auto append = [&](DVec const& P) {
-    ConsPoint<2> p;
-    p.coords_ = P;
-    if (insideDomain(p.coords_)) stretch.push_back(p);
+    if (insideDomain(P)) appendPoint(stretch, P);
   };
-  // The point at th, when the step to th gave it.
-  std::optional<DVec> known;
+  // The sample at th, when the step to th gave it.
+  std::optional<Sample> known;
   for (double th = from; th < to && stretch.size() < MAX_END_STRETCH;) {
-    DVec const P = known ? *known : pointAt(th);
-    append(P);
-    double const next = th + deltaTheta(th, P, known);
+    Sample const at = known ? *known : sampleAt(th);
+    append(at.P);
+    double const next = th + deltaTheta(th, at, known);
     if (!(next > th)) return stretch;
     th = next;
   }
@@ -619,9 +676,9 @@ void StarShapedHugoniotImpl::make() {
     std::list<ConsPoint<2>>* startComp = nullptr;
     std::list<ConsPoint<2>>* endComp = nullptr;
     bool cut = false;
-    // The point at th, when the step to th gave it (the step's end point,
+    // The sample at th, when the step to th gave it (the step's end point,
     // at the same angle th + step).
-    std::optional<DVec> known;
+    std::optional<Sample> known;
     for (double th = first; th <= last;) {
       if (stepsLeft == 0) {
         if (!reported)
@@ -635,11 +692,10 @@ void StarShapedHugoniotImpl::make() {
       // Only points of the domain belong to the locus: an arc that leaves it
       // (an angle interval that rounding misjudged) ends there and goes on
       // as a new polyline where it comes back.
-      DVec const P = known ? *known : pointAt(th);
+      Sample const at = known ? *known : sampleAt(th);
+      DVec const& P = at.P;
       if (insideDomain(P)) {
-        ConsPoint<2> p;
-        p.coords_ = P;
-        comp->push_back(p);
+        appendPoint(*comp, P);
         if (th == first) startComp = comp;
         endComp = comp;
       } else {
@@ -650,7 +706,7 @@ void StarShapedHugoniotImpl::make() {
         }
       }
       reached = th;
-      double const next = th + deltaTheta(th, P, known);
+      double const next = th + deltaTheta(th, at, known);
       // A zero or NaN step, or one too small to change the angle, would
       // never end the arc.
       if (!(next > th)) {
@@ -667,10 +723,6 @@ void StarShapedHugoniotImpl::make() {
   for (auto const& [P0, P1] : lineSegments_) {
     auto& comp = output_.emplace_back();
     std::size_t const n = nLinePoints_;
-    for (std::size_t j = 0; j < n; ++j) {
-      ConsPoint<2> p;
-      p.coords_ = P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0);
-      comp.push_back(p);
-    }
+    for (std::size_t j = 0; j < n; ++j) appendPoint(comp, P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0));
   }
 }

@@ -45,6 +45,12 @@ public:
   // reference state lies outside the grid's domain.
   void make();
 
+  // Hands the points of polylines that are no longer needed to the calling
+  // thread's reserve of list nodes (up to a bound), from which make() takes
+  // the nodes of the points it appends instead of allocating each; the
+  // polylines are left empty. The points made are the same either way.
+  static void recycle(Polylines& polylines);
+
   void formulae(double theta, double& N, double& D, double& dN, double& dD, bool withDerivatives) const;
   double radius(double theta) const;
   double deltaTheta(double theta) const;
@@ -77,10 +83,18 @@ private:
   // formulae with the sine s and cosine c of theta given.
   void formulae(double s, double c, double theta, double& N, double& D, double& dN, double& dD,
                 bool withDerivatives) const;
-  // deltaTheta with the point P0 at theta known; `end` gets the point at
-  // theta + step when the step's chord test accepted it (empty when the
-  // halvings ran out), so that the next step does not evaluate it again.
-  double deltaTheta(double theta, DVec const& P0, std::optional<DVec>& end) const;
+  // A point of the locus with the sine and cosine of its angle and the
+  // denominator D there, so that a step from it evaluates no trigonometric
+  // function at its angle again.
+  struct Sample {
+    double s = 0.0, c = 0.0, D = 0.0;
+    DVec P{0.0};
+  };
+  Sample sampleAt(double theta) const;
+  // deltaTheta from the sample at theta; `end` gets the sample at theta +
+  // step when the step's chord test accepted it (empty when the halvings ran
+  // out), so that the next step does not evaluate it again.
+  double deltaTheta(double theta, Sample const& at, std::optional<Sample>& end) const;
   // The points of the arc from the angle from to the angle to, both
   // included, steps of deltaTheta apart, that lie in the domain.
   std::list<ConsPoint<2>> arcStretch(double from, double to) const;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "loci/StarShapedHugoniotImpl.h"
+
 namespace {
 
 using Polylines = std::list<std::list<ConsPoint<2>>>;
@@ -23,11 +25,13 @@ struct LocusKey {
   }
 };
 
-// The last few loci made on this thread (see the header).
+// The last few loci made on this thread (see the header). The points of a
+// locus that drops out, when nothing else holds it, go to the node reserve
+// of the locus computation, which makes the next locus in them.
 struct RecentLoci {
   struct Entry {
     LocusKey key;
-    std::shared_ptr<Polylines const> polylines;
+    std::shared_ptr<Polylines> polylines;
   };
   std::array<std::optional<Entry>, 4> entries;
   std::size_t next = 0;
@@ -38,7 +42,9 @@ struct RecentLoci {
     return nullptr;
   }
   std::shared_ptr<Polylines const> add(LocusKey key, Polylines&& polylines) {
-    auto kept = std::make_shared<Polylines const>(std::move(polylines));
+    auto kept = std::make_shared<Polylines>(std::move(polylines));
+    if (entries[next] && entries[next]->polylines.use_count() == 1)
+      StarShapedHugoniotImpl::recycle(*entries[next]->polylines);
     entries[next] = Entry{std::move(key), kept};
     next = (next + 1) % entries.size();
     return kept;
