@@ -1,5 +1,6 @@
 #include "LUMBTS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <type_traits>
@@ -12,7 +13,8 @@
 
 
 LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
-    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n) {}
+    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n),
+      inversePivotsOfTwo(n == 2 ? 2 * N : 0), lastUpper(N) {}
 
 namespace {
 
@@ -113,6 +115,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   double inversePivots = 1.0;
   cond = 0.0;
   bool ok = true;
+  lastUpper = N;
   for (unsigned long k = 0;; ++k) {
     double* Dk = D + k * 4;
     unsigned long* pk = pivots.data() + k * 2;
@@ -120,10 +123,15 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
       LU::reportSmallPivot(LU::blockPivotTolerance);
       ok = false;
     }
+    inversePivotsOfTwo[2 * k] = 1.0 / Dk[0];
+    inversePivotsOfTwo[2 * k + 1] = 1.0 / Dk[3];
     cond = BlockRowScale::worse(cond, BlockRowScale::worstRatioOfSize(Dk, pk, norms.data() + k * 2, Two{}));
     if (k + 1 == N) break;
     LUOfTwo::solveTransposed(Dk, L + k * 4, 2, pk);
-    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
+    if (!vanishingBlock(U + k * 4, 4)) {
+      LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
+      lastUpper = k;
+    }
   }
   return verdict(ok);
 }
@@ -152,12 +160,23 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
     return;
   }
   // Blocks of two unknowns: both substitutions with the same operations
-  // in the same order, written out.
-  for (unsigned long k = 0; k + 1 < N; ++k) LUOfTwo::subtractProduct(b + (k + 1) * 2, L + k * 4, b + k * 2);
-  LUOfTwo::solveFactored(D + (N - 1) * 4, b + (N - 1) * 2, pivots.data() + (N - 1) * 2);
-  for (unsigned long k = N - 1; k-- > 0;) {
+  // on every block, written out. The backward sweep's work on block k
+  // reads block k + 1 of the solution only where U_k does not vanish, so
+  // the blocks after the last such U_k are solved in the forward sweep, as
+  // soon as the next block has read them: every block sees the same
+  // operations in the same order as in two sweeps (the same bits), in one
+  // pass over the vector for the bidiagonal matrices of upwind schemes.
+  const double* inverse = inversePivotsOfTwo.data();
+  const unsigned long* perm = pivots.data();
+  const unsigned long firstFinished = lastUpper == N ? 0 : lastUpper + 1;
+  for (unsigned long k = 0; k + 1 < N; ++k) {
+    LUOfTwo::subtractProduct(b + (k + 1) * 2, L + k * 4, b + k * 2);
+    if (k >= firstFinished) LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, b + k * 2, perm + 2 * k);
+  }
+  LUOfTwo::solveFactored(D + (N - 1) * 4, inverse + 2 * (N - 1), b + (N - 1) * 2, perm + 2 * (N - 1));
+  for (unsigned long k = std::min(firstFinished, N - 1); k-- > 0;) {
     if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
-    LUOfTwo::solveFactored(D + k * 4, b + k * 2, pivots.data() + k * 2);
+    LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, b + k * 2, perm + 2 * k);
   }
 }
 

@@ -53,4 +53,10 @@ private:
   unsigned long nn;
   std::vector<unsigned long> pivots;
   std::vector<double> norms;  // of the rows as given, per factorisation
+  // Blocks of two: the reciprocals of each factored diagonal block's two
+  // pivots, and the last upper block that does not vanish (N when none
+  // does): the later blocks of the solution depend on no later block, so
+  // Resolve finishes them in its forward sweep.
+  std::vector<double> inversePivotsOfTwo;
+  unsigned long lastUpper = 0;
 };

@@ -55,6 +55,17 @@ inline void solveFactored(const double* A, double* v, const unsigned long* perm)
   v[0] = (1.0 / A[0]) * v[0];
 }
 
+// solveFactored with the reciprocals of the block's pivots given,
+// inverse[0] = 1 / A[0] and inverse[1] = 1 / A[3] (the same quotients, so
+// the same bits, without a division per solve).
+inline void solveFactored(const double* A, const double* inverse, double* v, const unsigned long* perm) {
+  if (perm[0] != 0) std::swap(v[0], v[1]);
+  v[1] -= A[2] * v[0];
+  v[1] = inverse[1] * v[1];
+  v[0] -= A[1] * v[1];
+  v[0] = inverse[0] * v[0];
+}
+
 // y -= A v, as LUMBTS's product with the factor -1.
 inline void subtractProduct(double* y, const double* A, const double* v) {
   double sum = 0.0;
