@@ -5,8 +5,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "PhysicsDataHolder.h"
+#include "TamsinConsLaw.h"
 #include "TestLaw.h"
 #include "riemann/simulation/TQXConsLaw.h"
 
@@ -137,4 +142,54 @@ TEST(TQXConsLaw, ABatchOfCellsHoldsWhatTheHolderHolds) {
         }
     }
   }
+}
+
+namespace {
+
+// Whether two doubles have the same bits (NaN, signed zeros included).
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+// A law's evaluation of a batch of states is its evaluation state by state,
+// to the last bit: the test law and the three-phase law (which evaluate a
+// batch without a call per state), a law derived from the test law (the
+// default, state by state), and the three-phase law with gravity and
+// residual saturations, at states inside the triangle, on its edges and
+// below a residual saturation (where the permeabilities are clipped).
+TEST(TQXConsLaw, ABatchOfStatesIsTheLawStateByStateBitForBit) {
+  TestLaw const test(0.3, 0.2, 1.5);
+  VaryingViscosityLaw const derived;
+  TamsinConsLaw const threePhase;
+  TamsinConsLaw heavy;
+  heavy.grw() = 0.4;
+  heavy.gro() = -0.2;
+  heavy.grg() = 0.7;
+  heavy.cnw() = 0.05;
+  heavy.cno() = 0.1;
+  heavy.cng() = 0.02;
+  double const states[] = {0.2, 0.3, 0.05, 0.9, 0.0, 0.0, 0.6, 0.08, 1.0, 0.0, 0.3, 0.7, 0.33, 0.33, -0.4, 1.2};
+  std::size_t const count = std::size(states) / 2;
+  for (ConsLaw<2> const* law : std::initializer_list<ConsLaw<2> const*>{&test, &derived, &threePhase, &heavy})
+    for (unsigned order : {0u, 1u}) {
+      std::vector<double> G(2 * count), F(2 * count), DG(4 * count), DF(4 * count);
+      law->evaluateStates(count, states, order, G.data(), F.data(), DG.data(), DF.data());
+      for (std::size_t j = 0; j < count; ++j) {
+        ConsLaw<2>::DVec U, g, f;
+        U[0] = states[2 * j];
+        U[1] = states[2 * j + 1];
+        ConsLaw<2>::DMat dg, df;
+        ConsLaw<2>::Hessians d2g, d2f;
+        law->evaluate(g, dg, d2g, f, df, d2f, U, order);
+        for (int r = 0; r < 2; ++r) {
+          EXPECT_TRUE(sameBits(G[2 * j + r], g[r])) << law->name() << " state " << j << " order " << order;
+          EXPECT_TRUE(sameBits(F[2 * j + r], f[r])) << law->name() << " state " << j << " order " << order;
+        }
+        if (order == 1)
+          for (int m = 0; m < 4; ++m) {
+            EXPECT_TRUE(sameBits(DG[4 * j + m], dg(m / 2, m % 2))) << law->name() << " state " << j;
+            EXPECT_TRUE(sameBits(DF[4 * j + m], df(m / 2, m % 2))) << law->name() << " state " << j;
+          }
+      }
+    }
 }

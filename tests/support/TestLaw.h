@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Map.h"
@@ -87,6 +88,35 @@ public:
       D2G[1] = DMat(0.0);
       D2F[0] = DMat(std::span<double const>(std::array<double, 4>{2, 0, 0, 0}));
       D2F[1] = DMat(std::span<double const>(std::array<double, 4>{0, 2, 2, 2}));
+    }
+  }
+
+  // The values of evaluate state by state, without a call per state; a
+  // derived law (which may evaluate otherwise) takes the default.
+  void evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F, double* DG,
+                      double* DF) const override {
+    if (typeid(*this) != typeid(TestLaw)) return ConsLaw<2>::evaluateStates(count, U, order, G, F, DG, DF);
+    double const c = params()[0];
+    double const k = params()[1];
+    for (std::size_t j = 0; j < count; ++j) {
+      double const u = U[2 * j];
+      double const v = U[2 * j + 1];
+      G[2 * j] = u + 0.5 * k * v * v;
+      G[2 * j + 1] = v;
+      F[2 * j] = u * u + c * v;
+      F[2 * j + 1] = 2 * u * v + v * v;
+      if (order >= 1) {
+        double* dg = DG + 4 * j;
+        double* df = DF + 4 * j;
+        dg[0] = 1;
+        dg[1] = k * v;
+        dg[2] = 0;
+        dg[3] = 1;
+        df[0] = 2 * u;
+        df[1] = c;
+        df[2] = 2 * v;
+        df[3] = 2 * u + 2 * v;
+      }
     }
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <typeinfo>
 
 #include "BarycentricProjection.h"
 #include "ThreePhaseJet.h"
@@ -163,6 +164,29 @@ void TamsinConsLaw::evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF
   }
   DG = DMat(0.0);
   DG(0, 0) = DG(1, 1) = 1.0;
+}
+
+void TamsinConsLaw::evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F,
+                                   double* DG, double* DF) const {
+  if (typeid(*this) != typeid(TamsinConsLaw)) return ConsLaw<2>::evaluateStates(count, U, order, G, F, DG, DF);
+  DVec state, f;
+  DMat df;
+  Hessians d2f;
+  for (std::size_t j = 0; j < count; ++j) {
+    state[0] = G[2 * j] = U[2 * j];
+    state[1] = G[2 * j + 1] = U[2 * j + 1];
+    if (order == 0) {
+      evaluateFlux<0>(*this, state, f, df, d2f);
+    } else {
+      evaluateFlux<1>(*this, state, f, df, d2f);
+      double* dg = DG + 4 * j;
+      dg[0] = dg[3] = 1.0;
+      dg[1] = dg[2] = 0.0;
+      for (std::size_t i = 0; i < 4; ++i) DF[4 * j + i] = df(i / 2, i % 2);
+    }
+    F[2 * j] = f[0];
+    F[2 * j + 1] = f[1];
+  }
 }
 
 void TamsinConsLaw::evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const {

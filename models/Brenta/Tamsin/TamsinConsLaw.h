@@ -40,6 +40,10 @@ public:
   void evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
                 unsigned order) const override;
   void evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const override;
+  // The values of evaluate state by state (order 0 or 1), without a call
+  // per state; a derived law (which may evaluate otherwise) takes the default.
+  void evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F, double* DG,
+                      double* DF) const override;
   void hugoniotCoefficients(DVec const& U0, double& c1, double& c2, double& c3, double& c4, double& c5, double& c6,
                             double& c7) const override;
 

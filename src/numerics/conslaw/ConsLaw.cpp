@@ -49,6 +49,30 @@ void ConsLaw<N>::hugoniotCoefficients(DVec const&, double&, double&, double&, do
 }
 
 template <std::size_t N>
+void ConsLaw<N>::evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F, double* DG,
+                                double* DF) const {
+  DVec state;
+  Hessians D2G, D2F;
+  for (std::size_t j = 0; j < count; ++j) {
+    for (std::size_t i = 0; i < N; ++i) state[i] = U[j * N + i];
+    // Cleared for every state: a law may leave entries it knows to vanish.
+    DVec g, f;
+    DMat dg, df;
+    evaluate(g, dg, D2G, f, df, D2F, state, order);
+    for (std::size_t i = 0; i < N; ++i) {
+      G[j * N + i] = g[i];
+      F[j * N + i] = f[i];
+    }
+    if (order > 0)
+      for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t k = 0; k < N; ++k) {
+          DG[j * N * N + i * N + k] = dg(i, k);
+          DF[j * N * N + i * N + k] = df(i, k);
+        }
+  }
+}
+
+template <std::size_t N>
 void ConsLaw<N>::check_params() const {}
 
 template <std::size_t N>

@@ -51,6 +51,14 @@ public:
   // holding those of row i: DB[i](j, k) = dB(i, j)/dU_k (the layout of the
   // flux's second derivatives, D2F[i](j, k) = dDF(i, j)/dU_k).
   virtual void evaluate(DMat& B, Hessians& DB, DVec const& U, unsigned order) const = 0;
+  // G and F (order 0), or with DG and DF (order 1), at the `count` states
+  // U + j N, j = 0 .. count - 1, such as the cells of a mesh: state j's
+  // results at G + j N, F + j N, DG + j N^2 and DF + j N^2 (row-major). One
+  // call for the batch: the default evaluates the states one by one into
+  // cleared outputs; a law that overrides it writes the same values, bit
+  // for bit, without a call per state.
+  virtual void evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F, double* DG,
+                              double* DF) const;
   // Coefficients of the closed-form Hugoniot locus through U (star-shaped
   // loci): U + r(t)(cos t, sin t) with r = (c1 s^2 + c2 s c + c3 c^2) /
   // ((c4 s + c5 c) s^2 + (c6 s + c7 c) c^2), s = sin t, c = cos t. The

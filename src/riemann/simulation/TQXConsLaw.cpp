@@ -55,26 +55,5 @@ void TQXConsLaw::accumulationAndFlux(PhysicsDataHolder& h, Evaluation e, double*
                                      double const* p, double* v, double const* x, double t, unsigned long first,
                                      unsigned long count, double* G, double* F, double* DG, double* DF) {
   (void)h, (void)old, (void)p, (void)v, (void)x, (void)t;
-  unsigned const order = e == Evaluation::jet ? 1 : 0;
-  ConsLaw<2>::DVec U;
-  ConsLaw<2>::Hessians D2G, D2F;
-  for (unsigned long j = 0; j < count; ++j) {
-    double const* u = states + 2 * (first + j);
-    U[0] = u[0];
-    U[1] = u[1];
-    // Cleared as fill's are: a law may leave entries it knows to vanish.
-    ConsLaw<2>::DVec g, f;
-    ConsLaw<2>::DMat dg, df;
-    law_.evaluate(g, dg, D2G, f, df, D2F, U, order);
-    for (unsigned i = 0; i < 2; ++i) {
-      G[2 * j + i] = g[i];
-      F[2 * j + i] = f[i];
-    }
-    if (order > 0)
-      for (unsigned i = 0; i < 2; ++i)
-        for (unsigned k = 0; k < 2; ++k) {
-          DG[4 * j + 2 * i + k] = dg(i, k);
-          DF[4 * j + 2 * i + k] = df(i, k);
-        }
-  }
+  law_.evaluateStates(count, states + 2 * first, e == Evaluation::jet ? 1 : 0, G, F, DG, DF);
 }

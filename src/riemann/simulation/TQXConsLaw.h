@@ -21,8 +21,8 @@ public:
   void values(PhysicsDataHolder& h, double* u, double* uOld, double& p, double& v, double const& x,
               double const& t, unsigned long const& i) override;
 
-  // The law's G and F (and DG, DF) cell by cell, with one set of work
-  // arrays for the batch: the values of `fill`.
+  // The law's G and F (and DG, DF) for the batch of cells in one call of
+  // the law (ConsLaw::evaluateStates): the values of `fill`.
   void accumulationAndFlux(PhysicsDataHolder& h, Evaluation e, double* states, double* old, double const* p,
                            double* v, double const* x, double t, unsigned long first, unsigned long count, double* G,
                            double* F, double* DG, double* DF) override;
