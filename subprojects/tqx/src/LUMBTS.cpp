@@ -109,9 +109,10 @@ int LUMBTS::verdict(bool pivotsAboveTolerance) const {
 // kernels of LUOfTwo.h: the same operations in the same order.
 int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   using Two = std::integral_constant<unsigned long, 2>;
-  for (unsigned long k = 0; k < N; ++k)
-    BlockRowScale::rowNormsOfSize(D + k * 4, k > 0 ? L + (k - 1) * 4 : nullptr, k + 1 < N ? U + k * 4 : nullptr,
-                                  Two{}, 2, norms.data() + k * 2);
+  // The norms of each block row as given, taken before the elimination
+  // changes its blocks (its lower block and its diagonal block change in
+  // the elimination step of the row before).
+  BlockRowScale::rowNormsOfSize(D, nullptr, N > 1 ? U : nullptr, Two{}, 2, norms.data());
   double inversePivots = 1.0;
   cond = 0.0;
   bool ok = true;
@@ -119,15 +120,17 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   for (unsigned long k = 0;; ++k) {
     double* Dk = D + k * 4;
     unsigned long* pk = pivots.data() + k * 2;
-    if (!LUOfTwo::decompose(Dk, pk, LU::blockPivotTolerance, inversePivots)) {
+    double* inverse = inversePivotsOfTwo.data() + 2 * k;
+    if (!LUOfTwo::decompose(Dk, pk, LU::blockPivotTolerance, inversePivots, inverse[0])) {
       LU::reportSmallPivot(LU::blockPivotTolerance);
       ok = false;
     }
-    inversePivotsOfTwo[2 * k] = 1.0 / Dk[0];
-    inversePivotsOfTwo[2 * k + 1] = 1.0 / Dk[3];
+    inverse[1] = 1.0 / Dk[3];
     cond = BlockRowScale::worse(cond, BlockRowScale::worstRatioOfSize(Dk, pk, norms.data() + k * 2, Two{}));
     if (k + 1 == N) break;
-    LUOfTwo::solveTransposed(Dk, L + k * 4, 2, pk);
+    BlockRowScale::rowNormsOfSize(D + (k + 1) * 4, L + k * 4, k + 2 < N ? U + (k + 1) * 4 : nullptr, Two{}, 2,
+                                  norms.data() + (k + 1) * 2);
+    LUOfTwo::solveTransposed(Dk, inverse, L + k * 4, 2, pk);
     if (!vanishingBlock(U + k * 4, 4)) {
       LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
       lastUpper = k;

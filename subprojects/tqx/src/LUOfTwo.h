@@ -10,9 +10,10 @@
 namespace LUOfTwo {
 
 // LU::LUdecomposition of a 2 x 2 block (partial pivoting, the upper row on
-// ties, cond multiplied by the inverse of the first pivot); false where that
-// pivot was below tol in magnitude (the factorisation still ends).
-inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) {
+// ties, cond multiplied by the inverse of the first pivot, which goes to
+// firstInverse); false where that pivot was below tol in magnitude (the
+// factorisation still ends).
+inline bool decompose(double* A, unsigned long* perm, double tol, double& cond, double& firstInverse) {
   perm[0] = 0;
   perm[1] = 1;
   if (std::fabs(A[2]) > std::fabs(A[0])) {
@@ -23,6 +24,7 @@ inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) 
   const double d = A[0];
   const bool small = -tol < d && d < tol;
   const double inv = 1.0 / d;
+  firstInverse = inv;
   cond = inv * cond;
   A[2] = inv * A[2];
   const double f = A[2];
@@ -30,10 +32,18 @@ inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) 
   return !small;
 }
 
+inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) {
+  double firstInverse;
+  return decompose(A, perm, tol, cond, firstInverse);
+}
+
 // LU::LUSolver_TransposeSystem: the r rows of B become B A^-1 (X U = B,
 // then Y L = X, then the columns exchanged back), A factored.
-inline void solveTransposed(const double* A, double* B, unsigned long r, const unsigned long* perm) {
-  const double inv0 = 1.0 / A[0], f01 = A[1], inv1 = 1.0 / A[3], f10 = A[2];
+// With the reciprocals of the pivots given, inverse[0] = 1 / A[0] and
+// inverse[1] = 1 / A[3].
+inline void solveTransposed(const double* A, const double* inverse, double* B, unsigned long r,
+                            const unsigned long* perm) {
+  const double inv0 = inverse[0], f01 = A[1], inv1 = inverse[1], f10 = A[2];
   const bool exchange = perm[0] != 0;
   for (unsigned long row = 0; row < r; ++row) {
     double* b = B + 2 * row;
@@ -43,6 +53,11 @@ inline void solveTransposed(const double* A, double* B, unsigned long r, const u
     b[0] -= f10 * b[1];
     if (exchange) std::swap(b[0], b[1]);
   }
+}
+
+inline void solveTransposed(const double* A, double* B, unsigned long r, const unsigned long* perm) {
+  const double inverse[2] = {1.0 / A[0], 1.0 / A[3]};
+  solveTransposed(A, inverse, B, r, perm);
 }
 
 // v becomes A^-1 v for a factored block, as LU::LUSolver does it: the row
