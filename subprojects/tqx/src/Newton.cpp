@@ -18,28 +18,30 @@ namespace {
 
 // The largest absolute value of value(0) .. value(m - 1), NaN when one of
 // them is. Four running maxima: independent chains that the processor
-// overlaps (the norms run serially between the parallel phases of a step).
-// A NaN fails every comparison, so it is looked for apart; it makes the
-// norm NaN wherever it stands. The maximum does not depend on the order in
-// which the values come.
+// overlaps (the norms run serially between the parallel phases of a step),
+// written out as four variables so that they stay in registers. A NaN
+// fails every comparison, so it is looked for apart; it makes the norm NaN
+// wherever it stands. The maximum does not depend on the order in which
+// the values come.
 template <class Value>
 double infiniteNormOf(unsigned long m, Value&& value) {
-  double lane[4] = {0.0, 0.0, 0.0, 0.0};
+  double lane0 = 0.0, lane1 = 0.0, lane2 = 0.0, lane3 = 0.0;
   bool nan = false;
-  unsigned long i = 0;
-  for (; i + 4 <= m; i += 4)
-    for (unsigned long k = 0; k < 4; ++k) {
-      const double v = std::fabs(value(i + k));
-      nan |= v != v;
-      lane[k] = v > lane[k] ? v : lane[k];
-    }
-  for (; i < m; ++i) {
-    const double v = std::fabs(value(i));
+  const auto take = [&nan](double& lane, double x) {
+    const double v = std::fabs(x);
     nan |= v != v;
-    lane[0] = v > lane[0] ? v : lane[0];
+    lane = v > lane ? v : lane;
+  };
+  unsigned long i = 0;
+  for (; i + 4 <= m; i += 4) {
+    take(lane0, value(i));
+    take(lane1, value(i + 1));
+    take(lane2, value(i + 2));
+    take(lane3, value(i + 3));
   }
+  for (; i < m; ++i) take(lane0, value(i));
   if (nan) return std::numeric_limits<double>::quiet_NaN();
-  return std::max(std::max(lane[0], lane[1]), std::max(lane[2], lane[3]));
+  return std::max(std::max(lane0, lane1), std::max(lane2, lane3));
 }
 
 }  // namespace
@@ -173,11 +175,17 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
       const std::vector<double>& f = *stepPercent;
       const bool fullSteps = std::all_of(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(n),
                                          [](double x) { return x == 1.0; });
-      const double uNorm = infiniteNormOf(size, [&](unsigned long i) {
-        const double before = u[i];
-        u[i] = before - (fullSteps ? correction[i] : correction[i] * f[i % n]);
-        return before;
-      });
+      const double uNorm = fullSteps ? infiniteNormOf(size,
+                                                      [&](unsigned long i) {
+                                                        const double before = u[i];
+                                                        u[i] = before - correction[i];
+                                                        return before;
+                                                      })
+                                     : infiniteNormOf(size, [&](unsigned long i) {
+                                         const double before = u[i];
+                                         u[i] = before - correction[i] * f[i % n];
+                                         return before;
+                                       });
       converged = c <= tol2 * uNorm && (!onOldFactors || contracted);
       // Two corrections in a row on the same factors show the contraction
       // theta of the iteration; the error the update leaves is then below
