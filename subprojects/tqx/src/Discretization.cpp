@@ -291,6 +291,31 @@ struct UpwindCells {
 // Cells evaluated per batch of the physics (the arrays on the stack).
 constexpr unsigned long BATCH_CELLS = 64;
 
+// The rows of `count` consecutive cells of two equations, row(k) = rows +
+// 2 k, as the calls `add`(G_j, F_j, row(j), row(j + 1)) of UpwindCells::rhs
+// or ::lhs in the order of the cells leave them: row j + 1 receives cell
+// j's part and then cell j + 1's, so it is carried in registers from the
+// one to the other instead of being stored and read back at once (a chain
+// of store-to-load latencies through the batch). Each entry sees the same
+// operations in the same order, to the same bits. `add`(here, next, G, F)
+// adds cell j's parts to the entries of its own row (here) and of the next
+// (next), both in registers.
+template <class Add>
+void carriedRows(unsigned long count, const double* G, const double* F, double* rows, Add&& add) {
+  double carried[2] = {rows[0], rows[1]};
+  for (unsigned long j = 0; j < count; ++j) {
+    double* next = rows + 2 * (j + 1);
+    double here[2] = {carried[0], carried[1]};
+    carried[0] = next[0];
+    carried[1] = next[1];
+    add(here, carried, G + 2 * j, F + 2 * j);
+    rows[2 * j] = here[0];
+    rows[2 * j + 1] = here[1];
+  }
+  rows[2 * count] = carried[0];
+  rows[2 * count + 1] = carried[1];
+}
+
 }  // namespace
 
 void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigned long last, const double& t) {
@@ -314,7 +339,9 @@ void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigne
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, PhysicsTQX::Evaluation::oldLevel, uOld.data(), uOld.data(), p, v.data(),
                                  x.data(), t, k0, count, G, F, nullptr, nullptr);
-    for (unsigned long j = 0; j < count; ++j) terms.rhs(G + 2 * j, F + 2 * j, row(r, k0 + j), row(r, k0 + j + 1));
+    carriedRows(count, G, F, row(r, k0), [&terms](double* here, double* next, const double* g, const double* f) {
+      terms.rhs(g, f, here, next);
+    });
   }
 }
 
@@ -343,11 +370,11 @@ void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, un
   for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, e, u.data(), uOld.data(), p, v.data(), x.data(), t2, k0, count, G, F, DG, DF);
-    for (unsigned long j = 0; j < count; ++j) {
-      const unsigned long k = k0 + j;
-      terms.lhs(G + 2 * j, F + 2 * j, row(lhs, k), row(lhs, k + 1));
-      if (withJacobian) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k), Lk(k));
-    }
+    carriedRows(count, G, F, row(lhs, k0), [&terms](double* here, double* next, const double* g, const double* f) {
+      terms.lhs(g, f, here, next);
+    });
+    if (withJacobian)
+      for (unsigned long j = 0; j < count; ++j) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
   }
 }
 
