@@ -78,4 +78,20 @@ inline double worstRatioOfSize(const double* factored, const unsigned long* perm
   return worst;
 }
 
+// The estimate over many pivots, the running `worse` of their ratios
+// (from 0) as worstRatio takes each: NaN when a pivot or a norm was NaN,
+// else the largest ratio. Kept as a maximum and a flag, so that the pivots
+// of a long factorisation cost no branch each.
+struct RunningWorst {
+  double worst = 0.0;
+  bool nan = false;
+  void take(double pivot, double norm) {
+    const double p = std::fabs(pivot);
+    const double ratio = p > 0.0 && norm > 0.0 ? norm / p : std::numeric_limits<double>::infinity();
+    nan |= (p != p) | (norm != norm);
+    worst = ratio > worst ? ratio : worst;
+  }
+  double estimate() const { return nan ? std::numeric_limits<double>::quiet_NaN() : worst; }
+};
+
 }  // namespace BlockRowScale

@@ -114,7 +114,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   // the elimination step of the row before).
   BlockRowScale::rowNormsOfSize(D, nullptr, N > 1 ? U : nullptr, Two{}, 2, norms.data());
   double inversePivots = 1.0;
-  cond = 0.0;
+  BlockRowScale::RunningWorst worst;
   bool ok = true;
   lastUpper = N;
   for (unsigned long k = 0;; ++k) {
@@ -126,7 +126,8 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
       ok = false;
     }
     inverse[1] = 1.0 / Dk[3];
-    cond = BlockRowScale::worse(cond, BlockRowScale::worstRatioOfSize(Dk, pk, norms.data() + k * 2, Two{}));
+    worst.take(Dk[0], norms[2 * k + pk[0]]);
+    worst.take(Dk[3], norms[2 * k + pk[1]]);
     if (k + 1 == N) break;
     BlockRowScale::rowNormsOfSize(D + (k + 1) * 4, L + k * 4, k + 2 < N ? U + (k + 1) * 4 : nullptr, Two{}, 2,
                                   norms.data() + (k + 1) * 2);
@@ -136,6 +137,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
       lastUpper = k;
     }
   }
+  cond = worst.estimate();
   return verdict(ok);
 }
 
