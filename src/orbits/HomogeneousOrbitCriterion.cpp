@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "Debug.h"
 #include "orbits/OrbitsChannels.h"
@@ -12,9 +13,18 @@ HomogeneousOrbitCriterion<N>::HomogeneousOrbitCriterion(OrbitState<N>& state, Je
                                                         double const& targetDistance, double const& minNormRHS,
                                                         ODESteppingMode const& steppingMode, double const& stepSize,
                                                         unsigned checkPeriod)
+    : HomogeneousOrbitCriterion(state, std::make_shared<FieldValueMemo<N> const>(jet, false), targetDistance,
+                                minNormRHS, steppingMode, stepSize, checkPeriod) {}
+
+template <std::size_t N>
+HomogeneousOrbitCriterion<N>::HomogeneousOrbitCriterion(OrbitState<N>& state,
+                                                        std::shared_ptr<FieldValueMemo<N> const> field,
+                                                        double const& targetDistance, double const& minNormRHS,
+                                                        ODESteppingMode const& steppingMode, double const& stepSize,
+                                                        unsigned checkPeriod)
     : StoppingCriterion<N>(state, "HomogeneousOrbit"),
       writableState_(state),
-      jet_(jet),
+      field_(std::move(field)),
       targetDistance_(targetDistance),
       minNormRHS_(minNormRHS),
       steppingMode_(steppingMode),
@@ -43,8 +53,7 @@ bool HomogeneousOrbitCriterion<N>::check() const {
 template <std::size_t N>
 void HomogeneousOrbitCriterion<N>::adjust() const {
   DVecN const y0 = writableState_.currPoint();
-  DVecN f;
-  jet_.evaluate(f, y0);
+  DVecN const f = field_->value(y0);
   double const fluxNorm = std::max(VecMat::norm(f), minNormRHS_);
   double const absStepSize = std::min(targetDistance_ / fluxNorm, stepSize_);
   double const t0 = writableState_.currTime();

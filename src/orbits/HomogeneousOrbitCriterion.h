@@ -8,7 +8,10 @@
 // once at the start of a run (so the first step already has that length)
 // and then at every (period + 1)-th check. In "ConstParamIncr" mode it is
 // disabled and the increment stays as the owner set it.
+#include <memory>
+
 #include "concept/Jet.h"
+#include "orbits/FieldValueMemo.h"
 #include "orbits/StoppingCriterion.h"
 #include "settings/NumericsEnums.h"
 
@@ -20,6 +23,10 @@ public:
   HomogeneousOrbitCriterion(OrbitState<N>& state, Jet<N, N> const& jet, double const& targetDistance,
                             double const& minNormRHS, ODESteppingMode const& steppingMode, double const& stepSize,
                             unsigned checkPeriod = 1);
+  // Reads the field through a memo shared with the orbit's other criteria.
+  HomogeneousOrbitCriterion(OrbitState<N>& state, std::shared_ptr<FieldValueMemo<N> const> field,
+                            double const& targetDistance, double const& minNormRHS,
+                            ODESteppingMode const& steppingMode, double const& stepSize, unsigned checkPeriod = 1);
 
   DVecN bound() const override { return this->state_.nextPoint(); }
   void wasNotApplied() override;
@@ -31,7 +38,7 @@ private:
   void adjust() const;
 
   OrbitState<N>& writableState_;
-  Jet<N, N> const& jet_;
+  std::shared_ptr<FieldValueMemo<N> const> field_;
   double const& targetDistance_;
   double const& minNormRHS_;
   ODESteppingMode const& steppingMode_;

@@ -78,8 +78,9 @@ void Orbit<N>::setupStoppingCriteria() {
   minNormIncrementCriterion_ = std::make_shared<MinNormIncrementCriterion<N>>(orbitState_, config_.minNormIncrement);
   criteria_.push_back(minNormIncrementCriterion_);
   criteria_.push_back(std::make_shared<MaxStepStoppingCriterion<N>>(orbitState_, config_.maxIntegSteps));
-  criteria_.push_back(std::make_shared<MinNormRHSCriterion<N>>(orbitState_, field_.jet(), config_.minNormRHS));
-  criteria_.push_back(std::make_shared<HomogeneousOrbitCriterion<N>>(orbitState_, field_.jet(), config_.targetDistance,
+  auto const fieldValues = std::make_shared<FieldValueMemo<N> const>(field_.jet(), fieldFixedAlongRun());
+  criteria_.push_back(std::make_shared<MinNormRHSCriterion<N>>(orbitState_, fieldValues, config_.minNormRHS));
+  criteria_.push_back(std::make_shared<HomogeneousOrbitCriterion<N>>(orbitState_, fieldValues, config_.targetDistance,
                                                                      config_.minNormRHS, config_.steppingMode,
                                                                      config_.stepSize, 1));
   if (!config_.singularPoints.empty())

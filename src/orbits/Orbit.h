@@ -16,6 +16,9 @@
 // box), "ConvexRegion" (the boundary's polygon), "MinNormIncrement",
 // "MaxStep", "MinNormRHS", "HomogeneousOrbit" (the step-size control),
 // "Singularity" (only with singular points), then the caller's criteria.
+// "MinNormRHS" and "HomogeneousOrbit" read the field through one memo of
+// the run (FieldValueMemo), which remembers the last value when the orbit
+// says that its field stays the same along a run.
 //
 // The orbit refers to its scales, field, extra criteria and configuration,
 // which must outlive it; its criteria refer to its state, so an orbit is
@@ -30,6 +33,7 @@
 #include "numerics/ode/Field.h"
 #include "numerics/ode/ODESolver.h"
 #include "orbits/ArrowSetup.h"
+#include "orbits/FieldValueMemo.h"
 #include "orbits/MinNormIncrementCriterion.h"
 #include "orbits/OrbitConfig.h"
 #include "orbits/OrbitState.h"
@@ -76,6 +80,12 @@ public:
   bool backward = false;
 
 protected:
+  // Whether the field stays the same for a whole run, so that a value of it
+  // at a point may be used again at the same point later in the run. False
+  // here: an orbit whose `prepareNextStep` changes the field (a rarefaction
+  // orbit's orientation) must not reuse values.
+  virtual bool fieldFixedAlongRun() const { return false; }
+
   // A copy over another field and another list of extra criteria (those of
   // a derived copy), with a solver of its own over that field and no
   // criteria yet.

@@ -78,6 +78,10 @@ public:
   double const& shockSpeed() const { return shockSpeed_; }
   Boundary<2> const& boundary() const { return boundary_; }
 
+protected:
+  // The field is set by `initJet` before a run and not touched during it.
+  bool fieldFixedAlongRun() const override { return true; }
+
 private:
   // What the equilibria of the last set-up were computed for.
   struct EquilibriaKey {

@@ -24,10 +24,11 @@ template <std::size_t N>
 bool SingularityCriterion<N>::check() const {
   DVecN const y0 = this->state_.currPoint();
   DVecN const y1 = this->state_.nextPoint();
-  bool const tracing = Debug::debugging(OrbitsChannels::singularityCriterion);
   for (DVecN const& p : singularPoints_) {
     double const nextDist = VecMat::norm(p - y1);
     if (!(nextDist < singularityDistance_)) continue;
+    // Asked only near a singular point: most steps are far from all.
+    bool const tracing = Debug::debugging(OrbitsChannels::singularityCriterion);
     double const currDist = VecMat::norm(p - y0);
     if (tracing) {
       std::ostringstream os;

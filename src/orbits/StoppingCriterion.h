@@ -41,7 +41,13 @@ public:
   void setApplied(bool applied) const { applied_ = applied; }
   // False when disabled; otherwise the check, which sets the applied flag
   // when it says stop.
-  bool stop() const;
+  // (Inline: the orbit asks every criterion after every step.)
+  bool stop() const {
+    if (!enabled_) return false;
+    bool const stops = check();
+    if (stops) applied_ = true;
+    return stops;
+  }
 
 protected:
   OrbitState<N> const& state_;

@@ -2,7 +2,9 @@
 // own, bit for bit: every special case of the library's linear sum and
 // scaling (coefficients 1, -1, equal, opposite, zero; the result vector one
 // of the operands or a third one) and the norms, on components that include
-// a signed zero, huge and tiny magnitudes, an infinity and a NaN.
+// a signed zero, huge and tiny magnitudes, an infinity and a NaN; the
+// fused linear combination and scale-add-multi against the library's
+// generic sequence of those.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -92,6 +94,60 @@ TEST(FixedLengthVectorOps, ElementwiseOperationsMatchTheSerialLibrary) {
       N_VConst(x0, fz.get());
       N_VConst(x0, sz.get());
       expectSame(fz.get(), sz.get(), "constant");
+    }
+}
+
+// The serial library's vectors have no fused operations, so N_VLinearCombination
+// and N_VScaleAddMulti run their generic sequence of scalings and linear sums
+// on them: the fixed-length fused operations must give the same bits, with
+// the result vector a third one or one of the operands.
+TEST(FixedLengthVectorOps, FusedOperationsMatchTheLibrarysGenericSequence) {
+  std::vector<std::pair<double, double>> points = xs;
+  points.insert(points.end(), ys.begin(), ys.end());
+  auto const both = [&](std::size_t k, std::vector<Vector>& f, std::vector<Vector>& s) {
+    f.clear();
+    s.clear();
+    for (std::size_t i = 0; i < k; ++i) {
+      auto const& [p0, p1] = points[i % points.size()];
+      f.push_back(make(p0, p1, true));
+      s.push_back(make(p0, p1, false));
+    }
+  };
+  auto const pointers = [](std::vector<Vector> const& v) {
+    std::vector<N_Vector> p;
+    for (auto const& x : v) p.push_back(x.get());
+    return p;
+  };
+  for (int nvec : {1, 2, 3, 5})
+    for (std::size_t shift = 0; shift < coefficients.size(); ++shift) {
+      std::vector<double> c(nvec);
+      for (int i = 0; i < nvec; ++i) c[i] = coefficients[(shift + 3 * i) % coefficients.size()];
+      // z a third vector, X[0] or the last X.
+      for (int into : {-1, 0, nvec - 1}) {
+        std::vector<Vector> fX, sX;
+        both(nvec + 1, fX, sX);
+        std::vector<N_Vector> fp = pointers(fX), sp = pointers(sX);
+        N_Vector const fz = into < 0 ? fp[nvec] : fp[into];
+        N_Vector const sz = into < 0 ? sp[nvec] : sp[into];
+        ASSERT_EQ(N_VLinearCombination(nvec, c.data(), fp.data(), fz), 0);
+        ASSERT_EQ(N_VLinearCombination(nvec, c.data(), sp.data(), sz), 0);
+        SCOPED_TRACE(testing::Message() << "nvec = " << nvec << ", shift = " << shift << ", into " << into);
+        expectSame(fz, sz, "linear combination");
+      }
+      // Z[i] a third vector, Y[i] itself, or x (for the last i).
+      for (int into = 0; into < 3; ++into) {
+        std::vector<Vector> fY, sY, fZ, sZ;
+        both(nvec + 1, fY, sY);
+        both(nvec, fZ, sZ);
+        std::vector<N_Vector> fy = pointers(fY), sy = pointers(sY), fzs = pointers(fZ), szs = pointers(sZ);
+        N_Vector const fx = fy[nvec], sx = sy[nvec];
+        if (into == 1) fzs.assign(fy.begin(), fy.begin() + nvec), szs.assign(sy.begin(), sy.begin() + nvec);
+        if (into == 2) fzs.back() = fx, szs.back() = sx;
+        ASSERT_EQ(N_VScaleAddMulti(nvec, c.data(), fx, fy.data(), fzs.data()), 0);
+        ASSERT_EQ(N_VScaleAddMulti(nvec, c.data(), sx, sy.data(), szs.data()), 0);
+        SCOPED_TRACE(testing::Message() << "nvec = " << nvec << ", shift = " << shift << ", into " << into);
+        for (int i = 0; i < nvec; ++i) expectSame(fzs[i], szs[i], "scale-add-multi");
+      }
     }
 }
 

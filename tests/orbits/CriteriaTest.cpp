@@ -13,6 +13,7 @@
 #include "orbits/BoundaryStoppingCriterion.h"
 #include "orbits/ConvexRegionCriterion.h"
 #include "orbits/CubeCriterion.h"
+#include "orbits/FieldValueMemo.h"
 #include "orbits/HomogeneousOrbitCriterion.h"
 #include "orbits/LineCriterion.h"
 #include "orbits/MinNormIncrementCriterion.h"
@@ -249,6 +250,41 @@ TEST(HomogeneousOrbit, AdjustsEverySecondCheckFromTheCurrentPoint) {
   h.wasNotApplied();
   EXPECT_DOUBLE_EQ(state.nextTime(), 2.01);
   EXPECT_FALSE(h.wasApplied());
+}
+
+// The field y' = (y1 y2, -y1) that counts its evaluations.
+struct CountingJet : Jet<2, 2> {
+  void evaluate(V2& f, Jacobian&, Hessians&, V2 const& y, unsigned) const override {
+    ++evaluations;
+    f = v2(y[0] * y[1], -y[0]);
+  }
+  mutable int evaluations = 0;
+};
+
+TEST(FieldValueMemo, ARememberingMemoEvaluatesEachOfTheLastTwoPointsOnce) {
+  CountingJet jet;
+  FieldValueMemo<2> const memo(jet, true);
+  V2 const a = v2(2, 3), b = v2(-1, 5), c = v2(4, 0.5);
+  EXPECT_EQ(memo.value(a), v2(6, -2));
+  EXPECT_EQ(memo.value(b), v2(-5, 1));
+  EXPECT_EQ(memo.value(a), v2(6, -2));  // the older of the two
+  EXPECT_EQ(jet.evaluations, 2);
+  EXPECT_EQ(memo.value(c), v2(2, -4));  // a drops out
+  EXPECT_EQ(memo.value(b), v2(-5, 1));
+  EXPECT_EQ(jet.evaluations, 3);
+  EXPECT_EQ(memo.value(a), v2(6, -2));
+  EXPECT_EQ(jet.evaluations, 4);
+  // Points are told apart bit for bit: -0 is not 0.
+  memo.value(v2(0.0, 1.0));
+  memo.value(v2(-0.0, 1.0));
+  EXPECT_EQ(jet.evaluations, 6);
+}
+
+TEST(FieldValueMemo, AMemoThatDoesNotRememberEvaluatesAtEveryQuestion) {
+  CountingJet jet;
+  FieldValueMemo<2> const memo(jet, false);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(memo.value(v2(2, 3)), v2(6, -2));
+  EXPECT_EQ(jet.evaluations, 3);
 }
 
 TEST(PolygonCriterion, EvenOddRule) {

@@ -209,8 +209,9 @@ bool CVODESolver<N>::ODEParams::continues(double t0, DVecN const& y0, double t1)
 }
 
 template <std::size_t N>
-void CVODESolver<N>::ODEParams::ended(bool success, double t0, double t1, DVecN const& y1) const {
+void CVODESolver<N>::ODEParams::ended(bool success, double t0, double t1, DVecN const& y1, long int steps) const {
   continuable_ = success;
+  lastSteps_ = steps;
   lastTime_ = t1;
   lastDirection_ = t1 - t0;
   lastState_ = y1;
@@ -243,15 +244,15 @@ int CVODESolver<N>::integrate_step(double t0, DVecN const& y0, double t1, bool s
           "CVODESolver::integrate_step(): CVodeReInit() returned ");
 
   void* mem = params_.workspace_->cvodeMem.get();
-  // CVODE counts its steps from the last (re-)initialisation.
-  long int before = 0;
-  if (continues && CVodeGetNumSteps(mem, &before) != 0) before = 0;
+  // CVODE counts its steps from the last (re-)initialisation; a step that
+  // continues the last one starts from the count that one ended with.
+  long int const before = continues ? params_.lastSteps() : 0;
   sunrealtype tReached = t0;
   int const flag = CVode(mem, t1, v1, &tReached, CV_NORMAL);
   long int steps = 0;
   if (CVodeGetNumSteps(mem, &steps) != 0) steps = before;
   nSteps = static_cast<unsigned long>(steps - before);
-  params_.ended(flag == CV_SUCCESS, t0, t1, y1);
+  params_.ended(flag == CV_SUCCESS, t0, t1, y1, steps);
   if (flag == CV_SUCCESS) return ODESOLVER_STEP_DONE;
   std::cerr << "CVODESolver::integrate_step(): CVode() returned " + std::to_string(flag) + '\n';
   return ODESOLVER_ERROR;

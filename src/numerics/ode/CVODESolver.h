@@ -133,8 +133,11 @@ public:
     // Whether a step from t0 at y0 towards t1 goes on from where the last
     // successful step of this CVODE problem ended, in its direction.
     bool continues(double t0, DVecN const& y0, double t1) const;
-    // Records the end of a step (after a failure nothing continues it).
-    void ended(bool success, double t0, double t1, DVecN const& y1) const;
+    // Records the end of a step (after a failure nothing continues it) and
+    // CVODE's count of steps since the problem's last (re-)initialisation.
+    void ended(bool success, double t0, double t1, DVecN const& y1, long int steps) const;
+    // That count after the last step: CVODE's count when a step continues it.
+    long int lastSteps() const { return lastSteps_; }
 
   private:
     mutable bool started_ = false;
@@ -142,6 +145,7 @@ public:
     mutable double lastTime_ = 0.0;
     mutable double lastDirection_ = 0.0;
     mutable DVecN lastState_{};
+    mutable long int lastSteps_ = 0;
   };
 
   CVODESolver(Domain<N> const& domain, Field<N> const& field, ODEIntegrator const& integrator, double const& abstol,

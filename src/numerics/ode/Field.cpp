@@ -92,10 +92,12 @@ template <std::size_t N>
 int Field<N>::field_CVRhsFn(sunrealtype t, N_Vector y, N_Vector ydot, void* user_data) {
   return guarded("Field<N>::field_CVRhsFn()", [&] {
     Field const& field = *static_cast<Field const*>(user_data);
-    DVecN x(std::span<double const>(N_VGetArrayPointer(y), N));
+    // The back end's vectors are serial ones (see CVODESolver): their data
+    // is read directly, without a call through the vector's operations.
+    DVecN x(std::span<double const>(NV_DATA_S(y), N));
     DVecN f;
     field.jet_.evaluate(f, x);
-    double* out = N_VGetArrayPointer(ydot);
+    double* out = NV_DATA_S(ydot);
     for (std::size_t i = 0; i < N; ++i) out[i] = f[i];
     if (Debug::debugging(NumericsChannels::field)) traceValue(t, x, f);
   });

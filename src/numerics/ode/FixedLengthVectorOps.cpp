@@ -80,6 +80,26 @@ struct Ops {
     for (std::size_t i = 0; i < N; ++i) zd[i] = (a * xd[i]) + (b * yd[i]);
   }
 
+  // The two fused operations that CVODE calls at every step, computed as
+  // the library's generic N_VLinearCombination and N_VScaleAddMulti (in
+  // nvector.c) compute them for a vector without fused operations, with the
+  // same operations in the same order; here without the library's calls
+  // through the operation table for each term.
+  //
+  // z = c0 X0 + ... : z <- c0 X0, then for i >= 1 the linear sum
+  // (ci, Xi, 1, z, z), which is the axpy z <- ci Xi + z.
+  static int linearCombination(int nvec, sunrealtype* c, N_Vector* X, N_Vector z) {
+    scale(c[0], X[0], z);
+    for (int i = 1; i < nvec; ++i) axpy(c[i], X[i], z);
+    return 0;
+  }
+
+  // Zi = ai x + Yi: the linear sum (ai, x, 1, Yi, Zi) for each i.
+  static int scaleAddMulti(int nvec, sunrealtype* a, N_Vector x, N_Vector* Y, N_Vector* Z) {
+    for (int i = 0; i < nvec; ++i) linearSum(a[i], x, 1.0, Y[i], Z[i]);
+    return 0;
+  }
+
   static void scale(sunrealtype c, N_Vector x, N_Vector z) {
     double* zd = at(z);
     if (z == x) {
@@ -142,6 +162,8 @@ void FixedLengthVectorOps<N>::install(N_Vector v) {
   ops->nvabs = &Ops<N>::abs;
   ops->nvconst = &Ops<N>::constant;
   ops->nvinv = &Ops<N>::inverse;
+  ops->nvlinearcombination = &Ops<N>::linearCombination;
+  ops->nvscaleaddmulti = &Ops<N>::scaleAddMulti;
 }
 
 template struct FixedLengthVectorOps<2>;

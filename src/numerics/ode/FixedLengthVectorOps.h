@@ -11,7 +11,10 @@
 // weighted root-mean-square norm and sum of squares, absolute value,
 // constant, inverse) with versions for length N that make the same special
 // cases in the same order and the same floating-point operations on each
-// component, so that every result is bit for bit the serial library's.
+// component, so that every result is bit for bit the serial library's. It
+// also sets the two fused operations CVODE calls at each step (linear
+// combination, scale-add-multi) to the sequence of those operations that
+// the library's generic versions run for a vector without fused ones.
 // Vectors cloned from an installed one (the ones CVODE makes from its
 // template) copy the table and so use these operations too.
 #include <cstddef>
