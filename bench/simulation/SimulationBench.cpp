@@ -18,8 +18,15 @@
 // residuals assembled and the Jacobians factored per step of the scheme
 // are printed with it.
 //
+// Then the same ratio on one thread for the job users run: the serial
+// discretisation on the three-phase law (TamsinConsLaw at its default
+// parameters) between the Riemann simulation's default states (0, 0) and
+// (0.5, 0.5), whose flux costs more per cell than the test law's. Target:
+// one cell-step of the scheme costs at most ten explicit upwind ones.
+//
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
-// for one run of the scheme alone under a profiler.
+// for one run of the scheme alone under a profiler ("profile-tamsin cells steps" for one
+// serial run on the three-phase law).
 #include <omp.h>
 
 #include <algorithm>
@@ -34,6 +41,7 @@
 
 #include "RiemannProblem.h"
 #include "SolverRuns.h"
+#include "TamsinConsLaw.h"
 #include "TestLaw.h"
 #include "TestPhysics.h"
 #include "riemann/simulation/TQXConsLaw.h"
@@ -61,7 +69,13 @@ double cellStepsPerSecond(PhysicsTQX& physics, unsigned long nCst, std::vector<d
   return static_cast<double>(cells) * static_cast<double>(problem.steps) / (omp_get_wtime() - start);
 }
 
-std::vector<double> const UL{0.2, 0.8}, UR{0.8, -0.4};
+// The states of a run: the test law's, and the Riemann simulation's
+// defaults for the three-phase law.
+struct States {
+  std::vector<double> left, right;
+};
+States const testStates{{0.2, 0.8}, {0.8, -0.4}};
+States const simulationStates{{0.0, 0.0}, {0.5, 0.5}};
 
 // Residuals assembled and Jacobians factored per step in the last schemeRun.
 double residualsPerStep = 0, jacobiansPerStep = 0;
@@ -83,14 +97,14 @@ struct Clock {
 
 // One run of the simulation's scheme over `cells` cells and `steps` steps;
 // the steps taken go to `taken`.
-Seconds schemeRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps, bool parallel,
-                  unsigned long& taken) {
+Seconds schemeRun(ConsLaw<2> const& law, States const& states, unsigned long cells, unsigned long steps,
+                  bool parallel, unsigned long& taken) {
   double epsilon = 0.0;
   TQXConsLaw adapter(law, &epsilon, simulationTerms().diffusion);
   NullPlotReporter reporter;
   Clock const clock;
   RiemannProblem problem(adapter, reporter, 2, 0, false, false);
-  RiemannProblemConfig c = fixedDomainRun(UL, UR, cells, steps);
+  RiemannProblemConfig c = fixedDomainRun(states.left, states.right, cells, steps);
   c.parallel = parallel;
   if (!problem.setRPC(c)) std::exit(1);
   problem.setPDEMC(simulationTerms());
@@ -109,12 +123,13 @@ volatile double sink = 0;
 
 // `steps` explicit first-order upwind steps,
 // u_i -= dt/dx (F(u_i) - F(u_{i-1})), with the left state held in cell 0:
-// every characteristic speed of these states is positive.
-Seconds upwindRun(ConsLaw<2> const& law, unsigned long cells, unsigned long steps) {
+// every characteristic speed of these states is positive (of the
+// three-phase states not negative).
+Seconds upwindRun(ConsLaw<2> const& law, States const& states, unsigned long cells, unsigned long steps) {
   using DVec = ConsLaw<2>::DVec;
   std::vector<DVec> u(cells), f(cells);
   for (unsigned long i = 0; i < cells; ++i)
-    for (int k = 0; k < 2; ++k) u[i][k] = 10 * i < cells ? UL[k] : UR[k];
+    for (int k = 0; k < 2; ++k) u[i][k] = 10 * i < cells ? states.left[k] : states.right[k];
   double const lambda = 0.2;  // dt/dx: Courant number 0.4 at speed 2
   ConsLaw<2>::DVec G;
   ConsLaw<2>::DMat DG, DF;
@@ -145,17 +160,17 @@ bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const*
     double serialWall = 1e30, oneWall = 1e30, team = 1e30;         // wall-clock time
     for (int r = 0; r < 5; ++r) {
       unsigned long taken = 0;
-      upwind = std::min(upwind, upwindRun(law, cells, steps).cpu / static_cast<double>(steps));
-      Seconds const s = schemeRun(law, cells, steps, false, taken);
+      upwind = std::min(upwind, upwindRun(law, testStates, cells, steps).cpu / static_cast<double>(steps));
+      Seconds const s = schemeRun(law, testStates, cells, steps, false, taken);
       serial = std::min(serial, s.cpu / static_cast<double>(taken));
       serialWall = std::min(serialWall, s.wall / static_cast<double>(taken));
       {
         ParallelLoop::ThreadCount const single(1);
-        Seconds const o = schemeRun(law, cells, steps, true, taken);
+        Seconds const o = schemeRun(law, testStates, cells, steps, true, taken);
         one = std::min(one, o.cpu / static_cast<double>(taken));
         oneWall = std::min(oneWall, o.wall / static_cast<double>(taken));
       }
-      Seconds const t = schemeRun(law, cells, steps, true, taken);
+      Seconds const t = schemeRun(law, testStates, cells, steps, true, taken);
       team = std::min(team, t.wall / static_cast<double>(taken));
     }
     double const perCell = 1e9 / static_cast<double>(cells);
@@ -169,15 +184,38 @@ bool schemeAgainstUpwind(ConsLaw<2> const& law, unsigned long steps, char const*
   return ok;
 }
 
+// The serial scheme against the upwind loop on one thread, by processor
+// time, each the least of five repetitions taking turns; returns whether a
+// cell-step of the scheme cost at most ten upwind ones at every size.
+bool serialAgainstUpwind(ConsLaw<2> const& law, States const& states, unsigned long steps) {
+  bool cheap = true;
+  for (unsigned long cells : {1000ul, 10000ul}) {
+    double upwind = 1e30, serial = 1e30;
+    for (int r = 0; r < 5; ++r) {
+      unsigned long taken = 0;
+      upwind = std::min(upwind, upwindRun(law, states, cells, steps).cpu / static_cast<double>(steps));
+      serial = std::min(serial, schemeRun(law, states, cells, steps, false, taken).cpu / static_cast<double>(taken));
+    }
+    double const perCell = 1e9 / static_cast<double>(cells);
+    std::printf("%7lu %9.1f %9.1f   %6.1f   %5.2f %5.2f\n", cells, upwind * perCell, serial * perCell,
+                serial / upwind, residualsPerStep, jacobiansPerStep);
+    cheap = cheap && serial <= 10 * upwind;
+  }
+  return cheap;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 3 && std::string(argv[1]) == "profile") {
-    TestLaw const law(0.0, 0.0, 1.0);
+  if (argc > 3 && (std::string(argv[1]) == "profile" || std::string(argv[1]) == "profile-tamsin")) {
+    bool const tamsin = std::string(argv[1]) == "profile-tamsin";
+    TestLaw const testLaw(0.0, 0.0, 1.0);
+    TamsinConsLaw const threePhase;
+    ConsLaw<2> const& law = tamsin ? static_cast<ConsLaw<2> const&>(threePhase) : testLaw;
     unsigned long taken = 0;
     ParallelLoop::ThreadCount const threads(argc > 5 ? std::atoi(argv[5]) : omp_get_max_threads());
-    double const seconds = schemeRun(law, std::strtoul(argv[2], nullptr, 10), std::strtoul(argv[3], nullptr, 10),
-                                     argc > 4, taken)
+    double const seconds = schemeRun(law, tamsin ? simulationStates : testStates, std::strtoul(argv[2], nullptr, 10),
+                                     std::strtoul(argv[3], nullptr, 10), !tamsin && argc > 4, taken)
                                .wall;
     std::printf("%lu steps, %.3f s, %.2f residuals and %.2f Jacobians per step\n", taken, seconds, residualsPerStep,
                 jacobiansPerStep);
@@ -213,5 +251,15 @@ int main(int argc, char** argv) {
   std::printf("target (parallel on the default threads no slower than on one thread or serial, idle and busy): %s\n",
               faster ? "met" : "missed");
   std::printf("target (a cell-step on one thread at most 10 upwind ones): %s\n", cheap ? "met" : "missed");
+
+  std::printf("\nthree-phase law (default parameters), states (0, 0) and (0.5, 0.5), serial scheme against "
+              "explicit upwind, %lu steps\n",
+              steps);
+  std::printf("ns per cell-step: processor time on one thread\n");
+  std::printf("%7s %9s %9s   %6s   %5s %5s\n", "cells", "upwind", "serial", "ser/up", "res", "jac");
+  TamsinConsLaw const threePhase;
+  bool const threePhaseCheap = serialAgainstUpwind(threePhase, simulationStates, steps);
+  std::printf("target (a cell-step of the three-phase law on one thread at most 10 upwind ones): %s\n",
+              threePhaseCheap ? "met" : "missed");
   return 0;
 }
