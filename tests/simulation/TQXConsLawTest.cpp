@@ -156,7 +156,9 @@ bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // batch without a call per state), a law derived from the test law (the
 // default, state by state), and the three-phase law with gravity and
 // residual saturations, at states inside the triangle, on its edges and
-// below a residual saturation (where the permeabilities are clipped).
+// below a residual saturation (where the permeabilities are clipped). The
+// batch also starts at the second state (an odd count, the states taken
+// in the other pairs where a law evaluates two at once).
 TEST(TQXConsLaw, ABatchOfStatesIsTheLawStateByStateBitForBit) {
   TestLaw const test(0.3, 0.2, 1.5);
   VaryingViscosityLaw const derived;
@@ -169,27 +171,28 @@ TEST(TQXConsLaw, ABatchOfStatesIsTheLawStateByStateBitForBit) {
   heavy.cno() = 0.1;
   heavy.cng() = 0.02;
   double const states[] = {0.2, 0.3, 0.05, 0.9, 0.0, 0.0, 0.6, 0.08, 1.0, 0.0, 0.3, 0.7, 0.33, 0.33, -0.4, 1.2};
-  std::size_t const count = std::size(states) / 2;
-  for (ConsLaw<2> const* law : std::initializer_list<ConsLaw<2> const*>{&test, &derived, &threePhase, &heavy})
-    for (unsigned order : {0u, 1u}) {
-      std::vector<double> G(2 * count), F(2 * count), DG(4 * count), DF(4 * count);
-      law->evaluateStates(count, states, order, G.data(), F.data(), DG.data(), DF.data());
-      for (std::size_t j = 0; j < count; ++j) {
-        ConsLaw<2>::DVec U, g, f;
-        U[0] = states[2 * j];
-        U[1] = states[2 * j + 1];
-        ConsLaw<2>::DMat dg, df;
-        ConsLaw<2>::Hessians d2g, d2f;
-        law->evaluate(g, dg, d2g, f, df, d2f, U, order);
-        for (int r = 0; r < 2; ++r) {
-          EXPECT_TRUE(sameBits(G[2 * j + r], g[r])) << law->name() << " state " << j << " order " << order;
-          EXPECT_TRUE(sameBits(F[2 * j + r], f[r])) << law->name() << " state " << j << " order " << order;
-        }
-        if (order == 1)
-          for (int m = 0; m < 4; ++m) {
-            EXPECT_TRUE(sameBits(DG[4 * j + m], dg(m / 2, m % 2))) << law->name() << " state " << j;
-            EXPECT_TRUE(sameBits(DF[4 * j + m], df(m / 2, m % 2))) << law->name() << " state " << j;
+  for (std::size_t const first : {0u, 1u})
+    for (ConsLaw<2> const* law : std::initializer_list<ConsLaw<2> const*>{&test, &derived, &threePhase, &heavy})
+      for (unsigned order : {0u, 1u}) {
+        std::size_t const count = std::size(states) / 2 - first;
+        std::vector<double> G(2 * count), F(2 * count), DG(4 * count), DF(4 * count);
+        law->evaluateStates(count, states + 2 * first, order, G.data(), F.data(), DG.data(), DF.data());
+        for (std::size_t j = 0; j < count; ++j) {
+          ConsLaw<2>::DVec U, g, f;
+          U[0] = states[2 * (first + j)];
+          U[1] = states[2 * (first + j) + 1];
+          ConsLaw<2>::DMat dg, df;
+          ConsLaw<2>::Hessians d2g, d2f;
+          law->evaluate(g, dg, d2g, f, df, d2f, U, order);
+          for (int r = 0; r < 2; ++r) {
+            EXPECT_TRUE(sameBits(G[2 * j + r], g[r])) << law->name() << " state " << j << " order " << order;
+            EXPECT_TRUE(sameBits(F[2 * j + r], f[r])) << law->name() << " state " << j << " order " << order;
           }
+          if (order == 1)
+            for (int m = 0; m < 4; ++m) {
+              EXPECT_TRUE(sameBits(DG[4 * j + m], dg(m / 2, m % 2))) << law->name() << " state " << j;
+              EXPECT_TRUE(sameBits(DF[4 * j + m], df(m / 2, m % 2))) << law->name() << " state " << j;
+            }
+        }
       }
-    }
 }

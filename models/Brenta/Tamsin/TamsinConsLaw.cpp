@@ -77,41 +77,64 @@ namespace {
 // residual saturation cn: kr = sbar^2 with sbar = (s - cn)/D, and its first
 // and second derivatives with respect to s. Below the residual saturation
 // the phase does not flow: everything is 0 (at sbar = 0 exactly the second
-// derivative stays 2/D^2).
+// derivative stays 2/D^2). T is double or ThreePhasePair (two states, the
+// branch taken lane by lane).
+template <class T>
 struct RelPerm {
-  double kr;
-  double d;
-  double dd;
+  T kr;
+  T d;
+  T dd;
 };
 
-RelPerm relPerm(double s, double cn, double D) {
-  double const sbar = (s - cn) / D;
-  if (sbar < 0.0) return {0.0, 0.0, 0.0};
-  return {sbar * sbar, 2.0 * sbar / D, 2.0 / (D * D)};
+template <class T>
+T broadcast(double c) {
+  if constexpr (sizeof(T) == sizeof(double)) {
+    return c;
+  } else {
+    T r;
+    for (unsigned i = 0; i < sizeof(T) / sizeof(double); ++i) r[i] = c;
+    return r;
+  }
+}
+
+template <class T>
+RelPerm<T> relPerm(T s, double cn, double D) {
+  T const sbar = (s - cn) / D;
+  if constexpr (sizeof(T) == sizeof(double)) {
+    if (sbar < 0.0) return {0.0, 0.0, 0.0};
+    return {sbar * sbar, 2.0 * sbar / D, 2.0 / (D * D)};
+  } else {
+    // The lanes below the residual saturation take 0, the others the
+    // values of the branch above: the same bits as a double each.
+    auto const below = sbar < 0.0;
+    T const zero{};
+    return {below ? zero : sbar * sbar, below ? zero : 2.0 * sbar / D, below ? zero : broadcast<T>(2.0 / (D * D))};
+  }
 }
 
 // The mobilities (kr + corr)/mu of water, oil and gas as jets in (sw, so)
 // of order O: water depends on sw only, oil on so only, gas on both through
 // sg = 1 - sw - so (the derivative of krg with respect to sg is negated).
-template <int O>
+template <int O, class T = double>
 struct Mobilities {
-  ThreePhaseJetOf<O> w, o, g;
+  ThreePhaseJetOf<O, T> w, o, g;
 };
 
-template <int O>
-Mobilities<O> mobilities(double sw, double so, double sg, double const* p, double corr) {
+template <int O, class T = double>
+Mobilities<O, T> mobilities(T sw, T so, T sg, double const* p, double corr) {
   double const muw = p[1], muo = p[2], mug = p[3];
   double const D = 1.0 - (p[7] + p[8] + p[9]);
-  RelPerm const kw = relPerm(sw, p[7], D);
-  RelPerm const ko = relPerm(so, p[8], D);
-  RelPerm const kg = relPerm(sg, p[9], D);
-  Mobilities<O> m;
+  RelPerm<T> const kw = relPerm(sw, p[7], D);
+  RelPerm<T> const ko = relPerm(so, p[8], D);
+  RelPerm<T> const kg = relPerm(sg, p[9], D);
+  Mobilities<O, T> m;
   m.w.v = (kw.kr + corr) / muw;
   m.o.v = (ko.kr + corr) / muo;
   m.g.v = (kg.kr + corr) / mug;
   if constexpr (O >= 1) {
-    m.w.g = {kw.d / muw, 0.0};
-    m.o.g = {0.0, ko.d / muo};
+    T const zero = broadcast<T>(0.0);
+    m.w.g = {kw.d / muw, zero};
+    m.o.g = {zero, ko.d / muo};
     m.g.g = {-kg.d / mug, -kg.d / mug};
   }
   if constexpr (O >= 2) {
@@ -122,15 +145,21 @@ Mobilities<O> mobilities(double sw, double so, double sg, double const* p, doubl
   return m;
 }
 
+// The jets of the water and oil fluxes of order O at (sw, so).
+template <int O, class T>
+void fluxJets(TamsinConsLaw const& law, T sw, T so, ThreePhaseJetOf<O, T>& Fw, ThreePhaseJetOf<O, T>& Fo) {
+  Mobilities<O, T> const m = mobilities<O, T>(sw, so, 1.0 - sw - so, law.params().data(), 0.0);
+  threePhaseFlux(m.w, m.o, m.g, law.vel(), law.grw(), law.gro(), law.grg(), Fw, Fo);
+}
+
 // The flux of order O: F always, DF from order 1, D2F from order 2. Only
 // what the order asks for is computed; what is computed does not depend on
 // the order (see ThreePhaseJet.h).
 template <int O>
 void evaluateFlux(TamsinConsLaw const& law, TamsinConsLaw::DVec const& U, TamsinConsLaw::DVec& F,
                   TamsinConsLaw::DMat& DF, TamsinConsLaw::Hessians& D2F) {
-  Mobilities<O> const m = mobilities<O>(U[0], U[1], 1.0 - U[0] - U[1], law.params().data(), 0.0);
   ThreePhaseJetOf<O> Fw, Fo;
-  threePhaseFlux(m.w, m.o, m.g, law.vel(), law.grw(), law.gro(), law.grg(), Fw, Fo);
+  fluxJets<O>(law, U[0], U[1], Fw, Fo);
   F[0] = Fw.v;
   F[1] = Fo.v;
   if constexpr (O >= 1) {
@@ -142,6 +171,32 @@ void evaluateFlux(TamsinConsLaw const& law, TamsinConsLaw::DVec const& U, Tamsin
         for (std::size_t j = 0; j < 2; ++j)
           // The mixed entry from one place: each Hessian is exactly symmetric.
           for (std::size_t k = 0; k < 2; ++k) D2F[i](j, k) = comps[i]->h[std::min(j, k)][std::max(j, k)];
+  }
+}
+
+// evaluateStates for the two states at U and U + 2 (order 0 or 1) in one
+// pass of the jets on pairs: each lane has the bits of evaluateFlux at its
+// state, at half the division instructions.
+template <int O>
+void evaluatePair(TamsinConsLaw const& law, double const* U, double* G, double* F, double* DG, double* DF) {
+  ThreePhasePair const sw = {U[0], U[2]}, so = {U[1], U[3]};
+  ThreePhaseJetOf<O, ThreePhasePair> Fw, Fo;
+  fluxJets<O>(law, sw, so, Fw, Fo);
+  for (int s = 0; s < 2; ++s) {
+    G[2 * s] = U[2 * s];
+    G[2 * s + 1] = U[2 * s + 1];
+    F[2 * s] = Fw.v[s];
+    F[2 * s + 1] = Fo.v[s];
+    if constexpr (O >= 1) {
+      double* dg = DG + 4 * s;
+      dg[0] = dg[3] = 1.0;
+      dg[1] = dg[2] = 0.0;
+      double* df = DF + 4 * s;
+      df[0] = Fw.g[0][s];
+      df[1] = Fw.g[1][s];
+      df[2] = Fo.g[0][s];
+      df[3] = Fo.g[1][s];
+    }
   }
 }
 
@@ -172,7 +227,14 @@ void TamsinConsLaw::evaluateStates(std::size_t count, double const* U, unsigned 
   DVec state, f;
   DMat df;
   Hessians d2f;
-  for (std::size_t j = 0; j < count; ++j) {
+  std::size_t j = 0;
+  for (; j + 2 <= count; j += 2) {
+    if (order == 0)
+      evaluatePair<0>(*this, U + 2 * j, G + 2 * j, F + 2 * j, nullptr, nullptr);
+    else
+      evaluatePair<1>(*this, U + 2 * j, G + 2 * j, F + 2 * j, DG + 4 * j, DF + 4 * j);
+  }
+  for (; j < count; ++j) {
     state[0] = G[2 * j] = U[2 * j];
     state[1] = G[2 * j + 1] = U[2 * j + 1];
     if (order == 0) {
