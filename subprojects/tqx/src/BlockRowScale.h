@@ -85,9 +85,11 @@ inline double worstRatioOfSize(const double* factored, const unsigned long* perm
 struct RunningWorst {
   double worst = 0.0;
   bool nan = false;
-  void take(double pivot, double norm) {
+  void take(double pivot, double norm) { takeQuotient(pivot, norm, norm / std::fabs(pivot)); }
+  // take with the quotient norm / |pivot| given.
+  void takeQuotient(double pivot, double norm, double quotient) {
     const double p = std::fabs(pivot);
-    const double ratio = p > 0.0 && norm > 0.0 ? norm / p : std::numeric_limits<double>::infinity();
+    const double ratio = p > 0.0 && norm > 0.0 ? quotient : std::numeric_limits<double>::infinity();
     nan |= (p != p) | (norm != norm);
     worst = ratio > worst ? ratio : worst;
   }

@@ -105,37 +105,100 @@ int LUMBTS::verdict(bool pivotsAboveTolerance) const {
   return 1;
 }
 
+namespace {
+
+// The norms of a block row of two whose upper block vanishes (or that has
+// none), as BlockRowScale::rowNormsOfSize takes them: the vanishing upper
+// block would add exact zeros to the sums of absolute values.
+[[gnu::always_inline]] inline void independentRowNorms(const double* D, const double* lower, double* norms) {
+  for (unsigned long i = 0; i < 2; ++i) {
+    double sum = 0.0;
+    sum += std::fabs(D[2 * i]);
+    sum += std::fabs(D[2 * i + 1]);
+    sum += std::fabs(lower[2 * i]);
+    sum += std::fabs(lower[2 * i + 1]);
+    norms[i] = sum;
+  }
+}
+
+}  // namespace
+
 // BlockLUDecomposition for blocks of two, its loops written out with the
 // kernels of LUOfTwo.h: the same operations in the same order.
+//
+// The elimination step of block row k changes block row k + 1 only where
+// U_k does not vanish, so the block rows after the last such U_k (all of
+// them for the bidiagonal matrices of upwind schemes) are factored
+// independently of each other: there a step is the factorisation of D_k,
+// the norms of the next block row (with its vanishing upper block left
+// out, which adds exact zeros to sums of absolute values) and L_k D_k^-1,
+// a short loop without the tests and products of the general step, whose
+// iterations the processor overlaps. The product of the inverses of the
+// first pivots that the dense factorisation keeps is not used here.
 int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   using Two = std::integral_constant<unsigned long, 2>;
   // The norms of each block row as given, taken before the elimination
   // changes its blocks (its lower block and its diagonal block change in
   // the elimination step of the row before).
   BlockRowScale::rowNormsOfSize(D, nullptr, N > 1 ? U : nullptr, Two{}, 2, norms.data());
+  lastUpper = N;
+  for (unsigned long k = N - 1; k-- > 0;)
+    if (!vanishingBlock(U + k * 4, 4)) {
+      lastUpper = k;
+      break;
+    }
+  const unsigned long independent = lastUpper == N ? 0 : lastUpper + 1;
   double inversePivots = 1.0;
   BlockRowScale::RunningWorst worst;
   bool ok = true;
-  lastUpper = N;
-  for (unsigned long k = 0;; ++k) {
+  unsigned long k = 0;
+  for (;; ++k) {
+    // Two blocks at a time where both are independent and have a next
+    // block row: their norms first (of the next rows as given), then both
+    // factorisations and both L_k D_k^-1 on pairs of doubles.
+    for (; k >= independent && k + 2 < N; k += 2) {
+      for (unsigned long b = 1; b <= 2; ++b)
+        independentRowNorms(D + (k + b) * 4, L + (k + b - 1) * 4, norms.data() + (k + b) * 2);
+      double quotients[4];
+      bool small[2];
+      LUOfTwo::decomposePairWithRatios(D + k * 4, pivots.data() + k * 2, LU::blockPivotTolerance,
+                                       inversePivotsOfTwo.data() + 2 * k, norms.data() + 2 * k, quotients, L + k * 4,
+                                       small);
+      for (unsigned long b = 0; b < 2; ++b) {
+        if (small[b]) {
+          LU::reportSmallPivot(LU::blockPivotTolerance);
+          ok = false;
+        }
+        const double* Db = D + (k + b) * 4;
+        const double* rowNorms = norms.data() + 2 * (k + b);
+        const unsigned long* pb = pivots.data() + 2 * (k + b);
+        worst.takeQuotient(Db[0], rowNorms[pb[0]], quotients[2 * b]);
+        worst.takeQuotient(Db[3], rowNorms[pb[1]], quotients[2 * b + 1]);
+      }
+    }
     double* Dk = D + k * 4;
     unsigned long* pk = pivots.data() + k * 2;
     double* inverse = inversePivotsOfTwo.data() + 2 * k;
-    if (!LUOfTwo::decompose(Dk, pk, LU::blockPivotTolerance, inversePivots, inverse[0])) {
+    const double* rowNorms = norms.data() + 2 * k;
+    double quotients[2];
+    if (!LUOfTwo::decomposeWithRatios(Dk, pk, LU::blockPivotTolerance, inversePivots, inverse, rowNorms, quotients)) {
       LU::reportSmallPivot(LU::blockPivotTolerance);
       ok = false;
     }
-    inverse[1] = 1.0 / Dk[3];
-    worst.take(Dk[0], norms[2 * k + pk[0]]);
-    worst.take(Dk[3], norms[2 * k + pk[1]]);
+    worst.takeQuotient(Dk[0], rowNorms[pk[0]], quotients[0]);
+    worst.takeQuotient(Dk[3], rowNorms[pk[1]], quotients[1]);
     if (k + 1 == N) break;
-    BlockRowScale::rowNormsOfSize(D + (k + 1) * 4, L + k * 4, k + 2 < N ? U + (k + 1) * 4 : nullptr, Two{}, 2,
-                                  norms.data() + (k + 1) * 2);
-    LUOfTwo::solveTransposed(Dk, inverse, L + k * 4, 2, pk);
-    if (!vanishingBlock(U + k * 4, 4)) {
-      LUOfTwo::addProduct(D + (k + 1) * 4, L + k * 4, U + k * 4, -1.0);
-      lastUpper = k;
+    const double* next = D + (k + 1) * 4;
+    double* Lk = L + k * 4;
+    double* nextNorms = norms.data() + (k + 1) * 2;
+    if (k >= independent) {
+      independentRowNorms(next, Lk, nextNorms);
+      LUOfTwo::solveTransposed(Dk, inverse, Lk, 2, pk);
+      continue;
     }
+    BlockRowScale::rowNormsOfSize(next, Lk, k + 2 < N ? U + (k + 1) * 4 : nullptr, Two{}, 2, nextNorms);
+    LUOfTwo::solveTransposed(Dk, inverse, Lk, 2, pk);
+    if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::addProduct(D + (k + 1) * 4, Lk, U + k * 4, -1.0);
   }
   cond = worst.estimate();
   return verdict(ok);
@@ -171,13 +234,25 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   // soon as the next block has read them: every block sees the same
   // operations in the same order as in two sweeps (the same bits), in one
   // pass over the vector for the bidiagonal matrices of upwind schemes.
+  // The forward sweep carries block k of the intermediate solution in
+  // registers from the step that computes it to the one that reads it (the
+  // chain of the sweep, without a store and a load per block).
   const double* inverse = inversePivotsOfTwo.data();
   const unsigned long* perm = pivots.data();
   const unsigned long firstFinished = lastUpper == N ? 0 : lastUpper + 1;
+  double carried[2] = {b[0], b[1]};
   for (unsigned long k = 0; k + 1 < N; ++k) {
-    LUOfTwo::subtractProduct(b + (k + 1) * 2, L + k * 4, b + k * 2);
-    if (k >= firstFinished) LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, b + k * 2, perm + 2 * k);
+    double* next = b + (k + 1) * 2;
+    double here[2] = {carried[0], carried[1]};
+    carried[0] = next[0];
+    carried[1] = next[1];
+    LUOfTwo::subtractProduct(carried, L + k * 4, here);
+    if (k >= firstFinished) LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
+    b[2 * k] = here[0];
+    b[2 * k + 1] = here[1];
   }
+  b[2 * (N - 1)] = carried[0];
+  b[2 * (N - 1) + 1] = carried[1];
   LUOfTwo::solveFactored(D + (N - 1) * 4, inverse + 2 * (N - 1), b + (N - 1) * 2, perm + 2 * (N - 1));
   for (unsigned long k = std::min(firstFinished, N - 1); k-- > 0;) {
     if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);

@@ -32,6 +32,100 @@ inline bool decompose(double* A, unsigned long* perm, double tol, double& cond, 
   return !small;
 }
 
+// Two doubles in one register: two quotients in one division instruction,
+// each lane the correctly rounded quotient of its own operands (the same
+// bits as a division of doubles).
+using PairOfDoubles = double __attribute__((vector_size(2 * sizeof(double))));
+
+// decompose, with both reciprocals of the pivots, inverse[0] = 1 / A[0]
+// and inverse[1] = 1 / A[3] after it, and with the quotients norms[perm[i]]
+// / |pivot i| (the ratios of BlockRowScale::RunningWorst, rowNorms the
+// norms of the block's rows as given) in quotients[0 .. 1]: each quotient
+// of a pivot shares its division instruction with the pivot's reciprocal.
+inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, double& cond, double* inverse,
+                                const double* rowNorms, double* quotients) {
+  perm[0] = 0;
+  perm[1] = 1;
+  if (std::fabs(A[2]) > std::fabs(A[0])) {
+    std::swap(perm[0], perm[1]);
+    std::swap(A[0], A[2]);
+    std::swap(A[1], A[3]);
+  }
+  const double d = A[0];
+  const bool small = -tol < d && d < tol;
+  const PairOfDoubles first = PairOfDoubles{1.0, rowNorms[perm[0]]} / PairOfDoubles{d, std::fabs(d)};
+  const double inv = first[0];
+  inverse[0] = inv;
+  quotients[0] = first[1];
+  cond = inv * cond;
+  A[2] = inv * A[2];
+  const double f = A[2];
+  A[3] -= A[1] * f;
+  const PairOfDoubles second = PairOfDoubles{1.0, rowNorms[perm[1]]} / PairOfDoubles{A[3], std::fabs(A[3])};
+  inverse[1] = second[0];
+  quotients[1] = second[1];
+  return !small;
+}
+
+// decomposeWithRatios and then solveTransposed of the two rows of B, on the
+// blocks A and A + 4 (with perm, inverse, rowNorms, quotients, B and the
+// flags in small[0 .. 1] each taken two at a time), computed lane by lane
+// on pairs of doubles: each lane does the operations of one block in their
+// order, the same bits, the row exchanges chosen lane by lane. The
+// running product of the inverses of the first pivots is left out.
+[[gnu::always_inline]] inline void decomposePairWithRatios(double* A, unsigned long* perm, double tol, double* inverse,
+                                    const double* rowNorms, double* quotients, double* B, bool* small) {
+  using Mask = long long __attribute__((vector_size(2 * sizeof(long long))));
+  const auto lanes = [](const double* p, unsigned long stride, unsigned long i) {
+    return PairOfDoubles{p[i], p[stride + i]};
+  };
+  const auto magnitude = [](PairOfDoubles x) {
+    return reinterpret_cast<PairOfDoubles>(reinterpret_cast<Mask>(x) & Mask{0x7fffffffffffffffLL, 0x7fffffffffffffffLL});
+  };
+  const PairOfDoubles a0 = lanes(A, 4, 0), a1 = lanes(A, 4, 1), a2 = lanes(A, 4, 2), a3 = lanes(A, 4, 3);
+  const Mask exchange = magnitude(a2) > magnitude(a0);
+  const PairOfDoubles d = exchange ? a2 : a0;
+  const PairOfDoubles r1 = exchange ? a3 : a1;
+  const PairOfDoubles r2 = exchange ? a0 : a2;
+  const PairOfDoubles r3 = exchange ? a1 : a3;
+  const Mask tooSmall = (-tol < d) & (d < tol);
+  const PairOfDoubles one = {1.0, 1.0};
+  const PairOfDoubles firstNorms = exchange ? lanes(rowNorms, 2, 1) : lanes(rowNorms, 2, 0);
+  const PairOfDoubles secondNorms = exchange ? lanes(rowNorms, 2, 0) : lanes(rowNorms, 2, 1);
+  const PairOfDoubles inv0 = one / d;
+  const PairOfDoubles q0 = firstNorms / magnitude(d);
+  const PairOfDoubles f = inv0 * r2;
+  const PairOfDoubles last = r3 - r1 * f;
+  const PairOfDoubles inv1 = one / last;
+  const PairOfDoubles q1 = secondNorms / magnitude(last);
+  for (unsigned long b = 0; b < 2; ++b) {
+    double* block = A + 4 * b;
+    block[0] = d[b];
+    block[1] = r1[b];
+    block[2] = f[b];
+    block[3] = last[b];
+    perm[2 * b] = exchange[b] ? 1 : 0;
+    perm[2 * b + 1] = exchange[b] ? 0 : 1;
+    inverse[2 * b] = inv0[b];
+    inverse[2 * b + 1] = inv1[b];
+    quotients[2 * b] = q0[b];
+    quotients[2 * b + 1] = q1[b];
+    small[b] = tooSmall[b] != 0;
+  }
+  for (unsigned long row = 0; row < 2; ++row) {
+    PairOfDoubles b0 = lanes(B, 4, 2 * row), b1 = lanes(B, 4, 2 * row + 1);
+    b0 = inv0 * b0;
+    b1 -= r1 * b0;
+    b1 = inv1 * b1;
+    b0 -= f * b1;
+    const PairOfDoubles x0 = exchange ? b1 : b0, x1 = exchange ? b0 : b1;
+    for (unsigned long b = 0; b < 2; ++b) {
+      B[4 * b + 2 * row] = x0[b];
+      B[4 * b + 2 * row + 1] = x1[b];
+    }
+  }
+}
+
 inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) {
   double firstInverse;
   return decompose(A, perm, tol, cond, firstInverse);
