@@ -25,13 +25,15 @@
 // one cell-step of the scheme costs at most ten explicit upwind ones.
 //
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
-// for one run of the scheme alone under a profiler ("profile-tamsin cells steps" for one
+// for one run of the scheme alone under a profiler (it prints the hash of the bits of the
+// final solution) ("profile-tamsin cells steps" for one
 // serial run on the three-phase law).
 #include <omp.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -77,8 +79,23 @@ struct States {
 States const testStates{{0.2, 0.8}, {0.8, -0.4}};
 States const simulationStates{{0.0, 0.0}, {0.5, 0.5}};
 
-// Residuals assembled and Jacobians factored per step in the last schemeRun.
+// Residuals assembled and Jacobians factored per step in the last schemeRun,
+// and a hash of the bits of its final solution (FNV-1a over the values in
+// order), by which a change of the scheme's code shows whether it kept the
+// results to the last bit.
 double residualsPerStep = 0, jacobiansPerStep = 0;
+unsigned long long solutionBits = 0;
+
+unsigned long long bitsHash(std::vector<std::vector<double>> const& solution) {
+  unsigned long long h = 1469598103934665603ull;
+  for (auto const& component : solution)
+    for (double v : component) {
+      unsigned char bytes[sizeof v];
+      std::memcpy(bytes, &v, sizeof v);
+      for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    }
+  return h;
+}
 
 // Wall-clock and processor seconds of a run (the processor time of the
 // whole process: on one thread that of the run alone, which other
@@ -116,6 +133,10 @@ Seconds schemeRun(ConsLaw<2> const& law, States const& states, unsigned long cel
   Seconds const seconds = clock.elapsed();
   residualsPerStep = static_cast<double>(problem.newton->totalResiduals) / static_cast<double>(taken);
   jacobiansPerStep = static_cast<double>(problem.newton->totalJacobians) / static_cast<double>(taken);
+  std::vector<std::vector<double>> solution;
+  double t = 0;
+  problem.getSolution(solution, t);
+  solutionBits = bitsHash(solution);
   return seconds;
 }
 
@@ -217,8 +238,8 @@ int main(int argc, char** argv) {
     double const seconds = schemeRun(law, tamsin ? simulationStates : testStates, std::strtoul(argv[2], nullptr, 10),
                                      std::strtoul(argv[3], nullptr, 10), !tamsin && argc > 4, taken)
                                .wall;
-    std::printf("%lu steps, %.3f s, %.2f residuals and %.2f Jacobians per step\n", taken, seconds, residualsPerStep,
-                jacobiansPerStep);
+    std::printf("%lu steps, %.3f s, %.2f residuals and %.2f Jacobians per step, solution bits %016llx\n", taken,
+                seconds, residualsPerStep, jacobiansPerStep, solutionBits);
     return 0;
   }
   unsigned long const steps = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;
