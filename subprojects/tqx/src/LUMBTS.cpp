@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <type_traits>
 #include <utility>
@@ -121,6 +123,19 @@ namespace {
   }
 }
 
+// Whether the `count` entries at a all vanish (either zero): their bits
+// without the sign ORed together, without a test per entry (a NaN has
+// bits there and does not vanish, as in vanishingBlock).
+inline bool allZero(const double* a, unsigned long count) {
+  std::uint64_t bits = 0;
+  for (unsigned long i = 0; i < count; ++i) {
+    std::uint64_t b;
+    std::memcpy(&b, a + i, sizeof b);
+    bits |= b << 1;
+  }
+  return bits == 0;
+}
+
 }  // namespace
 
 // BlockLUDecomposition for blocks of two, its loops written out with the
@@ -142,7 +157,11 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   // the elimination step of the row before).
   BlockRowScale::rowNormsOfSize(D, nullptr, N > 1 ? U : nullptr, Two{}, 2, norms.data());
   lastUpper = N;
-  for (unsigned long k = N - 1; k-- > 0;)
+  // From the end: eight blocks at a time while all their entries vanish,
+  // then block by block.
+  unsigned long k = N - 1;  // the upper blocks 0 .. k - 1 remain
+  while (k >= 8 && allZero(U + (k - 8) * 4, 32)) k -= 8;
+  while (k-- > 0)
     if (!vanishingBlock(U + k * 4, 4)) {
       lastUpper = k;
       break;
@@ -151,8 +170,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   double inversePivots = 1.0;
   BlockRowScale::RunningWorst worst;
   bool ok = true;
-  unsigned long k = 0;
-  for (;; ++k) {
+  for (k = 0;; ++k) {
     // Two blocks at a time where both are independent and have a next
     // block row: their norms first (of the next rows as given), then both
     // factorisations and both L_k D_k^-1 on pairs of doubles.

@@ -98,31 +98,35 @@ inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, doub
   const PairOfDoubles last = r3 - r1 * f;
   const PairOfDoubles inv1 = one / last;
   const PairOfDoubles q1 = secondNorms / magnitude(last);
-  for (unsigned long b = 0; b < 2; ++b) {
-    double* block = A + 4 * b;
-    block[0] = d[b];
-    block[1] = r1[b];
-    block[2] = f[b];
-    block[3] = last[b];
-    perm[2 * b] = exchange[b] ? 1 : 0;
-    perm[2 * b + 1] = exchange[b] ? 0 : 1;
-    inverse[2 * b] = inv0[b];
-    inverse[2 * b + 1] = inv1[b];
-    quotients[2 * b] = q0[b];
-    quotients[2 * b + 1] = q1[b];
-    small[b] = tooSmall[b] != 0;
-  }
+  // The lanes written out with constant indices (register moves, not a
+  // vector kept in memory to be read lane by lane).
+  const auto store = [](double* p, unsigned long stride, unsigned long i, PairOfDoubles x) {
+    p[i] = x[0];
+    p[stride + i] = x[1];
+  };
+  store(A, 4, 0, d);
+  store(A, 4, 1, r1);
+  store(A, 4, 2, f);
+  store(A, 4, 3, last);
+  store(inverse, 2, 0, inv0);
+  store(inverse, 2, 1, inv1);
+  store(quotients, 2, 0, q0);
+  store(quotients, 2, 1, q1);
+  const bool exchange0 = exchange[0] != 0, exchange1 = exchange[1] != 0;
+  perm[0] = exchange0 ? 1 : 0;
+  perm[1] = exchange0 ? 0 : 1;
+  perm[2] = exchange1 ? 1 : 0;
+  perm[3] = exchange1 ? 0 : 1;
+  small[0] = tooSmall[0] != 0;
+  small[1] = tooSmall[1] != 0;
   for (unsigned long row = 0; row < 2; ++row) {
     PairOfDoubles b0 = lanes(B, 4, 2 * row), b1 = lanes(B, 4, 2 * row + 1);
     b0 = inv0 * b0;
     b1 -= r1 * b0;
     b1 = inv1 * b1;
     b0 -= f * b1;
-    const PairOfDoubles x0 = exchange ? b1 : b0, x1 = exchange ? b0 : b1;
-    for (unsigned long b = 0; b < 2; ++b) {
-      B[4 * b + 2 * row] = x0[b];
-      B[4 * b + 2 * row + 1] = x1[b];
-    }
+    store(B, 4, 2 * row, exchange ? b1 : b0);
+    store(B, 4, 2 * row + 1, exchange ? b0 : b1);
   }
 }
 
