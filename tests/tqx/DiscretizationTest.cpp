@@ -615,57 +615,64 @@ public:
 // The simulation's terms (accumulation and upwind flux, no constraint
 // unknowns) are assembled by a fused loop without a call per term; it must
 // write what the terms' own calls write, to the last bit: the right-hand
-// side, the left-hand side with and without the Jacobian, and every block.
+// side, the left-hand side with and without the Jacobian, every block, and
+// the residual lhs - rhs with its norm (which the fused loop of blocks of
+// two takes batch by batch: one batch of cells and several).
 // A third term that adds nothing makes the discretisation call the terms.
 TEST(Discretization, FusedTermsWriteWhatTheTermsWrite) {
   TestPhysics scalar(1, 0, 0.0);
   PairPhysics pair;
-  for (const bool parallel : {false, true})
-    for (const unsigned long nEq : {1ul, 2ul}) {
-      PhysicsTQX& physics = nEq == 1 ? static_cast<PhysicsTQX&>(scalar) : pair;
-      const unsigned long N = 64, size = nEq * N;
-      auto assemble = [&](bool fused) {
-        const double dx = 1.0 / N, dt = 0.01, t = 0.3;
-        const std::vector<double> a(nEq, 1.0), b(nEq, 0.0), c(nEq, -0.2);
-        PDE_RobinBC_FO_L left(nEq, 0, dx, a, b, c, 1.0);
-        NoBoundaryCondition right;
-        std::vector<Bdry*> ends{&left, &right, nullptr, nullptr, nullptr};
-        std::unique_ptr<Discretization> d;
-        if (parallel)
-          d = std::make_unique<DiscretizationParallelized>(physics, ends, nEq, 0, N, dx, false, false);
-        else
-          d = std::make_unique<Discretization>(physics, ends, nEq, 0, N, dx, false, false);
-        Accumulation accumulation;
-        Flux_UpWind flux(0.5);
-        PDEMember nothing(0.0, "nothing");
-        PDEMemberConfig terms;
-        terms.diffusion = terms.reaction = false;
-        if (fused)
-          d->setUpPDEMembers(terms);
-        else
-          d->setUpPDEMembers(std::vector<PDEMember*>{&accumulation, &flux, &nothing});
-        for (unsigned long i = 0; i < size; ++i) {
-          d->uOld[i] = 0.5 + 0.3 * std::sin(0.2 * static_cast<double>(i));
-          d->u[i] = d->uOld[i] + 0.02 * std::cos(0.37 * static_cast<double>(i));
-        }
-        d->DT(dt);
-        d->SetRHS(t);
-        d->SetJacAndLHS(t, t + dt);
-        NUBTS& s = d->linearSolver();
-        std::vector<double> all(d->rhs);
-        all.insert(all.end(), d->lhs, d->lhs + size);
-        all.insert(all.end(), s.D, s.D + s.nnN);
-        all.insert(all.end(), s.L, s.L + s.nmN1);
-        all.insert(all.end(), s.U, s.U + s.nmN1);
-        d->SetLHS(t, t + dt);
-        all.insert(all.end(), d->lhs, d->lhs + size);
-        return all;
-      };
-      const std::vector<double> fused = assemble(true), called = assemble(false);
-      ASSERT_EQ(fused.size(), called.size());
-      EXPECT_EQ(std::memcmp(fused.data(), called.data(), fused.size() * sizeof(double)), 0)
-          << nEq << " equations, parallel " << parallel;
-    }
+  for (const unsigned long N : {64ul, 200ul})
+    for (const bool parallel : {false, true})
+      for (const unsigned long nEq : {1ul, 2ul}) {
+        PhysicsTQX& physics = nEq == 1 ? static_cast<PhysicsTQX&>(scalar) : pair;
+        const unsigned long size = nEq * N;
+        auto assemble = [&](bool fused) {
+          const double dx = 1.0 / N, dt = 0.01, t = 0.3;
+          const std::vector<double> a(nEq, 1.0), b(nEq, 0.0), c(nEq, -0.2);
+          PDE_RobinBC_FO_L left(nEq, 0, dx, a, b, c, 1.0);
+          NoBoundaryCondition right;
+          std::vector<Bdry*> ends{&left, &right, nullptr, nullptr, nullptr};
+          std::unique_ptr<Discretization> d;
+          if (parallel)
+            d = std::make_unique<DiscretizationParallelized>(physics, ends, nEq, 0, N, dx, false, false);
+          else
+            d = std::make_unique<Discretization>(physics, ends, nEq, 0, N, dx, false, false);
+          Accumulation accumulation;
+          Flux_UpWind flux(0.5);
+          PDEMember nothing(0.0, "nothing");
+          PDEMemberConfig terms;
+          terms.diffusion = terms.reaction = false;
+          if (fused)
+            d->setUpPDEMembers(terms);
+          else
+            d->setUpPDEMembers(std::vector<PDEMember*>{&accumulation, &flux, &nothing});
+          for (unsigned long i = 0; i < size; ++i) {
+            d->uOld[i] = 0.5 + 0.3 * std::sin(0.2 * static_cast<double>(i));
+            d->u[i] = d->uOld[i] + 0.02 * std::cos(0.37 * static_cast<double>(i));
+          }
+          d->DT(dt);
+          d->SetRHS(t);
+          d->SetJacAndLHS(t, t + dt);
+          NUBTS& s = d->linearSolver();
+          std::vector<double> all(d->rhs);
+          all.insert(all.end(), d->lhs, d->lhs + size);
+          all.insert(all.end(), s.D, s.D + s.nnN);
+          all.insert(all.end(), s.L, s.L + s.nmN1);
+          all.insert(all.end(), s.U, s.U + s.nmN1);
+          d->SetLHS(t, t + dt);
+          all.insert(all.end(), d->lhs, d->lhs + size);
+          for (const bool withJacobian : {true, false}) {
+            all.push_back(d->SetResidual(t, t + dt, withJacobian));
+            all.insert(all.end(), d->lhs, d->lhs + size);
+          }
+          return all;
+        };
+        const std::vector<double> fused = assemble(true), called = assemble(false);
+        ASSERT_EQ(fused.size(), called.size());
+        EXPECT_EQ(std::memcmp(fused.data(), called.data(), fused.size() * sizeof(double)), 0)
+            << nEq << " equations, parallel " << parallel;
+      }
 }
 
 // A Newton step of the parallel discretisation runs its assembly (and, with

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -375,6 +376,13 @@ void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, un
     });
     if (withJacobian)
       for (unsigned long j = 0; j < count; ++j) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
+    // Rows k0 .. k0 + count - 1 are finished (the next row may still gain
+    // from the next batch, rows nCells - 2 and later from the last cell and
+    // the boundary conditions), and still in the cache.
+    if (residualInCells) {
+      const unsigned long end = std::min(k0 + count, nCells - 2);
+      if (end > k0) residualInCells->subtract(row(lhs, k0), rhs.data() + k0 * n, n * (end - k0));
+    }
   }
 }
 
@@ -480,6 +488,25 @@ void Discretization::SetLHS(const double& t, const double& t2) {
   jacobianCells(holders[0], 1, nCells - 1, t2, false);
   jacobianEnds(holders[0], t2, false, false);
   SetBC_LHS(t, t2);
+}
+
+double Discretization::SetResidual(const double& t, const double& t2, bool withJacobian) {
+  ResidualNorm norm;
+  // Only this class's own assembly: a derived one assembles in its own way.
+  const bool inCells = fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);
+  if (inCells) residualInCells = &norm;
+  if (withJacobian)
+    SetJacAndLHS(t, t2);
+  else
+    SetLHS(t, t2);
+  residualInCells = nullptr;
+  if (!inCells) {
+    norm.subtract(lhs, rhs.data(), n * nCells);
+  } else {
+    norm.subtract(lhs, rhs.data(), n);
+    norm.subtract(row(lhs, nCells - 2), rhs.data() + (nCells - 2) * n, 2 * n);
+  }
+  return norm.nan ? std::numeric_limits<double>::quiet_NaN() : norm.largest;
 }
 
 void Discretization::SetBC_RHS(const double&) {

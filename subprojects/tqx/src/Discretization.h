@@ -20,6 +20,7 @@
 #include "PhysicsDataHolder.h"
 #include "PhysicsTQX.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
   // the factors of the last Jacobian), and the boundary conditions write
   // their Jacobian rows aside.
   virtual void SetLHS(const double& t, const double& t2);
+  // The residual at the current iterate: SetJacAndLHS (with `withJacobian`)
+  // or SetLHS, then lhs - rhs in lhs; returns its largest absolute entry
+  // (NaN when an entry is). For the fused terms of this class the
+  // subtraction and the norm of the rows that the cells' loop finishes
+  // are taken in that loop, batch by batch; the same values.
+  double SetResidual(const double& t, const double& t2, bool withJacobian);
   // Solves J c = lhs with the factors that the last successful Solve_PDE
   // left (simplified Newton): 1 success. Only when hasFactors().
   virtual int Resolve_PDE();
@@ -140,6 +147,23 @@ protected:
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
   void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
+
+  // The running infinite norm of entries lhs_i - rhs_i written into lhs:
+  // the largest absolute value, NaN once an entry was NaN.
+  struct ResidualNorm {
+    double largest = 0.0;
+    bool nan = false;
+    void subtract(double* l, const double* r, unsigned long count) {
+      for (unsigned long i = 0; i < count; ++i) {
+        const double v = std::fabs(l[i] -= r[i]);
+        nan |= v != v;
+        largest = v > largest ? v : largest;
+      }
+    }
+  };
+  // Set by SetResidual while the fused cells' loop is to subtract the
+  // right-hand side from the rows it finishes (1 .. nCells - 3).
+  ResidualNorm* residualInCells = nullptr;
 
   unsigned long n, nn, nm;
   // The terms of the simulation's scheme, an accumulation and an upwind

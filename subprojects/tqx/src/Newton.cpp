@@ -118,13 +118,9 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
     // Jacobian.
     bool onOldFactors = reuseJacobian && d.hasFactors() && !(fromPrediction && k == 0);
     auto residual = [&] {
-      if (onOldFactors)
-        d.SetLHS(t, t + dt);
-      else
-        d.SetJacAndLHS(t, t + dt);
       ++totalResiduals;
-      // The residual lhs - rhs, and its norm, in one pass.
-      return infiniteNormOf(size, [&](unsigned long i) { return correction[i] -= rhs[i]; });
+      // The residual lhs - rhs in lhs, and its norm.
+      return d.SetResidual(t, t + dt, !onOldFactors);
     };
     double e = residual();
     // The old factors have shown their contraction on the last correction;
