@@ -97,18 +97,24 @@ T broadcast(double c) {
   }
 }
 
+// Without residual saturations D is 1, and a quotient by 1 is its
+// dividend, bit for bit: the divisions are left out there.
 template <class T>
 RelPerm<T> relPerm(T s, double cn, double D) {
-  T const sbar = (s - cn) / D;
+  bool const unit = D == 1.0;
+  T const sbar = unit ? s - cn : (s - cn) / D;
+  T const twiceSbar = 2.0 * sbar;
+  T const d = unit ? twiceSbar : twiceSbar / D;
+  double const dd = 2.0 / (D * D);
   if constexpr (sizeof(T) == sizeof(double)) {
     if (sbar < 0.0) return {0.0, 0.0, 0.0};
-    return {sbar * sbar, 2.0 * sbar / D, 2.0 / (D * D)};
+    return {sbar * sbar, d, dd};
   } else {
     // The lanes below the residual saturation take 0, the others the
     // values of the branch above: the same bits as a double each.
     auto const below = sbar < 0.0;
     T const zero{};
-    return {below ? zero : sbar * sbar, below ? zero : 2.0 * sbar / D, below ? zero : broadcast<T>(2.0 / (D * D))};
+    return {below ? zero : sbar * sbar, below ? zero : d, below ? zero : broadcast<T>(dd)};
   }
 }
 
