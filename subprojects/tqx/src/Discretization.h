@@ -153,12 +153,26 @@ protected:
   struct ResidualNorm {
     double largest = 0.0;
     bool nan = false;
+    // Kept in local variables through the loop (the entries written might
+    // alias the members otherwise), two running maxima that the processor
+    // overlaps; the maximum does not depend on the order of the entries.
     void subtract(double* l, const double* r, unsigned long count) {
-      for (unsigned long i = 0; i < count; ++i) {
-        const double v = std::fabs(l[i] -= r[i]);
-        nan |= v != v;
-        largest = v > largest ? v : largest;
+      double a = largest, b = 0.0;
+      bool anyNan = nan;
+      unsigned long i = 0;
+      for (; i + 2 <= count; i += 2) {
+        const double v = std::fabs(l[i] -= r[i]), w = std::fabs(l[i + 1] -= r[i + 1]);
+        anyNan |= (v != v) | (w != w);
+        a = v > a ? v : a;
+        b = w > b ? w : b;
       }
+      if (i < count) {
+        const double v = std::fabs(l[i] -= r[i]);
+        anyNan |= v != v;
+        a = v > a ? v : a;
+      }
+      largest = b > a ? b : a;
+      nan = anyNan;
     }
   };
   // Set by SetResidual while the fused cells' loop is to subtract the
