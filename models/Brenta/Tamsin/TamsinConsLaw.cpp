@@ -100,7 +100,7 @@ T broadcast(double c) {
 // Without residual saturations D is 1, and a quotient by 1 is its
 // dividend, bit for bit: the divisions are left out there.
 template <class T>
-RelPerm<T> relPerm(T s, double cn, double D) {
+[[gnu::always_inline]] inline RelPerm<T> relPerm(T s, double cn, double D) {
   bool const unit = D == 1.0;
   T const sbar = unit ? s - cn : (s - cn) / D;
   T const twiceSbar = 2.0 * sbar;

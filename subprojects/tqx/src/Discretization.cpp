@@ -279,12 +279,16 @@ struct UpwindCells {
       rNext[j] -= alpha * F[j];
     }
   }
+  // Each entry of the diagonal block read and written once, both of its
+  // additions in a register (the operations of the two loops of the
+  // terms' calls, in their order for every entry).
   void jacobian(const double* DG, const double* DF, double* jHere, double* jLowNext) const {
     const unsigned long blocks = size * size;
-    for (unsigned long m = 0; m < blocks; ++m) jHere[m] += lambda * DG[m];
     for (unsigned long m = 0; m < blocks; ++m) {
-      jHere[m] += alpha * DF[m];
-      jLowNext[m] -= alpha * DF[m];
+      const double accumulated = jHere[m] + lambda * DG[m];
+      const double flux = alpha * DF[m];
+      jHere[m] = accumulated + flux;
+      jLowNext[m] -= flux;
     }
   }
 };
