@@ -27,7 +27,7 @@
 // Arguments: [steps per run, default 100], or "profile cells steps [parallel [threads]]"
 // for one run of the scheme alone under a profiler (it prints the hash of the bits of the
 // final solution) ("profile-tamsin cells steps" for one
-// serial run on the three-phase law).
+// serial run on the three-phase law), or "three-phase [steps]" for its table alone.
 #include <omp.h>
 
 #include <algorithm>
@@ -225,6 +225,20 @@ bool serialAgainstUpwind(ConsLaw<2> const& law, States const& states, unsigned l
   return cheap;
 }
 
+// The table of the three-phase law.
+int threePhaseTable(unsigned long steps) {
+  std::printf("three-phase law (default parameters), states (0, 0) and (0.5, 0.5), serial scheme against "
+              "explicit upwind, %lu steps\n",
+              steps);
+  std::printf("ns per cell-step: processor time on one thread\n");
+  std::printf("%7s %9s %9s   %6s   %5s %5s\n", "cells", "upwind", "serial", "ser/up", "res", "jac");
+  TamsinConsLaw const threePhase;
+  bool const cheap = serialAgainstUpwind(threePhase, simulationStates, steps);
+  std::printf("target (a cell-step of the three-phase law on one thread at most 10 upwind ones): %s\n",
+              cheap ? "met" : "missed");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,7 +256,9 @@ int main(int argc, char** argv) {
                 seconds, residualsPerStep, jacobiansPerStep, solutionBits);
     return 0;
   }
-  unsigned long const steps = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;
+  bool const threePhaseOnly = argc > 1 && std::string(argv[1]) == "three-phase";
+  unsigned long const steps = argc > 1 + threePhaseOnly ? std::strtoul(argv[1 + threePhaseOnly], nullptr, 10) : 100;
+  if (threePhaseOnly) return threePhaseTable(steps);
   TestLaw const law(0.0, 0.0, 1.0);
   double epsilon = 0.01;
   TQXConsLaw adapter(law, &epsilon);
@@ -273,14 +289,6 @@ int main(int argc, char** argv) {
               faster ? "met" : "missed");
   std::printf("target (a cell-step on one thread at most 10 upwind ones): %s\n", cheap ? "met" : "missed");
 
-  std::printf("\nthree-phase law (default parameters), states (0, 0) and (0.5, 0.5), serial scheme against "
-              "explicit upwind, %lu steps\n",
-              steps);
-  std::printf("ns per cell-step: processor time on one thread\n");
-  std::printf("%7s %9s %9s   %6s   %5s %5s\n", "cells", "upwind", "serial", "ser/up", "res", "jac");
-  TamsinConsLaw const threePhase;
-  bool const threePhaseCheap = serialAgainstUpwind(threePhase, simulationStates, steps);
-  std::printf("target (a cell-step of the three-phase law on one thread at most 10 upwind ones): %s\n",
-              threePhaseCheap ? "met" : "missed");
-  return 0;
+  std::printf("\n");
+  return threePhaseTable(steps);
 }
