@@ -105,7 +105,7 @@ inline ThreePhaseJetOf<O, T> operator/(ThreePhaseJetOf<O, T> const& a, ThreePhas
 //   Fo = fo (vel + (gro - grw) lw + (gro - grg) lg),
 // with fw = lw/l, fo = lo/l, l = lw + lo + lg.
 template <int O, class T>
-inline void threePhaseFlux(ThreePhaseJetOf<O, T> const& lw, ThreePhaseJetOf<O, T> const& lo,
+[[gnu::always_inline]] inline void threePhaseFlux(ThreePhaseJetOf<O, T> const& lw, ThreePhaseJetOf<O, T> const& lo,
                            ThreePhaseJetOf<O, T> const& lg, double vel, double grw, double gro, double grg,
                            ThreePhaseJetOf<O, T>& Fw, ThreePhaseJetOf<O, T>& Fo) {
   using J = ThreePhaseJetOf<O, T>;
