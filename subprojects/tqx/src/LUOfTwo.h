@@ -9,11 +9,11 @@
 
 namespace LUOfTwo {
 
-// LU::LUdecomposition of a 2 x 2 block (partial pivoting, the upper row on
-// ties, cond multiplied by the inverse of the first pivot, which goes to
-// firstInverse); false where that pivot was below tol in magnitude (the
-// factorisation still ends).
-inline bool decompose(double* A, unsigned long* perm, double tol, double& cond, double& firstInverse) {
+// The partial pivoting of a 2 x 2 block: its rows exchanged where the
+// lower one's first entry is larger in magnitude (the upper row on ties),
+// perm the rows' order; whether the pivot A[0] is then below tol in
+// magnitude.
+inline bool pivotRows(double* A, unsigned long* perm, double tol) {
   perm[0] = 0;
   perm[1] = 1;
   if (std::fabs(A[2]) > std::fabs(A[0])) {
@@ -22,9 +22,15 @@ inline bool decompose(double* A, unsigned long* perm, double tol, double& cond, 
     std::swap(A[1], A[3]);
   }
   const double d = A[0];
-  const bool small = -tol < d && d < tol;
-  const double inv = 1.0 / d;
-  firstInverse = inv;
+  return -tol < d && d < tol;
+}
+
+// LU::LUdecomposition of a 2 x 2 block (partial pivoting, the upper row on
+// ties, cond multiplied by the inverse of the first pivot); false where
+// that pivot was below tol in magnitude (the factorisation still ends).
+inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) {
+  const bool small = pivotRows(A, perm, tol);
+  const double inv = 1.0 / A[0];
   cond = inv * cond;
   A[2] = inv * A[2];
   const double f = A[2];
@@ -44,15 +50,8 @@ using PairOfDoubles = double __attribute__((vector_size(2 * sizeof(double))));
 // of a pivot shares its division instruction with the pivot's reciprocal.
 inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, double& cond, double* inverse,
                                 const double* rowNorms, double* quotients) {
-  perm[0] = 0;
-  perm[1] = 1;
-  if (std::fabs(A[2]) > std::fabs(A[0])) {
-    std::swap(perm[0], perm[1]);
-    std::swap(A[0], A[2]);
-    std::swap(A[1], A[3]);
-  }
+  const bool small = pivotRows(A, perm, tol);
   const double d = A[0];
-  const bool small = -tol < d && d < tol;
   const PairOfDoubles first = PairOfDoubles{1.0, rowNorms[perm[0]]} / PairOfDoubles{d, std::fabs(d)};
   const double inv = first[0];
   inverse[0] = inv;
@@ -128,11 +127,6 @@ inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, doub
     store(B, 4, 2 * row, exchange ? b1 : b0);
     store(B, 4, 2 * row + 1, exchange ? b0 : b1);
   }
-}
-
-inline bool decompose(double* A, unsigned long* perm, double tol, double& cond) {
-  double firstInverse;
-  return decompose(A, perm, tol, cond, firstInverse);
 }
 
 // LU::LUSolver_TransposeSystem: the r rows of B become B A^-1 (X U = B,
