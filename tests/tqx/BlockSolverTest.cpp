@@ -586,40 +586,55 @@ TEST(BlockLU, VanishingUpperBlocksAreSkippedAndANonFiniteEntryStillShows) {
 // the norms of the block rows as given, have the bits of the dense LU of
 // each block and of L_k D_k^-1 computed block by block, with rows
 // exchanged in every third block, an odd and an even count of blocks, and
-// a first upper block that couples block 0 to block 1 (a boundary row).
+// a first upper block that couples block 0 to block 1 (a boundary row);
+// also with a singular block and with a NaN entry among them (the
+// estimate then infinite or NaN, the system refused).
 TEST(BlockLU, IndependentBlocksOfTwoAreFactoredBitForBitAsEachBlockAlone) {
-  for (const bool coupledFirst : {false, true})
-    for (const unsigned long N : {2ul, 23ul, 24ul}) {
-      BlockSystem sys(2, 2, N, Corners::none, static_cast<unsigned>(190 + N));
-      for (unsigned long k = 0; k + 1 < N; ++k)
-        if (!(coupledFirst && k == 0)) std::fill(sys.U.begin() + 4 * k, sys.U.begin() + 4 * (k + 1), 0.0);
-      for (unsigned long k = 1; k < N; k += 3) {
-        std::swap(sys.D[4 * k], sys.D[4 * k + 2]);
-        std::swap(sys.D[4 * k + 1], sys.D[4 * k + 3]);
-      }
-      std::vector<double> D = sys.D, L = sys.L, U = sys.U;
-      LUMBTS factored(N, 2, 1000.0);
-      ASSERT_EQ(factored.BlockLUDecomposition(D.data(), L.data(), U.data()), 1) << N;
+  const SolverReports::Quiet quiet;
+  enum class Defect { none, singular, nan };
+  for (const Defect defect : {Defect::none, Defect::singular, Defect::nan})
+    for (const bool coupledFirst : {false, true})
+      for (const unsigned long N : {2ul, 23ul, 24ul}) {
+        BlockSystem sys(2, 2, N, Corners::none, static_cast<unsigned>(190 + N));
+        for (unsigned long k = 0; k + 1 < N; ++k)
+          if (!(coupledFirst && k == 0)) std::fill(sys.U.begin() + 4 * k, sys.U.begin() + 4 * (k + 1), 0.0);
+        for (unsigned long k = 1; k < N; k += 3) {
+          std::swap(sys.D[4 * k], sys.D[4 * k + 2]);
+          std::swap(sys.D[4 * k + 1], sys.D[4 * k + 3]);
+        }
+        const unsigned long defective = N > 2 ? N / 2 : 1;
+        if (defect == Defect::singular)
+          std::copy_n(std::array{1.0, 2.0, 2.0, 4.0}.begin(), 4, sys.D.begin() + 4 * defective);
+        if (defect == Defect::nan) sys.D[4 * defective + 1] = std::numeric_limits<double>::quiet_NaN();
+        std::vector<double> D = sys.D, L = sys.L, U = sys.U;
+        LUMBTS factored(N, 2, 1000.0);
+        // The elimination step of a coupled block 0 changes a singular block 1.
+        const bool singular = defect == Defect::singular && !(coupledFirst && defective == 1);
+        const int verdict = factored.BlockLUDecomposition(D.data(), L.data(), U.data());
+        EXPECT_EQ(verdict, singular || defect == Defect::nan ? 0 : 1) << N;
 
-      std::vector<double> d = sys.D, l = sys.L, norms(2 * N);
-      std::vector<unsigned long> perm(2 * N);
-      for (unsigned long k = 0; k < N; ++k)
-        BlockRowScale::rowNorms(sys.D.data() + 4 * k, k > 0 ? sys.L.data() + 4 * (k - 1) : nullptr,
-                                k + 1 < N ? sys.U.data() + 4 * k : nullptr, 2, 2, norms.data() + 2 * k);
-      LU dense(2);
-      double estimate = 0.0, inversePivots = 1.0;
-      for (unsigned long k = 0; k < N; ++k) {
-        ASSERT_EQ(dense.LUdecomposition(d.data() + 4 * k, perm.data() + 2 * k, LU::blockPivotTolerance, inversePivots), 1);
-        estimate = BlockRowScale::worse(
-            estimate, BlockRowScale::worstRatio(d.data() + 4 * k, perm.data() + 2 * k, norms.data() + 2 * k, 2));
-        if (k + 1 == N) break;
-        dense.LUSolver_TransposeSystem(d.data() + 4 * k, l.data() + 4 * k, 2, perm.data() + 2 * k);
-        if (coupledFirst && k == 0) factored.AddMatrixMatrixProduct(d.data() + 4, l.data(), sys.U.data(), -1.0);
+        std::vector<double> d = sys.D, l = sys.L, norms(2 * N);
+        std::vector<unsigned long> perm(2 * N);
+        for (unsigned long k = 0; k < N; ++k)
+          BlockRowScale::rowNorms(sys.D.data() + 4 * k, k > 0 ? sys.L.data() + 4 * (k - 1) : nullptr,
+                                  k + 1 < N ? sys.U.data() + 4 * k : nullptr, 2, 2, norms.data() + 2 * k);
+        LU dense(2);
+        double estimate = 0.0, inversePivots = 1.0;
+        for (unsigned long k = 0; k < N; ++k) {
+          ASSERT_EQ(dense.LUdecomposition(d.data() + 4 * k, perm.data() + 2 * k, LU::blockPivotTolerance, inversePivots), 1);
+          estimate = BlockRowScale::worse(
+              estimate, BlockRowScale::worstRatio(d.data() + 4 * k, perm.data() + 2 * k, norms.data() + 2 * k, 2));
+          if (k + 1 == N) break;
+          dense.LUSolver_TransposeSystem(d.data() + 4 * k, l.data() + 4 * k, 2, perm.data() + 2 * k);
+          if (coupledFirst && k == 0) factored.AddMatrixMatrixProduct(d.data() + 4, l.data(), sys.U.data(), -1.0);
+        }
+        EXPECT_EQ(std::memcmp(D.data(), d.data(), D.size() * sizeof(double)), 0) << coupledFirst << ' ' << N;
+        EXPECT_EQ(std::memcmp(L.data(), l.data(), L.size() * sizeof(double)), 0) << coupledFirst << ' ' << N;
+        const double got = factored.conditionEstimate();
+        EXPECT_TRUE(got == estimate || (std::isnan(got) && std::isnan(estimate))) << coupledFirst << ' ' << N;
+        EXPECT_EQ(std::isinf(estimate), singular) << N;
+        EXPECT_EQ(std::isnan(estimate), defect == Defect::nan) << N;
       }
-      EXPECT_EQ(std::memcmp(D.data(), d.data(), D.size() * sizeof(double)), 0) << coupledFirst << ' ' << N;
-      EXPECT_EQ(std::memcmp(L.data(), l.data(), L.size() * sizeof(double)), 0) << coupledFirst << ' ' << N;
-      EXPECT_EQ(factored.conditionEstimate(), estimate) << coupledFirst << ' ' << N;
-    }
 }
 
 TEST(Partitioned, CDMNUBTSGivesTheSerialAnswer) {

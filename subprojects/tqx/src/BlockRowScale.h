@@ -93,6 +93,12 @@ struct RunningWorst {
     nan |= (p != p) | (norm != norm);
     worst = ratio > worst ? ratio : worst;
   }
+  // The ratios taken elsewhere: their largest, and whether a pivot or a
+  // norm among them was NaN.
+  void merge(double largest, bool nanSeen) {
+    worst = largest > worst ? largest : worst;
+    nan |= nanSeen;
+  }
   double estimate() const { return nan ? std::numeric_limits<double>::quiet_NaN() : worst; }
 };
 

@@ -169,6 +169,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   const unsigned long independent = lastUpper == N ? 0 : lastUpper + 1;
   double inversePivots = 1.0;
   BlockRowScale::RunningWorst worst;
+  LUOfTwo::PairWorst pairWorst;
   bool ok = true;
   for (k = 0;; ++k) {
     // Two blocks at a time where both are independent and have a next
@@ -177,22 +178,15 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
     for (; k >= independent && k + 2 < N; k += 2) {
       for (unsigned long b = 1; b <= 2; ++b)
         independentRowNorms(D + (k + b) * 4, L + (k + b - 1) * 4, norms.data() + (k + b) * 2);
-      double quotients[4];
       bool small[2];
       LUOfTwo::decomposePairWithRatios(D + k * 4, pivots.data() + k * 2, LU::blockPivotTolerance,
-                                       inversePivotsOfTwo.data() + 2 * k, norms.data() + 2 * k, quotients, L + k * 4,
+                                       inversePivotsOfTwo.data() + 2 * k, norms.data() + 2 * k, pairWorst, L + k * 4,
                                        small);
-      for (unsigned long b = 0; b < 2; ++b) {
+      for (unsigned long b = 0; b < 2; ++b)
         if (small[b]) {
           LU::reportSmallPivot(LU::blockPivotTolerance);
           ok = false;
         }
-        const double* Db = D + (k + b) * 4;
-        const double* rowNorms = norms.data() + 2 * (k + b);
-        const unsigned long* pb = pivots.data() + 2 * (k + b);
-        worst.takeQuotient(Db[0], rowNorms[pb[0]], quotients[2 * b]);
-        worst.takeQuotient(Db[3], rowNorms[pb[1]], quotients[2 * b + 1]);
-      }
     }
     double* Dk = D + k * 4;
     unsigned long* pk = pivots.data() + k * 2;
@@ -218,6 +212,7 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
     LUOfTwo::solveTransposed(Dk, inverse, Lk, 2, pk);
     if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::addProduct(D + (k + 1) * 4, Lk, U + k * 4, -1.0);
   }
+  for (unsigned long lane = 0; lane < 2; ++lane) worst.merge(pairWorst.worst[lane], pairWorst.nan[lane] != 0);
   cond = worst.estimate();
   return verdict(ok);
 }

@@ -5,6 +5,7 @@
 // the results are the same to the last bit.
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace LUOfTwo {
@@ -66,15 +67,35 @@ inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, doub
   return !small;
 }
 
+// The lanes' masks of comparisons of pairs of doubles.
+using PairMask = long long __attribute__((vector_size(2 * sizeof(long long))));
+
+// BlockRowScale::RunningWorst lane by lane: the largest ratio norm / |pivot|
+// (infinity for a zero pivot or norm) of each lane from 0, and whether a
+// pivot or a norm was NaN. The largest of both lanes and the running
+// estimate's is the largest of all the ratios in any order.
+struct PairWorst {
+  PairOfDoubles worst = {0.0, 0.0};
+  PairMask nan = {0, 0};
+  void take(PairOfDoubles p, PairOfDoubles norm, PairOfDoubles quotient) {
+    const PairOfDoubles infinite = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    const PairOfDoubles ratio = (p > 0.0) & (norm > 0.0) ? quotient : infinite;
+    nan |= (p != p) | (norm != norm);
+    worst = ratio > worst ? ratio : worst;
+  }
+};
+
 // decomposeWithRatios and then solveTransposed of the two rows of B, on the
-// blocks A and A + 4 (with perm, inverse, rowNorms, quotients, B and the
-// flags in small[0 .. 1] each taken two at a time), computed lane by lane
-// on pairs of doubles: each lane does the operations of one block in their
-// order, the same bits, the row exchanges chosen lane by lane. The
-// running product of the inverses of the first pivots is left out.
+// blocks A and A + 4 (with perm, inverse, rowNorms, B and the flags in
+// small[0 .. 1] each taken two at a time; the ratios of the pivots go to
+// worst), computed lane by lane on pairs of doubles: each lane does the
+// operations of one block in their order, the same bits, the row
+// exchanges chosen lane by lane. The running product of the inverses of
+// the first pivots is left out.
 [[gnu::always_inline]] inline void decomposePairWithRatios(double* A, unsigned long* perm, double tol, double* inverse,
-                                    const double* rowNorms, double* quotients, double* B, bool* small) {
-  using Mask = long long __attribute__((vector_size(2 * sizeof(long long))));
+                                                           const double* rowNorms, PairWorst& worst, double* B,
+                                                           bool* small) {
+  using Mask = PairMask;
   const auto lanes = [](const double* p, unsigned long stride, unsigned long i) {
     return PairOfDoubles{p[i], p[stride + i]};
   };
@@ -109,8 +130,8 @@ inline bool decomposeWithRatios(double* A, unsigned long* perm, double tol, doub
   store(A, 4, 3, last);
   store(inverse, 2, 0, inv0);
   store(inverse, 2, 1, inv1);
-  store(quotients, 2, 0, q0);
-  store(quotients, 2, 1, q1);
+  worst.take(magnitude(d), firstNorms, q0);
+  worst.take(magnitude(last), secondNorms, q1);
   const bool exchange0 = exchange[0] != 0, exchange1 = exchange[1] != 0;
   perm[0] = exchange0 ? 1 : 0;
   perm[1] = exchange0 ? 0 : 1;
