@@ -22,7 +22,7 @@ void ShockSearch<2, P>::make() {
 template <class P>
 double ShockSearch<2, P>::speedFunction(DVec const& U) const {
   DVec G, F;
-  accumulationAndFlux(law_, U, G, F);
+  law_.evaluate(G, DG_, D2G_, F, DF_, D2F_, U, 0);
   double n = 0.0, d = 0.0;
   ShockExpression<2>::get(G0_, G, F0_, F, n, d);
   return n - speed_ * d;

@@ -51,6 +51,10 @@ private:
   double valuePrev_ = 0.0;
   // G(U0) and F(U0), set by make.
   DVec G0_{0.0}, F0_{0.0};
+  // Room for the derivatives that the law's evaluation of order 0 takes
+  // and leaves unread: made once per search, not at each of its points.
+  mutable typename ConsLaw<2>::DMat DG_, DF_;
+  mutable typename ConsLaw<2>::Hessians D2G_, D2F_;
 };
 
 #include "numerics/conslaw/ClassPoint.h"

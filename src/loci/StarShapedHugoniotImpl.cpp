@@ -77,9 +77,10 @@ std::list<ConsPoint<2>>& nodeReserve() {
 }
 
 // Appends the point P (a default point with these coordinates) to the list,
-// in a node of the reserve when it holds one.
-void appendPoint(std::list<ConsPoint<2>>& list, VecMat::FixedVector<double, 2> const& P) {
-  std::list<ConsPoint<2>>& reserve = nodeReserve();
+// in a node of the reserve (the thread's, looked up once per loop) when it
+// holds one.
+void appendPoint(std::list<ConsPoint<2>>& list, std::list<ConsPoint<2>>& reserve,
+                 VecMat::FixedVector<double, 2> const& P) {
   ConsPoint<2> p;
   p.coords_ = P;
   if (reserve.empty()) {
@@ -233,8 +234,11 @@ void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double
   formulae(std::sin(theta), std::cos(theta), theta, N, D, dN, dD, withDerivatives);
 }
 
-void StarShapedHugoniotImpl::formulae(double s, double c, double theta, double& N, double& D, double& dN, double& dD,
-                                      bool withDerivatives) const {
+// The formulae, the sample and the domain test are inlined into the arc loops,
+// which evaluate them at every step.
+[[gnu::always_inline]] inline void StarShapedHugoniotImpl::formulae(double s, double c, double theta, double& N,
+                                                                   double& D, double& dN, double& dD,
+                                                                   bool withDerivatives) const {
   switch (lineAngles_.size()) {
     case 1:
       if (tangentForm_) {
@@ -258,6 +262,28 @@ void StarShapedHugoniotImpl::formulae(double s, double c, double theta, double& 
     dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
     dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
   }
+}
+
+[[gnu::always_inline]] inline StarShapedHugoniotImpl::Sample StarShapedHugoniotImpl::sampleAt(double theta) const {
+  // The sine and cosine once for the radius and the direction.
+  Sample out;
+  out.s = std::sin(theta);
+  out.c = std::cos(theta);
+  double N, dN, dD;
+  formulae(out.s, out.c, theta, N, out.D, dN, dD, false);
+  out.P = refState_ + (N / out.D) * VecMat::makeVector(out.c, out.s);
+  return out;
+}
+
+[[gnu::always_inline]] inline bool StarShapedHugoniotImpl::insideDomain(DVec const& P) const {
+  DVec const& lo = grid_.lower_;
+  DVec const& up = grid_.upper_;
+  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
+  if (grid_.shape_ == Shape::Triangular)
+    return P[0] - lo[0] > -DOMAIN_MARGIN * dx && P[1] - lo[1] > -DOMAIN_MARGIN * dy &&
+           -dy * (P[0] - up[0]) - dx * (P[1] - lo[1]) > -DOMAIN_MARGIN * dx * dy;
+  return P[0] - lo[0] > -DOMAIN_MARGIN * dx && up[0] - P[0] > -DOMAIN_MARGIN * dx &&
+         P[1] - lo[1] > -DOMAIN_MARGIN * dy && up[1] - P[1] > -DOMAIN_MARGIN * dy;
 }
 
 double StarShapedHugoniotImpl::radius(double theta) const {
@@ -386,17 +412,6 @@ void StarShapedHugoniotImpl::calculateAsymptoticAngles() {
   }
 }
 
-StarShapedHugoniotImpl::Sample StarShapedHugoniotImpl::sampleAt(double theta) const {
-  // The sine and cosine once for the radius and the direction.
-  Sample out;
-  out.s = std::sin(theta);
-  out.c = std::cos(theta);
-  double N, dN, dD;
-  formulae(out.s, out.c, theta, N, out.D, dN, dD, false);
-  out.P = refState_ + (N / out.D) * VecMat::makeVector(out.c, out.s);
-  return out;
-}
-
 StarShapedHugoniotImpl::DVec StarShapedHugoniotImpl::pointAt(double theta) const { return sampleAt(theta).P; }
 
 double StarShapedHugoniotImpl::edgeParameter(int edge, DVec const& P) const {
@@ -503,17 +518,6 @@ void StarShapedHugoniotImpl::calculateBoundaryIntersectionAnglesForLinearDenomin
   boundaryAnglesFromForms("calculateBoundaryIntersectionAnglesForLinearDenominator");
 }
 
-bool StarShapedHugoniotImpl::insideDomain(DVec const& P) const {
-  DVec const& lo = grid_.lower_;
-  DVec const& up = grid_.upper_;
-  double const dx = up[0] - lo[0], dy = up[1] - lo[1];
-  if (grid_.shape_ == Shape::Triangular)
-    return P[0] - lo[0] > -DOMAIN_MARGIN * dx && P[1] - lo[1] > -DOMAIN_MARGIN * dy &&
-           -dy * (P[0] - up[0]) - dx * (P[1] - lo[1]) > -DOMAIN_MARGIN * dx * dy;
-  return P[0] - lo[0] > -DOMAIN_MARGIN * dx && up[0] - P[0] > -DOMAIN_MARGIN * dx &&
-         P[1] - lo[1] > -DOMAIN_MARGIN * dy && up[1] - P[1] > -DOMAIN_MARGIN * dy;
-}
-
 void StarShapedHugoniotImpl::calculatePairedAngles() {
   bool const debug = Debug::debugging(LociChannels::starShapedHugoniot);
   auto list = [&](char const* what, char const* label) {
@@ -599,8 +603,9 @@ std::list<ConsPoint<2>> StarShapedHugoniotImpl::arcStretch(double from, double t
   std::list<ConsPoint<2>> stretch;
   // Only points of the domain: near a corner the arc may pass just outside
   // it between two of its points inside.
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
   auto append = [&](DVec const& P) {
-    if (insideDomain(P)) appendPoint(stretch, P);
+    if (insideDomain(P)) appendPoint(stretch, reserve, P);
   };
   // The sample at th, when the step to th gave it.
   std::optional<Sample> known;
@@ -664,6 +669,7 @@ void StarShapedHugoniotImpl::make() {
   double const stepBound = ARC_STEP_SAFETY * (pi + 1.5 * perimeter) / h_;
   std::size_t stepsLeft = stepBound < 1e9 ? std::size_t(stepBound) + boundaryAngles_.size() : std::size_t(1e9);
   bool reported = false;
+  std::list<ConsPoint<2>>& reserve = nodeReserve();
   for (std::size_t k = 0; k + 1 < boundaryAngles_.size(); k += 2) {
     double const ta = boundaryAngles_[k], tb = boundaryAngles_[k + 1];
     auto* comp = &output_.emplace_back();
@@ -695,7 +701,7 @@ void StarShapedHugoniotImpl::make() {
       Sample const at = known ? *known : sampleAt(th);
       DVec const& P = at.P;
       if (insideDomain(P)) {
-        appendPoint(*comp, P);
+        appendPoint(*comp, reserve, P);
         if (th == first) startComp = comp;
         endComp = comp;
       } else {
@@ -723,6 +729,7 @@ void StarShapedHugoniotImpl::make() {
   for (auto const& [P0, P1] : lineSegments_) {
     auto& comp = output_.emplace_back();
     std::size_t const n = nLinePoints_;
-    for (std::size_t j = 0; j < n; ++j) appendPoint(comp, P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0));
+    for (std::size_t j = 0; j < n; ++j)
+      appendPoint(comp, reserve, P0 + (n > 1 ? double(j) / double(n - 1) : 0.0) * (P1 - P0));
   }
 }

@@ -8,6 +8,7 @@
 // curve of the real segments on Burgers equations, whose waves are known;
 // the closest point on a curve of components.
 #include <functional>
+#include <limits>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,7 @@
 #include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
+#include "riemann/wavecurve/WaveCurveJson.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/Table.h"
 #include "settings/Notifier.h"
@@ -271,6 +273,41 @@ TEST(WaveCurve, TheReferenceStateIsPutBackWhenASegmentThrows) {
   ASSERT_EQ(f.seen.size(), 2u);
   EXPECT_EQ(f.seen[1].refState, vec(0.2, 0.1));
   EXPECT_EQ(f.refState, vec(0.2, 0.3));
+}
+
+// The JSON table keeps a stored wave curve as text written without the JSON
+// tree; it must be the tree's compact dump, byte for byte: for the segments
+// as made and for points whose numbers and texts take the dump's special
+// forms (not finite, signed zero, extreme exponents, escaped and invalid
+// texts), an empty polyline and a segment without any.
+TEST(WaveCurve, CompactJSONTextEqualsTheDumpOfTheTree) {
+  CurveFixture f;
+  usualScripts(f);
+  f.curve.make();
+  auto dump = [&] {
+    return nlohmann::json(f.curve).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  EXPECT_EQ(compactJSONText(f.curve).str(), dump());
+  auto const& segments = f.curve.waveCurveSegmentPtrList();
+  ASSERT_GE(segments.size(), 2u);
+  auto& lines = segments.back()->rhCurve();
+  lines.clear();
+  auto& line = lines.emplace_back();
+  double const odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -0.0,
+                        0.0, 1e-300, -1.5e300, 1.0, -1.7976931348623157e308, -4.9406564584124654e-324};
+  for (double x : odd) {
+    ClassShockPoint<2> p;
+    p.coords_ = VecMat::makeVector(x, 0.25, -2.5e-12, 123456789.0);
+    p.shockSpeed_ = x;
+    p.signs_ = "+-0+";
+    p.viscSignsType_ = ViscSignsType::Slow_RefState;
+    line.push_back(p);
+  }
+  line.front().signs_ = "a\"b\\c\n";
+  line.back().signs_ = "\xff\xfe";
+  lines.emplace_back();  // an empty polyline
+  segments.front()->rhCurve().clear();
+  EXPECT_EQ(compactJSONText(f.curve).str(), dump());
 }
 
 TEST(WaveCurve, UnrecognizedEndTypesWarnAndGetNoSuccessor) {

@@ -206,25 +206,30 @@ void evaluatePair(TamsinConsLaw const& law, double const* U, double* G, double* 
   }
 }
 
+// Order 1 and above, out of line: the value alone (order 0, asked for at
+// every step of a profile orbit and at every point searched on a locus)
+// then costs a copy and a jump to the flux.
+[[gnu::noinline]] void evaluateWithDerivatives(TamsinConsLaw const& law, TamsinConsLaw::DMat& DG,
+                                               TamsinConsLaw::Hessians& D2G, TamsinConsLaw::DVec& F,
+                                               TamsinConsLaw::DMat& DF, TamsinConsLaw::Hessians& D2F,
+                                               TamsinConsLaw::DVec const& U, unsigned order) {
+  if (order == 1) {
+    evaluateFlux<1>(law, U, F, DF, D2F);
+  } else {
+    evaluateFlux<2>(law, U, F, DF, D2F);
+    D2G = TamsinConsLaw::Hessians(TamsinConsLaw::DMat(0.0));
+  }
+  DG = TamsinConsLaw::DMat(0.0);
+  DG(0, 0) = DG(1, 1) = 1.0;
+}
+
 }  // namespace
 
 void TamsinConsLaw::evaluate(DVec& G, DMat& DG, Hessians& D2G, DVec& F, DMat& DF, Hessians& D2F, DVec const& U,
                              unsigned order) const {
   G = U;
-  switch (order) {
-    case 0:
-      evaluateFlux<0>(*this, U, F, DF, D2F);
-      return;
-    case 1:
-      evaluateFlux<1>(*this, U, F, DF, D2F);
-      break;
-    default:
-      evaluateFlux<2>(*this, U, F, DF, D2F);
-      D2G = Hessians(DMat(0.0));
-      break;
-  }
-  DG = DMat(0.0);
-  DG(0, 0) = DG(1, 1) = 1.0;
+  if (order == 0) return evaluateFlux<0>(*this, U, F, DF, D2F);
+  evaluateWithDerivatives(*this, DG, D2G, F, DF, D2F, U, order);
 }
 
 void TamsinConsLaw::evaluateStates(std::size_t count, double const* U, unsigned order, double* G, double* F,

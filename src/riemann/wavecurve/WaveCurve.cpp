@@ -386,7 +386,9 @@ void WaveCurve<2>::store(bool keep) {
   std::ostringstream key;
   key << "Wave Curve at point: " << actual_refState_;
   Table<GeomRepresentable>::store(key.str(), std::make_shared<WaveCurve<2>>(*this));
-  JSONTable::store(key.str(), nlohmann::json(*this));
+  // The JSON as its compact text, written here once: a tree of JSON nodes per
+  // point of the segments' polylines costs many times the text.
+  JSONTable::storeText(key.str(), compactJSONText(*this));
 }
 
 void WaveCurve<2>::insertMatlab(std::ostream& os) const {

@@ -1,5 +1,10 @@
 #include "riemann/wavecurve/WaveCurveJson.h"
 
+#include <string>
+#include <string_view>
+
+#include "loci/LocusJSONWriter.h"
+
 #include "numerics/conslaw/ClassPoint.h"
 #include "settings/EnumIO.h"
 
@@ -89,4 +94,41 @@ void to_json(nlohmann::json& j, WaveCurve<2> const& c) {
   j["actual_sense_"] = c.actualSense();
   nlohmann::json& list = j["waveCurveSegmentPtrList_"] = nlohmann::json::array();
   for (auto const& s : c.waveCurveSegmentPtrList()) to_json(list.emplace_back(), *s);
+}
+
+// The members in the library's key order, the small ones dumped by the
+// library, the segments' Hugoniot polylines written by the locus writer.
+SizedText compactJSONText(WaveCurve<2> const& c) {
+  using W = LocusJSONWriter;
+  W w;
+  std::string const head = "{\"actual_family_\":" + W::dumped(c.actualFamily()) +
+                           ",\"actual_refState_\":" + W::dumped(c.actualRefState()) +
+                           ",\"actual_sense_\":" + W::dumped(c.actualSense()) + ",\"waveCurveSegmentPtrList_\":[";
+  std::string_view const segmentHead = "{\"rhCurve()\":[";
+  std::string_view const typeKey = "],\"segmentType_\":";
+  std::string_view const tail = "]}";
+  std::size_t room = head.size() + tail.size() + W::numberScratch;
+  for (auto const& s : c.waveCurveSegmentPtrList()) {
+    room += 1 + segmentHead.size() + typeKey.size() + W::dumped(s->segmentType()).size() + 1;
+    for (auto const& l : s->rhCurve()) room += w.room(l) + 1;
+  }
+  return SizedText::written(room, [&](char* at) {
+    at = W::put(at, head);
+    bool firstSegment = true;
+    for (auto const& s : c.waveCurveSegmentPtrList()) {
+      if (!firstSegment) *at++ = ',';
+      firstSegment = false;
+      at = W::put(at, segmentHead);
+      bool first = true;
+      for (auto const& l : s->rhCurve()) {
+        if (!first) *at++ = ',';
+        first = false;
+        at = w.line(at, l);
+      }
+      at = W::put(at, typeKey);
+      at = W::put(at, W::dumped(s->segmentType()));
+      *at++ = '}';
+    }
+    return W::put(at, tail);
+  });
 }

@@ -22,6 +22,7 @@
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveComponent.h"
 #include "riemann/wavecurve/WaveCurveSegment.h"
+#include "results/SizedText.h"
 
 void to_json(nlohmann::json& j, InterpCurve<2> const& c);
 void to_json(nlohmann::json& j, RarefactionInterpCurve<2> const& c);
@@ -44,3 +45,6 @@ void to_json(nlohmann::json& j, ShockSegment<2> const& s);
 void to_json(nlohmann::json& j, CompositeSegment<2> const& s);
 
 void to_json(nlohmann::json& j, WaveCurve<2> const& c);
+// The text of the JSON form of the wave curve, byte for byte the library's
+// compact dump of that form, written without building its tree.
+SizedText compactJSONText(WaveCurve<2> const& c);

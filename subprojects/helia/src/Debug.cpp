@@ -13,12 +13,15 @@
 
 namespace {
 
+// Number of channels on: lets `debugging` answer without a lock, and
+// without reaching the table, in the usual case of no channel at all, which
+// matters inside grid loops and at every step of an orbit. Constant
+// initialised, so it is zero before any constructor runs.
+constinit std::atomic<std::size_t> channelCount{0};
+
 struct Channels {
   std::shared_mutex mutex;
   std::map<std::string, std::string, std::less<>> on;  // name -> arguments
-  // Number of channels on: lets `debugging` answer without a lock in the
-  // usual case of no channel at all, which matters inside grid loops.
-  std::atomic<std::size_t> count{0};
   std::string program;
 };
 
@@ -53,21 +56,29 @@ void Debug::init(int argc, char** argv, bool fromEnvironment) {
   }
 }
 
-bool Debug::debugging(std::string const& channel) {
+namespace {
+
+// The look-up in the table, out of line: the callers' test of the count
+// stays a load and a return.
+[[gnu::noinline]] bool channelIsOn(std::string_view channel) {
   Channels& c = channelTable();
-  if (c.count.load(std::memory_order_relaxed) == 0) return false;
   std::shared_lock lock(c.mutex);
   return c.on.find(channel) != c.on.end();
 }
 
-bool Debug::debugging(char const* channel) {
-  Channels& c = channelTable();
-  if (c.count.load(std::memory_order_relaxed) == 0) return false;
-  std::shared_lock lock(c.mutex);
-  return c.on.find(std::string_view(channel)) != c.on.end();
+}  // namespace
+
+bool Debug::debugging(std::string const& channel) {
+  if (channelCount.load(std::memory_order_relaxed) == 0) return false;
+  return channelIsOn(channel);
 }
 
-bool Debug::anyOn() { return channelTable().count.load(std::memory_order_relaxed) != 0; }
+bool Debug::debugging(char const* channel) {
+  if (channelCount.load(std::memory_order_relaxed) == 0) return false;
+  return channelIsOn(channel);
+}
+
+bool Debug::anyOn() { return channelCount.load(std::memory_order_relaxed) != 0; }
 
 std::string Debug::args(std::string const& channel) {
   Channels& c = channelTable();
@@ -80,21 +91,21 @@ void Debug::add(std::string const& channel, std::string const& arguments) {
   Channels& c = channelTable();
   std::unique_lock lock(c.mutex);
   c.on[channel] = arguments;
-  c.count = c.on.size();
+  channelCount = c.on.size();
 }
 
 void Debug::remove(std::string const& channel) {
   Channels& c = channelTable();
   std::unique_lock lock(c.mutex);
   c.on.erase(channel);
-  c.count = c.on.size();
+  channelCount = c.on.size();
 }
 
 void Debug::clear() {
   Channels& c = channelTable();
   std::unique_lock lock(c.mutex);
   c.on.clear();
-  c.count = 0;
+  channelCount = 0;
 }
 
 std::vector<std::string> Debug::channels() {
