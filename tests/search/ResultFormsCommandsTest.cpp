@@ -217,6 +217,14 @@ TEST_F(ResultFormsCommands, AnEmptyResultWarnsWhenKeptAndADragPassesOverItInSile
   zul().refState.value_ = vec(-0.99, 0.99);
   zul().orbitPoint = vec(0.2, 0.3);
   ASSERT_TRUE(zul().transMapPoints.empty() && zul().transMapPointLines.empty());
+  {
+    // The equilibria at a speed are searched on the current locus, which
+    // is whatever the last locus command made: make it this state's own,
+    // empty since the state lies outside the domain.
+    StreamCapture quiet(std::cerr);
+    zul().hugoniot.make();
+    zul().modelHugoniot.make();
+  }
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     StreamCapture err(std::cerr);
