@@ -13,6 +13,7 @@
 #include "numerics/NumericsChannels.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/SignChangesBasic.h"
 #include "riemann/contour/SignChangesGridValues.h"
 #include "loci/LociChannels.h"
@@ -36,6 +37,8 @@ ContourUnclassifiedHugoniotImpl<2>::ContourUnclassifiedHugoniotImpl(ConsLaw<2> c
     : law_(law), gridValues_(gridValues), grid_(gridValues.grid()), refState_(refState), output_(output),
       parallelMode_(parallelMode), contourAlgorithm_(contourAlgorithm), exclusion_(grid_, refState),
       hugoniotJet_(law, refState), gvHugoniotMapping_(law, refState) {}
+
+void ContourUnclassifiedHugoniotImpl<2>::recycleOutput() { ContourNodes<2>::local().clear(output_); }
 
 void ContourUnclassifiedHugoniotImpl<2>::make() {
   exclusion().reset();

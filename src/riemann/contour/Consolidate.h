@@ -24,6 +24,7 @@
 
 #include "numerics/basics/Grid.h"
 #include "numerics/conslaw/ConsPoint.h"
+#include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/HyperCube.h"
 
 template <std::size_t N>
@@ -174,6 +175,8 @@ private:
   bool joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped);
 
   Polylines* list_ = nullptr;
+  // The reserve of list nodes of the thread running the current operation.
+  ContourNodes<N>* nodes_ = nullptr;
   Pending* pending_ = nullptr;  // during consolidate_in_domain only
   Cube n_{};
   Cube offsets_{};
