@@ -255,16 +255,6 @@ void Consolidate<N>::consolidate_in_cube() {
 }
 
 template <std::size_t N>
-std::size_t Consolidate<N>::slot(Cube const& cube) const {
-  std::size_t r = 0;
-  for (std::size_t k = N; k-- > 0;) {
-    if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total_;
-    r = r * n_[k] + (cube[k] - offsets_[k]);
-  }
-  return r;
-}
-
-template <std::size_t N>
 void Consolidate<N>::validate(Position p, Index& index, std::uint32_t number) {
   for (auto const& pt : *p) {
     std::size_t const s = slot(pt.cube);
@@ -294,8 +284,7 @@ bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const frontFront = adjacent(p->front(), q->front());
   if (!frontFront && !adjacent(p->front(), q->back())) return false;
-  if (Debug::debugging(RiemannChannels::consolidate))
-    std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
+  if (trace_) std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
   if (frontFront)
     replace(p, q, joinFrontFront<N>, &index, Dropped::FirstFront);
   else
@@ -308,8 +297,7 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const backFront = adjacent(p->back(), q->front());
   if (!backFront && !adjacent(p->back(), q->back())) return false;
-  if (Debug::debugging(RiemannChannels::consolidate))
-    std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
+  if (trace_) std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
   if (backFront)
     replace(p, q, joinBackFront<N>, &index, Dropped::FirstBack);
   else
@@ -475,6 +463,7 @@ void Consolidate<N>::startDomain(Grid<N> const& grid, Index& index) {
   }
   total_ = total;
   checks_ = 0;
+  trace_ = Debug::debugging(RiemannChannels::consolidate);
   // Every entry is made for the cube of a point of the list as it is now:
   // joins drop points, never add them.
   std::size_t points = 0;
@@ -514,8 +503,11 @@ void Consolidate<N>::consolidate_in_domain_by_rescans(Grid<N> const& grid) {
 
 template <std::size_t N>
 void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
-  // One index per thread, reused (see Index).
-  static thread_local Index index;
+  // One index per thread, reused (see Index); the lambdas below see it
+  // through a reference (a thread's own variable named in a lambda is
+  // looked up again at every use).
+  static thread_local Index threadIndex;
+  Index& index = threadIndex;
   Pending pending;
   struct Release {
     Index& index;

@@ -159,7 +159,14 @@ private:
   void validate(Position p, Index& index, std::uint32_t number = 0);
   // The entry of a cube in the index, or the index size when the cube lies
   // outside the grid.
-  std::size_t slot(Cube const& cube) const;
+  std::size_t slot(Cube const& cube) const {
+    std::size_t r = 0;
+    for (std::size_t k = N; k-- > 0;) {
+      if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total_;
+      r = r * n_[k] + (cube[k] - offsets_[k]);
+    }
+    return r;
+  }
   // Which copy of the joint a join drops: the first or last point of p, or
   // the last point of q.
   enum class Dropped { FirstFront, FirstBack, SecondBack };
@@ -182,6 +189,7 @@ private:
   Cube offsets_{};
   std::size_t total_ = 0;  // the number of grid nodes
   std::size_t checks_ = 0;
+  bool trace_ = false;  // the trace of the joins, during a domain phase
 };
 
 extern template class Consolidate<2>;
