@@ -1,22 +1,14 @@
 #pragma once
-// The list nodes of contour polylines, recycled. A contour of a few
-// thousand points makes a node per point and per polyline, and its joins
-// and the contour that replaces it free as many again: in the allocator
-// those are thousands of small requests per contour, mixed with the large
-// buffers of the scan and the joining, which send the freed small blocks
-// through the allocator's slow paths. Instead each thread keeps the nodes
-// that polylines give up in a reserve of its own and hands them to the next
-// points and polylines it makes; the reserve is bounded (what goes beyond
-// is freed).
-//
-// Only nodes move: a point taken from the reserve is overwritten whole, so
-// the polylines are the same as with fresh nodes. A node may be made on one
-// thread and given up on another. A reserve is used by its own thread only:
-// take local() on the thread that works with it.
+// The list nodes of contour polylines, recycled (see NodeReserve): each
+// thread keeps the nodes of the points and polylines that its joins drop and
+// of the finished contours it clears, and hands them to the next points and
+// polylines it makes. A reserve is used by its own thread only: take
+// local() on the thread that works with the lists.
 #include <cstddef>
 #include <list>
 
 #include "numerics/conslaw/ConsPoint.h"
+#include "riemann/contour/NodeReserve.h"
 
 template <std::size_t N>
 class ContourNodes {
@@ -24,7 +16,7 @@ public:
   using Polyline = std::list<ConsPoint<N>>;
   using Polylines = std::list<Polyline>;
 
-  // The most point nodes and polyline nodes a reserve keeps.
+  // The most point nodes and polyline nodes a thread keeps.
   static constexpr std::size_t pointLimit = std::size_t(1) << 16;
   static constexpr std::size_t polylineLimit = std::size_t(1) << 13;
 
@@ -32,12 +24,12 @@ public:
   static ContourNodes& local();
 
   // Appends p to the polyline.
-  void pushBack(Polyline& polyline, ConsPoint<N> const& p);
+  void pushBack(Polyline& polyline, ConsPoint<N> const& p) { points_.pushBack(polyline, p); }
   // Appends an empty polyline to the list and returns it.
   Polyline& pushBack(Polylines& polylines);
   // Removes the first or the last point of a polyline that has one.
-  void popFront(Polyline& polyline);
-  void popBack(Polyline& polyline);
+  void popFront(Polyline& polyline) { points_.erase(polyline, polyline.begin()); }
+  void popBack(Polyline& polyline) { points_.erase(polyline, std::prev(polyline.end())); }
   // Removes the polyline at `at` from the list, with its points.
   void erase(Polylines& polylines, typename Polylines::iterator at);
   // Empties the list.
@@ -45,10 +37,9 @@ public:
 
 private:
   ContourNodes() = default;
-  // Keeps the points of the polyline when the reserve has room for them.
-  void keepPoints(Polyline& polyline);
-  Polyline points_;
-  Polylines polylines_;
+  NodeReserve<ConsPoint<N>> points_{pointLimit};
+  // Empty polylines.
+  NodeReserve<Polyline> polylines_{polylineLimit};
 };
 
 extern template class ContourNodes<2>;

@@ -20,7 +20,8 @@ public:
   using Cube = typename Grid<N>::Cube;
 
   SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& exclusion);
-  virtual ~SignChangesBasic() = default;
+  // Gives the nodes of the listed cubes to the thread's reserve.
+  virtual ~SignChangesBasic();
 
   // Fills the grid map, then lists the cubes.
   void make();
