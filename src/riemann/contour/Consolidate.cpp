@@ -406,12 +406,7 @@ void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position 
 }
 
 template <std::size_t N>
-typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::fresh(std::size_t s) {
-  if (direct_) {
-    Entry& e = entries_[s];
-    if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
-    return e;
-  }
+typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::freshHashed(std::size_t s) {
   for (;;) {
     std::size_t h = home(s);
     for (;; h = (h + 1) & mask_) {

@@ -104,7 +104,14 @@ public:
         if (e.cube == s) return &e;
       }
     }
-    Entry& fresh(std::size_t s);
+    // The entry of cube s, made empty when it was not made since the reset.
+    Entry& fresh(std::size_t s) {
+      if (!direct_) return freshHashed(s);
+      Entry& e = entries_[s];
+      if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
+      return e;
+    }
+    Entry& freshHashed(std::size_t s);
     // A table of at least 2 * cubes entries (at most half full).
     void makeRoom(std::size_t cubes);
     void grow();
