@@ -165,12 +165,14 @@ private:
   bool glued_at_back(Position p, Position q, Index& index);
   void validate(Position p, Index& index, std::uint32_t number = 0);
   // The entry of a cube in the index, or the index size when the cube lies
-  // outside the grid.
+  // outside the grid. An index below the grid's offset wraps to a difference
+  // beyond any grid size (offset and size together stay far below 2^64).
   std::size_t slot(Cube const& cube) const {
     std::size_t r = 0;
     for (std::size_t k = N; k-- > 0;) {
-      if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total_;
-      r = r * n_[k] + (cube[k] - offsets_[k]);
+      std::size_t const d = cube[k] - offsets_[k];
+      if (d >= n_[k]) return total_;
+      r = r * n_[k] + d;
     }
     return r;
   }
