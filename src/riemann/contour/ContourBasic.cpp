@@ -1,5 +1,6 @@
 #include "riemann/contour/ContourBasic.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -108,18 +109,20 @@ public:
   }
 
   void evaluate(DVecM& y, DVecN const& x) const override {
-    std::uint64_t key[N];
-    std::memcpy(key, &x[0], sizeof key);
+    // The key: the bits of the coordinates (read one by one, no copy).
+    auto key = [&x](std::size_t i) { return std::bit_cast<std::uint64_t>(x[i]); };
     std::uint64_t h = 0;
-    for (std::size_t i = 0; i < N; ++i) h = (h ^ key[i]) * 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < N; ++i) h = (h ^ key(i)) * 0x9E3779B97F4A7C15ull;
     Slot& slot = table_[static_cast<std::size_t>(h >> (64 - bits))];
-    if (slot.use == use_ && std::memcmp(slot.key, key, sizeof key) == 0) {
+    bool same = slot.use == use_;
+    for (std::size_t i = 0; i < N && same; ++i) same = slot.key[i] == key(i);
+    if (same) {
       y = slot.value;
       return;
     }
     static_cast<Mapping<N, N - 1> const&>(jet_).evaluate(y, x);
     slot.use = use_;
-    std::memcpy(slot.key, key, sizeof key);
+    for (std::size_t i = 0; i < N; ++i) slot.key[i] = key(i);
     slot.value = y;
   }
   void evaluate(DVecM& y, typename Jet<N, N - 1>::Jacobian& Dy, typename Jet<N, N - 1>::Hessians& D2y,
