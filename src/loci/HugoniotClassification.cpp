@@ -612,7 +612,7 @@ void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, DVec const
                             (norm(F) + norm(F0) + std::abs(speed) * (norm(G) + norm(G0)));
     return !(norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) + rounding);
   };
-  // Most chords pass as they are.
+  // A chord that passes needs no list of states.
   if (!misses(*a, *b)) return;
   DVec const A = a->coords_;
   DVec const d = b->coords_ - A;

@@ -91,7 +91,8 @@ namespace {
 // split the side alike, see HyperCube). The jet is a function of the point,
 // so a value remembered for the same coordinates, bit for bit, is the value
 // the jet would give again; the contour is the same with or without the
-// memory. Derivatives are not remembered.
+// memory. Derivatives are not remembered. A face inside a cell is no other
+// cell's: it is refined with the jet itself, and its points take no slots.
 //
 // The memory is a direct-mapped table kept by the thread: a slot holds the
 // last point that hashed to it. A contour numbers its use of the table, so
@@ -167,7 +168,7 @@ void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, 
     Polylines pieces;
     for (CubeAt c = first; c != last; ++c) {
       fill_vertices(hcube, grid, *c);
-      hcube.solve(remembered);
+      hcube.solve(remembered, &jet);
       Polylines cell;
       consolidate.bind(cell);
       consolidate.edges_into_multiPolyline(hcube, *c);
