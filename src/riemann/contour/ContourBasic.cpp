@@ -22,6 +22,7 @@ ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChan
   for (Cube& cube : scan->cubes_)
     for (std::size_t k = 0; k < N; ++k) cube[k] += grid.offsets()[k];
   assemble(jet_, grid, scan->cubes_, polylines_, cells, values);
+  scan->recycleCubes();
 }
 
 template <std::size_t N>

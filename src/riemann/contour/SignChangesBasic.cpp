@@ -24,7 +24,7 @@ SignChangesBasic<N>::SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& e
     : grid_(grid), exclusion_(exclusion), gridMap_(grid, typename FilledGridMap<N, N - 1>::FilledLater{}) {}
 
 template <std::size_t N>
-SignChangesBasic<N>::~SignChangesBasic() {
+void SignChangesBasic<N>::recycleCubes() {
   cubeNodes<N>().clear(cubes_);
 }
 
