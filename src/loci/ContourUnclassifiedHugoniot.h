@@ -20,6 +20,7 @@ public:
         ContourUnclassifiedHugoniotImpl<2>(law, gridValues, refState, cCurve_, parallelMode, contourAlgorithm) {}
 
   void make() override {
+    recycleOutput();
     UnclassifiedHugoniot<2>::make();
     ContourUnclassifiedHugoniotImpl<2>::make();
   }

@@ -13,6 +13,7 @@
 #include "numerics/NumericsChannels.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/SignChangesBasic.h"
 #include "riemann/contour/SignChangesGridValues.h"
 #include "loci/LociChannels.h"
@@ -36,6 +37,8 @@ ContourUnclassifiedHugoniotImpl<2>::ContourUnclassifiedHugoniotImpl(ConsLaw<2> c
     : law_(law), gridValues_(gridValues), grid_(gridValues.grid()), refState_(refState), output_(output),
       parallelMode_(parallelMode), contourAlgorithm_(contourAlgorithm), exclusion_(grid_, refState),
       hugoniotJet_(law, refState), gvHugoniotMapping_(law, refState) {}
+
+void ContourUnclassifiedHugoniotImpl<2>::recycleOutput() { ContourNodes<2>::local().clear(output_); }
 
 void ContourUnclassifiedHugoniotImpl<2>::make() {
   exclusion().reset();
@@ -122,25 +125,49 @@ std::size_t ContourUnclassifiedHugoniotImpl<2>::findFixedCoordinate(DVec const& 
   for (std::size_t i = 0; i < 2; ++i) {
     std::size_t const n = grid_.n_points_[i];
     auto coord = [&](std::size_t k) { return grid_.coordinate(i, grid_.offsets_[i] + k); };
-    double const last = std::abs(coord(n - 1) - P[i]);
+    auto last = [&] { return std::abs(coord(n - 1) - P[i]); };
     if (n < 2) {
-      dist[i] = last;
+      dist[i] = last();
       continue;
     }
-    // m: the first line with c(m) >= P (n when there is none).
+    // m: the first line with c(m) >= P (n when there is none). Each line's
+    // coordinate is computed once: below = c(m - 1) and at = c(m) as the
+    // search meets them.
     double const lo = grid_.lower_[i], hi = grid_.upper_[i];
     double const guess = hi > lo ? (P[i] - lo) / (hi - lo) * static_cast<double>(n - 1) : 0.0;
     std::size_t m = guess <= 0.0 || !(guess == guess)  ? 0
                     : guess >= static_cast<double>(n) ? n
                                                       : static_cast<std::size_t>(std::ceil(guess));
-    while (m > 0 && coord(m - 1) - P[i] >= 0.0) --m;
-    while (m < n && coord(m) - P[i] < 0.0) ++m;
-    double d = last;
+    double below = 0.0, at = 0.0;
+    bool atKnown = false;
+    while (m > 0) {
+      double const c = coord(m - 1);
+      if (c - P[i] < 0.0) {
+        below = c;
+        break;
+      }
+      at = c;
+      atKnown = true;
+      --m;
+    }
+    while (m < n) {
+      double const c = atKnown ? at : coord(m);
+      if (c - P[i] >= 0.0) {
+        at = c;
+        break;
+      }
+      below = c;
+      atKnown = false;
+      ++m;
+    }
+    double d = 0.0;
     if (m == 0) {
       // Every line at or beyond P: only a line exactly at P counts.
-      if (coord(0) - P[i] == 0.0) d = 0.0;
+      d = coord(0) - P[i] == 0.0 ? 0.0 : last();
     } else if (m < n) {
-      d = std::min(std::abs(coord(m - 1) - P[i]), std::abs(coord(m) - P[i]));
+      d = std::min(std::abs(below - P[i]), std::abs(at - P[i]));
+    } else {
+      d = last();
     }
     dist[i] = d;
   }

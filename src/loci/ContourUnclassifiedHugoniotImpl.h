@@ -40,6 +40,9 @@ public:
   // Contours the locus of the current reference state into the output list
   // and improves its points.
   void make();
+  // Empties the output list, its list nodes kept for the points of the next
+  // locus (see ContourNodes): called before the list is cleared otherwise.
+  void recycleOutput();
   // Moves every point onto the locus along its grid line where a bounded
   // Newton iteration allows (see the source).
   void newtonImprovement();

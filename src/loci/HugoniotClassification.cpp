@@ -586,45 +586,51 @@ void HugoniotClassification<2>::fillNearRefState(Line& line, std::vector<Iter>& 
       if (!isRef(E)) E.viscSignsType_ = makePoint(E.coords_).viscSignsType_;
     }
   }
+  DVec G0, F0;
+  accumulationAndFlux(law_, U0, G0, F0);
   for (Iter a = line.begin(), b = std::next(a); b != line.end(); a = b, ++b) {
     DVec const d = b->coords_ - a->coords_;
     double const length = norm(d);
     if (length == 0.0) continue;
     // The distance of U0 from the chord.
     double const t = std::clamp(((U0 - a->coords_) * d) / (length * length), 0.0, 1.0);
-    if (2.0 * length > norm(a->coords_ + t * d - U0)) fillChord(line, a, b, changes);
+    if (2.0 * length > norm(a->coords_ + t * d - U0)) fillChord(line, a, b, G0, F0, changes);
   }
 }
 
-void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, std::vector<Iter>& changes) const {
+void HugoniotClassification<2>::fillChord(Line& line, Iter a, Iter b, DVec const& G0, DVec const& F0,
+                                          std::vector<Iter>& changes) const {
   DVec const U0 = actual_refState_;
-  DVec const A = a->coords_;
-  DVec const d = b->coords_ - A;
-  DVec G0, F0;
-  accumulationAndFlux(law_, U0, G0, F0);
-  // The states of the chord, ordered from a (t = 0) to b (t = 1).
-  std::list<JoinPoint> points{{0.0, 0.0, a->shockSpeed_, *a}, {1.0, 0.0, b->shockSpeed_, *b}};
-  auto refine = [&](auto&& self, std::list<JoinPoint>::iterator l, int depth) -> void {
-    auto const r = std::next(l);
-    // The shock read off halfway between the two states, state and speed
-    // interpolated, against its jump condition.
-    DVec const middle = 0.5 * (l->point.coords_ + r->point.coords_);
-    double const speed = 0.5 * (l->point.shockSpeed_ + r->point.shockSpeed_);
+  // Whether the shock read off halfway between two states, state and speed
+  // interpolated, misses its jump condition.
+  auto misses = [&](ClassPoint<2> const& l, ClassPoint<2> const& r) {
+    DVec const middle = 0.5 * (l.coords_ + r.coords_);
+    double const speed = 0.5 * (l.shockSpeed_ + r.shockSpeed_);
     DVec G, F;
     accumulationAndFlux(law_, middle, G, F);
     double const rounding = joinRounding * std::numeric_limits<double>::epsilon() *
                             (norm(F) + norm(F0) + std::abs(speed) * (norm(G) + norm(G0)));
-    if (norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) + rounding || depth >= joinDepth) return;
+    return !(norm((F - F0) - speed * (G - G0)) <= joinResidual * norm(F - F0) + rounding);
+  };
+  // A chord that passes needs no list of states.
+  if (!misses(*a, *b)) return;
+  DVec const A = a->coords_;
+  DVec const d = b->coords_ - A;
+  // The states of the chord, ordered from a (t = 0) to b (t = 1).
+  std::list<JoinPoint> points{{0.0, 0.0, a->shockSpeed_, *a}, {1.0, 0.0, b->shockSpeed_, *b}};
+  // Bisects the piece from l to its successor, which misses.
+  auto split = [&](auto&& self, std::list<JoinPoint>::iterator l, int depth) -> void {
+    auto const r = std::next(l);
     double const nearer = std::min(norm(l->point.coords_ - U0), norm(r->point.coords_ - U0));
     if (norm(r->point.coords_ - l->point.coords_) < joinShortest * nearer) return;
     double t = 0.5 * (l->t + r->t), s = 0.5 * (l->s + r->s), sigma = 0.5 * (l->sigma + r->sigma);
     std::optional<ClassPoint<2>> const found = locusAbove(A, d, t, s, sigma, G0, F0);
     if (!found) return;
     auto const m = points.insert(r, JoinPoint{t, s, sigma, *found});
-    self(self, l, depth + 1);
-    self(self, m, depth + 1);
+    for (auto const piece : {l, m})
+      if (depth + 1 < joinDepth && misses(piece->point, std::next(piece)->point)) self(self, piece, depth + 1);
   };
-  refine(refine, points.begin(), 0);
+  split(split, points.begin(), 0);
   if (points.size() == 2) return;
   points.pop_front();
   points.pop_back();

@@ -130,7 +130,8 @@ private:
   // differs from its predecessor's is appended to changes, in the line's
   // order.
   void fillNearRefState(Line& line, std::vector<Iter>& changes) const;
-  void fillChord(Line& line, Iter a, Iter b, std::vector<Iter>& changes) const;
+  // G0, F0: the accumulation and flux of the reference state.
+  void fillChord(Line& line, Iter a, Iter b, DVec const& G0, DVec const& F0, std::vector<Iter>& changes) const;
   // The state of the locus above the point t of the chord from A along d,
   // by Newton's method from the shift s (along the normal of d) and the
   // speed sigma; G0 and F0 are the accumulation and flux at U0.

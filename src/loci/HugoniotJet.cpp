@@ -29,6 +29,14 @@ void HugoniotJet<2>::evaluate(VecMat::FixedVector<double, 1>& y, Jacobian& Dy, H
   if (order >= 2) throw std::logic_error("not implemented");
 }
 
+void HugoniotJet<2>::evaluate(VecMat::FixedVector<double, 1>& y, DVec const& U) const {
+  DVec G, F;
+  accumulationAndFlux(law_, U, G, F);
+  DVec const dG = G - G0_;
+  DVec const dF = F - F0_;
+  y[0] = dG[0] * dF[1] - dG[1] * dF[0];
+}
+
 void actual_evaluate(VecMat::FixedVector<double, 3> const& dG, VecMat::FixedVector<double, 3> const& dF,
                      VecMat::FixedVector<double, 2>& y, VecMat::FixedMatrix<double, 3, 3> const* DG,
                      VecMat::FixedMatrix<double, 3, 3> const* DF, VecMat::FixedMatrix<double, 2, 3>* Dy) {

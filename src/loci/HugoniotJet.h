@@ -32,6 +32,8 @@ public:
   // then throws std::logic_error "not implemented".
   void evaluate(VecMat::FixedVector<double, 1>& y, Jacobian& Dy, Hessians& D2y, DVec const& U,
                 unsigned order) const override;
+  // H alone (the order-0 evaluation without the jet's scratch derivatives).
+  void evaluate(VecMat::FixedVector<double, 1>& y, DVec const& U) const override;
   // Re-reads the reference state and evaluates the law there.
   virtual void reset();
 

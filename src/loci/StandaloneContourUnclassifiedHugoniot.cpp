@@ -5,6 +5,7 @@
 #include "loci/LociChannels.h"
 
 void StandaloneContourUnclassifiedHugoniot<2>::make() {
+  impl.recycleOutput();
   UnclassifiedHugoniot<2>::make();
   impl.make();
 }

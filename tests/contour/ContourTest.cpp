@@ -17,6 +17,7 @@
 #include "TestJets.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/ContourBasic.h"
+#include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/PointExclusion.h"
 #include "ParallelLoop.h"
 
@@ -95,6 +96,26 @@ TEST(ContourBasic, SameCurveWithOneThreadAndSeveral) {
   auto const a = sortedPoints<2>(serial);
   EXPECT_GT(a.size(), 100u);
   EXPECT_EQ(a, sortedPoints<2>(parallel));
+}
+
+// The nodes of polylines are recycled through the thread's reserve (the
+// joins and the clear of a finished contour fill it, the next contour takes
+// from it): a contour made from nodes that held the points of another curve
+// is the same as the first one, every member of every point, in order.
+TEST(ContourBasic, RecycledNodesGiveTheSamePolylines) {
+  LambdaJet<2> wave(
+      [](DVec<1>& y, DVec<2> const& x) { y[0] = std::sin(4 * x[0]) * std::cos(3 * x[1]) - 0.3 * x[1]; }, nullptr);
+  LambdaJet<2> circle([](DVec<1>& y, DVec<2> const& x) { y[0] = std::hypot(x[0] - 0.2, x[1]) - 0.8; }, nullptr);
+  auto const grid = box<2>(-1.5, 1.5, 90);
+  NullExclusion<2> none;
+  ParallelLoop::ThreadCount const one(1);
+  auto const first = ContourBasic<2>(wave, grid, none, CurveType::Isocline, ParallelMode::Parallel).polylines();
+  ASSERT_GT(first.size(), 1u);
+  auto other = ContourBasic<2>(circle, grid, none, CurveType::Isocline, ParallelMode::Parallel).polylines();
+  ASSERT_EQ(other.size(), 1u);
+  ContourNodes<2>::local().clear(other);
+  EXPECT_TRUE(other.empty());
+  EXPECT_EQ(ContourBasic<2>(wave, grid, none, CurveType::Isocline, ParallelMode::Parallel).polylines(), first);
 }
 
 // The cells of a large contour are solved by a team, each run of cells into

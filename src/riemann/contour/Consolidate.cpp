@@ -19,8 +19,9 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
   auto const faces = hcube.solution_faces();
   auto const edges = hcube.solution_edges();
   bool const trace = Debug::debugging(RiemannChannels::consolidate);
+  nodes_ = &ContourNodes<N>::local();
   for (std::size_t e = 0; e < hcube.n_edges(); ++e) {
-    Polyline polyline;
+    Polyline& polyline = nodes_->pushBack(*list_);
     for (std::size_t end = 0; end < 2; ++end) {
       ConsPoint<N> pt;
       auto const s = edges(end, e);
@@ -28,7 +29,7 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
       for (std::size_t i = 0; i < N; ++i) pt.coords_[i] = points(i, s);
       pt.dir = hcube.direction_of_face(faces[s]);
       pt.cube = cube;
-      polyline.push_back(pt);
+      nodes_->pushBack(polyline, pt);
     }
     ConsPoint<N> const& a = polyline.front();
     ConsPoint<N> const& b = polyline.back();
@@ -49,42 +50,43 @@ void Consolidate<N>::edges_into_multiPolyline(HyperCube<N, N - 1> const& hcube, 
         }
         ErrorLines::write(os.str() + "\n");
       }
-      continue;
+      nodes_->erase(*list_, std::prev(list_->end()));
     }
-    list_->push_back(std::move(polyline));
   }
 }
 
 namespace {
-// The joins of two polylines that share a point (one copy of it dropped);
-// each takes its two polylines over.
+// The joins of two polylines that share a point (one copy of it dropped, its
+// node kept in the reserve); each takes its two polylines over.
+template <std::size_t N>
+using Line = std::list<ConsPoint<N>>;
 // a without its first point, reversed, then b.
-template <class L>
-L joinFrontFront(L a, L b) {
-  a.pop_front();
+template <std::size_t N>
+Line<N> joinFrontFront(Line<N> a, Line<N> b, ContourNodes<N>& nodes) {
+  nodes.popFront(a);
   a.reverse();
   a.splice(a.end(), b);
   return a;
 }
 // a without its last point, then b.
-template <class L>
-L joinBackFront(L a, L b) {
-  a.pop_back();
+template <std::size_t N>
+Line<N> joinBackFront(Line<N> a, Line<N> b, ContourNodes<N>& nodes) {
+  nodes.popBack(a);
   a.splice(a.end(), b);
   return a;
 }
 // a without its last point, then b reversed.
-template <class L>
-L joinBackBack(L a, L b) {
-  a.pop_back();
+template <std::size_t N>
+Line<N> joinBackBack(Line<N> a, Line<N> b, ContourNodes<N>& nodes) {
+  nodes.popBack(a);
   b.reverse();
   a.splice(a.end(), b);
   return a;
 }
 // b without its last point, then a (the third case of the cube pass).
-template <class L>
-L joinSecondBackFront(L a, L b) {
-  return joinBackFront(std::move(b), std::move(a));
+template <std::size_t N>
+Line<N> joinSecondBackFront(Line<N> a, Line<N> b, ContourNodes<N>& nodes) {
+  return joinBackFront<N>(std::move(b), std::move(a), nodes);
 }
 }  // namespace
 
@@ -189,9 +191,9 @@ bool Consolidate<N>::joinInPlace(Position p, Position q, Join join, Index& index
   for (std::size_t s : endSlots)
     if (s < index.size()) index.set(s, kept, id);
   if (!stays && goneSlot < index.size()) index.set(goneSlot, list_->end());
-  Polyline joined = join(std::move(*p), std::move(*q));
+  Polyline joined = join(std::move(*p), std::move(*q), *nodes_);
   *kept = std::move(joined);
-  list_->erase(absorbed);
+  nodes_->erase(*list_, absorbed);
   list_->splice(list_->end(), *list_, kept);
   pending.joinedId = id;
   return true;
@@ -217,8 +219,8 @@ void Consolidate<N>::replace(Position p, Position q, Join join, Index* index, Dr
   bool const touched = pending_ && (pending_->touched[pending_->firstId] || pending_->touched[pending_->secondId]);
   // The joined polyline takes the list node of p and moves to the end of
   // the list: the list is as if p and q were erased and the join appended.
-  *p = join(std::move(*p), std::move(*q));
-  list_->erase(q);
+  *p = join(std::move(*p), std::move(*q), *nodes_);
+  nodes_->erase(*list_, q);
   list_->splice(list_->end(), *list_, p);
   std::uint32_t const id = pending_ ? pending_->newId(touched) : std::uint32_t(0);
   if (pending_) pending_->joinedId = id;
@@ -231,13 +233,13 @@ bool Consolidate<N>::doConsolidationPassInCube() {
     for (auto b = list_->begin(); b != list_->end(); ++b) {
       if (a == b) continue;
       if (a->front().soln == b->front().soln)
-        replace(a, b, joinFrontFront<Polyline>, nullptr, Dropped::FirstFront);
+        replace(a, b, joinFrontFront<N>, nullptr, Dropped::FirstFront);
       else if (b->front().soln == a->back().soln)
-        replace(a, b, joinBackFront<Polyline>, nullptr, Dropped::FirstBack);
+        replace(a, b, joinBackFront<N>, nullptr, Dropped::FirstBack);
       else if (a->front().soln == b->back().soln)
-        replace(a, b, joinSecondBackFront<Polyline>, nullptr, Dropped::SecondBack);
+        replace(a, b, joinSecondBackFront<N>, nullptr, Dropped::SecondBack);
       else if (a->back().soln == b->back().soln)
-        replace(a, b, joinBackBack<Polyline>, nullptr, Dropped::FirstBack);
+        replace(a, b, joinBackBack<N>, nullptr, Dropped::FirstBack);
       else
         continue;
       return true;
@@ -247,18 +249,9 @@ bool Consolidate<N>::doConsolidationPassInCube() {
 
 template <std::size_t N>
 void Consolidate<N>::consolidate_in_cube() {
+  nodes_ = &ContourNodes<N>::local();
   while (doConsolidationPassInCube()) {
   }
-}
-
-template <std::size_t N>
-std::size_t Consolidate<N>::slot(Cube const& cube) const {
-  std::size_t r = 0;
-  for (std::size_t k = N; k-- > 0;) {
-    if (cube[k] < offsets_[k] || cube[k] - offsets_[k] >= n_[k]) return total_;
-    r = r * n_[k] + (cube[k] - offsets_[k]);
-  }
-  return r;
 }
 
 template <std::size_t N>
@@ -291,12 +284,11 @@ bool Consolidate<N>::glued_at_front(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const frontFront = adjacent(p->front(), q->front());
   if (!frontFront && !adjacent(p->front(), q->back())) return false;
-  if (Debug::debugging(RiemannChannels::consolidate))
-    std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
+  if (trace_) std::cerr << "joining:\n" << p->front() << "\n" << q->front() << "\n";
   if (frontFront)
-    replace(p, q, joinFrontFront<Polyline>, &index, Dropped::FirstFront);
+    replace(p, q, joinFrontFront<N>, &index, Dropped::FirstFront);
   else
-    replace(p, q, joinSecondBackFront<Polyline>, &index, Dropped::SecondBack);
+    replace(p, q, joinSecondBackFront<N>, &index, Dropped::SecondBack);
   return true;
 }
 
@@ -305,12 +297,11 @@ bool Consolidate<N>::glued_at_back(Position p, Position q, Index& index) {
   if (q == list_->end() || q == p) return false;
   bool const backFront = adjacent(p->back(), q->front());
   if (!backFront && !adjacent(p->back(), q->back())) return false;
-  if (Debug::debugging(RiemannChannels::consolidate))
-    std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
+  if (trace_) std::cerr << "joining:\n" << p->back() << "\n" << q->front() << "\n";
   if (backFront)
-    replace(p, q, joinBackFront<Polyline>, &index, Dropped::FirstBack);
+    replace(p, q, joinBackFront<N>, &index, Dropped::FirstBack);
   else
-    replace(p, q, joinBackBack<Polyline>, &index, Dropped::FirstBack);
+    replace(p, q, joinBackBack<N>, &index, Dropped::FirstBack);
   return true;
 }
 
@@ -415,12 +406,7 @@ void Consolidate<N>::Index::reset(std::size_t size, std::size_t cubes, Position 
 }
 
 template <std::size_t N>
-typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::fresh(std::size_t s) {
-  if (direct_) {
-    Entry& e = entries_[s];
-    if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
-    return e;
-  }
+typename Consolidate<N>::Index::Entry& Consolidate<N>::Index::freshHashed(std::size_t s) {
   for (;;) {
     std::size_t h = home(s);
     for (;; h = (h + 1) & mask_) {
@@ -472,6 +458,7 @@ void Consolidate<N>::startDomain(Grid<N> const& grid, Index& index) {
   }
   total_ = total;
   checks_ = 0;
+  trace_ = Debug::debugging(RiemannChannels::consolidate);
   // Every entry is made for the cube of a point of the list as it is now:
   // joins drop points, never add them.
   std::size_t points = 0;
@@ -499,6 +486,7 @@ void Consolidate<N>::consolidate_in_domain_by_rescans(Grid<N> const& grid) {
     ~Release() { index.release(); }
   } const release{index};
   startDomain(grid, index);
+  nodes_ = &ContourNodes<N>::local();
   while (doConsolidationPass(index)) {
   }
   if (Debug::debugging(RiemannChannels::consolidate)) {
@@ -510,8 +498,11 @@ void Consolidate<N>::consolidate_in_domain_by_rescans(Grid<N> const& grid) {
 
 template <std::size_t N>
 void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
-  // One index per thread, reused (see Index).
-  static thread_local Index index;
+  // One index per thread, reused (see Index); the lambdas below see it
+  // through a reference (a thread's own variable named in a lambda is
+  // looked up again at every use).
+  static thread_local Index threadIndex;
+  Index& index = threadIndex;
   Pending pending;
   struct Release {
     Index& index;
@@ -522,6 +513,7 @@ void Consolidate<N>::consolidate_in_domain(Grid<N> const& grid) {
     }
   } const release{index, pending_};
   startDomain(grid, index);
+  nodes_ = &ContourNodes<N>::local();
   pending_ = &pending;
   // Every polyline is checked once in list order, as the first rescan
   // would; after that only those that a join may have made joinable.

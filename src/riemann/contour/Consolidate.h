@@ -24,6 +24,7 @@
 
 #include "numerics/basics/Grid.h"
 #include "numerics/conslaw/ConsPoint.h"
+#include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/HyperCube.h"
 
 template <std::size_t N>
@@ -103,7 +104,14 @@ public:
         if (e.cube == s) return &e;
       }
     }
-    Entry& fresh(std::size_t s);
+    // The entry of cube s, made empty when it was not made since the reset.
+    Entry& fresh(std::size_t s) {
+      if (!direct_) return freshHashed(s);
+      Entry& e = entries_[s];
+      if (e.use != use_) e = Entry{use_, s, empty_, 0, none};
+      return e;
+    }
+    Entry& freshHashed(std::size_t s);
     // A table of at least 2 * cubes entries (at most half full).
     void makeRoom(std::size_t cubes);
     void grow();
@@ -157,8 +165,17 @@ private:
   bool glued_at_back(Position p, Position q, Index& index);
   void validate(Position p, Index& index, std::uint32_t number = 0);
   // The entry of a cube in the index, or the index size when the cube lies
-  // outside the grid.
-  std::size_t slot(Cube const& cube) const;
+  // outside the grid. An index below the grid's offset wraps to a difference
+  // beyond any grid size (offset and size together stay far below 2^64).
+  std::size_t slot(Cube const& cube) const {
+    std::size_t r = 0;
+    for (std::size_t k = N; k-- > 0;) {
+      std::size_t const d = cube[k] - offsets_[k];
+      if (d >= n_[k]) return total_;
+      r = r * n_[k] + d;
+    }
+    return r;
+  }
   // Which copy of the joint a join drops: the first or last point of p, or
   // the last point of q.
   enum class Dropped { FirstFront, FirstBack, SecondBack };
@@ -174,11 +191,14 @@ private:
   bool joinInPlace(Position p, Position q, Join join, Index& index, Dropped dropped);
 
   Polylines* list_ = nullptr;
+  // The reserve of list nodes of the thread running the current operation.
+  ContourNodes<N>* nodes_ = nullptr;
   Pending* pending_ = nullptr;  // during consolidate_in_domain only
   Cube n_{};
   Cube offsets_{};
   std::size_t total_ = 0;  // the number of grid nodes
   std::size_t checks_ = 0;
+  bool trace_ = false;  // the trace of the joins, during a domain phase
 };
 
 extern template class Consolidate<2>;

@@ -1,5 +1,6 @@
 #include "riemann/contour/ContourBasic.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -21,6 +22,7 @@ ContourBasic<N>::ContourBasic(Jet<N, N - 1> const& jet, std::unique_ptr<SignChan
   for (Cube& cube : scan->cubes_)
     for (std::size_t k = 0; k < N; ++k) cube[k] += grid.offsets()[k];
   assemble(jet_, grid, scan->cubes_, polylines_, cells, values);
+  scan->recycleCubes();
 }
 
 template <std::size_t N>
@@ -90,7 +92,8 @@ namespace {
 // split the side alike, see HyperCube). The jet is a function of the point,
 // so a value remembered for the same coordinates, bit for bit, is the value
 // the jet would give again; the contour is the same with or without the
-// memory. Derivatives are not remembered.
+// memory. Derivatives are not remembered. A face inside a cell is no other
+// cell's: it is refined with the jet itself, and its points take no slots.
 //
 // The memory is a direct-mapped table kept by the thread: a slot holds the
 // last point that hashed to it. A contour numbers its use of the table, so
@@ -108,18 +111,20 @@ public:
   }
 
   void evaluate(DVecM& y, DVecN const& x) const override {
-    std::uint64_t key[N];
-    std::memcpy(key, &x[0], sizeof key);
+    // The key: the bits of the coordinates (read one by one, no copy).
+    auto key = [&x](std::size_t i) { return std::bit_cast<std::uint64_t>(x[i]); };
     std::uint64_t h = 0;
-    for (std::size_t i = 0; i < N; ++i) h = (h ^ key[i]) * 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < N; ++i) h = (h ^ key(i)) * 0x9E3779B97F4A7C15ull;
     Slot& slot = table_[static_cast<std::size_t>(h >> (64 - bits))];
-    if (slot.use == use_ && std::memcmp(slot.key, key, sizeof key) == 0) {
+    bool same = slot.use == use_;
+    for (std::size_t i = 0; i < N && same; ++i) same = slot.key[i] == key(i);
+    if (same) {
       y = slot.value;
       return;
     }
     static_cast<Mapping<N, N - 1> const&>(jet_).evaluate(y, x);
     slot.use = use_;
-    std::memcpy(slot.key, key, sizeof key);
+    for (std::size_t i = 0; i < N; ++i) slot.key[i] = key(i);
     slot.value = y;
   }
   void evaluate(DVecM& y, typename Jet<N, N - 1>::Jacobian& Dy, typename Jet<N, N - 1>::Hessians& D2y,
@@ -164,7 +169,7 @@ void ContourBasic<N>::cellPieces(Jet<N, N - 1> const& jet, Grid<N> const& grid, 
     Polylines pieces;
     for (CubeAt c = first; c != last; ++c) {
       fill_vertices(hcube, grid, *c);
-      hcube.solve(remembered);
+      hcube.solve(remembered, &jet);
       Polylines cell;
       consolidate.bind(cell);
       consolidate.edges_into_multiPolyline(hcube, *c);

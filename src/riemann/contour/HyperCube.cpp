@@ -239,7 +239,7 @@ bool HyperCube<N, M>::refine(Jet<N, M> const& jet, std::size_t face, VecMat::Fix
 }
 
 template <std::size_t N, std::size_t M>
-std::size_t HyperCube<N, M>::solve(Jet<N, M> const& jet) {
+std::size_t HyperCube<N, M>::solve(Jet<N, M> const& jet, Jet<N, M> const* inside) {
   using DVecN = VecMat::FixedVector<double, N>;
   using DVecM = VecMat::FixedVector<double, M>;
   // Corner values.
@@ -269,7 +269,7 @@ std::size_t HyperCube<N, M>::solve(Jet<N, M> const& jet) {
     DVecN const affine = p;
     // A face whose refinement fails keeps its affine point, never a column
     // left over from another cell.
-    if (!refine(jet, f, lambda, p)) p = affine;
+    if (!refine(faceDir_[f] == 0 && inside ? *inside : jet, f, lambda, p)) p = affine;
     for (std::size_t i = 0; i < N; ++i) soln_(i, nsoln_) = p[i];
     ++nsoln_;
   }

@@ -51,8 +51,12 @@ public:
   Mat<double, N, NV>& vertices() { return vertices_; }
   Mat<double, N, NV> const& vertices() const { return vertices_; }
 
-  // Solves the cell; returns the number of solution faces.
-  std::size_t solve(Jet<N, M> const& jet);
+  // Solves the cell; returns the number of solution faces. The faces inside
+  // the cell are refined with `inside` when given: the same function as the
+  // jet (bit for bit), for a jet that remembers values of the cell sides,
+  // which the neighbouring cells share, and need not remember points that no
+  // other cell asks for.
+  std::size_t solve(Jet<N, M> const& jet, Jet<N, M> const* inside = nullptr);
 
   // Column s: solution s. Zero when there is none.
   Mat<double, N, NF> solutions() const;

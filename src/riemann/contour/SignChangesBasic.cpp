@@ -7,10 +7,26 @@
 #include "Debug.h"
 #include "ParallelLoop.h"
 #include "riemann/RiemannChannels.h"
+#include "riemann/contour/NodeReserve.h"
+
+namespace {
+// The list nodes of listed cubes, kept by each thread for its next scans:
+// a scan lists some hundreds of cubes, and a contour is followed by the next.
+template <std::size_t N>
+NodeReserve<typename Grid<N>::Cube>& cubeNodes() {
+  thread_local NodeReserve<typename Grid<N>::Cube> reserve(std::size_t(1) << 14);
+  return reserve;
+}
+}  // namespace
 
 template <std::size_t N>
 SignChangesBasic<N>::SignChangesBasic(Grid<N> const& grid, Exclusion<N> const& exclusion)
     : grid_(grid), exclusion_(exclusion), gridMap_(grid, typename FilledGridMap<N, N - 1>::FilledLater{}) {}
+
+template <std::size_t N>
+void SignChangesBasic<N>::recycleCubes() {
+  cubeNodes<N>().clear(cubes_);
+}
 
 template <std::size_t N>
 void SignChangesBasic<N>::make() {
@@ -38,7 +54,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   constexpr std::size_t NC = std::size_t(1) << N;
   Shape const shape = grid_.shape_;
   if (N < 4 && shape == Shape::Outside) return;
-  cubes_.clear();
+  cubeNodes<N>().clear(cubes_);
   auto const n = grid_.n_points();
   bool const tri = N < 4 && (shape == Shape::Triangular || shape == Shape::Tetragonal);
   bool const tet = N == 3 && shape == Shape::Tetragonal;
@@ -59,6 +75,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
         unsigned long const J = tri ? bounded(n[1], row) : n[1];
         if (J < 2) return;
         std::list<Cube>& local = rows[row];
+        NodeReserve<Cube>& nodes = cubeNodes<N>();
         DVec const* const below = &gridMap_.value(VecMat::makeVector(row - 1, 0ul));
         DVec const* const above = &gridMap_.value(VecMat::makeVector(row, 0ul));
         Cube cube;
@@ -68,7 +85,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
           int const tb = sign_of(below[j][0]), ta = sign_of(above[j][0]);
           if (sb != sa || sb != tb || sb != ta) {
             cube[1] = j - 1;
-            if (!exclusion_.exclude(cube)) local.push_back(cube);
+            if (!exclusion_.exclude(cube)) nodes.pushBack(local, cube);
           }
           sb = tb;
           sa = ta;
@@ -80,6 +97,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
   }
   ParallelLoop::run(1, static_cast<long>(n[0]), searchRowCostNs(grid_), [&](long i) {
     std::list<Cube>& local = rows[static_cast<std::size_t>(i)];
+    NodeReserve<Cube>& nodes = cubeNodes<N>();
     Cube cube;
     cube[0] = static_cast<unsigned long>(i - 1);
     // Tests the cube now in `cube` and appends it when it passes.
@@ -103,7 +121,7 @@ void SignChangesBasic<N>::search_for_sign_changes() {
         }
         std::cerr << os.str();
       }
-      if (all_components_change_sign<N - 1, NC>(corners)) local.push_back(cube);
+      if (all_components_change_sign<N - 1, NC>(corners)) nodes.pushBack(local, cube);
     };
     unsigned long const J = tri ? bounded(n[1], static_cast<unsigned long>(i)) : n[1];
     for (unsigned long j = 1; j < J; ++j) {

@@ -35,6 +35,9 @@ public:
   // Result: rows of cubes in the order threads finished them, each row in
   // ascending order of its later indices.
   std::list<Cube> cubes_;
+  // Empties the list of cubes, its nodes kept by the calling thread for the
+  // cubes of its next scans.
+  void recycleCubes();
 
 protected:
   virtual void fillGridMap() = 0;

@@ -1,6 +1,7 @@
 #include "riemann/expression/GridValues.h"
 
 #include <array>
+#include <cstring>
 
 #include "Debug.h"
 #include "loguru.h"
@@ -169,10 +170,7 @@ void FilledGridMap<N, M>::fill(GridValues<N, P>& gridValues, Mapping<P, M> const
     DVec* const out = values_.data() + first;
     for (unsigned long j = 0; j < J; ++j) {
       // gatherInto, with the arrays looked up once per row.
-      for (auto const& a : made) {
-        double const* from = a.data + (first + j) * a.width;
-        for (std::size_t c = 0; c < a.width; ++c) slots[a.offset + c] = from[c];
-      }
+      for (auto const& a : made) std::memcpy(slots + a.offset, a.data + (first + j) * a.width, a.width * sizeof(double));
       mapping.evaluate(out[j], v);
     }
   });
