@@ -202,7 +202,15 @@ void Discretization::timeStepSet(double dt) {
   if (dt != factoredDt) factored = false;
 }
 
-int Discretization::Solve_PDE() { return solvedWith(solver->Solve()); }
+int Discretization::Solve_PDE() {
+  const int status = solvedWith(solver->Solve());
+  noteCorrectionNorm(status);
+  return status;
+}
+
+void Discretization::noteCorrectionNorm(int status) {
+  correctionNormKnown = status == 1 && typeid(*solver) == typeid(NUBTS) && solver->solutionNorm(correctionNorm);
+}
 
 int Discretization::solvedWith(int status) {
   factored = status == 1 && solverKeepsFactors();
@@ -212,7 +220,11 @@ int Discretization::solvedWith(int status) {
 
 bool Discretization::solverKeepsFactors() const { return solver->keepsFactors(); }
 
-int Discretization::Resolve_PDE() { return solver->Resolve(); }
+int Discretization::Resolve_PDE() {
+  const int status = solver->Resolve();
+  noteCorrectionNorm(status);
+  return status;
+}
 
 // --------------------------------------------------------------- assembly
 
@@ -473,6 +485,7 @@ void Discretization::SetRHS(const double& t) {
 
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   factored = false;
+  correctionNormKnown = false;
   faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   std::fill(solver->D, solver->D + nn * nCells, 0.0);
@@ -486,6 +499,7 @@ void Discretization::SetJacAndLHS(const double& t, const double& t2) {
 }
 
 void Discretization::SetLHS(const double& t, const double& t2) {
+  correctionNormKnown = false;
   faceDifferences();
   std::fill(lhs, lhs + n * nCells, 0.0);
   jacobianEnds(holders[0], t2, true, false);
@@ -495,6 +509,7 @@ void Discretization::SetLHS(const double& t, const double& t2) {
 }
 
 double Discretization::SetResidual(const double& t, const double& t2, bool withJacobian) {
+  correctionNormKnown = false;
   ResidualNorm norm;
   // Only this class's own assembly: a derived one assembles in its own way.
   const bool inCells = fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);

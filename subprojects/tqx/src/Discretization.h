@@ -61,6 +61,14 @@ public:
   // Solves J c = lhs with the factors that the last successful Solve_PDE
   // left (simplified Newton): 1 success. Only when hasFactors().
   virtual int Resolve_PDE();
+  // Whether the last Solve_PDE or Resolve_PDE of this class took the
+  // largest absolute entry of the correction it left in lhs (NaN when an
+  // entry is), as Newton's infinite norm takes it, in the solver's sweeps:
+  // then that norm goes to `norm`. An assembly into lhs forgets it.
+  bool knownCorrectionNorm(double& norm) const {
+    if (correctionNormKnown) norm = correctionNorm;
+    return correctionNormKnown;
+  }
   // Whether the blocks hold the factors of a Jacobian for the current time
   // step, terms and boundary conditions that Resolve_PDE can use: set by a
   // successful Solve_PDE of a solver that keeps its factors, cleared by
@@ -125,6 +133,9 @@ protected:
   void timeStepSet(double dt);
   // Notes the status of a factorisation and solve; returns it.
   int solvedWith(int status);
+  // After a solve of this class with `status`: the correction's norm where
+  // the solver took it (only the plain NUBTS, whose solution is its sweeps').
+  void noteCorrectionNorm(int status);
   // Called after the main solver was rebuilt (the parallel variant follows it).
   virtual void solverRebuilt() {}
 
@@ -204,6 +215,8 @@ protected:
   VelocityOperation velocityOperation = nullptr;
   std::vector<double> jacobianSink;  // three blocks: the conditions' J0, J1, J2 in SetLHS
   bool factored = false;
+  double correctionNorm = 0.0;  // knownCorrectionNorm
+  bool correctionNormKnown = false;
   double factoredDt = 0.0;  // the time step of the factored Jacobian
   double currentDt = 0.0;   // the last DT
 };

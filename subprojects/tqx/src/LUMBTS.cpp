@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -34,6 +35,25 @@ void addMatrixMatrix(Size n, double* C, const double* A, const double* B, double
       for (unsigned long j = 0; j < n; ++j) C[i * n + j] += a * B[k * n + j];
     }
 }
+
+// The running largest absolute entry of the blocks of two of a solution:
+// NaN once an entry was NaN (a NaN fails every comparison, so it is looked
+// for apart), as Newton::InfiniteNorm takes it; two running maxima, one per
+// entry of a block. The maximum does not depend on the order of the blocks.
+struct SolutionNorm {
+  double first = 0.0, second = 0.0;
+  bool nan = false;
+  void take(const double* block) {
+    const double v = std::fabs(block[0]), w = std::fabs(block[1]);
+    nan |= (v != v) | (w != w);
+    first = v > first ? v : first;
+    second = w > second ? w : second;
+  }
+  double value() const {
+    if (nan) return std::numeric_limits<double>::quiet_NaN();
+    return std::max(first, second);
+  }
+};
 
 template <class Size>
 void addMatrixVector(Size n, double* y, const double* A, const double* v, double s) {
@@ -234,6 +254,7 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
 }
 
 void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
+  solutionNormKnown = false;
   if (N == 0) return;
   if (n != 2) {
     BlockForwardSubstitution(L, b, 0);
@@ -250,9 +271,13 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   // The forward sweep carries block k of the intermediate solution in
   // registers from the step that computes it to the one that reads it (the
   // chain of the sweep, without a store and a load per block).
+  //
+  // The largest absolute entry of the solution is taken as each block is
+  // finished (solutionNorm), instead of in another pass over the vector.
   const double* inverse = inversePivotsOfTwo.data();
   const unsigned long* perm = pivots.data();
   const unsigned long firstFinished = lastUpper == N ? 0 : lastUpper + 1;
+  SolutionNorm norm;
   double carried[2] = {b[0], b[1]};
   for (unsigned long k = 0; k + 1 < N; ++k) {
     double* next = b + (k + 1) * 2;
@@ -260,20 +285,33 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
     carried[0] = next[0];
     carried[1] = next[1];
     LUOfTwo::subtractProduct(carried, L + k * 4, here);
-    if (k >= firstFinished) LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
+    if (k >= firstFinished) {
+      LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
+      norm.take(here);
+    }
     b[2 * k] = here[0];
     b[2 * k + 1] = here[1];
   }
   b[2 * (N - 1)] = carried[0];
   b[2 * (N - 1) + 1] = carried[1];
   LUOfTwo::solveFactored(D + (N - 1) * 4, inverse + 2 * (N - 1), b + (N - 1) * 2, perm + 2 * (N - 1));
+  norm.take(b + (N - 1) * 2);
   for (unsigned long k = std::min(firstFinished, N - 1); k-- > 0;) {
     if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
     LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, b + k * 2, perm + 2 * k);
+    norm.take(b + k * 2);
   }
+  lastSolutionNorm = norm.value();
+  solutionNormKnown = true;
+}
+
+bool LUMBTS::solutionNorm(double& norm) const {
+  if (solutionNormKnown) norm = lastSolutionNorm;
+  return solutionNormKnown;
 }
 
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
+  solutionNormKnown = false;
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;
   // Blocks of two: the substitutions written out (Resolve), the same

@@ -156,7 +156,9 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
         return 0;
       }
       correction = d.lhs;
-      const double c = InfiniteNorm(correction, size);
+      // The norm as the solve took it, where it did.
+      double c;
+      if (!d.knownCorrectionNorm(c)) c = InfiniteNorm(correction, size);
       if (!std::isfinite(c)) {
         if (!fromPrediction)
           std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
