@@ -120,6 +120,7 @@ void Discretization::replaceBoundaryConditions(std::vector<Bdry*> newBdrys) {
   bdrys = std::move(newBdrys);
   const int type = typeOf(bdrys, 0);
   if (type != solverType) {
+    upperBlocksCleared = nullptr;
     solver = makeSolver(type, n, nEq, nCells,
                         "Please make sure to use the correct BCtype for your discretized PDE. Please have a look to "
                         "the class Bdry");
@@ -469,6 +470,26 @@ void Discretization::jacobianEnds(PhysicsDataHolder& h, const double& t2, bool f
   std::fill(scratch.begin(), scratch.end(), 0.0);
 }
 
+void Discretization::clearUpperBlocks() {
+  double* U = solver->U;
+  const unsigned long blocks = nCells - 1;
+  // The fused terms (an accumulation and an upwind flux) add nothing to the
+  // upper blocks; of the rest, the end cells' terms add to U_0 and U_{N-2}
+  // alone and the boundary conditions write U_0 alone, and the plain block
+  // solver only reads them. Once cleared, the upper blocks of this solver
+  // stay zero but for those two, which are cleared alone.
+  const bool othersVanish = fusedAccumulation && typeid(*this) == typeid(Discretization) &&
+                            typeid(*solver) == typeid(NUBTS) && upperBlocksCleared == solver.get();
+  if (othersVanish) {
+    std::fill(U, U + nm, 0.0);
+    std::fill(U + (blocks - 1) * nm, U + blocks * nm, 0.0);
+    return;
+  }
+  std::fill(U, U + nm * blocks, 0.0);
+  // Other terms may write any upper block after this.
+  upperBlocksCleared = fusedAccumulation ? solver.get() : nullptr;
+}
+
 void Discretization::zeroJacobianCorners() {
   std::fill(solver->E1, solver->E1 + nm, 0.0);
   std::fill(solver->E2, solver->E2 + nm, 0.0);
@@ -490,7 +511,7 @@ void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   std::fill(lhs, lhs + n * nCells, 0.0);
   std::fill(solver->D, solver->D + nn * nCells, 0.0);
   std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
-  std::fill(solver->U, solver->U + nm * (nCells - 1), 0.0);
+  clearUpperBlocks();
   zeroJacobianCorners();
   jacobianEnds(holders[0], t2, true);
   jacobianCells(holders[0], 1, nCells - 1, t2);

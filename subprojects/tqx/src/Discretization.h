@@ -158,6 +158,11 @@ protected:
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
   void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
+  // The upper blocks of the Jacobian set to zero, those known to be zero
+  // left alone (see the source).
+  void clearUpperBlocks();
+  // The solver whose upper blocks clearUpperBlocks cleared whole.
+  const NUBTS* upperBlocksCleared = nullptr;
 
   // The running infinite norm of entries lhs_i - rhs_i written into lhs:
   // the largest absolute value, NaN once an entry was NaN.
