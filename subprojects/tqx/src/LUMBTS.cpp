@@ -37,20 +37,21 @@ void addMatrixMatrix(Size n, double* C, const double* A, const double* B, double
 }
 
 // The running largest absolute entry of the blocks of two of a solution:
-// NaN once an entry was NaN (a NaN fails every comparison, so it is looked
-// for apart), as Newton::InfiniteNorm takes it; two running maxima, one per
-// entry of a block. The maximum does not depend on the order of the blocks.
+// NaN once an entry was NaN, as Newton::InfiniteNorm takes it; two running
+// maxima, one per entry of a block. The maximum does not depend on the
+// order of the blocks. A NaN fails every comparison, so it is looked for
+// apart: the sum of the absolute values is NaN exactly when one of them is
+// (a sum of numbers not below zero, infinities included, is no NaN).
 struct SolutionNorm {
-  double first = 0.0, second = 0.0;
-  bool nan = false;
+  double first = 0.0, second = 0.0, probe = 0.0;
   void take(const double* block) {
     const double v = std::fabs(block[0]), w = std::fabs(block[1]);
-    nan |= (v != v) | (w != w);
+    probe += v + w;
     first = v > first ? v : first;
     second = w > second ? w : second;
   }
   double value() const {
-    if (nan) return std::numeric_limits<double>::quiet_NaN();
+    if (probe != probe) return std::numeric_limits<double>::quiet_NaN();
     return std::max(first, second);
   }
 };
@@ -270,7 +271,8 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   // pass over the vector for the bidiagonal matrices of upwind schemes.
   // The forward sweep carries block k of the intermediate solution in
   // registers from the step that computes it to the one that reads it (the
-  // chain of the sweep, without a store and a load per block).
+  // chain of the sweep, without a store and a load per block), and its
+  // product takes the shorter chain of subtractProductInChain.
   //
   // The largest absolute entry of the solution is taken as each block is
   // finished (solutionNorm), instead of in another pass over the vector.
@@ -284,7 +286,7 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
     double here[2] = {carried[0], carried[1]};
     carried[0] = next[0];
     carried[1] = next[1];
-    LUOfTwo::subtractProduct(carried, L + k * 4, here);
+    LUOfTwo::subtractProductInChain(carried, L + k * 4, here);
     if (k >= firstFinished) {
       LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
       norm.take(here);
