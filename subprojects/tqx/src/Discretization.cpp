@@ -294,14 +294,17 @@ struct UpwindCells {
   }
   // Each entry of the diagonal block read and written once, both of its
   // additions in a register (the operations of the two loops of the
-  // terms' calls, in their order for every entry).
+  // terms' calls, in their order for every entry). With `Fresh` both
+  // blocks are taken to hold zeros, which they are not cleared to: the
+  // same operations on the zeros, without reading them.
+  template <bool Fresh = false>
   void jacobian(const double* DG, const double* DF, double* jHere, double* jLowNext) const {
     const unsigned long blocks = size * size;
     for (unsigned long m = 0; m < blocks; ++m) {
-      const double accumulated = jHere[m] + lambda * DG[m];
+      const double accumulated = (Fresh ? 0.0 : jHere[m]) + lambda * DG[m];
       const double flux = alpha * DF[m];
       jHere[m] = accumulated + flux;
-      jLowNext[m] -= flux;
+      jLowNext[m] = (Fresh ? 0.0 : jLowNext[m]) - flux;
     }
   }
 };
@@ -317,15 +320,17 @@ constexpr unsigned long BATCH_CELLS = 64;
 // of store-to-load latencies through the batch). Each entry sees the same
 // operations in the same order, to the same bits. `add`(here, next, G, F)
 // adds cell j's parts to the entries of its own row (here) and of the next
-// (next), both in registers.
-template <class Add>
+// (next), both in registers. With `Fresh` the rows after the first are
+// taken to hold zeros, which they are not cleared to (the same operations
+// on the zeros, without reading them).
+template <bool Fresh = false, class Add>
 void carriedRows(unsigned long count, const double* G, const double* F, double* rows, Add&& add) {
   double carried[2] = {rows[0], rows[1]};
   for (unsigned long j = 0; j < count; ++j) {
     double* next = rows + 2 * (j + 1);
     double here[2] = {carried[0], carried[1]};
-    carried[0] = next[0];
-    carried[1] = next[1];
+    carried[0] = Fresh ? 0.0 : next[0];
+    carried[1] = Fresh ? 0.0 : next[1];
     add(here, carried, G + 2 * j, F + 2 * j);
     rows[2 * j] = here[0];
     rows[2 * j + 1] = here[1];
@@ -385,13 +390,23 @@ void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, un
   const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
   const PhysicsTQX::Evaluation e = withJacobian ? PhysicsTQX::Evaluation::jet : PhysicsTQX::Evaluation::values;
   double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS], DG[4 * BATCH_CELLS], DF[4 * BATCH_CELLS];
+  const auto lhsTerms = [&terms](double* here, double* next, const double* g, const double* f) {
+    terms.lhs(g, f, here, next);
+  };
+  // The rows after `first` and the blocks of these cells hold zeros where
+  // they were not cleared (cellsWriteFresh): only the first batch's first
+  // row is read.
+  const bool fresh = cellsWriteFresh && first == 1 && last == nCells - 1;
   for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, e, u.data(), uOld.data(), p, v.data(), x.data(), t2, k0, count, G, F, DG, DF);
-    carriedRows(count, G, F, row(lhs, k0), [&terms](double* here, double* next, const double* g, const double* f) {
-      terms.lhs(g, f, here, next);
-    });
-    if (withJacobian)
+    if (fresh)
+      carriedRows<true>(count, G, F, row(lhs, k0), lhsTerms);
+    else
+      carriedRows(count, G, F, row(lhs, k0), lhsTerms);
+    if (withJacobian && fresh)
+      for (unsigned long j = 0; j < count; ++j) terms.jacobian<true>(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
+    else if (withJacobian)
       for (unsigned long j = 0; j < count; ++j) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
     // Rows k0 .. k0 + count - 1 are finished (the next row may still gain
     // from the next batch, rows nCells - 2 and later from the last cell and
@@ -504,17 +519,38 @@ void Discretization::SetRHS(const double& t) {
   SetBC_RHS(t);
 }
 
+bool Discretization::fusedCellsOfTwo() const {
+  return fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);
+}
+
+// With the fused terms of blocks of two, the end cells' terms (before the
+// cells' loop: rows 0 and 1, D_0 and L_0; after it: row N - 1 and D_{N-1},
+// which the loop leaves alone) and the boundary conditions (rows 0 and
+// N - 1, D_0, D_{N-1}, L_{N-2}, after the loop) add to what is there, and
+// the cells' loop writes rows 2 .. N - 1, D_k and L_k for k = 1 .. N - 2
+// as if they held zeros (cellsWriteFresh): only the blocks and rows that
+// the end cells' terms meet first are cleared.
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   factored = false;
   correctionNormKnown = false;
   faceDifferences();
-  std::fill(lhs, lhs + n * nCells, 0.0);
-  std::fill(solver->D, solver->D + nn * nCells, 0.0);
-  std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  if (fresh) {
+    std::fill(lhs, lhs + 2 * n, 0.0);
+    std::fill(solver->D, solver->D + nn, 0.0);
+    std::fill(solver->D + nn * (nCells - 1), solver->D + nn * nCells, 0.0);
+    std::fill(solver->L, solver->L + nm, 0.0);
+  } else {
+    std::fill(lhs, lhs + n * nCells, 0.0);
+    std::fill(solver->D, solver->D + nn * nCells, 0.0);
+    std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
+  }
   clearUpperBlocks();
   zeroJacobianCorners();
   jacobianEnds(holders[0], t2, true);
+  cellsWriteFresh = fresh;
   jacobianCells(holders[0], 1, nCells - 1, t2);
+  cellsWriteFresh = false;
   jacobianEnds(holders[0], t2, false);
   SetBC_JacAndLHS(t, t2);
 }
@@ -522,9 +558,12 @@ void Discretization::SetJacAndLHS(const double& t, const double& t2) {
 void Discretization::SetLHS(const double& t, const double& t2) {
   correctionNormKnown = false;
   faceDifferences();
-  std::fill(lhs, lhs + n * nCells, 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  std::fill(lhs, lhs + (fresh ? 2 * n : n * nCells), 0.0);
   jacobianEnds(holders[0], t2, true, false);
+  cellsWriteFresh = fresh;
   jacobianCells(holders[0], 1, nCells - 1, t2, false);
+  cellsWriteFresh = false;
   jacobianEnds(holders[0], t2, false, false);
   SetBC_LHS(t, t2);
 }
@@ -533,7 +572,7 @@ double Discretization::SetResidual(const double& t, const double& t2, bool withJ
   correctionNormKnown = false;
   ResidualNorm norm;
   // Only this class's own assembly: a derived one assembles in its own way.
-  const bool inCells = fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);
+  const bool inCells = fusedCellsOfTwo();
   if (inCells) residualInCells = &norm;
   if (withJacobian)
     SetJacAndLHS(t, t2);
