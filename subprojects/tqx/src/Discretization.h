@@ -172,23 +172,25 @@ protected:
     // Kept in local variables through the loop (the entries written might
     // alias the members otherwise), two running maxima that the processor
     // overlaps; the maximum does not depend on the order of the entries.
+    // A NaN fails every comparison, so it is looked for apart: the sum of
+    // the absolute values is NaN exactly when one of them is (a sum of
+    // numbers not below zero, infinities included, is no NaN).
     void subtract(double* l, const double* r, unsigned long count) {
-      double a = largest, b = 0.0;
-      bool anyNan = nan;
+      double a = largest, b = 0.0, probe = 0.0;
       unsigned long i = 0;
       for (; i + 2 <= count; i += 2) {
         const double v = std::fabs(l[i] -= r[i]), w = std::fabs(l[i + 1] -= r[i + 1]);
-        anyNan |= (v != v) | (w != w);
+        probe += v + w;
         a = v > a ? v : a;
         b = w > b ? w : b;
       }
       if (i < count) {
         const double v = std::fabs(l[i] -= r[i]);
-        anyNan |= v != v;
+        probe += v;
         a = v > a ? v : a;
       }
       largest = b > a ? b : a;
-      nan = anyNan;
+      nan |= probe != probe;
     }
   };
   // Set by SetResidual while the fused cells' loop is to subtract the
