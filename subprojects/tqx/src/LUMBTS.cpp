@@ -146,15 +146,25 @@ namespace {
 
 // Whether the `count` entries at a all vanish (either zero): their bits
 // without the sign ORed together, without a test per entry (a NaN has
-// bits there and does not vanish, as in vanishingBlock).
+// bits there and does not vanish, as in vanishingBlock). The bits are
+// ORed two entries to a register and the signs shifted out once at the
+// end ((x | y) << 1 = (x << 1) | (y << 1)).
 inline bool allZero(const double* a, unsigned long count) {
-  std::uint64_t bits = 0;
-  for (unsigned long i = 0; i < count; ++i) {
+  using Bits = std::uint64_t __attribute__((vector_size(2 * sizeof(std::uint64_t))));
+  Bits pairs = {0, 0};
+  unsigned long i = 0;
+  for (; i + 2 <= count; i += 2) {
+    Bits b;
+    std::memcpy(&b, a + i, sizeof b);
+    pairs |= b;
+  }
+  std::uint64_t bits = pairs[0] | pairs[1];
+  if (i < count) {
     std::uint64_t b;
     std::memcpy(&b, a + i, sizeof b);
-    bits |= b << 1;
+    bits |= b;
   }
-  return bits == 0;
+  return (bits << 1) == 0;
 }
 
 }  // namespace
