@@ -358,13 +358,19 @@ void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigne
   }
   const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
   double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS];
+  const auto rhsTerms = [&terms](double* here, double* next, const double* g, const double* f) {
+    terms.rhs(g, f, here, next);
+  };
+  // As in jacobianCells (cellsWriteFresh).
+  const bool fresh = cellsWriteFresh && first == 1 && last == nCells - 1;
   for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, PhysicsTQX::Evaluation::oldLevel, uOld.data(), uOld.data(), p, v.data(),
                                  x.data(), t, k0, count, G, F, nullptr, nullptr);
-    carriedRows(count, G, F, row(r, k0), [&terms](double* here, double* next, const double* g, const double* f) {
-      terms.rhs(g, f, here, next);
-    });
+    if (fresh)
+      carriedRows<true>(count, G, F, row(r, k0), rhsTerms);
+    else
+      carriedRows(count, G, F, row(r, k0), rhsTerms);
   }
 }
 
@@ -510,11 +516,17 @@ void Discretization::zeroJacobianCorners() {
   std::fill(solver->E2, solver->E2 + nm, 0.0);
 }
 
+// The right-hand side likewise: the end cells' terms add to rows 0 and 1
+// before the cells' loop, to rows N - 1 and 0 after it, and the loop
+// writes rows 2 .. N - 1 as if they held zeros.
 void Discretization::SetRHS(const double& t) {
   faceDifferences();
-  std::fill(rhs.begin(), rhs.end(), 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  std::fill(rhs.begin(), fresh ? rhs.begin() + 2 * n : rhs.end(), 0.0);
   rhsEnds(holders[0], t, true);
+  cellsWriteFresh = fresh;
   rhsCells(holders[0], 1, nCells - 1, t);
+  cellsWriteFresh = false;
   rhsEnds(holders[0], t, false);
   SetBC_RHS(t);
 }

@@ -199,9 +199,9 @@ protected:
   // Whether the fused loop of blocks of two of this class's own assembly
   // takes the cells' rows and blocks.
   bool fusedCellsOfTwo() const;
-  // Set by SetJacAndLHS and SetLHS while the fused cells' loop of blocks of
-  // two over cells 1 .. N - 2 is to write rows 2 .. N - 1 and the blocks
-  // D_k, L_k of its cells as if they held zeros, which they are not
+  // Set by SetJacAndLHS, SetLHS and SetRHS while the fused cells' loop of
+  // blocks of two over cells 1 .. N - 2 is to write rows 2 .. N - 1 and the
+  // blocks D_k, L_k of its cells as if they held zeros, which they are not
   // cleared to.
   bool cellsWriteFresh = false;
 
