@@ -120,6 +120,7 @@ void Discretization::replaceBoundaryConditions(std::vector<Bdry*> newBdrys) {
   bdrys = std::move(newBdrys);
   const int type = typeOf(bdrys, 0);
   if (type != solverType) {
+    upperBlocksCleared = nullptr;
     solver = makeSolver(type, n, nEq, nCells,
                         "Please make sure to use the correct BCtype for your discretized PDE. Please have a look to "
                         "the class Bdry");
@@ -202,7 +203,15 @@ void Discretization::timeStepSet(double dt) {
   if (dt != factoredDt) factored = false;
 }
 
-int Discretization::Solve_PDE() { return solvedWith(solver->Solve()); }
+int Discretization::Solve_PDE() {
+  const int status = solvedWith(solver->Solve());
+  noteCorrectionNorm(status);
+  return status;
+}
+
+void Discretization::noteCorrectionNorm(int status) {
+  correctionNormKnown = status == 1 && typeid(*solver) == typeid(NUBTS) && solver->solutionNorm(correctionNorm);
+}
 
 int Discretization::solvedWith(int status) {
   factored = status == 1 && solverKeepsFactors();
@@ -212,7 +221,11 @@ int Discretization::solvedWith(int status) {
 
 bool Discretization::solverKeepsFactors() const { return solver->keepsFactors(); }
 
-int Discretization::Resolve_PDE() { return solver->Resolve(); }
+int Discretization::Resolve_PDE() {
+  const int status = solver->Resolve();
+  noteCorrectionNorm(status);
+  return status;
+}
 
 // --------------------------------------------------------------- assembly
 
@@ -281,14 +294,17 @@ struct UpwindCells {
   }
   // Each entry of the diagonal block read and written once, both of its
   // additions in a register (the operations of the two loops of the
-  // terms' calls, in their order for every entry).
+  // terms' calls, in their order for every entry). With `Fresh` both
+  // blocks are taken to hold zeros, which they are not cleared to: the
+  // same operations on the zeros, without reading them.
+  template <bool Fresh = false>
   void jacobian(const double* DG, const double* DF, double* jHere, double* jLowNext) const {
     const unsigned long blocks = size * size;
     for (unsigned long m = 0; m < blocks; ++m) {
-      const double accumulated = jHere[m] + lambda * DG[m];
+      const double accumulated = (Fresh ? 0.0 : jHere[m]) + lambda * DG[m];
       const double flux = alpha * DF[m];
       jHere[m] = accumulated + flux;
-      jLowNext[m] -= flux;
+      jLowNext[m] = (Fresh ? 0.0 : jLowNext[m]) - flux;
     }
   }
 };
@@ -304,15 +320,17 @@ constexpr unsigned long BATCH_CELLS = 64;
 // of store-to-load latencies through the batch). Each entry sees the same
 // operations in the same order, to the same bits. `add`(here, next, G, F)
 // adds cell j's parts to the entries of its own row (here) and of the next
-// (next), both in registers.
-template <class Add>
+// (next), both in registers. With `Fresh` the rows after the first are
+// taken to hold zeros, which they are not cleared to (the same operations
+// on the zeros, without reading them).
+template <bool Fresh = false, class Add>
 void carriedRows(unsigned long count, const double* G, const double* F, double* rows, Add&& add) {
   double carried[2] = {rows[0], rows[1]};
   for (unsigned long j = 0; j < count; ++j) {
     double* next = rows + 2 * (j + 1);
     double here[2] = {carried[0], carried[1]};
-    carried[0] = next[0];
-    carried[1] = next[1];
+    carried[0] = Fresh ? 0.0 : next[0];
+    carried[1] = Fresh ? 0.0 : next[1];
     add(here, carried, G + 2 * j, F + 2 * j);
     rows[2 * j] = here[0];
     rows[2 * j + 1] = here[1];
@@ -340,13 +358,19 @@ void Discretization::rhsCells(PhysicsDataHolder& h, unsigned long first, unsigne
   }
   const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
   double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS];
+  const auto rhsTerms = [&terms](double* here, double* next, const double* g, const double* f) {
+    terms.rhs(g, f, here, next);
+  };
+  // As in jacobianCells (cellsWriteFresh).
+  const bool fresh = cellsWriteFresh && first == 1 && last == nCells - 1;
   for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, PhysicsTQX::Evaluation::oldLevel, uOld.data(), uOld.data(), p, v.data(),
                                  x.data(), t, k0, count, G, F, nullptr, nullptr);
-    carriedRows(count, G, F, row(r, k0), [&terms](double* here, double* next, const double* g, const double* f) {
-      terms.rhs(g, f, here, next);
-    });
+    if (fresh)
+      carriedRows<true>(count, G, F, row(r, k0), rhsTerms);
+    else
+      carriedRows(count, G, F, row(r, k0), rhsTerms);
   }
 }
 
@@ -372,13 +396,23 @@ void Discretization::jacobianCells(PhysicsDataHolder& h, unsigned long first, un
   const UpwindCells<std::integral_constant<unsigned long, 2>> terms{{}, general.lambda, general.alpha, general.beta};
   const PhysicsTQX::Evaluation e = withJacobian ? PhysicsTQX::Evaluation::jet : PhysicsTQX::Evaluation::values;
   double G[2 * BATCH_CELLS], F[2 * BATCH_CELLS], DG[4 * BATCH_CELLS], DF[4 * BATCH_CELLS];
+  const auto lhsTerms = [&terms](double* here, double* next, const double* g, const double* f) {
+    terms.lhs(g, f, here, next);
+  };
+  // The rows after `first` and the blocks of these cells hold zeros where
+  // they were not cleared (cellsWriteFresh): only the first batch's first
+  // row is read.
+  const bool fresh = cellsWriteFresh && first == 1 && last == nCells - 1;
   for (unsigned long k0 = first; k0 < last; k0 += BATCH_CELLS) {
     const unsigned long count = std::min(BATCH_CELLS, last - k0);
     physics->accumulationAndFlux(h, e, u.data(), uOld.data(), p, v.data(), x.data(), t2, k0, count, G, F, DG, DF);
-    carriedRows(count, G, F, row(lhs, k0), [&terms](double* here, double* next, const double* g, const double* f) {
-      terms.lhs(g, f, here, next);
-    });
-    if (withJacobian)
+    if (fresh)
+      carriedRows<true>(count, G, F, row(lhs, k0), lhsTerms);
+    else
+      carriedRows(count, G, F, row(lhs, k0), lhsTerms);
+    if (withJacobian && fresh)
+      for (unsigned long j = 0; j < count; ++j) terms.jacobian<true>(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
+    else if (withJacobian)
       for (unsigned long j = 0; j < count; ++j) terms.jacobian(DG + 4 * j, DF + 4 * j, Dk(k0 + j), Lk(k0 + j));
     // Rows k0 .. k0 + count - 1 are finished (the next row may still gain
     // from the next batch, rows nCells - 2 and later from the last cell and
@@ -457,47 +491,100 @@ void Discretization::jacobianEnds(PhysicsDataHolder& h, const double& t2, bool f
   std::fill(scratch.begin(), scratch.end(), 0.0);
 }
 
+void Discretization::clearUpperBlocks() {
+  double* U = solver->U;
+  const unsigned long blocks = nCells - 1;
+  // The fused terms (an accumulation and an upwind flux) add nothing to the
+  // upper blocks; of the rest, the end cells' terms add to U_0 and U_{N-2}
+  // alone and the boundary conditions write U_0 alone, and the plain block
+  // solver only reads them. Once cleared, the upper blocks of this solver
+  // stay zero but for those two, which are cleared alone.
+  const bool othersVanish = fusedAccumulation && typeid(*this) == typeid(Discretization) &&
+                            typeid(*solver) == typeid(NUBTS) && upperBlocksCleared == solver.get();
+  if (othersVanish) {
+    std::fill(U, U + nm, 0.0);
+    std::fill(U + (blocks - 1) * nm, U + blocks * nm, 0.0);
+    return;
+  }
+  std::fill(U, U + nm * blocks, 0.0);
+  // Other terms may write any upper block after this.
+  upperBlocksCleared = fusedAccumulation ? solver.get() : nullptr;
+}
+
 void Discretization::zeroJacobianCorners() {
   std::fill(solver->E1, solver->E1 + nm, 0.0);
   std::fill(solver->E2, solver->E2 + nm, 0.0);
 }
 
+// The right-hand side likewise: the end cells' terms add to rows 0 and 1
+// before the cells' loop, to rows N - 1 and 0 after it, and the loop
+// writes rows 2 .. N - 1 as if they held zeros.
 void Discretization::SetRHS(const double& t) {
   faceDifferences();
-  std::fill(rhs.begin(), rhs.end(), 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  std::fill(rhs.begin(), fresh ? rhs.begin() + 2 * n : rhs.end(), 0.0);
   rhsEnds(holders[0], t, true);
+  cellsWriteFresh = fresh;
   rhsCells(holders[0], 1, nCells - 1, t);
+  cellsWriteFresh = false;
   rhsEnds(holders[0], t, false);
   SetBC_RHS(t);
 }
 
+bool Discretization::fusedCellsOfTwo() const {
+  return fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);
+}
+
+// With the fused terms of blocks of two, the end cells' terms (before the
+// cells' loop: rows 0 and 1, D_0 and L_0; after it: row N - 1 and D_{N-1},
+// which the loop leaves alone) and the boundary conditions (rows 0 and
+// N - 1, D_0, D_{N-1}, L_{N-2}, after the loop) add to what is there, and
+// the cells' loop writes rows 2 .. N - 1, D_k and L_k for k = 1 .. N - 2
+// as if they held zeros (cellsWriteFresh): only the blocks and rows that
+// the end cells' terms meet first are cleared.
 void Discretization::SetJacAndLHS(const double& t, const double& t2) {
   factored = false;
+  correctionNormKnown = false;
   faceDifferences();
-  std::fill(lhs, lhs + n * nCells, 0.0);
-  std::fill(solver->D, solver->D + nn * nCells, 0.0);
-  std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
-  std::fill(solver->U, solver->U + nm * (nCells - 1), 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  if (fresh) {
+    std::fill(lhs, lhs + 2 * n, 0.0);
+    std::fill(solver->D, solver->D + nn, 0.0);
+    std::fill(solver->D + nn * (nCells - 1), solver->D + nn * nCells, 0.0);
+    std::fill(solver->L, solver->L + nm, 0.0);
+  } else {
+    std::fill(lhs, lhs + n * nCells, 0.0);
+    std::fill(solver->D, solver->D + nn * nCells, 0.0);
+    std::fill(solver->L, solver->L + nm * (nCells - 1), 0.0);
+  }
+  clearUpperBlocks();
   zeroJacobianCorners();
   jacobianEnds(holders[0], t2, true);
+  cellsWriteFresh = fresh;
   jacobianCells(holders[0], 1, nCells - 1, t2);
+  cellsWriteFresh = false;
   jacobianEnds(holders[0], t2, false);
   SetBC_JacAndLHS(t, t2);
 }
 
 void Discretization::SetLHS(const double& t, const double& t2) {
+  correctionNormKnown = false;
   faceDifferences();
-  std::fill(lhs, lhs + n * nCells, 0.0);
+  const bool fresh = fusedCellsOfTwo();
+  std::fill(lhs, lhs + (fresh ? 2 * n : n * nCells), 0.0);
   jacobianEnds(holders[0], t2, true, false);
+  cellsWriteFresh = fresh;
   jacobianCells(holders[0], 1, nCells - 1, t2, false);
+  cellsWriteFresh = false;
   jacobianEnds(holders[0], t2, false, false);
   SetBC_LHS(t, t2);
 }
 
 double Discretization::SetResidual(const double& t, const double& t2, bool withJacobian) {
+  correctionNormKnown = false;
   ResidualNorm norm;
   // Only this class's own assembly: a derived one assembles in its own way.
-  const bool inCells = fusedAccumulation && n == 2 && nCells > 3 && typeid(*this) == typeid(Discretization);
+  const bool inCells = fusedCellsOfTwo();
   if (inCells) residualInCells = &norm;
   if (withJacobian)
     SetJacAndLHS(t, t2);

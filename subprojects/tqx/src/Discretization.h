@@ -61,6 +61,14 @@ public:
   // Solves J c = lhs with the factors that the last successful Solve_PDE
   // left (simplified Newton): 1 success. Only when hasFactors().
   virtual int Resolve_PDE();
+  // Whether the last Solve_PDE or Resolve_PDE of this class took the
+  // largest absolute entry of the correction it left in lhs (NaN when an
+  // entry is), as Newton's infinite norm takes it, in the solver's sweeps:
+  // then that norm goes to `norm`. An assembly into lhs forgets it.
+  bool knownCorrectionNorm(double& norm) const {
+    if (correctionNormKnown) norm = correctionNorm;
+    return correctionNormKnown;
+  }
   // Whether the blocks hold the factors of a Jacobian for the current time
   // step, terms and boundary conditions that Resolve_PDE can use: set by a
   // successful Solve_PDE of a solver that keeps its factors, cleared by
@@ -125,6 +133,9 @@ protected:
   void timeStepSet(double dt);
   // Notes the status of a factorisation and solve; returns it.
   int solvedWith(int status);
+  // After a solve of this class with `status`: the correction's norm where
+  // the solver took it (only the plain NUBTS, whose solution is its sweeps').
+  void noteCorrectionNorm(int status);
   // Called after the main solver was rebuilt (the parallel variant follows it).
   virtual void solverRebuilt() {}
 
@@ -147,6 +158,11 @@ protected:
   void rhsEnds(PhysicsDataHolder& h, const double& t, bool first);
   void jacobianEnds(PhysicsDataHolder& h, const double& t2, bool first, bool withJacobian = true);
   void zeroJacobianCorners();
+  // The upper blocks of the Jacobian set to zero, those known to be zero
+  // left alone (see the source).
+  void clearUpperBlocks();
+  // The solver whose upper blocks clearUpperBlocks cleared whole.
+  const NUBTS* upperBlocksCleared = nullptr;
 
   // The running infinite norm of entries lhs_i - rhs_i written into lhs:
   // the largest absolute value, NaN once an entry was NaN.
@@ -156,28 +172,38 @@ protected:
     // Kept in local variables through the loop (the entries written might
     // alias the members otherwise), two running maxima that the processor
     // overlaps; the maximum does not depend on the order of the entries.
+    // A NaN fails every comparison, so it is looked for apart: the sum of
+    // the absolute values is NaN exactly when one of them is (a sum of
+    // numbers not below zero, infinities included, is no NaN).
     void subtract(double* l, const double* r, unsigned long count) {
-      double a = largest, b = 0.0;
-      bool anyNan = nan;
+      double a = largest, b = 0.0, probe = 0.0;
       unsigned long i = 0;
       for (; i + 2 <= count; i += 2) {
         const double v = std::fabs(l[i] -= r[i]), w = std::fabs(l[i + 1] -= r[i + 1]);
-        anyNan |= (v != v) | (w != w);
+        probe += v + w;
         a = v > a ? v : a;
         b = w > b ? w : b;
       }
       if (i < count) {
         const double v = std::fabs(l[i] -= r[i]);
-        anyNan |= v != v;
+        probe += v;
         a = v > a ? v : a;
       }
       largest = b > a ? b : a;
-      nan = anyNan;
+      nan |= probe != probe;
     }
   };
   // Set by SetResidual while the fused cells' loop is to subtract the
   // right-hand side from the rows it finishes (1 .. nCells - 3).
   ResidualNorm* residualInCells = nullptr;
+  // Whether the fused loop of blocks of two of this class's own assembly
+  // takes the cells' rows and blocks.
+  bool fusedCellsOfTwo() const;
+  // Set by SetJacAndLHS, SetLHS and SetRHS while the fused cells' loop of
+  // blocks of two over cells 1 .. N - 2 is to write rows 2 .. N - 1 and the
+  // blocks D_k, L_k of its cells as if they held zeros, which they are not
+  // cleared to.
+  bool cellsWriteFresh = false;
 
   unsigned long n, nn, nm;
   // The terms of the simulation's scheme, an accumulation and an upwind
@@ -204,6 +230,8 @@ protected:
   VelocityOperation velocityOperation = nullptr;
   std::vector<double> jacobianSink;  // three blocks: the conditions' J0, J1, J2 in SetLHS
   bool factored = false;
+  double correctionNorm = 0.0;  // knownCorrectionNorm
+  bool correctionNormKnown = false;
   double factoredDt = 0.0;  // the time step of the factored Jacobian
   double currentDt = 0.0;   // the last DT
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -34,6 +35,26 @@ void addMatrixMatrix(Size n, double* C, const double* A, const double* B, double
       for (unsigned long j = 0; j < n; ++j) C[i * n + j] += a * B[k * n + j];
     }
 }
+
+// The running largest absolute entry of the blocks of two of a solution:
+// NaN once an entry was NaN, as Newton::InfiniteNorm takes it; two running
+// maxima, one per entry of a block. The maximum does not depend on the
+// order of the blocks. A NaN fails every comparison, so it is looked for
+// apart: the sum of the absolute values is NaN exactly when one of them is
+// (a sum of numbers not below zero, infinities included, is no NaN).
+struct SolutionNorm {
+  double first = 0.0, second = 0.0, probe = 0.0;
+  void take(const double* block) {
+    const double v = std::fabs(block[0]), w = std::fabs(block[1]);
+    probe += v + w;
+    first = v > first ? v : first;
+    second = w > second ? w : second;
+  }
+  double value() const {
+    if (probe != probe) return std::numeric_limits<double>::quiet_NaN();
+    return std::max(first, second);
+  }
+};
 
 template <class Size>
 void addMatrixVector(Size n, double* y, const double* A, const double* v, double s) {
@@ -125,15 +146,25 @@ namespace {
 
 // Whether the `count` entries at a all vanish (either zero): their bits
 // without the sign ORed together, without a test per entry (a NaN has
-// bits there and does not vanish, as in vanishingBlock).
+// bits there and does not vanish, as in vanishingBlock). The bits are
+// ORed two entries to a register and the signs shifted out once at the
+// end ((x | y) << 1 = (x << 1) | (y << 1)).
 inline bool allZero(const double* a, unsigned long count) {
-  std::uint64_t bits = 0;
-  for (unsigned long i = 0; i < count; ++i) {
+  using Bits = std::uint64_t __attribute__((vector_size(2 * sizeof(std::uint64_t))));
+  Bits pairs = {0, 0};
+  unsigned long i = 0;
+  for (; i + 2 <= count; i += 2) {
+    Bits b;
+    std::memcpy(&b, a + i, sizeof b);
+    pairs |= b;
+  }
+  std::uint64_t bits = pairs[0] | pairs[1];
+  if (i < count) {
     std::uint64_t b;
     std::memcpy(&b, a + i, sizeof b);
-    bits |= b << 1;
+    bits |= b;
   }
-  return bits == 0;
+  return (bits << 1) == 0;
 }
 
 }  // namespace
@@ -234,6 +265,7 @@ void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned
 }
 
 void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
+  solutionNormKnown = false;
   if (N == 0) return;
   if (n != 2) {
     BlockForwardSubstitution(L, b, 0);
@@ -249,31 +281,49 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   // pass over the vector for the bidiagonal matrices of upwind schemes.
   // The forward sweep carries block k of the intermediate solution in
   // registers from the step that computes it to the one that reads it (the
-  // chain of the sweep, without a store and a load per block).
+  // chain of the sweep, without a store and a load per block), and its
+  // product takes the shorter chain of subtractProductInChain.
+  //
+  // The largest absolute entry of the solution is taken as each block is
+  // finished (solutionNorm), instead of in another pass over the vector.
   const double* inverse = inversePivotsOfTwo.data();
   const unsigned long* perm = pivots.data();
   const unsigned long firstFinished = lastUpper == N ? 0 : lastUpper + 1;
+  SolutionNorm norm;
   double carried[2] = {b[0], b[1]};
   for (unsigned long k = 0; k + 1 < N; ++k) {
     double* next = b + (k + 1) * 2;
     double here[2] = {carried[0], carried[1]};
     carried[0] = next[0];
     carried[1] = next[1];
-    LUOfTwo::subtractProduct(carried, L + k * 4, here);
-    if (k >= firstFinished) LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
+    LUOfTwo::subtractProductInChain(carried, L + k * 4, here);
+    if (k >= firstFinished) {
+      LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, here, perm + 2 * k);
+      norm.take(here);
+    }
     b[2 * k] = here[0];
     b[2 * k + 1] = here[1];
   }
   b[2 * (N - 1)] = carried[0];
   b[2 * (N - 1) + 1] = carried[1];
   LUOfTwo::solveFactored(D + (N - 1) * 4, inverse + 2 * (N - 1), b + (N - 1) * 2, perm + 2 * (N - 1));
+  norm.take(b + (N - 1) * 2);
   for (unsigned long k = std::min(firstFinished, N - 1); k-- > 0;) {
     if (!vanishingBlock(U + k * 4, 4)) LUOfTwo::subtractProduct(b + k * 2, U + k * 4, b + (k + 1) * 2);
     LUOfTwo::solveFactored(D + k * 4, inverse + 2 * k, b + k * 2, perm + 2 * k);
+    norm.take(b + k * 2);
   }
+  lastSolutionNorm = norm.value();
+  solutionNormKnown = true;
+}
+
+bool LUMBTS::solutionNorm(double& norm) const {
+  if (solutionNormKnown) norm = lastSolutionNorm;
+  return solutionNormKnown;
 }
 
 int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
+  solutionNormKnown = false;
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;
   // Blocks of two: the substitutions written out (Resolve), the same

@@ -27,6 +27,11 @@ public:
   // Both substitutions of the vector b with the factors that the last
   // decomposition left in D, L, U (and its pivots).
   void Resolve(double* D, double* L, double* U, double* b);
+  // Whether the last Solve or Resolve took the largest absolute entry of
+  // the solution it left in b (NaN when an entry is NaN), as Newton's
+  // infinite norm takes it, in its sweeps: then that norm goes to `norm`.
+  // Blocks of two only.
+  bool solutionNorm(double& norm) const;
   // Uses only the first k blocks from now on (the count may only shrink).
   void NOfBlocks(const unsigned long& k);
 
@@ -59,4 +64,7 @@ private:
   // Resolve finishes them in its forward sweep.
   std::vector<double> inversePivotsOfTwo;
   unsigned long lastUpper = 0;
+  // The solution's norm of the last Solve or Resolve (solutionNorm).
+  double lastSolutionNorm = 0.0;
+  bool solutionNormKnown = false;
 };

@@ -5,6 +5,8 @@
 // the results are the same to the last bit.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -204,6 +206,30 @@ inline void subtractProduct(double* y, const double* A, const double* v) {
   sum += A[2] * v[0];
   sum += A[3] * v[1];
   y[1] += -1.0 * sum;
+}
+
+// subtractProduct with a shorter chain from v to y, for a forward sweep
+// whose blocks each depend on the one before: y_i - (p + q) for the
+// products p = A_i0 v_0, q = A_i1 v_1 instead of y_i + -1 ((0 + p) + q).
+// 0 + p is p but for p = -0 (it is +0), so the two sums differ only when
+// p = q = -0 (+0 against -0), and y_i minus either only when y_i is -0
+// itself: that entry takes the longer way, which a test of y_i's bits
+// chooses before v is known. The same bits as subtractProduct.
+inline void subtractProductInChain(double* y, const double* A, const double* v) {
+  constexpr std::uint64_t negativeZero = std::uint64_t{1} << 63;
+  for (unsigned long i = 0; i < 2; ++i) {
+    std::uint64_t bits;
+    std::memcpy(&bits, y + i, sizeof bits);
+    const double p = A[2 * i] * v[0], q = A[2 * i + 1] * v[1];
+    if (__builtin_expect(bits == negativeZero, 0)) {
+      double sum = 0.0;
+      sum += p;
+      sum += q;
+      y[i] += -1.0 * sum;
+    } else {
+      y[i] -= p + q;
+    }
+  }
 }
 
 // C += s A B, as LUMBTS's product of two blocks.

@@ -31,6 +31,11 @@ public:
   // the last successful Solve left in D, L and U (which must not have been
   // changed since): 1. Only where keepsFactors().
   int Resolve();
+  // Whether the last Solve of this class (not of a derived one) or Resolve
+  // took the largest absolute entry of the solution in x (NaN when an entry
+  // is) in its sweeps, as Newton's infinite norm takes it: then that norm
+  // goes to `norm`.
+  bool solutionNorm(double& norm) const { return uniform && uniform->solutionNorm(norm); }
   // Whether Resolve may follow Solve: true for this solver, false for the
   // ones with corner blocks, whose Solve keeps no reusable factors.
   virtual bool keepsFactors() const { return true; }

@@ -22,25 +22,27 @@ namespace {
 // written out as four variables so that they stay in registers. A NaN
 // fails every comparison, so it is looked for apart; it makes the norm NaN
 // wherever it stands. The maximum does not depend on the order in which
-// the values come.
+// the values come. The NaN test is a sum of the absolute values, NaN
+// exactly when one of them is (a sum of numbers not below zero,
+// infinities included, is no NaN), one addition per four values.
 template <class Value>
 double infiniteNormOf(unsigned long m, Value&& value) {
-  double lane0 = 0.0, lane1 = 0.0, lane2 = 0.0, lane3 = 0.0;
-  bool nan = false;
-  const auto take = [&nan](double& lane, double x) {
+  double lane0 = 0.0, lane1 = 0.0, lane2 = 0.0, lane3 = 0.0, probe = 0.0;
+  const auto take = [](double& lane, double x) {
     const double v = std::fabs(x);
-    nan |= v != v;
     lane = v > lane ? v : lane;
+    return v;
   };
   unsigned long i = 0;
   for (; i + 4 <= m; i += 4) {
-    take(lane0, value(i));
-    take(lane1, value(i + 1));
-    take(lane2, value(i + 2));
-    take(lane3, value(i + 3));
+    const double v0 = take(lane0, value(i));
+    const double v1 = take(lane1, value(i + 1));
+    const double v2 = take(lane2, value(i + 2));
+    const double v3 = take(lane3, value(i + 3));
+    probe += (v0 + v1) + (v2 + v3);
   }
-  for (; i < m; ++i) take(lane0, value(i));
-  if (nan) return std::numeric_limits<double>::quiet_NaN();
+  for (; i < m; ++i) probe += take(lane0, value(i));
+  if (probe != probe) return std::numeric_limits<double>::quiet_NaN();
   return std::max(std::max(lane0, lane1), std::max(lane2, lane3));
 }
 
@@ -156,7 +158,9 @@ int Newton::iterate(double dt, double t, double tol1, double tol2, bool fromPred
         return 0;
       }
       correction = d.lhs;
-      const double c = InfiniteNorm(correction, size);
+      // The norm as the solve took it, where it did.
+      double c;
+      if (!d.knownCorrectionNorm(c)) c = InfiniteNorm(correction, size);
       if (!std::isfinite(c)) {
         if (!fromPrediction)
           std::cerr << "\tNewton Method has not converged: the correction is not finite\n";
