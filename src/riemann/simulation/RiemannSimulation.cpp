@@ -46,7 +46,7 @@ void RiemannSimulation::setDefaults() {
   // The serial discretisation by default. The parallel one ("Parallel")
   // gives the same profile, bit for bit, on every team, and each of its
   // regions sizes its team by the work it measured; but on one thread its
-  // partitioned solve makes a run cost some 1.3 times the serial one
+  // partitioned solve makes a run cost about twice the serial one
   // (bench_simulation), and at the largest mesh (10^4 cells) a pass of the
   // fused assembly or a solve of the scheme's law measures a few tenths of
   // a millisecond, below the millisecond a team needs
