@@ -29,10 +29,13 @@ ShockSpeedTable::ShockSpeedTable(ConsLaw<2> const& law, Scales<2> const& scales,
   double* const U = room.data();
   double* const G = U + 2 * count;
   double* const F = G + 2 * count;
+  samples_.resize(count);
   double* u = U;
+  Sample* sample = samples_.data();
   for (auto const& line : polylines) {
     if (line.size() <= 1) continue;
     for (ConsPoint<2> const& p : line) {
+      (sample++)->U = p.coords_;
       *u++ = p.coords_[0];
       *u++ = p.coords_[1];
     }
@@ -41,13 +44,11 @@ ShockSpeedTable::ShockSpeedTable(ConsLaw<2> const& law, Scales<2> const& scales,
   law.evaluateStates(count, U, 0, G, F, nullptr, nullptr);
   DVec G0, F0;
   accumulationAndFlux(law, refState_, G0, F0);
-  samples_.reserve(count);
   for (std::size_t k = 0; k < count; ++k) {
-    Sample s{VecMat::makeVector(U[2 * k], U[2 * k + 1]), 0.0, 0.0, false};
+    Sample& s = samples_[k];
     ShockExpression<2>::get(G0, VecMat::makeVector(G[2 * k], G[2 * k + 1]), F0,
                             VecMat::makeVector(F[2 * k], F[2 * k + 1]), s.n, s.d);
     s.nearRef = scales.weightedNorm(s.U - refState_) < minDistance;
-    samples_.push_back(s);
   }
 }
 

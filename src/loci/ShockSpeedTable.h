@@ -33,9 +33,9 @@ public:
 
 private:
   struct Sample {
-    DVec U;
-    double n, d;
-    bool nearRef;
+    DVec U{0.0};
+    double n = 0.0, d = 0.0;
+    bool nearRef = false;
   };
   DVec refState_;
   std::vector<Sample> samples_;
