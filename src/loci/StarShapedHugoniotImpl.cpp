@@ -68,8 +68,8 @@ inline void warnIfPole(double D, double theta) {
 }
 
 // The calling thread's reserve of list nodes (StarShapedHugoniotImpl::
-// recycle), and its bound: about the points of the few loci that the
-// equilibria keep.
+// recycle), and its bound: about the points of a few loci (the equilibria
+// hand back the points of each locus once they have its table).
 constexpr std::size_t NODE_RESERVE_LIMIT = 1 << 15;
 std::list<ConsPoint<2>>& nodeReserve() {
   thread_local std::list<ConsPoint<2>> reserve;
