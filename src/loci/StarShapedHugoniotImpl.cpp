@@ -68,8 +68,8 @@ inline void warnIfPole(double D, double theta) {
 }
 
 // The calling thread's reserve of list nodes (StarShapedHugoniotImpl::
-// recycle), and its bound: about the points of the few loci that the
-// equilibria keep.
+// recycle), and its bound: about the points of a few loci (the equilibria
+// hand back the points of each locus once they have its table).
 constexpr std::size_t NODE_RESERVE_LIMIT = 1 << 15;
 std::list<ConsPoint<2>>& nodeReserve() {
   thread_local std::list<ConsPoint<2>> reserve;
@@ -258,10 +258,13 @@ void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double
       D = d_ * s * s * s + e_ * s * s * c + f_ * s * c * c + g_ * c * c * c;
   }
   warnIfPole(D, theta);
-  if (withDerivatives) {
-    dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
-    dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
-  }
+  if (withDerivatives) derivatives(s, c, dN, dD);
+}
+
+[[gnu::always_inline]] inline void StarShapedHugoniotImpl::derivatives(double s, double c, double& dN,
+                                                                       double& dD) const {
+  dN = 2 * (a_ - c_) * s * c + b_ * (c * c - s * s);
+  dD = s * s * (3 * d_ * c - e_ * s - 2 * f_ * c) + c * c * (2 * e_ * s + f_ * c - 3 * g_ * s);
 }
 
 [[gnu::always_inline]] inline StarShapedHugoniotImpl::Sample StarShapedHugoniotImpl::sampleAt(double theta) const {
@@ -269,9 +272,9 @@ void StarShapedHugoniotImpl::formulae(double theta, double& N, double& D, double
   Sample out;
   out.s = std::sin(theta);
   out.c = std::cos(theta);
-  double N, dN, dD;
-  formulae(out.s, out.c, theta, N, out.D, dN, dD, false);
-  out.P = refState_ + (N / out.D) * VecMat::makeVector(out.c, out.s);
+  double dN, dD;
+  formulae(out.s, out.c, theta, out.N, out.D, dN, dD, false);
+  out.P = refState_ + (out.N / out.D) * VecMat::makeVector(out.c, out.s);
   return out;
 }
 
@@ -310,14 +313,17 @@ double StarShapedHugoniotImpl::deltaTheta(double theta) const {
   return deltaTheta(theta, sampleAt(theta), end);
 }
 
-// The sine and cosine of theta are the sample's; a halved step ends where
+// The sine and cosine of theta and N and D there are the sample's; a halved step ends where
 // the midpoint of the step before it lay (theta + step / 2 is exactly that
 // angle), so the midpoint's sample becomes the end's and only the new
 // midpoint is evaluated. Each evaluation at an angle that the direct
 // evaluation would repeat still writes its warning of a pole.
 double StarShapedHugoniotImpl::deltaTheta(double theta, Sample const& at, std::optional<Sample>& end) const {
-  double N, D, dN, dD;
-  formulae(at.s, at.c, theta, N, D, dN, dD, true);
+  // N and D at theta are the sample's (the formulae at its sine and cosine).
+  double const N = at.N, D = at.D;
+  warnIfPole(D, theta);
+  double dN, dD;
+  derivatives(at.s, at.c, dN, dD);
   double const q = dN - (N / D) * dD;
   double const g = std::min(1.0, std::abs(D) / std::sqrt(N * N + q * q));
   double step = h_ * g;

@@ -83,11 +83,13 @@ private:
   // formulae with the sine s and cosine c of theta given.
   void formulae(double s, double c, double theta, double& N, double& D, double& dN, double& dD,
                 bool withDerivatives) const;
+  // The derivatives of N and D along the angle at its sine s and cosine c.
+  void derivatives(double s, double c, double& dN, double& dD) const;
   // A point of the locus with the sine and cosine of its angle and the
-  // denominator D there, so that a step from it evaluates no trigonometric
-  // function at its angle again.
+  // numerator N and denominator D there, so that a step from it evaluates
+  // neither a trigonometric function nor N and D at its angle again.
   struct Sample {
-    double s = 0.0, c = 0.0, D = 0.0;
+    double s = 0.0, c = 0.0, N = 0.0, D = 0.0;
     DVec P{0.0};
   };
   Sample sampleAt(double theta) const;

@@ -44,14 +44,32 @@ template <class P>
 void Equilibria<2, P>::makeFrom(Polylines const& polylines) {
   ShockSearch<2, P> search(law_, scales_, polylines, refState_, speed_, forwardSense());
   search.make();
+  std::vector<DVec> found;
+  for (auto const& line : search.solutions_)
+    for (P const& p : line) found.push_back(stateOf(p));
+  makeFrom(found);
+}
+
+template <class P>
+void Equilibria<2, P>::makeFrom(ShockSpeedTable const& table) {
+  std::vector<DVec> found;
+  table.search(law_, scales_, speed_, found);
+  makeFrom(found);
+}
+
+template <class P>
+void Equilibria<2, P>::makeFrom(std::vector<DVec> const& found) {
   double const dMin = 0.5 / static_cast<double>(std::max<unsigned long>(scales_.max_n_points_, 1));
   equilibriumList_.clear();
   P reference{};
   reference.coords_ = refState_;
   equilibriumList_.push_back(reference);
-  for (auto const& line : search.solutions_)
-    for (P const& p : line)
-      if (VecMat::norm(stateOf(p) - refState_) >= dMin) equilibriumList_.push_back(p);
+  for (DVec const& U : found)
+    if (VecMat::norm(U - refState_) >= dMin) {
+      P p{};
+      p.coords_ = U;
+      equilibriumList_.push_back(p);
+    }
   if (Debug::debugging(OrbitsChannels::equilibria)) {
     std::cerr << "Equilibria<N, P>::make(): equilibriumList_ = \n";
     for (P const& p : equilibriumList_) std::cerr << p << '\n';

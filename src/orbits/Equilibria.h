@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "loci/Hugoniot.h"
+#include "loci/ShockSpeedTable.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/Scales.h"
 #include "numerics/conslaw/ClassPoint.h"
@@ -61,8 +62,12 @@ public:
 
 protected:
   // make on the given polylines instead of the selected ones (a locus of
-  // the same state made before).
+  // the same state made before), or on the table of such a locus.
   void makeFrom(Polylines const& polylines);
+  void makeFrom(ShockSpeedTable const& table);
+  // The list of the reference state and the found states (in the search's
+  // order) that lie far enough from it.
+  void makeFrom(std::vector<DVec> const& found);
 
   ConsLaw<2> const& law_;
   Scales<2> const& scales_;

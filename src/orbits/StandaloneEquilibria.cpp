@@ -1,9 +1,11 @@
 #include "orbits/StandaloneEquilibria.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 
+#include "loci/ShockSpeedTable.h"
 #include "loci/StarShapedHugoniotImpl.h"
 
 namespace {
@@ -25,35 +27,72 @@ struct LocusKey {
   }
 };
 
-// The last few loci made on this thread (see the header). The points of a
-// locus that drops out, when nothing else holds it, go to the node reserve
-// of the locus computation, which makes the next locus in them.
+// The tables of the last few loci made on this thread (see the header).
 struct RecentLoci {
   struct Entry {
     LocusKey key;
-    std::shared_ptr<Polylines> polylines;
+    std::shared_ptr<ShockSpeedTable const> table;
   };
   std::array<std::optional<Entry>, 4> entries;
   std::size_t next = 0;
 
-  std::shared_ptr<Polylines const> find(LocusKey const& key) const {
+  std::shared_ptr<ShockSpeedTable const> find(LocusKey const& key) const {
     for (auto const& e : entries)
-      if (e && e->key == key) return e->polylines;
+      if (e && e->key == key) return e->table;
     return nullptr;
   }
-  std::shared_ptr<Polylines const> add(LocusKey key, Polylines&& polylines) {
-    auto kept = std::make_shared<Polylines>(std::move(polylines));
-    if (entries[next] && entries[next]->polylines.use_count() == 1)
-      StarShapedHugoniotImpl::recycle(*entries[next]->polylines);
-    entries[next] = Entry{std::move(key), kept};
+  std::shared_ptr<ShockSpeedTable const> add(LocusKey key, std::shared_ptr<ShockSpeedTable const> table) {
+    entries[next] = Entry{std::move(key), table};
     next = (next + 1) % entries.size();
-    return kept;
+    return table;
   }
 };
 
 RecentLoci& recentLoci() {
   thread_local RecentLoci loci;
   return loci;
+}
+
+// What a list of equilibria on the model's own locus depends on besides the
+// locus: the speed and the tolerances of the shocks solved on it.
+struct ListKey {
+  LocusKey locus;
+  double speed;
+  VecMat::FixedVector<double, 2> stateScales;
+  double weakShockReltol, weakShockAbstol, zeroFluxReltol, zeroFluxAbstol;
+  bool operator==(ListKey const& o) const {
+    // Speeds of the same bits (a zero of either sign is its own speed).
+    return locus == o.locus && speed == o.speed && std::signbit(speed) == std::signbit(o.speed) && stateScales == o.stateScales &&
+           weakShockReltol == o.weakShockReltol && weakShockAbstol == o.weakShockAbstol &&
+           zeroFluxReltol == o.zeroFluxReltol && zeroFluxAbstol == o.zeroFluxAbstol;
+  }
+};
+
+// The last lists of equilibria found on this thread: the tests of a
+// composite curve ask again for the equilibria of states and speeds that
+// they asked for a hundred or so lists before. A list holds a few points.
+struct RecentLists {
+  struct Entry {
+    ListKey key;
+    std::vector<VecMat::FixedVector<double, 2>> found;
+  };
+  std::array<std::optional<Entry>, 256> entries;
+  std::size_t next = 0;
+
+  std::vector<VecMat::FixedVector<double, 2>> const* find(ListKey const& key) const {
+    for (auto const& e : entries)
+      if (e && e->key == key) return &e->found;
+    return nullptr;
+  }
+  void add(ListKey key, std::vector<VecMat::FixedVector<double, 2>> found) {
+    entries[next] = Entry{std::move(key), std::move(found)};
+    next = (next + 1) % entries.size();
+  }
+};
+
+RecentLists& recentLists() {
+  thread_local RecentLists lists;
+  return lists;
 }
 
 }  // namespace
@@ -77,13 +116,33 @@ void StandaloneEquilibria<2>::make() {
                scales_.grid(),
                scales_.cellSize_,
                scales_.max_n_points_};
-  RecentLoci& recent = recentLoci();
-  if (auto const polylines = recent.find(key)) {
-    makeFrom(*polylines);
+  ListKey listKey{key,
+                   StandaloneEquilibria_pbase<2>::speed,
+                   scales_.stateScales_,
+                   scales_.weakShockReltol_,
+                   scales_.weakShockAbstol_,
+                   scales_.zeroFluxReltol_,
+                   scales_.zeroFluxAbstol_};
+  RecentLists& lists = recentLists();
+  if (auto const* found = lists.find(listKey)) {
+    makeFrom(*found);
     return;
   }
-  selector.selectorResult.make();
-  makeFrom(*recent.add(std::move(key), std::move(selector.curves.selected())));
+  RecentLoci& recent = recentLoci();
+  std::shared_ptr<ShockSpeedTable const> table = recent.find(key);
+  if (!table) {
+    selector.selectorResult.make();
+    Polylines& polylines = selector.curves.selected();
+    table = recent.add(std::move(key), std::make_shared<ShockSpeedTable const>(
+                                           law_, scales_, polylines, StandaloneEquilibria_pbase<2>::refState));
+    // The points go to the node reserve of the locus computation, which
+    // makes the next locus in them.
+    StarShapedHugoniotImpl::recycle(polylines);
+  }
+  std::vector<VecMat::FixedVector<double, 2>> found;
+  table->search(law_, scales_, StandaloneEquilibria_pbase<2>::speed, found);
+  makeFrom(found);
+  lists.add(std::move(listKey), std::move(found));
 }
 
 std::string const& StandaloneEquilibria<2>::name() const {

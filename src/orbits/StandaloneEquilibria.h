@@ -9,12 +9,16 @@
 //
 // The locus does not depend on the speed, and the tests of one shock curve
 // ask for the equilibria of one reference state at many speeds, each on an
-// object of its own. So the polylines of the last few loci that the model's
-// own computation ("Model" mode, when the model enrolled one) made on the
-// calling thread are kept, by state, law, parameters and grid, and a make
-// for one of them searches those instead of making the locus again. In
-// that mode the polylines the wrapper's locus makes move to the kept ones:
-// the wrapper's own locus is left without them.
+// object of its own. So of the last few loci that the model's own
+// computation ("Model" mode, when the model enrolled one) made on the
+// calling thread the tables of their speed functions (ShockSpeedTable) are
+// kept, by state, law, parameters and grid, and a make for one of them
+// searches its table instead of making the locus again; and the last few
+// hundred lists found on such tables are kept with their speed and shock
+// tolerances, as the tests of a composite curve ask for some lists again.
+// In that mode the wrapper's own locus is left without its polylines: their
+// points go to the node reserve of the locus computation once the table is
+// made.
 #include <vector>
 
 #include "orbits/Equilibria.h"

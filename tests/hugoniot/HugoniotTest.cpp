@@ -23,6 +23,7 @@
 #include "loci/HugoniotImprovementJet.h"
 #include "loci/HugoniotJet.h"
 #include "loci/ShockSearch.h"
+#include "loci/ShockSpeedTable.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"
 #include "MultiPolyline.h"
@@ -897,6 +898,50 @@ TEST(ShockSearch, FindsTheStateOfTheSpeedAndKeepsNoStateBetweenSearches) {
   ShockSearch<2, ConsPoint<2>> second(law, scales, below, U0, speed, sense);
   second.make();
   EXPECT_TRUE(second.solutions_.empty());
+}
+
+// The table of a locus finds, at every speed, the states of ShockSearch on
+// the same polylines bit for bit and in its order: polylines that cross the
+// speed several times, one through U0 (its pairs near U0 skipped), one that
+// starts near U0, a polyline of one point (not searched) and one of two.
+TEST(ShockSpeedTable, FindsTheStatesOfTheShockSearchAtEverySpeed) {
+  AnalyticLaw law(0.3);
+  Grid<2> const grid = makeGrid(vec(-1, -1), vec(1, 1), 101);
+  Scales<2> scales(grid);
+  V2 const U0 = vec(0.2, 0.3);
+  auto arc = [](V2 centre, double radius, double from, double to, int n) {
+    std::list<ConsPoint<2>> l;
+    for (int i = 0; i < n; ++i) {
+      double const t = from + (to - from) * i / std::max(n - 1, 1);
+      ConsPoint<2> p;
+      p.coords_ = centre + radius * vec(std::cos(t), std::sin(t));
+      l.push_back(p);
+    }
+    return l;
+  };
+  std::list<std::list<ConsPoint<2>>> const lines{arc(vec(0.1, 0.2), 0.5, -3.0, 3.0, 200),
+                                                 arc(U0, 0.4, 0.0, 0.0, 1),
+                                                 arc(vec(0.2, 0.0), 0.3, 0.5, 2.6, 90),
+                                                 arc(U0 + vec(0.01, 0.0), 0.6, 3.1, 4.0, 40),
+                                                 arc(vec(-0.5, 0.5), 0.2, 0.0, 1.0, 2)};
+  ShockSpeedTable const table(law, scales, lines, U0);
+  std::size_t total = 0;
+  for (double speed = -1.0; speed <= 2.0; speed += 0.125) {
+    ShockSearch<2, ConsPoint<2>> search(law, scales, lines, U0, speed, Sense::Forward);
+    search.make();
+    std::vector<V2> expected;
+    for (auto const& line : search.solutions_)
+      for (ConsPoint<2> const& p : line) expected.push_back(p.coords_);
+    std::vector<V2> found;
+    table.search(law, scales, speed, found);
+    ASSERT_EQ(found.size(), expected.size()) << "speed " << speed;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i][0], expected[i][0]) << "speed " << speed;
+      EXPECT_EQ(found[i][1], expected[i][1]) << "speed " << speed;
+    }
+    total += found.size();
+  }
+  EXPECT_GT(total, 20u);
 }
 
 }  // namespace

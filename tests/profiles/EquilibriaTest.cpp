@@ -156,6 +156,39 @@ TEST(StandaloneEquilibria, ThreePhaseEquilibriaHaveTheShockSpeed) {
   }
 }
 
+// A list asked for again after lists of other states is the first one bit
+// for bit; after a change of the law's parameters the same state and speed
+// give the list of the changed law.
+TEST(StandaloneEquilibria, AListAskedForAgainIsTheFirstUnlessTheLawChanged) {
+  TamsinConsLaw law;
+  ProfileSetup s(law, 0.0, 1.0, 129, Shape::Triangular);
+  V2 const ref = v2(0.2, 0.3);
+  V2 G0, F0, G1, F1;
+  accumulationAndFlux(law, ref, G0, F0);
+  accumulationAndFlux(law, v2(0.5, 0.3), G1, F1);
+  double const s0 = ShockExpression<2>::get(G0, G1, F0, F1);
+  auto list = [&](V2 const& state, double speed) {
+    auto eq = std::dynamic_pointer_cast<StandaloneEquilibria<2>>(s.registry.factory.create("Equilibria"));
+    eq->StandaloneEquilibria_pbase<2>::refState = state;
+    eq->StandaloneEquilibria_pbase<2>::speed = speed;
+    eq->make();
+    std::vector<V2> found;
+    for (auto const& p : eq->equilibria) found.push_back(p.coords_);
+    return found;
+  };
+  std::vector<V2> const first = list(ref, s0);
+  ASSERT_GE(first.size(), 2u);
+  for (int i = 0; i < 6; ++i) list(v2(0.1 + 0.05 * i, 0.2), s0);
+  std::vector<V2> const again = list(ref, s0);
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(near(again[i], first[i], 0.0)) << i;
+  // The changed law moves the states of the speed s0 off the first ones.
+  law.fluxParams()[0] *= 1.5;
+  std::vector<V2> const changed = list(ref, s0);
+  ASSERT_GE(changed.size(), 2u);
+  EXPECT_FALSE(near(changed[1], first[1], 1e-6));
+}
+
 // Equilibria made at once on worker threads, each from the registry, from
 // a cold grid-value cache: the serial results in both modes (the same
 // equilibria after the reference state; the contour's polylines, and so the
