@@ -925,9 +925,11 @@ TEST(ShockSpeedTable, FindsTheStatesOfTheShockSearchAtEverySpeed) {
                                                  arc(U0 + vec(0.01, 0.0), 0.6, 3.1, 4.0, 40),
                                                  arc(vec(-0.5, 0.5), 0.2, 0.0, 1.0, 2)};
   ShockSpeedTable const table(law, scales, lines, U0);
+  // The search keeps a reference to its sense: it must outlive the search.
+  Sense const forward = Sense::Forward;
   std::size_t total = 0;
   for (double speed = -1.0; speed <= 2.0; speed += 0.125) {
-    ShockSearch<2, ConsPoint<2>> search(law, scales, lines, U0, speed, Sense::Forward);
+    ShockSearch<2, ConsPoint<2>> search(law, scales, lines, U0, speed, forward);
     search.make();
     std::vector<V2> expected;
     for (auto const& line : search.solutions_)
