@@ -2,17 +2,22 @@
 // The check of the folder map of README.md against the includes of src.
 //
 // The map is the table of the section "## Source folders": one row per
-// folder of src, its first column the folder's name in backquotes and its
-// last column the folders whose headers it may include (names in
-// backquotes, "—" for none). The table of the section "### Include cycles"
-// lists, one row each, the groups of folders that may include each other
-// in a circle, with the reason.
+// folder of src, from the bottom layer up, its first column the
+// folder's name in backquotes and its last column the folders whose headers
+// it may include (names in backquotes, "—" for none). The table of the
+// section "### Include cycles" lists, one row each, the groups of folders
+// that include each other in a circle, with the reason.
+//
+// The map orders the folders: a folder may include only folders of the rows
+// before its own (lower layers), and a folder of its own listed cycle. A
+// listed cycle is exactly a strongly connected group of today's includes,
+// so that neither a new member nor a mended edge goes unnoticed.
 //
 // An include of a folder's file is `#include "other/..."` with `other` a
 // folder of src. The check reports every include the map does not allow,
-// every folder of src missing from the map, and every cycle of the include
-// graph (a strongly connected group of folders) that lies in no listed
-// group.
+// every folder of src missing from the map, every allowed include of a
+// later row (an upward edge) outside a listed cycle, every cycle of the include graph that
+// is not listed, and every listed cycle that is not one.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +33,7 @@ namespace includemap {
 
 struct Map {
   std::map<std::string, std::set<std::string>> mayInclude;  // folder -> folders
+  std::map<std::string, int> layer;                         // folder -> its row, from 0 at the bottom
   std::vector<std::set<std::string>> cycles;                // listed groups
 };
 
@@ -81,6 +87,7 @@ inline Map readMap(std::string const& readme) {
     if (row.size() < 2) continue;
     std::set<std::string> const folder = quotedNames(row.front());
     if (folder.size() != 1) continue;
+    map.layer.emplace(*folder.begin(), static_cast<int>(map.layer.size()));
     map.mayInclude[*folder.begin()] = quotedNames(row.back());
   }
   for (auto const& row : tableAfter(readme, "### Include cycles"))
@@ -195,16 +202,32 @@ inline std::vector<std::string> check(std::filesystem::path const& src, Map cons
       if (allowed == map.mayInclude.end() || !allowed->second.count(to))
         for (std::string const& file : files) faults.push_back(file + ": " + from + " may not include " + to);
   }
-  for (std::set<std::string> const& group : cycles(edges, names)) {
-    bool const listed = std::any_of(map.cycles.begin(), map.cycles.end(), [&](std::set<std::string> const& l) {
-      return std::includes(l.begin(), l.end(), group.begin(), group.end());
-    });
-    if (!listed) {
-      std::string text = "unlisted include cycle among";
-      for (std::string const& f : group) text += " " + f;
-      faults.push_back(text);
+  auto const spelled = [](std::set<std::string> const& group) {
+    std::string text;
+    for (std::string const& f : group) text += " " + f;
+    return text;
+  };
+  auto const inOneCycle = [&](std::string const& a, std::string const& b) {
+    return std::any_of(map.cycles.begin(), map.cycles.end(),
+                       [&](std::set<std::string> const& l) { return l.count(a) && l.count(b); });
+  };
+  // The map itself points down: a row lists only rows above it, but for
+  // the members of its own cycle.
+  for (auto const& [f, allowed] : map.mayInclude)
+    for (std::string const& to : allowed) {
+      auto const there = map.layer.find(to);
+      if (there == map.layer.end())
+        faults.push_back("map: " + f + " may include " + to + ", which is not in the map");
+      else if (there->second >= map.layer.at(f) && !inOneCycle(f, to))
+        faults.push_back("map: " + f + " may include " + to + ", whose row does not come before its own");
     }
-  }
+  std::vector<std::set<std::string>> const found = cycles(edges, names);
+  for (std::set<std::string> const& group : found)
+    if (std::find(map.cycles.begin(), map.cycles.end(), group) == map.cycles.end())
+      faults.push_back("unlisted include cycle among" + spelled(group));
+  for (std::set<std::string> const& listed : map.cycles)
+    if (std::find(found.begin(), found.end(), listed) == found.end())
+      faults.push_back("listed include cycle among" + spelled(listed) + " is not a cycle of the includes");
   return faults;
 }
 

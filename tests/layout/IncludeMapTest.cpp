@@ -48,6 +48,8 @@ protected:
   }
 };
 
+// A planted tree of four folders: `low` at the bottom, `mid` on it, and
+// `top` and `side` above, which include each other.
 std::string const readme = R"(# A tree
 
 ## Source folders
@@ -56,59 +58,102 @@ std::string const readme = R"(# A tree
 |---|---|---|
 | `low` | the bottom | — |
 | `mid` | the middle | `low` |
-| `top` | the top | `mid`, `low` |
+| `top` | the top | `mid`, `low`, `side` |
+| `side` | beside the top | `top`, `mid` |
 
 ### Include cycles
 
 | folders | reason |
 |---|---|
-| `mid`, `top` | planted |
+| `side`, `top` | planted |
 
 ## Next
 )";
 
-TEST_F(IncludeMapCheck, FindsAForbiddenIncludeAndPassesWithoutIt) {
-  write("src/low/A.h", "#pragma once\n");
-  write("src/mid/B.h", "#pragma once\n#include \"low/A.h\"\n#include <vector>\n");
-  write("src/top/C.cpp", "#include \"mid/B.h\"\n#include \"top/C.h\"\n");
-  EXPECT_EQ(check(readme), std::vector<std::string>{});
+class PlantedTree : public IncludeMapCheck {
+protected:
+  void SetUp() override {
+    IncludeMapCheck::SetUp();
+    write("src/low/A.h", "#pragma once\n");
+    write("src/mid/B.h", "#pragma once\n#include \"low/A.h\"\n#include <vector>\n");
+    write("src/top/C.cpp", "#include \"mid/B.h\"\n#include \"top/C.h\"\n#include \"side/S.h\"\n");
+    write("src/side/S.cpp", "#include \"top/C.h\"\n");
+  }
+};
 
+TEST_F(PlantedTree, FollowsTheMap) { EXPECT_EQ(check(readme), std::vector<std::string>{}); }
+
+TEST_F(PlantedTree, FindsAForbiddenInclude) {
   // The bottom reaching up is forbidden, and closes a cycle with the middle.
   write("src/low/sub/D.cpp", "// the bottom reaches up\n  #  include \"mid/B.h\"\n");
   EXPECT_EQ(check(readme), (std::vector<std::string>{"low/sub/D.cpp:2: low may not include mid",
                                                       "unlisted include cycle among low mid"}));
 }
 
-TEST_F(IncludeMapCheck, FindsAFolderOutsideTheMapAndAMissingOne) {
-  write("src/low/A.h", "#pragma once\n");
-  write("src/mid/B.h", "#pragma once\n");
+TEST_F(PlantedTree, FindsAFolderOutsideTheMapAndAMissingOne) {
   write("src/extra/E.h", "#pragma once\n");
-  EXPECT_EQ(check(readme), (std::vector<std::string>{"folder extra is not in the map",
-                                                      "folder top of the map does not exist"}));
-}
-
-TEST_F(IncludeMapCheck, FindsAnUnlistedCycleAndAcceptsAListedOne) {
-  std::string const allowAll = R"(## Source folders
+  std::string const noSide = R"(## Source folders
 
 | folder | holds | may include |
 |---|---|---|
-| `low` | | `mid`, `top` |
-| `mid` | | `low`, `top` |
-| `top` | | `mid`, `low` |
+| `low` | the bottom | — |
+| `mid` | the middle | `low` |
+| `top` | the top | `mid`, `low`, `side` |
+| `gone` | | `low` |
 
 ### Include cycles
 
 | folders | reason |
 |---|---|
-| `mid`, `top` | planted |
+| `side`, `top` | planted |
 )";
-  write("src/low/A.h", "#pragma once\n");
-  write("src/mid/B.h", "#include \"top/C.h\"\n");
-  write("src/top/C.h", "#include \"mid/B.h\"\n");
-  EXPECT_EQ(check(allowAll), std::vector<std::string>{});
-  write("src/low/A.h", "#include \"top/C.h\"\n");
-  write("src/mid/D.h", "#include \"low/A.h\"\n");
-  EXPECT_EQ(check(allowAll), std::vector<std::string>{"unlisted include cycle among low mid top"});
+  EXPECT_EQ(check(noSide), (std::vector<std::string>{"folder extra is not in the map", "folder side is not in the map",
+                                                      "folder gone of the map does not exist",
+                                                      "side/S.cpp:1: side may not include top",
+                                                      "map: top may include side, which is not in the map"}));
+}
+
+// An upward include that the map allows is still a fault of the map: the
+// rows order the layers, and only a listed cycle may point up.
+TEST_F(PlantedTree, FindsAnUpwardEdgeThatTheMapAllows) {
+  write("src/mid/B.cpp", "#include \"top/C.h\"\n");
+  std::string upward = readme;
+  std::string const row = "| `mid` | the middle | `low` |";
+  upward.replace(upward.find(row), row.size(), "| `mid` | the middle | `low`, `top` |");
+  EXPECT_EQ(check(upward), (std::vector<std::string>{
+                               "map: mid may include top, whose row does not come before its own",
+                               "unlisted include cycle among mid side top",
+                               "listed include cycle among side top is not a cycle of the includes"}));
+}
+
+// A listed cycle is the strongly connected group itself: one that grew by a
+// member, or one that an edge no longer closes, is a fault.
+TEST_F(PlantedTree, AListedCycleMustBeOneOfTheIncludes) {
+  write("src/side/S.cpp", "#include \"mid/B.h\"\n");
+  EXPECT_EQ(check(readme),
+            std::vector<std::string>{"listed include cycle among side top is not a cycle of the includes"});
+
+  std::string const wider = R"(## Source folders
+
+| folder | holds | may include |
+|---|---|---|
+| `low` | the bottom | — |
+| `mid` | the middle | `low`, `side` |
+| `top` | the top | `mid`, `low`, `side` |
+| `side` | beside the top | `top`, `mid` |
+
+### Include cycles
+
+| folders | reason |
+|---|---|
+| `side`, `top` | planted |
+)";
+  write("src/side/S.cpp", "#include \"top/C.h\"\n#include \"mid/B.h\"\n");
+  write("src/mid/B.cpp", "#include \"side/S.h\"\n");
+  EXPECT_EQ(check(wider), (std::vector<std::string>{
+                              "map: mid may include side, whose row does not come before its own",
+                              "unlisted include cycle among mid side top",
+                              "listed include cycle among side top is not a cycle of the includes"}));
 }
 
 }  // namespace
@@ -123,8 +168,8 @@ TEST_F(IncludeMapCheck, ASubfolderOfTheMapIsAUnitOfItsOwn) {
 | folder | holds | may include |
 |---|---|---|
 | `low` | the bottom | — |
-| `low/upper` | built on the middle | `low`, `mid` |
 | `mid` | the middle | `low` |
+| `low/upper` | built on the middle | `low`, `mid` |
 
 ## Next
 )";
