@@ -5,15 +5,22 @@
 set(ZUL_LIBRARIES helia kestra doral plenar tqx ZUL brenta tamsin)
 
 # zul_library(NAME DIR <dir> [EXCLUDE <subdir>...] [LINK <targets>...] [INCLUDE <dirs>...]
-#             [PCH <host>] [NO_UNITY])
+#             [PCH <host>] [NO_UNITY] [PREFIXED])
 #
 # One shared library per deliverable. Its sources are every .cpp below DIR,
 # less the excluded sub-folders (which hold other deliverables). A library
 # whose code has not been written yet is simply not created. PCH names the
 # host whose precompiled header its units reuse (cmake/CompileTime.cmake);
 # NO_UNITY compiles every source as a unit of its own.
+#
+# PREFIXED: the code above the library includes its headers with the
+# library's name in front ("helia/Debug.h", "plenar/Scene.h"), through a
+# folder of the build tree that holds a link named after the library to
+# DIR. Its own sources, and the libraries of its folder among themselves,
+# still include its headers by their plain names.
+set(ZUL_PREFIXED_INCLUDE ${CMAKE_BINARY_DIR}/include/prefixed)
 function(zul_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "DIR;PCH" "EXCLUDE;LINK;INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;PREFIXED" "DIR;PCH" "EXCLUDE;LINK;INCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.cc")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ex}/")
@@ -23,6 +30,13 @@ function(zul_library name)
   endif()
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${ARG_DIR} ${ARG_INCLUDE})
+  if(ARG_PREFIXED)
+    file(MAKE_DIRECTORY ${ZUL_PREFIXED_INCLUDE})
+    if(NOT IS_SYMLINK ${ZUL_PREFIXED_INCLUDE}/${name})
+      file(CREATE_LINK ${ARG_DIR} ${ZUL_PREFIXED_INCLUDE}/${name} SYMBOLIC)
+    endif()
+    target_include_directories(${name} PUBLIC ${ZUL_PREFIXED_INCLUDE})
+  endif()
   zul_link(${name} PUBLIC ${ARG_LINK})
   if(ARG_PCH)
     zul_pch_reuse(${name} ${ARG_PCH})
