@@ -16,8 +16,8 @@ set(ZUL_LIBRARIES helia kestra doral plenar tqx ZUL brenta tamsin)
 # PREFIXED: the code above the library includes its headers with the
 # library's name in front ("helia/Debug.h", "plenar/Scene.h"), through a
 # folder of the build tree that holds a link named after the library to
-# DIR. Its own sources, and the libraries of its folder among themselves,
-# still include its headers by their plain names.
+# DIR. Its own sources still include its headers by their plain names
+# (tests/layout checks that every other file gives the prefix).
 set(ZUL_PREFIXED_INCLUDE ${CMAKE_BINARY_DIR}/include/prefixed)
 function(zul_library name)
   cmake_parse_arguments(ARG "NO_UNITY;PREFIXED" "DIR;PCH" "EXCLUDE;LINK;INCLUDE" ${ARGN})
