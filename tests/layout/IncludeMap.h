@@ -231,4 +231,66 @@ inline std::vector<std::string> check(std::filesystem::path const& src, Map cons
   return faults;
 }
 
+// The libraries below the application library, by the name that prefixes
+// their headers and the folder that holds them.
+struct Library {
+  std::string name;
+  std::string folder;  // below the source root
+};
+
+inline std::vector<Library> const& lowerLibraries() {
+  static std::vector<Library> const libraries{{"helia", "subprojects/helia/src"},
+                                              {"kestra", "subprojects/plenar/src/kestra"},
+                                              {"doral", "subprojects/plenar/src/doral"},
+                                              {"plenar", "subprojects/plenar/src"},
+                                              {"tqx", "subprojects/tqx/src"}};
+  return libraries;
+}
+
+// Every include, below `root`, of a lower library's header by its plain
+// name from a file outside that library's own folder ("Debug.h" where
+// "helia/Debug.h" is meant), one line each. A quoted name that the file's
+// own folder holds is that folder's header, not the library's.
+inline std::vector<std::string> unprefixedIncludes(std::filesystem::path const& root,
+                                                   std::vector<std::string> const& tops) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> owner;  // header name -> library
+  for (Library const& lib : lowerLibraries()) {
+    fs::path const folder = root / lib.folder;
+    if (!fs::is_directory(folder)) continue;
+    for (auto const& e : fs::directory_iterator(folder))
+      if (e.is_regular_file() && e.path().extension() == ".h") owner.emplace(e.path().filename().string(), lib.name);
+  }
+  std::vector<std::string> faults;
+  static std::regex const include(R"re(^\s*#\s*include\s+(["<])([^">/]+)[">])re");
+  for (std::string const& top : tops) {
+    if (!fs::is_directory(root / top)) continue;
+    std::vector<fs::path> files;
+    for (auto const& e : fs::recursive_directory_iterator(root / top)) {
+      std::string const ext = e.path().extension().string();
+      if (e.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (fs::path const& file : files) {
+      fs::path const dir = file.parent_path();
+      std::ifstream in(file);
+      int n = 0;
+      for (std::string line; std::getline(in, line);) {
+        ++n;
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        auto const lib = owner.find(m[2]);
+        if (lib == owner.end()) continue;
+        if (m[1] == "\"" && fs::exists(dir / std::string(m[2]))) continue;
+        auto const own = std::find_if(lowerLibraries().begin(), lowerLibraries().end(),
+                                      [&](Library const& l) { return root / l.folder == dir; });
+        if (own != lowerLibraries().end() && own->name == lib->second) continue;
+        faults.push_back(fs::relative(file, root).generic_string() + ":" + std::to_string(n) + ": " +
+                         std::string(m[2]) + " of " + lib->second + " without its prefix");
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace includemap

@@ -37,6 +37,14 @@ TEST(IncludeMap, TheTreeFollowsTheMapOfTheReadme) {
       EXPECT_EQ(group.count(low), 0u) << low << " is listed in an include cycle";
 }
 
+// Above its own folder, a lower library's header is included with the
+// library's name in front.
+TEST(IncludeMap, LowerLibrariesAreIncludedWithTheirPrefix) {
+  std::vector<std::string> const faults =
+      includemap::unprefixedIncludes(ZUL_SOURCE_DIR, {"src", "models", "tests", "bench", "fuzz", "subprojects"});
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
 class IncludeMapCheck : public runfiles::TestFolder {
 protected:
   void write(std::string const& file, std::string const& text) {
@@ -183,4 +191,24 @@ TEST_F(IncludeMapCheck, ASubfolderOfTheMapIsAUnitOfItsOwn) {
   EXPECT_EQ(check(withUnit), (std::vector<std::string>{"low/A.cpp:1: low may not include low/upper",
                                                         "mid/B.cpp:1: mid may not include low/upper",
                                                         "unlisted include cycle among low low/upper mid"}));
+}
+
+TEST_F(IncludeMapCheck, FindsALowerLibrarysHeaderWithoutItsPrefix) {
+  write("subprojects/helia/src/Debug.h", "#pragma once\n");
+  write("subprojects/plenar/src/kestra/GUI.h", "#pragma once\n");
+  write("subprojects/plenar/src/Scene.h", "#pragma once\n");
+  // The library's own sources use the plain names; the scene library
+  // reaching the toolkit does not.
+  write("subprojects/plenar/src/Scene.cpp", "#include \"Scene.h\"\n#include <Scene.h>\n#include <GUI.h>\n");
+  write("subprojects/plenar/src/kestra/GUI.cpp", "#include \"GUI.h\"\n#include \"kestra/GUI.h\"\n");
+  // A folder's own header of the same name is not the library's.
+  write("src/b/Debug.h", "#pragma once\n");
+  write("src/b/Y.cpp", "#include \"Debug.h\"\n#include <Debug.h>\n");
+  write("src/a/X.cpp", "#include \"helia/Debug.h\"\n#include \"Debug.h\"\n#include \"plenar/Scene.h\"\n"
+                       "  # include <GUI.h>\n#include <vector>\n");
+  EXPECT_EQ(includemap::unprefixedIncludes(dir_, {"src", "subprojects"}),
+            (std::vector<std::string>{"src/a/X.cpp:2: Debug.h of helia without its prefix",
+                                      "src/a/X.cpp:4: GUI.h of kestra without its prefix",
+                                      "src/b/Y.cpp:2: Debug.h of helia without its prefix",
+                                      "subprojects/plenar/src/Scene.cpp:3: GUI.h of kestra without its prefix"}));
 }
