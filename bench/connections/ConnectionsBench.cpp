@@ -37,7 +37,7 @@
 #include "ParallelLoop.h"
 #include "orbits/LaxShockConnectionVerifier.h"
 #include "orbits/LineCriterion.h"
-#include "orbits/SSConnection.h"
+#include "orbits/connections/SSConnection.h"
 #include "plot/WorkAreaNotifier.h"
 #include "results/UnrecognizedResult.h"
 #include "riemann/contour/ConsLawGridValues.h"

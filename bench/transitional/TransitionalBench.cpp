@@ -19,11 +19,11 @@
 #include "TamsinConsLaw.h"
 #include "loci/StandaloneHugoniot.h"
 #include "numerics/basics/Interval.h"
-#include "orbits/SSNConnection.h"
-#include "orbits/StandaloneSSConnection.h"
-#include "orbits/StandaloneSSNConnection.h"
-#include "orbits/TransMapPoint.h"
-#include "orbits/TransitionalInterior.h"
+#include "orbits/connections/SSNConnection.h"
+#include "orbits/connections/StandaloneSSConnection.h"
+#include "orbits/connections/StandaloneSSNConnection.h"
+#include "orbits/transitional/TransMapPoint.h"
+#include "orbits/transitional/TransitionalInterior.h"
 #include "settings/EnumIO.h"
 
 namespace {

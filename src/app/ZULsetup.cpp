@@ -59,8 +59,8 @@
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 #include "orbits/StandaloneEquilibria.h"
 #include "loci/StandaloneHugoniot.h"
-#include "orbits/StandaloneSSConnection.h"
-#include "orbits/StandaloneSSNConnection.h"
+#include "orbits/connections/StandaloneSSConnection.h"
+#include "orbits/connections/StandaloneSSNConnection.h"
 
 namespace {
 

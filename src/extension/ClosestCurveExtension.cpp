@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "orbits/TransMapPointClosestPoint.h"
+#include "orbits/transitional/TransMapPointClosestPoint.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 #include "ErrorLines.h"

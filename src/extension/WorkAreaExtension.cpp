@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "extension/WorkAreaRuns.h"
-#include "orbits/TransMapPointClosestPoint.h"
+#include "orbits/transitional/TransMapPointClosestPoint.h"
 #include "ErrorLines.h"
 
 template <class P, class R>

@@ -8,7 +8,7 @@
 
 #include "ListenerFixtures.h"
 #include "SourceScene.h"
-#include "orbits/TransCorrespListener.h"
+#include "orbits/transitional/TransCorrespListener.h"
 #include "results/CurrentStateSpeed.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "ConnectedLaw.h"
 #include "ProfileFixtures.h"
 #include "Scene.h"
-#include "orbits/SSBisectionResult.h"
-#include "orbits/SSBisectionSteps.h"
-#include "orbits/SSConnection.h"
-#include "orbits/SSConnectionBase.h"
-#include "orbits/SSConnectionGuess.h"
-#include "orbits/SSConnectionSearch.h"
+#include "orbits/connections/SSBisectionResult.h"
+#include "orbits/connections/SSBisectionSteps.h"
+#include "orbits/connections/SSConnection.h"
+#include "orbits/connections/SSConnectionBase.h"
+#include "orbits/connections/SSConnectionGuess.h"
+#include "orbits/connections/SSConnectionSearch.h"
 
 using namespace profiletest;
 

@@ -15,7 +15,7 @@
 #include "TestLaw.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
-#include "orbits/TransMapPointClosestPoint.h"
+#include "orbits/transitional/TransMapPointClosestPoint.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
-#include "orbits/TransitionalBisection.h"
+#include "orbits/connections/TransitionalBisection.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "TamsinEnums.h"
 #include "TamsinSecBifLine.h"
 #include "numerics/basics/Scales.h"
-#include "orbits/TransitionalBoundary.h"
-#include "orbits/TransitionalInterior.h"
+#include "orbits/transitional/TransitionalBoundary.h"
+#include "orbits/transitional/TransitionalInterior.h"
 #include "results/MultiSpaceResult.h"
 
 class TransitionalPlane : public MultiSpaceResult {

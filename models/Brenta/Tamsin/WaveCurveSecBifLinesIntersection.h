@@ -36,7 +36,7 @@
 #include "numerics/basics/Scales.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/StateSpeedPoint.h"
-#include "orbits/TransMapPoint.h"
+#include "orbits/transitional/TransMapPoint.h"
 #include "results/MultiSpaceResult.h"
 #include "riemann/wavecurve/InterpCurve.h"
 #include "riemann/wavecurve/WaveCurve.h"

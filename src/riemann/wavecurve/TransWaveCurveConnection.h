@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "loci/StandaloneHugoniot.h"
-#include "orbits/SSConnectionBase.h"
+#include "orbits/connections/SSConnectionBase.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 
