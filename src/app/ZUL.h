@@ -139,8 +139,8 @@
 #include "extension/ClosestCurveExtension.h"
 #include "extension/WorkAreaExtension.h"
 // The fundamental curves, their closest points and extensions.
-#include "extension/RarefactionExtension.h"
-#include "extension/RarefactionExtensionClassified.h"
+#include "riemann/wavecurve/RarefactionExtension.h"
+#include "riemann/wavecurve/RarefactionExtensionClassified.h"
 #include "riemann/wavecurve/CompositeCurve.h"
 #include "riemann/wavecurve/IntegralCurve.h"
 #include "riemann/wavecurve/RarefactionCurve.h"
@@ -189,8 +189,8 @@
 #include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
-#include "extension/WaveCurveExtension.h"
-#include "extension/WaveCurveWorkAreaExtension.h"
+#include "riemann/wavecurve/WaveCurveExtension.h"
+#include "riemann/wavecurve/WaveCurveWorkAreaExtension.h"
 #include "search/CorrespondenceResult.h"
 
 class IOControl;
