@@ -36,8 +36,8 @@
 #include "commands/Parser.h"
 #include "commands/PostEraseCommandList.h"
 #include "plot/GUILayout.h"
-#include "plot/StateSpacePlotWindow.h"
-#include "plot/WaveManifoldPlotWindow.h"
+#include "plot/windows/StateSpacePlotWindow.h"
+#include "plot/windows/WaveManifoldPlotWindow.h"
 #include "settings/InfoMessage.h"
 // The window layer and the dialog answers include X11 last.
 #include "TamsinModelBifurcationLociWidgets.h"

@@ -23,10 +23,10 @@
 #include "gui/MessagePanel.h"
 #include "plot/LinearMap.h"
 #include "plot/PointListener.h"
-#include "plot/SotomayorListener.h"
-#include "plot/StateSpacePlotWindow.h"
+#include "plot/windows/SotomayorListener.h"
+#include "plot/windows/StateSpacePlotWindow.h"
 #include "plot/StateSpaceMap.h"
-#include "plot/StateVsSpeedPlotWindow.h"
+#include "plot/windows/StateVsSpeedPlotWindow.h"
 #include "plot/WorkAreaController.h"
 
 namespace {

@@ -30,9 +30,9 @@
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "app/startGUI.h"
-#include "plot/ControlPlotWindows.h"
+#include "plot/windows/ControlPlotWindows.h"
 #include "plot/GUILayout.h"
-#include "plot/PlotWindows.h"
+#include "plot/windows/PlotWindows.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 #include <vector>
 
 #include "StreamCapture.h"
-#include "plot/CharPathPlotWindow.h"
+#include "plot/windows/CharPathPlotWindow.h"
 #include "plot/ParamSpaceMap.h"
-#include "plot/ParamSpacePlotWindow.h"
-#include "plot/PhaseSpaceView3d.h"
+#include "plot/windows/ParamSpacePlotWindow.h"
+#include "plot/windows/PhaseSpaceView3d.h"
 #include "plot/ThreeDCoordinator.h"
 #include "plot/Triangle.h"
 #include "plot/WaveManifoldMap.h"
-#include "plot/WaveManifoldPlotWindow.h"
+#include "plot/windows/WaveManifoldPlotWindow.h"
 #include "plot/WorkAreaController.h"
 #include "settings/NotifierInserter.h"
 

@@ -1,4 +1,4 @@
-#include "plot/StateSpacePlotWindow.h"
+#include "plot/windows/StateSpacePlotWindow.h"
 
 #include "GUI.h"
 #include "plot/DomainFrame.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "plot/CharPathPlotWindow.h"
-#include "plot/ParamSpacePlotWindow.h"
-#include "plot/StateSpacePlotWindow.h"
-#include "plot/StateVsSpeedPlotWindow.h"
-#include "plot/WaveManifoldPlotWindow.h"
+#include "plot/windows/CharPathPlotWindow.h"
+#include "plot/windows/ParamSpacePlotWindow.h"
+#include "plot/windows/StateSpacePlotWindow.h"
+#include "plot/windows/StateVsSpeedPlotWindow.h"
+#include "plot/windows/WaveManifoldPlotWindow.h"
 
 class ZUL;
 

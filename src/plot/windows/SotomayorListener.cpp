@@ -1,4 +1,4 @@
-#include "plot/SotomayorListener.h"
+#include "plot/windows/SotomayorListener.h"
 
 #include <memory>
 

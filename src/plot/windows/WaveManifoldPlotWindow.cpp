@@ -1,4 +1,4 @@
-#include "plot/WaveManifoldPlotWindow.h"
+#include "plot/windows/WaveManifoldPlotWindow.h"
 
 #include "gui/NotifierWidget.h"
 

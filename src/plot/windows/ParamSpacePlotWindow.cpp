@@ -1,4 +1,4 @@
-#include "plot/ParamSpacePlotWindow.h"
+#include "plot/windows/ParamSpacePlotWindow.h"
 
 #include "plot/Triangle.h"
 #include "settings/AppEnums.h"

@@ -1,4 +1,4 @@
-#include "plot/PhaseSpaceView3d.h"
+#include "plot/windows/PhaseSpaceView3d.h"
 
 #include "Frame.h"
 #include "GUI.h"

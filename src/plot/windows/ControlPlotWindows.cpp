@@ -1,9 +1,9 @@
-#include "plot/ControlPlotWindows.h"
+#include "plot/windows/ControlPlotWindows.h"
 
 #include "View2d.h"
 #include "View3d.h"
 #include "app/Model.h"
-#include "plot/PlotWindows.h"
+#include "plot/windows/PlotWindows.h"
 
 ControlPlotWindows::ControlPlotWindows(PlotWindows& plotWindows, Notifier<LowerLeftAreaPlot>& lowerLeft,
                                        Notifier<UpperLeftAreaPlot>& upperLeft, Notifier<RightAreaPlot>& right,

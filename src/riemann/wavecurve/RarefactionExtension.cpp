@@ -1,7 +1,7 @@
-#include "extension/RarefactionExtension.h"
+#include "riemann/wavecurve/RarefactionExtension.h"
 
 #include "results/CurrentStateSpeed.h"
-#include "extension/RarefactionExtensionClassified.h"
+#include "riemann/wavecurve/RarefactionExtensionClassified.h"
 
 RarefactionExtension<2>::RarefactionExtension(ConsLaw<2> const& law, Grid<2> const& stateGrid,
                                               Grid<1> const& parameterGrid, Family const& family, Sense const& sense,

@@ -1,4 +1,4 @@
-#include "plot/PlotWindows.h"
+#include "plot/windows/PlotWindows.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "plot/StateVsSpeedPlotWindow.h"
+#include "plot/windows/StateVsSpeedPlotWindow.h"
 
 #include "GUI.h"
 #include "settings/AppEnums.h"

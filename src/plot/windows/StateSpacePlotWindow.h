@@ -14,7 +14,7 @@
 #include "Proj2dMap.h"
 #include "SourceScene.h"
 #include "Subscriber.h"
-#include "plot/StateSpacePanelWidgets.h"
+#include "plot/windows/StateSpacePanelWidgets.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"

@@ -1,4 +1,4 @@
-#include "extension/WaveCurveWorkAreaExtension.h"
+#include "riemann/wavecurve/WaveCurveWorkAreaExtension.h"
 
 #include "ErrorLines.h"
 #include "extension/WorkAreaRuns.h"

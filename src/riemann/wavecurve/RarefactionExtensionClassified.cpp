@@ -1,4 +1,4 @@
-#include "extension/RarefactionExtensionClassified.h"
+#include "riemann/wavecurve/RarefactionExtensionClassified.h"
 
 #include <memory>
 #include <sstream>

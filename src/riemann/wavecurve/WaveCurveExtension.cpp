@@ -1,4 +1,4 @@
-#include "extension/WaveCurveExtension.h"
+#include "riemann/wavecurve/WaveCurveExtension.h"
 
 #include <memory>
 #include <sstream>

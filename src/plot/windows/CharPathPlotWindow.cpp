@@ -1,4 +1,4 @@
-#include "plot/CharPathPlotWindow.h"
+#include "plot/windows/CharPathPlotWindow.h"
 
 #include "GUI.h"
 #include "settings/AppEnums.h"
