@@ -14,7 +14,7 @@
 # edit of a project header rebuilds only the units that include it.
 #
 # Off by default for now: GCC 12 then gives a false -Warray-bounds warning in
-# the standard library's char_traits (src/app/Version.cpp), which the build
+# the standard library's char_traits (src/settings/Version.cpp), which the build
 # without it does not give.
 option(ZUL_PCH "Precompile the common standard and outside headers" OFF)
 

@@ -9,7 +9,7 @@
 
 #include "ErrorLines.h"
 #include "IO.h"
-#include "app/Version.h"
+#include "settings/Version.h"
 #include "commands/CommandLoop.h"
 #include "commands/Parser.h"
 #include "label.h"

@@ -9,7 +9,7 @@
 #include "Graphics.h"
 #include "GUI.h"
 #include "StringUtilities.h"
-#include "app/Version.h"
+#include "settings/Version.h"
 
 namespace {
 

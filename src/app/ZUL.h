@@ -130,10 +130,10 @@
 #include "orbits/transitional/TransMapPointClosestPoint.h"
 #include "orbits/PerturbPointResult.h"
 // Grid flows and isoclines.
-#include "commands/JetDebuggingPackage.h"
+#include "app/JetDebuggingPackage.h"
 // Curve extensions and their command packages.
-#include "commands/CurvesExtensionPackage.h"
-#include "commands/ExtensionClassifiedPackage.h"
+#include "app/CurvesExtensionPackage.h"
+#include "app/ExtensionClassifiedPackage.h"
 #include "extension/BoundaryExtension.h"
 #include "extension/BoundaryExtensionClassified.h"
 #include "extension/ClosestCurveExtension.h"

@@ -6,9 +6,9 @@
 #include "Frame.h"
 #include "GUI.h"
 #include "gui/MainPanel.h"
-#include "gui/RunWindows.h"
-#include "gui/SplitTabsCommands.h"
-#include "gui/SplitTabsSettings.h"
+#include "app/RunWindows.h"
+#include "app/SplitTabsCommands.h"
+#include "app/SplitTabsSettings.h"
 #include "plot/PointForms.h"
 
 namespace {

@@ -174,20 +174,6 @@ void runLine(std::string const& line, bool echo, bool inform) {
 
 }  // namespace
 
-std::string const& ReplayedLines::begin() {
-  static std::string const text = "# Replayed table entries:";
-  return text;
-}
-
-std::string const& ReplayedLines::end() {
-  static std::string const text = "# End of replayed table entries";
-  return text;
-}
-
-ReplayedLines::Mark::Mark() { std::cout << begin() << '\n'; }
-
-ReplayedLines::Mark::~Mark() { std::cout << end() << '\n'; }
-
 bool CommandLoop::running() { return readLines().depth > 0; }
 
 unsigned long CommandLoop::outermost() { return readLines().outermost; }

@@ -11,7 +11,7 @@
 #include "Text.h"
 #include "commands/Parser.h"
 #include "graphutil/FlexibleArrow.h"
-#include "graphutil/GraphDebug.h"
+#include "results/GraphDebug.h"
 #include "graphutil/RenderTrace.h"
 
 namespace {

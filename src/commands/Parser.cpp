@@ -12,9 +12,12 @@
 #include "ErrorLines.h"
 #include "IO.h"
 #include "StringUtilities.h"
+#include "results/CommandLineHook.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/RunningLine.h"
 #include "settings/InfoMessage.h"
 #include "ExceptionText.h"
+#include "commands/CommandLoop.h"
 #include "commands/CommandsChannels.h"
 
 namespace {
@@ -30,11 +33,6 @@ Binding& binding() {
   return b;
 }
 
-std::string& runningLine() {
-  static std::string line;
-  return line;
-}
-
 [[noreturn]] void notSetUp() { throw std::logic_error("Parser::setup was not called"); }
 
 std::regex const& atPointRegex() {
@@ -47,23 +45,11 @@ std::regex const& atSpeedRegex() {
   return r;
 }
 
-// Sets the running line for the duration of one command, whatever happens.
-class RunningLine {
-public:
-  explicit RunningLine(std::string const& line) : previous_(runningLine()) { runningLine() = line; }
-  ~RunningLine() { runningLine() = previous_; }
-  RunningLine(RunningLine const&) = delete;
-  RunningLine& operator=(RunningLine const&) = delete;
-
-private:
-  std::string previous_;
-};
-
 // Runs one command through the command store. An exception it throws is
 // reported as one "ERROR: " line and counted; the caller goes on.
 void runCommand(std::string const& name, std::string const& args, std::string const& line) {
   CommandStore const& store = Parser::commandStore();
-  RunningLine const running(line);
+  RunningLine::Scope const running(line);
   try {
     store.execute(name, args);
   } catch (std::exception const& ex) {
@@ -76,11 +62,21 @@ void runCommand(std::string const& name, std::string const& args, std::string co
   Parser::checkOutput();
 }
 
+// The loop over a command file that code below the commands runs (see
+// CommandLineHook): no label line, and its pause lines end it.
+void runCommandFile(std::istream& input, bool echo, bool inform) {
+  static std::string const noLabel;
+  static bool const pausesCount = false;
+  CommandLoop loop{input, noLabel, pausesCount, {}};
+  loop.start_loop(echo, inform);
+}
+
 }  // namespace
 
 void Parser::setup(CommandStore const& store, InputMode const& inputMode,
                    bool const& ignoreInputPanels) {
   binding() = Binding{&store, &inputMode, &ignoreInputPanels};
+  CommandLineHook::install(&Parser::parse_line, &runCommandFile);
 }
 
 CommandStore const& Parser::commandStore() {
@@ -100,12 +96,9 @@ bool Parser::ignoreInputPanels() {
 
 std::atomic<std::size_t>& Parser::failedLines() { return ErrorLines::count(); }
 
-std::string const& Parser::currentLine() { return runningLine(); }
+std::string const& Parser::currentLine() { return RunningLine::text(); }
 
-void Parser::error(std::string const& text) {
-  std::cout.flush();
-  ErrorLines::error(text, '\n');
-}
+void Parser::error(std::string const& text) { CommandLineHook::error(text); }
 
 void Parser::checkOutput() {
   static bool reported = false;
@@ -117,7 +110,7 @@ void Parser::checkOutput() {
 }
 
 void Parser::reportUnreadableArguments(std::string const& who) {
-  ErrorLines::failingWarning(who + ": a value could not be read from the line '" + runningLine() + "'\n");
+  ErrorLines::failingWarning(who + ": a value could not be read from the line '" + RunningLine::text() + "'\n");
 }
 
 bool Parser::parse_line(std::string text, bool echo, bool inform) {

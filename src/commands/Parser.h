@@ -30,7 +30,9 @@
 class Parser {
 public:
   // Binds the command store, the input mode and the flag that input panel
-  // lines are ignored (all by reference, read afresh at every line).
+  // lines are ignored (all by reference, read afresh at every line), and
+  // installs parse_line and the command loop as the command line of the code
+  // below the commands (results/CommandLineHook.h).
   static void setup(CommandStore const& store, InputMode const& inputMode,
                     bool const& ignoreInputPanels);
 

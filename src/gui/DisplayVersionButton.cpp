@@ -1,6 +1,6 @@
 #include "gui/DisplayVersionButton.h"
 
-#include "app/Version.h"
+#include "settings/Version.h"
 #include "settings/InfoMessage.h"
 
 DisplayVersionButton::DisplayVersionButton(plenar::WidgetGroup& group, std::ostream& os)

@@ -8,7 +8,7 @@
 #include "Debug.h"
 #include "ErrorLines.h"
 #include "ExceptionText.h"
-#include "graphutil/GraphDebug.h"
+#include "results/GraphDebug.h"
 #include "numerics/ode/LSODESolver.h"
 #include "orbits/ConvexRegionCriterion.h"
 #include "orbits/CubeCriterion.h"

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "commands/Parser.h"
 #include "plot/OutputLines.h"
+#include "results/CommandLineHook.h"
 
 bool& InsertableListener::insertionIsOn() {
   static bool on = false;
@@ -45,5 +45,5 @@ void InsertableListener::performInsertionIfNeeded() {
   if (!insertionIsOn()) return;
   std::string const file = stripped(name_);
   if (file.empty()) return;
-  Parser::parse_line("Save " + name_ + " to file: " + file, true, true);
+  CommandLineHook::parseLine("Save " + name_ + " to file: " + file, true, true);
 }

@@ -10,7 +10,7 @@
 #include "results/CurrentStateSpeed.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
-#include "commands/Parser.h"
+#include "results/CommandLineHook.h"
 #include "graphutil/RenderTrace.h"
 #include "ExceptionText.h"
 #include "plot/PlotChannels.h"
@@ -124,7 +124,7 @@ public:
     try {
       l_.cursorContinue();
     } catch (std::exception const& e) {
-      Parser::error(describe(e));
+      CommandLineHook::error(describe(e));
     }
     plenar::GUI::remove_idle(idleProc, &l_);
   }
@@ -151,7 +151,7 @@ void idleProc(void* data) {
   } catch (std::exception const& e) {
     // Nothing may leave the event loop's callback: reported like a command,
     // and the callback is not called again.
-    Parser::error(describe(e));
+    CommandLineHook::error(describe(e));
     plenar::GUI::remove_idle(idleProc, data);
   }
 }

@@ -3,10 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands/CommandLoop.h"
-#include "commands/Parser.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
+#include "results/CommandLineHook.h"
 
 RunTimeListener2d::RunTimeListener2d(plenar::Map const& map, std::string fileName)
     : map_(map), fileName_(std::move(fileName)) {}
@@ -26,11 +25,8 @@ void RunTimeListener2d::process_info(double x, double y, bool) {
   state_[1] = y;
   std::ostringstream start;
   start << "Start: " << x << ' ' << y;
-  Parser::parse_line(start.str(), true, true);
+  CommandLineHook::parseLine(start.str(), true, true);
   std::ifstream file(fileName_);
   if (!file) return;
-  static std::string const noLabel;
-  static bool const pausesCount = false;
-  CommandLoop loop{file, noLabel, pausesCount, {}};
-  loop.start_loop(true, true);
+  CommandLineHook::runLoop(file, true, true);
 }

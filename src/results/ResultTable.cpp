@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Debug.h"
-#include "commands/CommandLoop.h"
-#include "commands/Parser.h"
 #include "graphutil/BufferingPause.h"
 #include "graphutil/RenderTrace.h"
+#include "results/CommandLineHook.h"
+#include "results/ReplayedLines.h"
 #include "ExceptionText.h"
 
 namespace {
@@ -20,9 +20,9 @@ using Scenes = std::vector<GeomRepresentable::SceneRef>;
 // Runs one key text; a failure is reported once and does not stop the caller.
 void runKey(std::string const& key) {
   try {
-    Parser::parse_line(key, true, true);
+    CommandLineHook::parseLine(key, true, true);
   } catch (std::exception const& ex) {
-    Parser::error(describe(ex) + " (replaying '" + key + "')");
+    CommandLineHook::error(describe(ex) + " (replaying '" + key + "')");
   }
 }
 

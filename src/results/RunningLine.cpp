@@ -1,7 +1,18 @@
 #include "results/RunningLine.h"
 
-#include "commands/Parser.h"
+namespace {
 
-std::string const& RunningLine::text() { return Parser::currentLine(); }
+std::string& runningLine() {
+  static std::string line;
+  return line;
+}
+
+}  // namespace
+
+std::string const& RunningLine::text() { return runningLine(); }
 
 std::string RunningLine::keyOr(std::string const& otherwise) { return text().empty() ? otherwise : text(); }
+
+RunningLine::Scope::Scope(std::string const& line) : previous_(runningLine()) { runningLine() = line; }
+
+RunningLine::Scope::~Scope() { runningLine() = previous_; }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "StringUtilities.h"
-#include "commands/Parser.h"
+#include "results/CommandLineHook.h"
 #include "ErrorLines.h"
 
 namespace {
@@ -51,9 +51,9 @@ bool CurtainWalk::walk(std::vector<DVec> const& states, std::string const& curve
   // point.
   std::size_t const k = frequency == 0 ? 1 : frequency;
   for (std::size_t i = 0; i < states.size(); i += k) {
-    Parser::parse_line(atPointLine(curveName, states[i]), false, true);
+    CommandLineHook::parseLine(atPointLine(curveName, states[i]), false, true);
     if (s.refused) break;
-    if (save) Parser::parse_line("Save " + curveName + " to file: " + curveName, false, true);
+    if (save) CommandLineHook::parseLine("Save " + curveName + " to file: " + curveName, false, true);
   }
   return !s.refused;
 }

@@ -1,5 +1,5 @@
 #include "app/IOControl.h"
-#include "app/Version.h"
+#include "settings/Version.h"
 #include "IO.h"
 
 #include "StreamCapture.h"

@@ -12,7 +12,7 @@
 #include "commands/DrawCommands.h"
 #include "commands/SceneCommands.h"
 #include "graphutil/FlexibleArrow.h"
-#include "graphutil/GraphDebug.h"
+#include "results/GraphDebug.h"
 #include "graphutil/PointLine.h"
 #include "results/LineResult.h"
 #include "results/Table.h"

@@ -2,10 +2,13 @@
 // unknown names, failing commands and the text input modes.
 
 #include <cmath>
+#include <sstream>
 
 #include "Debug.h"
 #include "Fixture.h"
+#include "results/CommandLineHook.h"
 #include "results/CurrentStateSpeed.h"
+#include "settings/InfoMessage.h"
 
 namespace {
 
@@ -151,6 +154,36 @@ TEST_F(ParserTest, UnreadableValueIsReportedWithItsLine) {
   EXPECT_NE(o.err.find("WARNING: "), std::string::npos);
   EXPECT_NE(o.err.find("'Test at point: 0.5 x'"), std::string::npos);
   EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);
+}
+
+// Code below the commands runs its lines through the hook that Parser::setup
+// installs: a line reaches the command store with the flags it was handed
+// (echo writes it to the journal, inform also puts it on the info line), and
+// a command file runs as a command loop, which a pause line ends.
+TEST_F(ParserTest, LinesHandedThroughTheHookReachTheParserWithTheirFlags) {
+  struct FlagCase {
+    bool echo, inform;
+    std::string out, info;
+  };
+  std::vector<FlagCase> const cases = {
+      {false, false, "", "before"}, {true, false, "A: x\n", "before"}, {true, true, "A: x\n", "A: x\n"}};
+  for (FlagCase const& c : cases) {
+    runs().clear();
+    InfoMessage::display_message("before");
+    testing::internal::CaptureStdout();
+    bool const ran = CommandLineHook::parseLine("A: x", c.echo, c.inform);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.out) << c.echo << c.inform;
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(runs(), std::vector<std::string>{"A|x"});
+    EXPECT_EQ(InfoMessage::infoNotifier().values_[0], c.info) << c.echo << c.inform;
+  }
+
+  runs().clear();
+  std::istringstream file("A: 1\npause\nB\n");
+  testing::internal::CaptureStdout();
+  CommandLineHook::runLoop(file, true, false);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "A: 1\nPause\n");
+  EXPECT_EQ(runs(), std::vector<std::string>{"A|1"});
 }
 
 }  // namespace

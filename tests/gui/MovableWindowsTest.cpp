@@ -5,7 +5,7 @@
 
 #include "app/startGUI.h"
 #include "gui/MainPanel.h"
-#include "gui/RunWindows.h"
+#include "app/RunWindows.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "View2d.h"
 #include "ProfileFixtures.h"
 #include "commands/CommandStore.h"
-#include "commands/JetDebuggingPackage.h"
+#include "app/JetDebuggingPackage.h"
 #include "commands/PanelCreatorCommand.h"
 #include "orbits/ProfileODEJet.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"

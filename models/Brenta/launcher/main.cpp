@@ -5,6 +5,6 @@
 // need, unless the user chose otherwise: libheliastart, which the program
 // links first after the OpenMP runtime (zul_link_start), sets the policy
 // when it is loaded, before the runtime reads it (see WaitPolicy).
-#include "app/ZULmain.h"
+#include "main/ZULmain.h"
 
 int main(int argc, char** argv) { return ZULmain(argc, argv); }

@@ -11,7 +11,7 @@
 #include "Delay.h"
 #include "ErrorLines.h"
 #include "Scene.h"
-#include "graphutil/GraphDebug.h"
+#include "results/GraphDebug.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"

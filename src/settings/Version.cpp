@@ -1,4 +1,4 @@
-#include "app/Version.h"
+#include "settings/Version.h"
 
 #include "ZULRevision.h"  // generated at build time
 

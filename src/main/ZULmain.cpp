@@ -1,4 +1,4 @@
-#include "app/ZULmain.h"
+#include "main/ZULmain.h"
 
 #include <CLI/CLI.hpp>
 

@@ -2,7 +2,7 @@
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "results/CurrentStateSpeed.h"
-#include "gui/SplitTabsSettings.h"
+#include "app/SplitTabsSettings.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 #include "app/IOControl.h"
 #include "app/ZUL.h"
 #include "results/CurrentStateSpeed.h"
-#include "gui/RunWindows.h"
+#include "app/RunWindows.h"
 
 #include <memory>
 #include <utility>
@@ -10,8 +10,8 @@
 #include "Frame.h"
 #include "GUI.h"
 #include "gui/MainPanel.h"
-#include "gui/SplitTabsCommands.h"
-#include "gui/SplitTabsSettings.h"
+#include "app/SplitTabsCommands.h"
+#include "app/SplitTabsSettings.h"
 #include "plot/GUILayout.h"
 
 namespace {

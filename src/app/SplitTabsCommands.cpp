@@ -1,6 +1,6 @@
 // The application's headers come before the windows' (X11's macros).
 #include "app/ZUL.h"
-#include "gui/SplitTabsCommands.h"
+#include "app/SplitTabsCommands.h"
 
 
 SplitTabsCommands::SplitTabsCommands(std::string const& name, ZUL& app, plenar::Frame& parent, unsigned tabHeight,

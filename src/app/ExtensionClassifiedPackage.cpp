@@ -1,4 +1,4 @@
-#include "commands/ExtensionClassifiedPackage.h"
+#include "app/ExtensionClassifiedPackage.h"
 
 #include "commands/AtTypeCommand.h"
 #include "commands/ListenerCommand.h"

@@ -1,4 +1,4 @@
-#include "commands/JetDebuggingPackage.h"
+#include "app/JetDebuggingPackage.h"
 
 #include "commands/AtTypeCommand.h"
 #include "commands/ListenerCommand.h"

@@ -1,12 +1,12 @@
-#include "graphutil/GraphDebug.h"
+#include "results/GraphDebug.h"
 
 #include <sstream>
 
-#include "commands/Parser.h"
+#include "results/CommandLineHook.h"
 
 namespace {
 
-void run(std::string const& line) { Parser::parse_line(line, false, true); }
+void run(std::string const& line) { CommandLineHook::parseLine(line, false, true); }
 
 }  // namespace
 

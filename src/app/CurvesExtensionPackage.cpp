@@ -1,6 +1,6 @@
-#include "commands/CurvesExtensionPackage.h"
+#include "app/CurvesExtensionPackage.h"
 
-#include "commands/ExtensionClassifiedPackage.h"
+#include "app/ExtensionClassifiedPackage.h"
 
 CurvesExtensionPackage::CurvesExtensionPackage(CommandSetup& setup, CurvesExtension& extension,
                                                Projection& projection, CurveAttributes& attributes, DVec2& point,
