@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "ErrorLines.h"
-#include "GUI.h"
 #include "Text.h"
 #include "settings/EnumIO.h"
 
@@ -46,7 +45,7 @@ std::string const& ExtensionSigns::name() const {
 
 plenar::GeomObj ExtensionSigns::info(plenar::Space const& space) const {
   if (!found_) return plenar::GeomObj();
-  plenar::Text text(space, text_, plenar::GUI::default_textsize, bestTextPosition());
+  plenar::Text text(space, text_, plenar::Text::defaultSize(), bestTextPosition());
   text.origin(0) = endingPoint_[0];
   text.origin(1) = endingPoint_[1];
   return text;

@@ -14,25 +14,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "numerics/basics/Interval.h"
-#include "numerics/basics/Scales.h"
-#include "numerics/conslaw/ClassPoint.h"
-#include "plot/PLCurvePlotter.h"
-#include "results/MultiSpaceResult.h"
-#include "riemann/contour/ConsLawGridValues.h"
-#include "settings/FlagSets.h"
+#include "loci/SpeedLocus.h"
 
 template <std::size_t N>
 class BogdanovTakens;
 
 template <>
-class BogdanovTakens<2> : public MultiSpaceResult, public PLCurvePlotter<2, ClassPoint<2>> {
+class BogdanovTakens<2> : public SpeedLocus {
 public:
-  using Curve = std::list<std::list<ClassPoint<2>>>;
-
-  BogdanovTakens(ConsLaw<2> const& law, Scales<2> const& scales, ConsLawGridValues<2>& gridValues, Sense const& sense,
-                 CurveAttributes const& attributes, Projection const& projection, Interval const& interval,
-                 ParallelMode const& parallelMode);
+  using SpeedLocus::SpeedLocus;
   BogdanovTakens(BogdanovTakens const&) = default;
   BogdanovTakens& operator=(BogdanovTakens const&) = delete;
 
@@ -41,24 +31,7 @@ public:
   std::string const& name() const override;
   plenar::GeomObj generalGeomObj(plenar::Space const& space) const override;
 
-  Curve const& plCurve() const override { return plCurve_; }
-  Curve& plCurve() override { return plCurve_; }
-  Sense sense() const override { return sense_; }
-  Projection projection() const override { return projection_; }
-
   static plenar::Color const& color();
-
-protected:
-  ConsLaw<2> const& law_;
-  Scales<2> const& scales_;
-  ConsLawGridValues<2>& gridValues_;
-  Sense const& sense_;
-  CurveAttributes const& attributes_;
-  Projection const& projection_;
-  Grid<2> const& grid_;
-  Interval const& interval_;
-  ParallelMode const& parallelMode_;
-  Curve plCurve_;
 };
 
 void to_json(nlohmann::json& j, BogdanovTakens<2> const& c);

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "GUI.h"
 #include "Point.h"
 #include "Text.h"
 #include "settings/EnumIO.h"
@@ -33,7 +32,7 @@ void ClosestChangePointConsult::make() {
 plenar::GeomObj ClosestChangePointConsult::info(plenar::Space const& space) const {
   std::ostringstream os;
   os << closest_.changePoint().viscSignsType_;
-  plenar::Text text(space, os.str(), plenar::GUI::default_textsize, bestTextPosition());
+  plenar::Text text(space, os.str(), plenar::Text::defaultSize(), bestTextPosition());
   text.origin(0) = endingPoint_[0];
   text.origin(1) = endingPoint_[1];
   return text;

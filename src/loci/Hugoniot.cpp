@@ -10,7 +10,6 @@
 
 #include "Debug.h"
 #include "JSONNumber.h"
-#include "GUI.h"
 #include "Scene.h"
 #include "Text.h"
 #include "results/CurrentStateSpeed.h"
@@ -276,7 +275,7 @@ plenar::GeomObj Hugoniot<2>::generalGeomObj(plenar::Space const& space) const {
   }
   if (attributes_.test(CurveAttributes::Text)) {
     DVec const& ref = refState();
-    unsigned const size = plenar::GUI::default_textsize;
+    unsigned const size = plenar::Text::defaultSize();
     if (waveManifold) {
       plenar::Text below(space, refStateLabel_, size, plenar::Graphics::Below);
       below.origin(0) = ref[0];

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "GUI.h"
 #include "Polyline.h"
 #include "Scene.h"
 #include "Text.h"
@@ -46,7 +45,7 @@ std::string const& Labeler::name() const {
 }
 
 plenar::GeomObj Labeler::info(plenar::Space const& space) const {
-  plenar::Text text(space, text_, plenar::GUI::default_textsize, bestTextPosition());
+  plenar::Text text(space, text_, plenar::Text::defaultSize(), bestTextPosition());
   text.origin(0) = endingPoint_[0];
   text.origin(1) = endingPoint_[1];
   return text;

@@ -4,7 +4,6 @@
 
 #include "Debug.h"
 #include "ErrorLines.h"
-#include "GUI.h"
 #include "Point.h"
 #include "Scene.h"
 #include "Text.h"
@@ -80,7 +79,7 @@ plenar::GeomObj CorrespResult::generalGeomObj(plenar::Space const& space) const 
     p.color() = color;
     scene.add(p);
     if (!text) return;
-    plenar::Text t(space, label, plenar::GUI::default_textsize, position);
+    plenar::Text t(space, label, plenar::Text::defaultSize(), position);
     t.origin(0) = x[0];
     t.origin(1) = x[1];
     if (wave) t.origin(2) = shockWave_.shockSpeed_;

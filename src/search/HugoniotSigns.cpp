@@ -3,7 +3,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "GUI.h"
 #include "Text.h"
 #include "search/ClassStateClosestPoint.h"
 #include "settings/InfoMessage.h"
@@ -34,7 +33,7 @@ std::string const& HugoniotSigns::name() const {
 }
 
 plenar::GeomObj HugoniotSigns::info(plenar::Space const& space) const {
-  plenar::Text text(space, text_, plenar::GUI::default_textsize, bestTextPosition());
+  plenar::Text text(space, text_, plenar::Text::defaultSize(), bestTextPosition());
   text.origin(0) = endingPoint_[0];
   text.origin(1) = endingPoint_[1];
   return text;

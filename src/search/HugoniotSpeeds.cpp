@@ -3,7 +3,6 @@
 #include <array>
 #include <iostream>
 
-#include "GUI.h"
 #include "Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "numerics/conslaw/EigenSigns.h"
@@ -64,7 +63,7 @@ std::string const& HugoniotSpeeds::name() const {
 }
 
 plenar::GeomObj HugoniotSpeeds::info(plenar::Space const& space) const {
-  plenar::Text text(space, text_.str(), plenar::GUI::default_textsize, bestTextPosition());
+  plenar::Text text(space, text_.str(), plenar::Text::defaultSize(), bestTextPosition());
   text.origin(0) = endingPoint_[0];
   text.origin(1) = endingPoint_[1];
   return text;

@@ -17,7 +17,6 @@
 #include <string>
 
 #include "ErrorLines.h"
-#include "GUI.h"
 #include "Text.h"
 #include "results/CalcModeSelectorResult.h"
 #include "results/Consult.h"
@@ -61,7 +60,7 @@ public:
   // The text at the second picked point, when the last make found a locus.
   plenar::GeomObj info(plenar::Space const& space) const override {
     if (!valid_) return plenar::GeomObj();
-    plenar::Text text(space, text_, plenar::GUI::default_textsize, bestTextPosition());
+    plenar::Text text(space, text_, plenar::Text::defaultSize(), bestTextPosition());
     text.origin(0) = endingPoint_[0];
     text.origin(1) = endingPoint_[1];
     return text;

@@ -5,7 +5,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "GUI.h"
 #include "Scene.h"
 #include "Text.h"
 #include "riemann/contour/JetErrorMapping.h"
@@ -113,8 +112,8 @@ plenar::GeomObj JetTester<2, 2>::geomObj(plenar::Space const& space) const {
   std::ostringstream errors, ratios;
   errors << results_[0][0] << " >> " << results_[1][0] << " >> " << results_[2][0];
   ratios << results_[3][0] << " or " << results_[4][0];
-  plenar::Text above(space, errors.str(), plenar::GUI::default_textsize, plenar::Graphics::Above);
-  plenar::Text below(space, ratios.str(), plenar::GUI::default_textsize, plenar::Graphics::Below);
+  plenar::Text above(space, errors.str(), plenar::Text::defaultSize(), plenar::Graphics::Above);
+  plenar::Text below(space, ratios.str(), plenar::Text::defaultSize(), plenar::Graphics::Below);
   for (plenar::Text* t : {&above, &below}) {
     t->origin(0) = testPoint_[0];
     t->origin(1) = testPoint_[1];

@@ -3,7 +3,6 @@
 #include <ios>
 #include <sstream>
 
-#include "GUI.h"
 #include "Text.h"
 
 void ShowJetError<2, 2>::make() {
@@ -17,7 +16,7 @@ plenar::GeomObj ShowJetError<2, 2>::geomObj(plenar::Space const& space) const {
   os << std::scientific;
   os.precision(2);
   os << error_;
-  plenar::Text text(space, os.str(), plenar::GUI::default_textsize, plenar::Graphics::AboveRight);
+  plenar::Text text(space, os.str(), plenar::Text::defaultSize(), plenar::Graphics::AboveRight);
   text.origin(0) = drawnPoint_[0];
   text.origin(1) = drawnPoint_[1];
   return text;

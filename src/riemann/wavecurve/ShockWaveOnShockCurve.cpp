@@ -1,6 +1,5 @@
 #include "riemann/wavecurve/ShockWaveOnShockCurve.h"
 
-#include "GUI.h"
 #include "Point.h"
 #include "Scene.h"
 #include "Text.h"
@@ -37,7 +36,7 @@ plenar::GeomObj ShockWaveOnShockCurve<2>::geomObj(plenar::Space const& space) co
     p.color() = plenar::Color::CYAN;
     scene.add(p);
     if (!text) return;
-    plenar::Text t(space, label, plenar::GUI::default_textsize, plenar::Graphics::AboveLeft);
+    plenar::Text t(space, label, plenar::Text::defaultSize(), plenar::Graphics::AboveLeft);
     t.origin(0) = x[0];
     t.origin(1) = x[1];
     scene.add(t);

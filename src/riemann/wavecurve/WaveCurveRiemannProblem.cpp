@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "ErrorLines.h"
-#include "GUI.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"

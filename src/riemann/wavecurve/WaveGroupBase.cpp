@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "ErrorLines.h"
-#include "GUI.h"
 #include "MultiPolyline.h"
 #include "Polyline.h"
 #include "Scene.h"
@@ -66,7 +65,7 @@ plenar::Polyline WaveGroupBase<2>::constantStateLine(plenar::Space const& space,
 plenar::Text WaveGroupBase<2>::stateLabel(plenar::Space const& space, std::string const& label,
                                           plenar::Graphics::TextPosition position, DVec const& state,
                                           Scales<2> const& scales, double speed) {
-  plenar::Text text(space, label, plenar::GUI::default_textsize, position);
+  plenar::Text text(space, label, plenar::Text::defaultSize(), position);
   text.origin(0) = state[0] + 0.1 * scales.stateScales_[0];
   text.origin(1) = state[1] + 0.1 * scales.stateScales_[1];
   if (space.dim() > 2)

@@ -18,7 +18,7 @@ ActualText::ActualText(const Space& space, std::string text, unsigned size, Grap
     : ActualGeomObj(space), text_(std::move(text)), size_(size), position_(position), origin_(space.dim(), 0.0) {}
 
 ActualText::ActualText(const Space& space, std::istream& is)
-    : ActualText(space, "", GUI::default_textsize, Graphics::Center) {
+    : ActualText(space, "", Text::defaultSize(), Graphics::Center) {
   ColorState c;
   long long size = 0, position = 0;
   c.read(is);
@@ -77,6 +77,8 @@ Text::Text(const Space& space, const std::string& text, unsigned size, Graphics:
 Text::Text(const Space& space, std::istream& is) : GeomObj(std::make_shared<ActualText>(space, is)) {}
 
 Text::Text(const Map& map, const Text& t) : GeomObj(map, t) {}
+
+unsigned Text::defaultSize() { return GUI::default_textsize; }
 
 Color& Text::color() { return own<ActualText>().colors().change(); }
 

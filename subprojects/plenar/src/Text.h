@@ -51,6 +51,12 @@ public:
   Text(const Space& space, std::istream& is);
   Text(const Map& map, const Text& t);
 
+  // The size of a text that is given none: the toolkit's default text size
+  // (the "--text" option's size times the scaling factor, set at start-up and
+  // whenever the factor is set), read at each call so that it follows every
+  // change; computations take it here and need no header of the toolkit.
+  static unsigned defaultSize();
+
   std::string text() const { return actual_text()->text(); }
   unsigned textsize() const { return actual_text()->textsize(); }
   Graphics::TextPosition text_position() const { return actual_text()->text_position(); }

@@ -1,9 +1,9 @@
 #include "TwistedNUBTS.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "BlockRowScale.h"
+#include "LUMNUBTS.h"
 #include "ParallelLoop.h"
 #include "SolverReports.h"
 
@@ -137,17 +137,5 @@ int TwistedNUBTS::Solve() {
         if (side < 2) substitute(side);
       });
   cond_ = BlockRowScale::worse(BlockRowScale::worse(condSide_[0], condSide_[1]), condMiddle_);
-  if (!ok_[0] || !ok_[1] || !okMiddle_ || BlockRowScale::singular(cond_)) {
-    if (SolverReports::reported())
-      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
-    return 0;
-  }
-  if (cond_ > bound) {
-    if (SolverReports::reported())
-      std::cout << "LUMNUBTS::BlockLUDecomposition: Error: the condition number of the non-uniform block tridiagonal "
-                   "matrix is greater than "
-                << bound << "." << std::endl;
-    return -1;
-  }
-  return 1;
+  return LUMNUBTS::verdict(ok_[0] && ok_[1] && okMiddle_, cond_, bound);
 }

@@ -1,4 +1,4 @@
-#include "LUMBTS.h"
+#include "BlockThomas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +14,17 @@
 #include "LUOfTwo.h"
 #include "SolverReports.h"
 
-
-LUMBTS::LUMBTS(unsigned long N, unsigned long n, const double& bound)
-    : lu(n), bound(bound), N(N), n(n), nn(n * n), pivots(N * n), norms(N * n),
-      inversePivotsOfTwo(n == 2 ? 2 * N : 0), lastUpper(N) {}
+template <class Products>
+BlockThomas<Products>::BlockThomas(unsigned long N, unsigned long n, unsigned long m, double bound)
+    : lu(n), bound(bound), N(N), n(n), m(m), nn(n * n), nm(n * m), pivots(N * n), norms(N * n),
+      inversePivotsOfTwo(Products::blocksOfTwo && n == 2 ? 2 * N : 0), lastUpper(N) {}
 
 namespace {
 
 // The products for a block size known at run time (unsigned long) or, for
-// blocks of two unknowns, when compiled, so that the short loops unroll;
-// the same operations in the same order, the same bits.
+// small blocks (two unknowns for uniform blocks, two to four for blocks of
+// equation rows), when compiled, so that the short loops unroll; the same
+// operations in the same order, the same bits.
 template <unsigned long K>
 using Fixed = std::integral_constant<unsigned long, K>;
 
@@ -65,33 +66,92 @@ void addMatrixVector(Size n, double* y, const double* A, const double* v, double
   }
 }
 
+// Last m rows of the n x n block C += s A B: A m x n, of which the columns
+// `from` .. n - 1 are used, against rows 0 .. n - from - 1 of B (n columns).
+template <class Size>
+void addProduct(Size n, unsigned long m, unsigned long from, double* C, const double* A, const double* B, double s) {
+  const unsigned long nCst = n - m;
+  for (unsigned long i = 0; i < m; ++i) {
+    double* c = C + nCst * n + i * n;
+    for (unsigned long k = 0; k < n - from; ++k) {
+      const double a = s * A[i * n + from + k];
+      for (unsigned long j = 0; j < n; ++j) c[j] += a * B[k * n + j];
+    }
+  }
+}
+
+void addProductOfSize(unsigned long n, unsigned long m, unsigned long from, double* C, const double* A,
+                      const double* B, double s) {
+  switch (n) {
+    case 2:
+      return addProduct(Fixed<2>{}, m, from, C, A, B, s);
+    case 3:
+      return addProduct(Fixed<3>{}, m, from, C, A, B, s);
+    case 4:
+      return addProduct(Fixed<4>{}, m, from, C, A, B, s);
+    default:
+      return addProduct(n, m, from, C, A, B, s);
+  }
+}
+
 }  // namespace
 
-void LUMBTS::AddMatrixMatrixProduct(double* C, double* A, double* B, const double& s) {
+void UniformBlocks::schurUpdate(unsigned long n, unsigned long, double* C, const double* A, const double* B,
+                                double s) {
   if (n == 2) return addMatrixMatrix(Fixed<2>{}, C, A, B, s);
   addMatrixMatrix(n, C, A, B, s);
 }
 
-void LUMBTS::AddMatrixVectorProduct(double* y, double* A, double* v, const double& s) {
+void UniformBlocks::columnUpdate(unsigned long n, unsigned long m, double* C, const double* A, const double* B,
+                                 double s) {
+  schurUpdate(n, m, C, A, B, s);
+}
+
+void UniformBlocks::vectorUpdate(unsigned long n, unsigned long, double* y, const double* A, const double* v,
+                                 double s) {
   if (n == 2) return addMatrixVector(Fixed<2>{}, y, A, v, s);
   addMatrixVector(n, y, A, v, s);
 }
 
-void LUMBTS::product(unsigned long which, double* C, double* A, double* B, const double& s) {
-  if (which == 0)
-    AddMatrixVectorProduct(C, A, B, s);
-  else
-    AddMatrixMatrixProduct(C, A, B, s);
+void EquationRowBlocks::schurUpdate(unsigned long n, unsigned long m, double* C, const double* A, const double* B,
+                                    double s) {
+  addProductOfSize(n, m, n - m, C, A, B, s);
 }
 
-int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
+void EquationRowBlocks::columnUpdate(unsigned long n, unsigned long m, double* C, const double* A, const double* B,
+                                     double s) {
+  addProductOfSize(n, m, 0, C, A, B, s);
+}
+
+void EquationRowBlocks::vectorUpdate(unsigned long n, unsigned long m, double* y, const double* A, const double* v,
+                                     double s) {
+  const unsigned long nCst = n - m;
+  for (unsigned long i = 0; i < m; ++i) {
+    double sum = 0.0;
+    for (unsigned long k = 0; k < n; ++k) sum += A[i * n + k] * v[k];
+    y[nCst + i] += s * sum;
+  }
+}
+
+template <class Products>
+void BlockThomas<Products>::product(unsigned long which, double* C, double* A, double* B, double s) {
+  if (which == 0)
+    Products::vectorUpdate(n, m, C, A, B, s);
+  else
+    Products::columnUpdate(n, m, C, A, B, s);
+}
+
+template <class Products>
+int BlockThomas<Products>::BlockLUDecomposition(double* D, double* L, double* U) {
   cond = 1.0;
   if (N == 0) return 0;
-  if (n == 2) return decomposeBlocksOfTwo(D, L, U);
-  // The rows' norms before the elimination changes them.
+  if constexpr (Products::blocksOfTwo)
+    if (n == 2) return decomposeBlocksOfTwo(D, L, U);
+  // The rows' norms before the elimination changes them; the off-diagonal
+  // blocks hold their last m rows.
   for (unsigned long k = 0; k < N; ++k)
-    BlockRowScale::rowNorms(D + k * nn, k > 0 ? L + (k - 1) * nn : nullptr, k + 1 < N ? U + k * nn : nullptr, n,
-                            n, norms.data() + k * n);
+    BlockRowScale::rowNorms(D + k * nn, k > 0 ? L + (k - 1) * nm : nullptr, k + 1 < N ? U + k * nm : nullptr, n,
+                            m, norms.data() + k * n);
   // The dense factorisation's running product of inverse pivots depends on
   // the matrix's scale; the estimate is the scale-free worst pivot
   // (BlockRowScale.h) instead.
@@ -102,27 +162,24 @@ int LUMBTS::BlockLUDecomposition(double* D, double* L, double* U) {
     if (lu.LUdecomposition(D + k * nn, pivots.data() + k * n, LU::blockPivotTolerance, inversePivots) != 1) ok = false;
     cond = BlockRowScale::worse(
         cond, BlockRowScale::worstRatio(D + k * nn, pivots.data() + k * n, norms.data() + k * n, n));
-    // L_k becomes L_k D_k^-1, and the Schur complement updates D_{k+1}.
-    lu.LUSolver_TransposeSystem(D + k * nn, L + k * nn, n, pivots.data() + k * n);
-    AddMatrixMatrixProduct(D + (k + 1) * nn, L + k * nn, U + k * nn, -1.0);
+    // L_k becomes L_k D_k^-1 (m x n), and the Schur complement updates D_{k+1}.
+    lu.LUSolver_TransposeSystem(D + k * nn, L + k * nm, m, pivots.data() + k * n);
+    Products::schurUpdate(n, m, D + (k + 1) * nn, L + k * nm, U + k * nm, -1.0);
   }
   const int last = lu.LUdecomposition(D + (N - 1) * nn, pivots.data() + (N - 1) * n, LU::blockPivotTolerance, inversePivots);
   cond = BlockRowScale::worse(cond, BlockRowScale::worstRatio(D + (N - 1) * nn, pivots.data() + (N - 1) * n,
                                                              norms.data() + (N - 1) * n, n));
-  return verdict(last == 1 && ok);
+  return verdict(last == 1 && ok, cond, bound);
 }
 
-int LUMBTS::verdict(bool pivotsAboveTolerance) const {
+template <class Products>
+int BlockThomas<Products>::verdict(bool pivotsAboveTolerance, double cond, double bound) {
   if (!pivotsAboveTolerance || BlockRowScale::singular(cond)) {
-    if (SolverReports::reported())
-      std::cout << "LUMBTS::BlockLUDecomposition: Error: found a singular diagonal block." << std::endl;
+    if (SolverReports::reported()) std::cout << Products::singular << std::endl;
     return 0;
   }
   if (cond > bound) {
-    if (SolverReports::reported())
-      std::cout << "LUMBTS::BlockLUDecomposition: Error: the condition number of the block tridiagonal matrix is "
-                   "greater than "
-                << bound << "." << std::endl;
+    if (SolverReports::reported()) std::cout << Products::conditionAbove << bound << "." << std::endl;
     return -1;
   }
   return 1;
@@ -181,7 +238,8 @@ inline bool allZero(const double* a, unsigned long count) {
 // a short loop without the tests and products of the general step, whose
 // iterations the processor overlaps. The product of the inverses of the
 // first pivots that the dense factorisation keeps is not used here.
-int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
+template <class Products>
+int BlockThomas<Products>::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   using Two = std::integral_constant<unsigned long, 2>;
   // The norms of each block row as given, taken before the elimination
   // changes its blocks (its lower block and its diagonal block change in
@@ -245,33 +303,39 @@ int LUMBTS::decomposeBlocksOfTwo(double* D, double* L, double* U) {
   }
   for (unsigned long lane = 0; lane < 2; ++lane) worst.merge(pairWorst.worst[lane], pairWorst.nan[lane] != 0);
   cond = worst.estimate();
-  return verdict(ok);
+  return verdict(ok, cond, bound);
 }
 
-void LUMBTS::BlockForwardSubstitution(double* L, double* b, unsigned long which) {
+template <class Products>
+void BlockThomas<Products>::BlockForwardSubstitution(double* L, double* b, unsigned long which) {
   const unsigned long stride = which == 0 ? n : nn;
-  for (unsigned long k = 0; k + 1 < N; ++k) product(which, b + (k + 1) * stride, L + k * nn, b + k * stride, -1.0);
+  for (unsigned long k = 0; k + 1 < N; ++k) product(which, b + (k + 1) * stride, L + k * nm, b + k * stride, -1.0);
 }
 
-void LUMBTS::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which) {
+template <class Products>
+void BlockThomas<Products>::BlockBackwardSubstitution(double* D, double* U, double* b, unsigned long which) {
   if (N == 0) return;
   const unsigned long stride = which == 0 ? n : nn;
   const unsigned long cols = which == 0 ? 1 : n;
   lu.LUSolver(D + (N - 1) * nn, b + (N - 1) * stride, cols, pivots.data() + (N - 1) * n);
   for (unsigned long k = N - 1; k-- > 0;) {
-    product(which, b + k * stride, U + k * nn, b + (k + 1) * stride, -1.0);
+    product(which, b + k * stride, U + k * nm, b + (k + 1) * stride, -1.0);
     lu.LUSolver(D + k * nn, b + k * stride, cols, pivots.data() + k * n);
   }
 }
 
-void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
+template <class Products>
+void BlockThomas<Products>::Resolve(double* D, double* L, double* U, double* b) {
   solutionNormKnown = false;
   if (N == 0) return;
-  if (n != 2) {
-    BlockForwardSubstitution(L, b, 0);
-    BlockBackwardSubstitution(D, U, b, 0);
-    return;
-  }
+  if constexpr (Products::blocksOfTwo)
+    if (n == 2) return resolveBlocksOfTwo(D, L, U, b);
+  BlockForwardSubstitution(L, b, 0);
+  BlockBackwardSubstitution(D, U, b, 0);
+}
+
+template <class Products>
+void BlockThomas<Products>::resolveBlocksOfTwo(double* D, double* L, double* U, double* b) {
   // Blocks of two unknowns: both substitutions with the same operations
   // on every block, written out. The backward sweep's work on block k
   // reads block k + 1 of the solution only where U_k does not vanish, so
@@ -317,30 +381,37 @@ void LUMBTS::Resolve(double* D, double* L, double* U, double* b) {
   solutionNormKnown = true;
 }
 
-bool LUMBTS::solutionNorm(double& norm) const {
+template <class Products>
+bool BlockThomas<Products>::solutionNorm(double& norm) const {
   if (solutionNormKnown) norm = lastSolutionNorm;
   return solutionNormKnown;
 }
 
-int LUMBTS::Solve(double* D, double* L, double* U, double* b) {
+template <class Products>
+int BlockThomas<Products>::Solve(double* D, double* L, double* U, double* b) {
   solutionNormKnown = false;
   const int result = BlockLUDecomposition(D, L, U);
   if (N == 0) return result;
   // Blocks of two: the substitutions written out (Resolve), the same
   // operations in the same order.
-  if (n == 2) {
-    Resolve(D, L, U, b);
-    return result;
-  }
+  if constexpr (Products::blocksOfTwo)
+    if (n == 2) {
+      resolveBlocksOfTwo(D, L, U, b);
+      return result;
+    }
   BlockForwardSubstitution(L, b, 0);
   BlockBackwardSubstitution(D, U, b, 0);
   return result;
 }
 
-void LUMBTS::NOfBlocks(const unsigned long& k) {
+template <class Products>
+void BlockThomas<Products>::useBlocks(unsigned long k) {
   if (k > N) {
-    std::cerr << "LUMBTS: Warning: It is not possible to increase the number of blocks" << std::endl;
+    std::cerr << Products::cannotGrow << std::endl;
     return;
   }
   N = k;
 }
+
+template class BlockThomas<UniformBlocks>;
+template class BlockThomas<EquationRowBlocks>;
