@@ -30,11 +30,10 @@ TEST(IncludeMap, TheTreeFollowsTheMapOfTheReadme) {
   ASSERT_FALSE(map.cycles.empty()) << "the table of \"### Include cycles\" was not found";
   std::vector<std::string> const faults = includemap::check(root / "src", map);
   EXPECT_TRUE(faults.empty()) << joined(faults);
-  // The folders below the application's circle include each other one way
-  // only: no listed cycle holds any of them.
-  for (std::set<std::string> const& group : map.cycles)
-    for (char const* low : {"numerics/basics", "concept", "settings", "numerics"})
-      EXPECT_EQ(group.count(low), 0u) << low << " is listed in an include cycle";
+  // One cycle is left, and it is fixed by design: the plot windows are
+  // built on the application object, which owns them. Every other folder
+  // lies in one layer of the map.
+  EXPECT_EQ(map.cycles, (std::vector<std::set<std::string>>{{"app", "plot/windows"}}));
 }
 
 // Above its own folder, a lower library's header is included with the
