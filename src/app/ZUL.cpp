@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "app/IOControl.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/StateSlots.h"
 #include "gui/CommandButtonWidget.h"
 #include "plot/InsertableListener.h"
 #include "plot/PointForms.h"
@@ -1111,10 +1112,26 @@ ZUL::ZUL(Model& model_, IOControl& io_)
       modelExtra(model.modelExtra(*this, io)),
       // 21. The plot windows and their areas' control.
       plotWindows(*this),
-      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {}
+      controlPlotWindows(plotWindows, lowerLeftAreaPlot, upperLeftAreaPlot, rightAreaPlot, modelExtra) {
+  // The shared slots of a computation's state, named for the trace of their
+  // writes (results/StateSlots.h; the README's table "Shared state").
+  for (auto const& [slot, name] : stateSlots()) StateSlots::name(slot, name);
+}
 
 std::size_t ZUL::constructions() noexcept { return zulConstructionCount(); }
 
+std::vector<std::pair<void const*, char const*>> ZUL::stateSlots() const {
+  return {{&refState.value_, "refState"},
+          {&clickPoint, "clickPoint"},
+          {&secondState, "secondState"},
+          {&speed, "speed"},
+          {&family.value_, "family"},
+          {&sense.value_, "sense"},
+          {&prototypeComponent, "prototypeComponent"},
+          {&baseCurve, "baseCurve"}};
+}
+
 ZUL::~ZUL() {
+  for (auto const& [slot, name] : stateSlots()) StateSlots::forget(slot);
   if (PointForms<2>::map_ptr_ == &stateSpaceMap) PointForms<2>::map_ptr_ = nullptr;
 }

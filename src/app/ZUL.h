@@ -11,7 +11,8 @@
 // phases in which the model is asked for its objects: first the law and the
 // geometry, then (after the first results) the model's results, last the
 // model's widget creators and extra hooks. Nothing is made or registered
-// while the object is built, and no setting is published; the one picture
+// while the object is built (only the shared state slots are named for the
+// trace of their writes), and no setting is published; the one picture
 // drawn is the parameter picker's marker of the current flux parameters.
 //
 // The members of the subsystems that do not exist yet (further orbit
@@ -23,6 +24,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BrentaEnums.h"
@@ -253,6 +255,10 @@ public:
                                 double& chosenSpeed, Result& atSpeed);
   // The view in which the listener commands arm their listeners.
   plenar::View2d& stateSpaceView();
+  // The shared slots of a computation's state with their names, as the
+  // README's table "Shared state" lists them; named for the trace of the
+  // debug channel "StateSlots" while the object lives.
+  std::vector<std::pair<void const*, char const*>> stateSlots() const;
 
   // The model and the I/O control of the run, borrowed for its whole length.
   Model& model;

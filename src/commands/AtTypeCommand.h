@@ -12,6 +12,7 @@
 #include "commands/ChoiceCommand.h"
 #include "commands/SceneListBinding.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 
 template <class T>
 class AtTypeCommand : public ChoiceCommand<T> {
@@ -59,6 +60,8 @@ public:
     if (is.fail()) {
       first_ = first;
       second_ = second;
+      StateSlots::wrote(first_, "AtTypesCommand");
+      StateSlots::wrote(second_, "AtTypesCommand");
     }
   }
 

@@ -13,6 +13,7 @@
 #include "commands/Parser.h"
 #include "numerics/basics/FixedVector.h"
 #include "commands/CommandsChannels.h"
+#include "results/StateSlots.h"
 
 template <class T>
 class ChoiceCommand : public ExtractableCommand {
@@ -48,6 +49,7 @@ public:
       return false;
     }
     val_ = value;
+    StateSlots::wrote(val_, "ChoiceCommand");
     return true;
   }
 

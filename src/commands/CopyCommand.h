@@ -10,12 +10,16 @@
 #include "commands/Command.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ShockWave.h"
+#include "results/StateSlots.h"
 
 template <class S, class D>
 class CopyCommand : public Command {
 public:
   CopyCommand(S& source, D& destination) : source_(source), destination_(destination) {}
-  void execute(std::string const&) override { destination_ = source_; }
+  void execute(std::string const&) override {
+    destination_ = source_;
+    StateSlots::wrote(destination_, "CopyCommand");
+  }
 
 private:
   S& source_;

@@ -15,6 +15,7 @@
 #include "commands/Command.h"
 #include "commands/Communication.h"
 #include "results/CalcModeSelectorResult.h"
+#include "results/StateSlots.h"
 #include "settings/Primal.h"
 
 template <class T>
@@ -66,6 +67,7 @@ public:
       T value = binding_.value();
       from_json(j, value);
       binding_.value() = value;
+      StateSlots::wrote(binding_.value(), "ReceiveCommand");
     } else {
       // A locus is bound to the objects it follows and cannot be assigned:
       // its reader reads every member before it changes one.

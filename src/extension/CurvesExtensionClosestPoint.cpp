@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scene.h"
+#include "results/StateSlots.h"
 
 void CurvesExtensionClosestPoint::make() {
   struct Entry {
@@ -39,11 +40,13 @@ void CurvesExtensionClosestPoint::make() {
     chosenSearch_.reset();
     chosenIndex_ = 0;
     outPoint_ = guess_;
+    StateSlots::wrote(outPoint_, "CurvesExtensionClosestPoint::make");
     return;
   }
   chosenIndex_ = chosen;
   chosenSearch_ = std::move(entries[chosen].search);
   outPoint_ = entries[chosen].found;
+  StateSlots::wrote(outPoint_, "CurvesExtensionClosestPoint::make");
 }
 
 plenar::GeomObj CurvesExtensionClosestPoint::geomObj(plenar::Space const& space) const {

@@ -76,8 +76,8 @@ void ExtensionClassified::make() {
 }
 
 void ExtensionClassified::store(bool keep) {
-  CurrentStateSpeed<2>::unsetState();
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::unsetState("ExtensionClassified::store");
+  CurrentStateSpeed<2>::unsetSpeed("ExtensionClassified::store");
   if (!keep) return;
   auto const copy = std::make_shared<ExtensionClassified>(*this);
   nlohmann::json j;

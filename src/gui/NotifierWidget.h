@@ -44,6 +44,7 @@
 #include "TextWidget.h"
 #include "ToggleWidget.h"
 #include "WidgetGroup.h"
+#include "results/StateSlots.h"
 #include "settings/EnumIO.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
@@ -92,6 +93,7 @@ public:
   // of a change the user made reaches the output file at once.
   virtual void copyWidgetsToNotifier() {
     for (std::size_t i = 0; i < count_; ++i) values_[i] = widgetValue(i);
+    StateSlots::wroteValues(std::span<T const>(values_), "NotifierWidget");
     notifier_.notify();
     std::cout.flush();
   }
@@ -104,6 +106,7 @@ public:
   // follow through receive.
   virtual void setNotifierOnly(std::span<T const> newValues) {
     for (std::size_t i = 0; i < count_; ++i) values_[i] = newValues[i];
+    StateSlots::wroteValues(std::span<T const>(values_), "NotifierWidget");
     notifier_.notify();
   }
   // The value that control i shows, converted to the setting's type.

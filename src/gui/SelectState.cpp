@@ -2,7 +2,7 @@
 
 #include "Point.h"
 
-void SelectState::store(bool) { CurrentStateSpeed<2>::setState(selected_); }
+void SelectState::store(bool) { CurrentStateSpeed<2>::setState(selected_, "SelectState::store"); }
 
 plenar::GeomObj SelectState::geomObj(plenar::Space const& space) const {
   plenar::Point p(space);

@@ -5,11 +5,13 @@
 #include "Point.h"
 #include "Text.h"
 #include "settings/EnumIO.h"
+#include "results/StateSlots.h"
 
 void ClosestChangePoint::make() {
   HugoniotClassification<2> const& c = selector_.selected().classification();
   changePoint_ = c.closestChangePoint(state_, ViscSignsType::Unrecognized);
   state_ = changePoint_.coords_;
+  StateSlots::wrote(state_, "ClosestChangePoint::make");
 }
 
 std::string const& ClosestChangePoint::name() const {

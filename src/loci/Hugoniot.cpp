@@ -150,8 +150,8 @@ void Hugoniot<2>::make() {
 }
 
 void Hugoniot<2>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(refState());
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(refState(), "Hugoniot::store");
+  CurrentStateSpeed<2>::unsetSpeed("Hugoniot::store");
   // A locus without states (a reference state whose locus misses the work
   // area) is stored as made, but not without a word.
   if (classification_.plCurve().empty())

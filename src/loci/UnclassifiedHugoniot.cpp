@@ -34,8 +34,8 @@ void UnclassifiedHugoniot<2>::make() {
 }
 
 void UnclassifiedHugoniot<2>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(actual_refState_);
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(actual_refState_, "UnclassifiedHugoniot::store");
+  CurrentStateSpeed<2>::unsetSpeed("UnclassifiedHugoniot::store");
   if (!keep) return;
   std::ostringstream key;
   key << "Unclassified Hugoniot at point: " << actual_refState_;

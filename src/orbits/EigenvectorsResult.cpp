@@ -228,12 +228,12 @@ void InvManifoldsEigenvectors<2>::make() {
 
 void InvManifoldsEigenvectors<2>::store(bool) {
   if (shock_)
-    CurrentStateSpeed<2>::setState(shock_->oppState_);
+    CurrentStateSpeed<2>::setState(shock_->oppState_, "InvManifoldsEigenvectors::store");
   else if (equilibria_.size() > 1)
-    CurrentStateSpeed<2>::setState(equilibria_.front().coords_);
+    CurrentStateSpeed<2>::setState(equilibria_.front().coords_, "InvManifoldsEigenvectors::store");
   else
-    CurrentStateSpeed<2>::unsetState();
-  CurrentStateSpeed<2>::setSpeed(speed_);
+    CurrentStateSpeed<2>::unsetState("InvManifoldsEigenvectors::store");
+  CurrentStateSpeed<2>::setSpeed(speed_, "InvManifoldsEigenvectors::store");
 }
 
 std::string const& InvManifoldsEigenvectors<2>::name() const {

@@ -80,10 +80,10 @@ void Equilibria<2, P>::makeFrom(std::vector<DVec> const& found) {
 template <class P>
 void Equilibria<2, P>::store(bool) {
   if (equilibriumList_.size() > 1)
-    CurrentStateSpeed<2>::setState(stateOf(equilibriumList_.front()));
+    CurrentStateSpeed<2>::setState(stateOf(equilibriumList_.front()), "Equilibria::store");
   else
-    CurrentStateSpeed<2>::unsetState();
-  CurrentStateSpeed<2>::setSpeed(speed_);
+    CurrentStateSpeed<2>::unsetState("Equilibria::store");
+  CurrentStateSpeed<2>::setSpeed(speed_, "Equilibria::store");
 }
 
 template <class P>

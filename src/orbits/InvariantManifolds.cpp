@@ -405,12 +405,12 @@ void InvariantManifolds<2>::make() {
 
 void InvariantManifolds<2>::store(bool keep) {
   if (shock_)
-    CurrentStateSpeed<2>::setState(shock_->oppState_);
+    CurrentStateSpeed<2>::setState(shock_->oppState_, "InvariantManifolds::store");
   else if (equilibria_.size() > 1)
-    CurrentStateSpeed<2>::setState(equilibria_.front().coords_);
+    CurrentStateSpeed<2>::setState(equilibria_.front().coords_, "InvariantManifolds::store");
   else
-    CurrentStateSpeed<2>::unsetState();
-  CurrentStateSpeed<2>::setSpeed(speed_);
+    CurrentStateSpeed<2>::unsetState("InvariantManifolds::store");
+  CurrentStateSpeed<2>::setSpeed(speed_, "InvariantManifolds::store");
   if (keep && startsNowhere_)
     ErrorLines::warning("InvariantManifolds<N>::store(): no invariant manifold starts inside the domain\n");
   InvariantManifoldsBase<2>::store(keep);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include "ErrorLines.h"
+#include "results/StateSlots.h"
 
 void PerturbPointResult::make() {
   DVec const d = B_ - A_;
@@ -14,6 +15,7 @@ void PerturbPointResult::make() {
   n[0] = -d[1];
   n[1] = d[0];
   P_ = B_ + (distance_ / length) * n;
+  StateSlots::wrote(P_, "PerturbPointResult::make");
 }
 
 std::string const& PerturbPointResult::name() const {

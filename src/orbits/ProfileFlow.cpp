@@ -27,8 +27,8 @@ void ProfileFlow<2>::make() {
 }
 
 void ProfileFlow<2>::store(bool) {
-  CurrentStateSpeed<2>::setState(refState_);
-  CurrentStateSpeed<2>::setSpeed(speed_);
+  CurrentStateSpeed<2>::setState(refState_, "ProfileFlow::store");
+  CurrentStateSpeed<2>::setSpeed(speed_, "ProfileFlow::store");
 }
 
 std::string const& ProfileFlow<2>::name() const {

@@ -17,6 +17,7 @@
 #include "Debug.h"
 #include "plot/PointListener.h"
 #include "plot/PlotChannels.h"
+#include "results/StateSlots.h"
 
 template <class CP>
 concept ClosestPointSearch = requires(CP const& search) {
@@ -37,6 +38,7 @@ public:
     echo_if_kept();
     result_.make();
     point_ = search_.closestPoint();
+    StateSlots::wrote(point_, "ClosestPointListener");
     if (Debug::debugging(PlotChannels::closestPointListener))
       std::cerr << "actual_point_ = " << actual_point_[0] << ' ' << actual_point_[1] << '\n'
                 << "point_ = " << point_[0] << ' ' << point_[1] << '\n';

@@ -10,8 +10,8 @@
 
 template <std::size_t N>
 void InformativePoint<N>::store(bool) {
-  CurrentStateSpeed<N>::setState(point_);
-  CurrentStateSpeed<N>::unsetSpeed();
+  CurrentStateSpeed<N>::setState(point_, "InformativePoint::store");
+  CurrentStateSpeed<N>::unsetSpeed("InformativePoint::store");
 }
 
 template <std::size_t N>

@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "GUI.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/StateSlots.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "results/CommandLineHook.h"
@@ -101,6 +102,7 @@ void PointListener::set_point(double x, double y) {
     is >> point_[0] >> point_[1];
   }
   actual_point_ = point_;
+  StateSlots::wrote(point_, "PointListener");
 }
 
 void PointListener::echoCommand() const {

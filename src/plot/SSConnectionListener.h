@@ -32,6 +32,7 @@
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 #include "settings/AppEnums.h"
 #include "settings/OrbitEnums.h"
 #include "graphutil/RenderTrace.h"
@@ -103,11 +104,11 @@ public:
     connection_.make();
     connection_.addTo(scenes_, keep);
     auto const& shock = connection_.shockWave();
-    CurrentStateSpeed<2>::setState(shock.oppState_);
+    CurrentStateSpeed<2>::setState(shock.oppState_, "SSConnectionListener::process_info");
     if (speedGiven_)
       echoPoint_ = shock.oppState_;
     else
-      CurrentStateSpeed<2>::setSpeed(shock.shockSpeed_);
+      CurrentStateSpeed<2>::setSpeed(shock.shockSpeed_, "SSConnectionListener::process_info");
   }
 
   void delete_info() override { scenes_.del_last(); }
@@ -119,14 +120,17 @@ public:
     if (mode_ == InputMode::Mouse) {
       applyInverseMapping(map_, x, y);
       out = VecMat::makeVector(x, y);
+      StateSlots::wrote(out, "SSConnectionListener");
       echoPoint_ = out;
-      CurrentStateSpeed<2>::setState(out);
+      CurrentStateSpeed<2>::setState(out, "SSConnectionListener::set_point");
       speedGiven_ = false;
     } else if (textMode_ == TextInputMode::Speed) {
       speed_ = CurrentStateSpeed<2>::currentStateSpeed().speed_;
+      StateSlots::wrote(speed_, "SSConnectionListener");
       speedGiven_ = true;
     } else {
       out = CurrentStateSpeed<2>::currentStateSpeed().state_;
+      StateSlots::wrote(out, "SSConnectionListener");
       echoPoint_ = out;
       speedGiven_ = false;
     }

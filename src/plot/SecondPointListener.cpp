@@ -5,6 +5,7 @@
 
 #include "Debug.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/StateSlots.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "graphutil/RenderTrace.h"
@@ -26,9 +27,10 @@ void SecondPointListener::set_point(double x, double y, DVec2&) {
   } else {
     applyInverseMapping(map_, x, y);
     target = VecMat::makeVector(x, y);
-    CurrentStateSpeed<2>::setState(target);
+    CurrentStateSpeed<2>::setState(target, "SecondPointListener::set_point");
   }
   (isSecondPoint_ ? secondCopy_ : firstCopy_) = target;
+  StateSlots::wrote(target, "SecondPointListener");
 }
 
 void SecondPointListener::process_info(double x, double y, bool keep) {

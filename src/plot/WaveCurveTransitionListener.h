@@ -30,6 +30,7 @@
 #include "plot/CompactListener2d.h"
 #include "plot/PointListener.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 #include "settings/AppEnums.h"
 #include "graphutil/RenderTrace.h"
 
@@ -91,6 +92,8 @@ public:
     found_ = true;
     state_ = closest_.closestPoint();
     speed_ = found->speed();
+    StateSlots::wrote(state_, "WaveCurveTransitionListener");
+    StateSlots::wrote(speed_, "WaveCurveTransitionListener");
     SpeedGiven const given(speedGiven_);
     result_.make();
     result_.addTo(scene_, false);

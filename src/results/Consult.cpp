@@ -9,7 +9,7 @@
 
 void Consult::make() {}
 
-void Consult::store(bool) { CurrentStateSpeed<2>::setState(startingPoint_); }
+void Consult::store(bool) { CurrentStateSpeed<2>::setState(startingPoint_, "Consult::store"); }
 
 plenar::GeomObj Consult::geomObj(plenar::Space const& space) const {
   plenar::Scene scene(space);

@@ -5,12 +5,16 @@
 
 #include "numerics/basics/FixedVector.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 
 template <class T>
 class CopyResult : public Result {
 public:
   CopyResult(T& destination, T const& source) : source_(source), destination_(destination) {}
-  void make() override { destination_ = source_; }
+  void make() override {
+    destination_ = source_;
+    StateSlots::wrote(destination_, "CopyResult");
+  }
 
 private:
   T const& source_;

@@ -13,6 +13,10 @@
 // for not-a-number. The two flags record what the last set or unset did;
 // replaying a "State" or "Speed" line changes the values but not the flags.
 //
+// Every set and unset names its writer, which the debug channel "StateSlots"
+// traces (results/StateSlots.h) with the slot ("currentState" or
+// "currentSpeed") and the value written.
+//
 // Everything is held in function-local statics, created on first use and
 // kept until the process ends, one set per N. The code lives in this header
 // so that the application and the model plug-in share the same objects.
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "results/StateSlots.h"
 #include "results/StateSpeed.h"
 #include "results/StateSpeedNotifier.h"
 #include "numerics/basics/FixedVector.h"
@@ -59,34 +64,42 @@ public:
     return *flag;
   }
 
-  static void setState(VecMat::FixedVector<double, N> const& x) {
+  static void setState(VecMat::FixedVector<double, N> const& x, char const* writer) {
     isStateSet_() = true;
     currentStateSpeed().state_ = x;
+    StateSlots::wroteNamed("currentState", writer, x);
     currentStateSpeedNotifier().state_.notify();
   }
-  static void setSpeed(double s) {
+  static void setSpeed(double s, char const* writer) {
     isSpeedSet_() = true;
     currentStateSpeed().speed_ = s;
+    StateSlots::wroteNamed("currentSpeed", writer, s);
     currentStateSpeedNotifier().speed_.notify();
   }
-  static void unsetState() {
+  static void unsetState(char const* writer) {
     isStateSet_() = false;
     currentStateSpeed().state_ = unsetValue();
+    StateSlots::wroteNamed("currentState", writer, currentStateSpeed().state_);
     currentStateSpeedNotifier().state_.notify();
   }
-  static void unsetSpeed() {
+  static void unsetSpeed(char const* writer) {
     isSpeedSet_() = false;
     currentStateSpeed().speed_ = unsetValue();
+    StateSlots::wroteNamed("currentSpeed", writer, currentStateSpeed().speed_);
     currentStateSpeedNotifier().speed_.notify();
   }
 
   // Appends the state variables' names, then unsets state and speed; the
-  // first unset makes the notifier, which so takes these names.
+  // first unset makes the notifier, which so takes these names. Names the
+  // two values as the slots "currentState" and "currentSpeed", which the
+  // settings lines "State" and "Speed" write too.
   static bool init(std::vector<std::string> const& names) {
     std::vector<std::string>& v = varNames();
     v.insert(v.end(), names.begin(), names.end());
-    unsetState();
-    unsetSpeed();
+    StateSlots::name(&currentStateSpeed().state_[0], "currentState");
+    StateSlots::name(&currentStateSpeed().speed_, "currentSpeed");
+    unsetState("CurrentStateSpeed::init");
+    unsetSpeed("CurrentStateSpeed::init");
     return true;
   }
 };

@@ -10,6 +10,8 @@ inline constexpr char const* eraseResultTable = "EraseResultTable";
 inline constexpr char const* factory = "Factory";
 inline constexpr char const* jsonTable = "JSONTable";
 inline constexpr char const* replayResultTable = "ReplayResultTable";
+// Every write of a shared state slot (results/StateSlots.h).
+inline constexpr char const* stateSlots = "StateSlots";
 inline constexpr char const* table = "Table";
 
 }  // namespace ResultsChannels

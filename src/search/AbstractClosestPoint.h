@@ -13,6 +13,7 @@
 
 #include "numerics/basics/FixedVector.h"
 #include "search/AbstractSearch.h"
+#include "results/StateSlots.h"
 
 template <class V, class C, class Comp, class R>
 class AbstractClosestPoint : public AbstractSearch<C, Comp, R> {
@@ -34,6 +35,7 @@ public:
     solParameter_ = 0.0;
     minDistance_ = std::numeric_limits<double>::max();
     outPoint_ = guess_;
+    StateSlots::wrote(outPoint_, "AbstractClosestPoint::make");
     Base::make();
     if (!solComponent_ || !solIterator) return;
     auto const& X = solComponent_->curve_->points();
@@ -41,10 +43,12 @@ public:
     if (i >= X.size()) return;
     if (i + 1 == X.size()) {
       outPoint_ = vector(X[i]);
+      StateSlots::wrote(outPoint_, "AbstractClosestPoint::make");
       return;
     }
     double const t = solParameter_;
     outPoint_ = (1.0 - t) * vector(X[i]) + t * vector(X[i + 1]);
+    StateSlots::wrote(outPoint_, "AbstractClosestPoint::make");
   }
 
   bool condition(ComponentPtr const& component, std::size_t pos, V const&, V const& Xcur, V const& Xnext,

@@ -23,7 +23,7 @@ void ClassInflClosestPoint<2>::make() {
 
 void ClassInflClosestPoint<2>::store(bool keep) {
   ClosestPointBase::store(keep);
-  CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_);
+  CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_, "ClassInflClosestPoint::store");
 }
 
 plenar::GeomObj ClassInflClosestPoint<2>::generalGeomObj(plenar::Space const& space) const {

@@ -51,8 +51,8 @@ public:
   }
   void store(bool keep) override {
     if (!keep) return;
-    CurrentStateSpeed<2>::setState(outPoint_);
-    CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_);
+    CurrentStateSpeed<2>::setState(outPoint_, "ClassShockClosestPoint::store");
+    CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_, "ClassShockClosestPoint::store");
   }
   // The left and right switches of the shock-point markers are set for the
   // space (a wave manifold by its name, the state space by the settings)

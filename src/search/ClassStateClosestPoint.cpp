@@ -47,7 +47,7 @@ void ClassStateClosestPoint<2>::make() {
 
 void ClassStateClosestPoint<2>::store(bool keep) {
   ClosestPointBase::store(keep);
-  CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_);
+  CurrentStateSpeed<2>::setSpeed(solInterpolatedPoint().shockSpeed_, "ClassStateClosestPoint::store");
 }
 
 plenar::GeomObj ClassStateClosestPoint<2>::generalGeomObj(plenar::Space const& space) const {

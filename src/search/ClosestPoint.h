@@ -158,6 +158,7 @@ void ClosestPoint<P, N, R>::make() {
     minDistance_ = std::numeric_limits<double>::max();
     actual_solutionPoint_ = guess_;
     outPoint_ = guess_;
+    StateSlots::wrote(outPoint_, "ClosestPoint::make");
     setSingleSolution(P{});
     return;
   }
@@ -192,6 +193,7 @@ void ClosestPoint<P, N, R>::make() {
   }
   actual_solutionPoint_ = found;
   outPoint_ = found;
+  StateSlots::wrote(outPoint_, "ClosestPoint::make");
   setSingleSolution(interpolatable_.interpolate(solIterator, solEnd_, solParameter_));
   if (Debug::debugging(SearchChannels::closestPoint)) {
     std::cerr << "ClosestPoint<P, N, R>::make(): actual_solutionPoint_ = " << actual_solutionPoint_ << '\n'
@@ -252,8 +254,8 @@ void to_json(nlohmann::json& j, ClosestPoint<P, N, R> const& c) {
 
 template <class P, std::size_t N, class R>
 void ClosestPoint<P, N, R>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(outPoint_);
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(outPoint_, "ClosestPoint::store");
+  CurrentStateSpeed<2>::unsetSpeed("ClosestPoint::store");
   if (!keep) return;
   std::ostringstream key;
   key << name_ << " Closest Point at point: " << outPoint_[0] << ' ' << outPoint_[1];
@@ -268,6 +270,7 @@ void ClosestPoint<P, N, R>::store(bool keep) {
 #include "numerics/conslaw/ConsPoint.h"
 #include "results/MultiSpaceResult.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 
 extern template class ClosestPoint<ConsPoint<2>, 2, Result>;
 extern template class ClosestPoint<ConsPoint<3>, 2, Result>;

@@ -50,8 +50,8 @@ void CorrespResult::make() {
 }
 
 void CorrespResult::store(bool) {
-  CurrentStateSpeed<2>::setState(shockWave_.refState_);
-  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_);
+  CurrentStateSpeed<2>::setState(shockWave_.refState_, "CorrespResult::store");
+  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_, "CorrespResult::store");
 }
 
 plenar::GeomObj CorrespResult::generalGeomObj(plenar::Space const& space) const {

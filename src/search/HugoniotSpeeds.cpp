@@ -53,8 +53,8 @@ void HugoniotSpeeds::make() {
 }
 
 void HugoniotSpeeds::store(bool) {
-  CurrentStateSpeed<2>::setState(startingPoint_);
-  CurrentStateSpeed<2>::setSpeed(speed_);
+  CurrentStateSpeed<2>::setState(startingPoint_, "HugoniotSpeeds::store");
+  CurrentStateSpeed<2>::setSpeed(speed_, "HugoniotSpeeds::store");
 }
 
 std::string const& HugoniotSpeeds::name() const {

@@ -71,9 +71,9 @@ void RarefCurveClosestPoint<2>::make() {
 }
 
 void RarefCurveClosestPoint<2>::store(bool) {
-  CurrentStateSpeed<2>::setState(outPoint_);
-  if (speedUnknown_) CurrentStateSpeed<2>::unsetSpeed();
-  else CurrentStateSpeed<2>::setSpeed(speed_);
+  CurrentStateSpeed<2>::setState(outPoint_, "RarefCurveClosestPoint::store");
+  if (speedUnknown_) CurrentStateSpeed<2>::unsetSpeed("RarefCurveClosestPoint::store");
+  else CurrentStateSpeed<2>::setSpeed(speed_, "RarefCurveClosestPoint::store");
 }
 
 plenar::GeomObj RarefCurveClosestPoint<2>::generalGeomObj(plenar::Space const& space) const {

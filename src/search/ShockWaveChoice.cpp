@@ -48,8 +48,8 @@ void ShockWaveChoice<2>::make() {
 }
 
 void ShockWaveChoice<2>::store(bool) {
-  CurrentStateSpeed<2>::setState(shockWave_.oppState_);
-  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_);
+  CurrentStateSpeed<2>::setState(shockWave_.oppState_, "ShockWaveChoice::store");
+  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_, "ShockWaveChoice::store");
 }
 
 plenar::GeomObj ShockWaveChoice<2>::geomObj(plenar::Space const& space) const {

@@ -48,7 +48,7 @@ void checkFresh3D() {
   auto const& v = CSS3::currentStateSpeed();
   bool ok = v.state_[0] == 0 && v.state_[1] == 0 && v.state_[2] == 0 && v.speed_ == 0 &&
             !CSS3::isStateSet_() && !CSS3::isSpeedSet_() && CSS3::varNames().empty();
-  CSS3::setState(VecMat::FixedVector<double, 3>(1.0));
+  CSS3::setState(VecMat::FixedVector<double, 3>(1.0), "test");
   auto const& n = CSS3::currentStateSpeedNotifier();
   ok = ok && n.state_.size_ == 3 && n.state_.elementNames_.empty() && v.state_[2] == 1.0 &&
        CSS3::isStateSet_() && !CSS3::isSpeedSet_();
@@ -88,8 +88,8 @@ TEST_F(CurrentStateSpeedTest, SetStateThenUnsetSpeed) {
   StreamCapture out(std::cout);
   JSONRecorder json;
 
-  CSS2::setState(Vec2(std::span<double const>(std::array{0.25, 0.5})));
-  CSS2::unsetSpeed();
+  CSS2::setState(Vec2(std::span<double const>(std::array{0.25, 0.5})), "test");
+  CSS2::unsetSpeed("test");
 
   auto const& v = CSS2::currentStateSpeed();
   EXPECT_EQ(v.state_[0], 0.25);
@@ -103,7 +103,7 @@ TEST_F(CurrentStateSpeedTest, SetStateThenUnsetSpeed) {
   EXPECT_TRUE(json.entries().empty());
 
   r.heard_.clear();
-  CSS2::setSpeed(-1.5);
+  CSS2::setSpeed(-1.5, "test");
   EXPECT_EQ(v.speed_, -1.5);
   EXPECT_TRUE(CSS2::isSpeedSet_());
   EXPECT_EQ(r.heard_, "Notifier of Speed;");
@@ -112,8 +112,8 @@ TEST_F(CurrentStateSpeedTest, SetStateThenUnsetSpeed) {
 TEST_F(CurrentStateSpeedTest, UnsetStatePublishesEvenWhenUnset) {
   Recorder r;
   r.subscribe(CSS2::currentStateSpeedNotifier().state_);
-  CSS2::unsetState();
-  CSS2::unsetState();
+  CSS2::unsetState("test");
+  CSS2::unsetState("test");
   EXPECT_EQ(r.heard_, "Notifier of State;Notifier of State;");
   EXPECT_FALSE(CSS2::isStateSet_());
   EXPECT_TRUE(isUnsetMarker(CSS2::currentStateSpeed().state_[0]));
@@ -123,7 +123,7 @@ TEST_F(CurrentStateSpeedTest, UnsetStatePublishesEvenWhenUnset) {
 // A replayed "State" line writes the values and publishes them, but leaves
 // the flag as it was.
 TEST_F(CurrentStateSpeedTest, ReplayedLineKeepsTheFlag) {
-  CSS2::unsetState();
+  CSS2::unsetState("test");
   Recorder r;
   r.subscribe(CSS2::currentStateSpeedNotifier().state_);
   std::istringstream line("2 0.3 0.4");

@@ -28,8 +28,8 @@ plenar::GeomObj TestResult::stateSpaceGeomObj(plenar::Space const& space) const 
 }
 
 void TestResult::store(bool keep) {
-  CurrentStateSpeed<2>::setState(refState);
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(refState, "test");
+  CurrentStateSpeed<2>::unsetSpeed("test");
   if (!keep) return;
   std::ostringstream key;
   key << "Test at point: " << refState;
@@ -44,8 +44,8 @@ std::string const& TestResult::name() const {
 
 CommandFixture::CommandFixture() {
   runs().clear();
-  CurrentStateSpeed<2>::unsetState();
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::unsetState("test");
+  CurrentStateSpeed<2>::unsetSpeed("test");
   factory.enroll<RecordingCommand>("A", nameA);
   factory.enroll<RecordingCommand>("B", nameB);
   factory.enroll<RecordingCommand>("Quit", nameQuit);

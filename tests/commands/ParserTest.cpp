@@ -123,7 +123,7 @@ TEST_F(ParserTest, TextModeReplacesArgumentsWithTheCurrentState) {
   inputMode.value_ = InputMode::Text;
   Output o = parse("Hugoniot");
   EXPECT_EQ(runs(), std::vector<std::string>{"Hugoniot|Hugoniot"});  // state unset
-  CurrentStateSpeed<2>::setState(v2(0.1, 0.2));
+  CurrentStateSpeed<2>::setState(v2(0.1, 0.2), "test");
   runs().clear();
   o = parse("Hugoniot: 5 5");
   EXPECT_EQ(runs(), std::vector<std::string>{"Hugoniot at point|0.1 0.2"});
@@ -133,7 +133,7 @@ TEST_F(ParserTest, TextModeReplacesArgumentsWithTheCurrentState) {
 
 TEST_F(ParserTest, TextOnceModeFallsBackToMouseAfterOneReplacement) {
   inputMode.value_ = InputMode::TextOnce;
-  CurrentStateSpeed<2>::setState(v2(0.5, 0.25));
+  CurrentStateSpeed<2>::setState(v2(0.5, 0.25), "test");
   Output const o = parse("Hugoniot;Hugoniot");
   EXPECT_EQ(runs(), (std::vector<std::string>{"Hugoniot at point|0.5 0.25", "Hugoniot|Hugoniot"}));
   EXPECT_EQ(inputMode.value_, InputMode::Mouse);

@@ -424,7 +424,7 @@ TEST_F(RunWindows, ASelectedStateBecomesTheCurrentStateAndIsNotStored) {
   std::size_t const stored = Table<GeomRepresentable>::tableList().size();
   std::size_t const json = JSONTable::size();
   std::size_t const drawn = zul().stateScene.list().size();
-  CurrentStateSpeed<2>::unsetState();
+  CurrentStateSpeed<2>::unsetState("test");
   EXPECT_EQ(echo("Select State at point: 0.2 0.3"), "Select State at point: 0.2 0.3\n");
   EXPECT_TRUE(CurrentStateSpeed<2>::isStateSet_());
   EXPECT_EQ(CurrentStateSpeed<2>::currentStateSpeed().state_[0], 0.2);

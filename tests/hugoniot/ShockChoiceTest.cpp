@@ -81,7 +81,7 @@ TEST(StandaloneHugoniot, FreshMakesTheLocusOfTheOriginThenTheStateWritten) {
   EXPECT_EQ(norm(h->refState() - U0), 0.0);
   EXPECT_EQ(h->sense(), Sense::Backward);
   // store records nothing: the current state is not touched.
-  CurrentStateSpeed<2>::unsetState();
+  CurrentStateSpeed<2>::unsetState("test");
   h->store(true);
   EXPECT_FALSE(CurrentStateSpeed<2>::isStateSet_());
 }

@@ -561,7 +561,7 @@ TEST_F(AppClick, UseCurrentStatePressesTheArmedListenerAtTheCurrentState) {
   ResultTable::eraseAll();
   Output out;
   Parser::parse_line("Hugoniot", true, false);
-  CurrentStateSpeed<2>::setState(VecMat::makeVector(0.22, 0.33));
+  CurrentStateSpeed<2>::setState(VecMat::makeVector(0.22, 0.33), "test");
   Parser::parse_line("Use Current State", true, false);
   for (int i = 0; i < 500 && Fl::has_idle(idleProc, &zul().hugoniotListener); ++i) Fl::wait(0.01);
   EXPECT_EQ(zul().refState.value_, VecMat::makeVector(0.22, 0.33));
@@ -834,13 +834,13 @@ TEST_F(AppClick, TextInputModesPickTheCurrentState) {
       Parser::parse_line(c.command, true, false);
       for (DVec2* v : c.written) *v = VecMat::makeVector(0.0, 0.0);
       Parser::parse_line(std::string("Input Mode: ") + mode, true, false);
-      CurrentStateSpeed<2>::setState(current);
+      CurrentStateSpeed<2>::setState(current, "test");
       if (c.twoClicks) {
         click(0.2, 0.85);
         // The once mode is used up by a pick; the second click is taken
         // in the same mode.
         Parser::parse_line(std::string("Input Mode: ") + mode, true, false);
-        CurrentStateSpeed<2>::setState(current);
+        CurrentStateSpeed<2>::setState(current, "test");
         click(0.4, 0.7);
       } else {
         ASSERT_TRUE(pointClick(0.3, 0.8, *static_cast<PointListener*>(c.listener)));

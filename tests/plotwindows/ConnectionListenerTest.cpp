@@ -110,8 +110,8 @@ struct Counted : Result {
 
 struct ConnectionListener {
   ConnectionListener() {
-    CurrentStateSpeed<2>::setState(VecMat::makeVector(0.0, 0.0));
-    CurrentStateSpeed<2>::setSpeed(0.0);
+    CurrentStateSpeed<2>::setState(VecMat::makeVector(0.0, 0.0), "test");
+    CurrentStateSpeed<2>::setSpeed(0.0, "test");
     listener.armedBy("Trans. Wave Curve Conn.");
   }
   void click(double x, double y) { ::click(listener, x, y); }
@@ -159,7 +159,7 @@ TEST(SSConnectionListener, TypedSpeedIsGivenAndTheOppositeStateIsEchoed) {
   c.mode = InputMode::Text;
   c.textMode = TextInputMode::Speed;
   c.state = VecMat::makeVector(0.6, 0.1);
-  CurrentStateSpeed<2>::setSpeed(2.5);
+  CurrentStateSpeed<2>::setSpeed(2.5, "test");
   Output out;
   c.click(0.9, 0.9);  // the position is not used
   EXPECT_EQ(c.speed, 2.5);
@@ -171,7 +171,7 @@ TEST(SSConnectionListener, TypedSpeedIsGivenAndTheOppositeStateIsEchoed) {
 
   // Text input Point: the current state is the connection's start.
   c.textMode = TextInputMode::Point;
-  CurrentStateSpeed<2>::setState(VecMat::makeVector(0.25, 0.5));
+  CurrentStateSpeed<2>::setState(VecMat::makeVector(0.25, 0.5), "test");
   c.click(0.9, 0.9);
   EXPECT_FALSE(c.speedGiven);
   EXPECT_EQ(c.state, VecMat::makeVector(0.25, 0.5));

@@ -41,7 +41,7 @@ TEST(TransCorrespListener, PickLooksUpTheNearestSampleAndEchoesIt) {
 
   // Typed input: the position of the click is ignored.
   mode = InputMode::Text;
-  CurrentStateSpeed<2>::setState(v2(0.7, 0.3));
+  CurrentStateSpeed<2>::setState(v2(0.7, 0.3), "test");
   click(listener, 0.3, 0.3);
   EXPECT_EQ(out.take(), "-at point: 0.75 0.25\n");
   EXPECT_EQ(CurrentStateSpeed<2>::currentStateSpeed().state_, v2(0.1, 0.2));

@@ -140,7 +140,7 @@ TEST(TransMapClosestPoint, StoringRecordsTheFoundStateAndUnsetsTheSpeed) {
   f.guess = vec(0.2, 0.3);
   f.search.make();
   ASSERT_TRUE(f.search.found_);
-  CurrentStateSpeed<2>::setSpeed(1.5);
+  CurrentStateSpeed<2>::setSpeed(1.5, "test");
   std::size_t const before = JSONTable::size();
   f.search.store(true);
   std::ostringstream key;

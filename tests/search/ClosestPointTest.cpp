@@ -209,7 +209,7 @@ TEST(ClosestPoint, StorePublishesTheStateAndWithKeepRecordsOnce) {
   V guess = vec(0.25, 1), out;
   TestSearch s("Test", kind, ls, unitSquareScales(), guess, out);
   s.make();
-  CurrentStateSpeed<2>::setSpeed(3.0);
+  CurrentStateSpeed<2>::setSpeed(3.0, "test");
   std::size_t const tableBefore = Table<GeomRepresentable>::tableList().size();
   std::size_t const jsonBefore = JSONTable::size();
   s.store(false);

@@ -61,8 +61,8 @@ struct Published {
 template <class CP>
 std::pair<Published, std::size_t> storeOf(CP& search, bool keep) {
   CurrentStateSpeed<2>::init({"u", "v"});
-  CurrentStateSpeed<2>::setState(vec(-7, -7));
-  CurrentStateSpeed<2>::setSpeed(-7);
+  CurrentStateSpeed<2>::setState(vec(-7, -7), "test");
+  CurrentStateSpeed<2>::setSpeed(-7, "test");
   std::size_t const before = Table<GeomRepresentable>::tableList().size();
   std::size_t const jsonBefore = JSONTable::size();
   search.store(keep);

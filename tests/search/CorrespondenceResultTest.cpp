@@ -156,7 +156,7 @@ TEST(CorrespondenceResult, StoreWithoutKeepPublishesTheShock) {
   f.projection = Projection::Right;
   f.guess = vec(2, 2);
   f.result.make();
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::unsetSpeed("test");
   f.result.store(false);
   EXPECT_EQ(CurrentStateSpeed<2>::currentStateSpeed().state_[0], 2.0);
   EXPECT_EQ(CurrentStateSpeed<2>::currentStateSpeed().state_[1], 0.0);

@@ -137,7 +137,7 @@ TEST(IntegralCurve, IsBothHalves) {
   EXPECT_NEAR(p(run.integral.forwardStates().back()), 0.5, 0.02);
   EXPECT_NEAR(run.integral.backwardStates().back()[1], 1.0, 1e-5);
 
-  CurrentStateSpeed<2>::setSpeed(3.0);
+  CurrentStateSpeed<2>::setSpeed(3.0, "test");
   run.integral.store(false);
   EXPECT_FALSE(CurrentStateSpeed<2>::isSpeedSet_());
   EXPECT_EQ(norm(CurrentStateSpeed<2>::currentStateSpeed().state_ - run.refState), 0.0);

@@ -15,6 +15,7 @@
 
 #include "AbstractLineIntersection.h"
 #include "search/AbstractInterpolated.h"
+#include "results/StateSlots.h"
 
 template <class Pt, class C, class Comp, class R>
 class InterpolatedLineIntersection : public AbstractLineIntersection<Pt, C, Comp, R>,
@@ -41,7 +42,10 @@ public:
         chosen_ = h;
       }
     }
-    if (chosen_.interpPoint) outPoint_ = chosen_.interpPoint->state();
+    if (chosen_.interpPoint) {
+      outPoint_ = chosen_.interpPoint->state();
+      StateSlots::wrote(outPoint_, "InterpolatedLineIntersection::make");
+    }
   }
 
   plenar::GeomObj geomObj(plenar::Space const& space) const override {

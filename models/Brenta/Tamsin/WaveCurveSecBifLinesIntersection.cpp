@@ -5,6 +5,7 @@
 #include "Scene.h"
 #include "TransitionalPlane.h"
 #include "results/SpaceType.h"
+#include "results/StateSlots.h"
 
 WaveCurveSecBifLinesIntersection::WaveCurveSecBifLinesIntersection(ConsLaw<2> const& law, Scales<2> const& scales,
                                                                    WaveCurve<2> const& waveCurve, DVec const& guess,
@@ -76,6 +77,7 @@ void WaveCurveSecBifLinesIntersection::make() {
   // Each search that found a crossing wrote it into the output point; the
   // chosen one is the one to keep.
   outPoint_ = crossing->state();
+  StateSlots::wrote(outPoint_, "WaveCurveSecBifLinesIntersection::make");
   Family const family = waveCurve_.actualFamily();
   Sense const sense = waveCurve_.actualSense();
   if (family == Family::Fast && sense == Sense::Backward)

@@ -93,6 +93,6 @@ void SSConnection<2>::make() {
 }
 
 void SSConnection<2>::store(bool) {
-  CurrentStateSpeed<2>::setState(shockWave_.oppState_);
-  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_);
+  CurrentStateSpeed<2>::setState(shockWave_.oppState_, "SSConnection::store");
+  CurrentStateSpeed<2>::setSpeed(shockWave_.shockSpeed_, "SSConnection::store");
 }

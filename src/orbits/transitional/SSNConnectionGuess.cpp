@@ -8,6 +8,7 @@
 #include "Point.h"
 #include "Scene.h"
 #include "orbits/OrbitsChannels.h"
+#include "results/StateSlots.h"
 
 void SSNConnectionGuess<2>::make() {
   bool const debug = Debug::debugging(OrbitsChannels::ssnConnectionGuess);
@@ -26,6 +27,7 @@ void SSNConnectionGuess<2>::make() {
   if (nearest->kind_ == TransClassification::SaddleSaddle) {
     prevTransMapPoint_ = *nearest;
     guess_ = nearest->oppState_;
+    StateSlots::wrote(guess_, "SSNConnectionGuess::make");
   } else {
     nextTransMapPoint_ = *nearest;
   }

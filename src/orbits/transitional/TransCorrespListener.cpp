@@ -6,14 +6,17 @@
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "results/CurrentStateSpeed.h"
+#include "results/StateSlots.h"
 
 void TransCorrespListener::choose(double x, double y) {
   if (mode_ != InputMode::Mouse) {
     state_ = CurrentStateSpeed<2>::currentStateSpeed().state_;
+    StateSlots::wrote(state_, "TransCorrespListener");
     return;
   }
   applyInverseMapping(map_, x, y);
   state_ = VecMat::makeVector(x, y);
+  StateSlots::wrote(state_, "TransCorrespListener");
 }
 
 void TransCorrespListener::button_proc(unsigned flags, double x, double y) {
@@ -22,7 +25,7 @@ void TransCorrespListener::button_proc(unsigned flags, double x, double y) {
   if (flags & Press) {
     choose(x, y);
     correspondence_.make();
-    CurrentStateSpeed<2>::setState(correspondence_.rangePoint());
+    CurrentStateSpeed<2>::setState(correspondence_.rangePoint(), "TransCorrespListener::button_proc");
     correspondence_.draw(scene_, true);
     correspondence_.store(true);
   } else if (flags & Release) {
@@ -37,7 +40,7 @@ void TransCorrespListener::drag_proc(unsigned flags, double x, double y) {
   if (!(flags & LeftButton)) return;
   choose(x, y);
   correspondence_.make();
-  CurrentStateSpeed<2>::setState(correspondence_.rangePoint());
+  CurrentStateSpeed<2>::setState(correspondence_.rangePoint(), "TransCorrespListener::drag_proc");
   if (flags & NoModifier) plenar::SourceSceneRefList(scene_).del_last();
   correspondence_.draw(scene_, false);
   correspondence_.store(false);

@@ -17,6 +17,7 @@
 #include "results/JSONTable.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"
+#include "results/StateSlots.h"
 
 namespace {
 bool debugging() { return Debug::debugging(OrbitsChannels::transitionalBoundary); }
@@ -66,9 +67,11 @@ void TransitionalBoundary<2>::make() {
     return;
   }
   guess_ = previous_.kind_ == TransClassification::SaddleSaddle ? previous_.oppState_ : next_.oppState_;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
   DVec const set = guess_;
   makeBoundary();
   guess_ = set;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
 }
 
 bool TransitionalBoundary<2>::bdryPointLineSearch(Curve& curve, DVec const& start, DVec const& direction,
@@ -118,12 +121,14 @@ bool TransitionalBoundary<2>::bdryPointLineSearch(Curve& curve, DVec const& star
     if (currHasConn) {
       kept = candidate->oppState_;
       guess_ = kept;
+      StateSlots::wrote(guess_, "TransitionalBoundary");
     }
     if (debug)
       std::cerr << "\tTransitionalBoundary<N>: currPoint: " << X << '\n'
                 << "\tcurrHasConn: " << tf(currHasConn) << '\n';
   }
   guess_ = kept;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
   if (currHasConn == startHasConn) {
     if (debug) std::cerr << "TransitionalBoundary<N>: Error: Reached maximum number of iterations in the search process.\n";
     return false;
@@ -141,6 +146,7 @@ bool TransitionalBoundary<2>::bdryPointLineSearch(Curve& curve, DVec const& star
     curve.pop_back();
   }
   guess_ = kept;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
   return found;
 }
 
@@ -181,21 +187,25 @@ void TransitionalBoundary<2>::makeBoundary() {
   double const L = VecMat::norm(d);
   if (!bdryPointLineSearch(C, mid, d, L / 2, MAX_CANDIDATES, sense)) {
     guess_ = saved;
+    StateSlots::wrote(guess_, "TransitionalBoundary");
     return;
   }
   DVec const perp = perpendicular(d);
   DVec const start2 = C.back().refState_ + (a / VecMat::norm(perp)) * perp;
   if (!bdryPointLineSearch(C, start2, d, L / 2, MAX_CANDIDATES, sense)) {
     guess_ = saved;
+    StateSlots::wrote(guess_, "TransitionalBoundary");
     return;
   }
   if (C.back().viscSignsType_ != C.front().viscSignsType_) {
     curves_.emplace_back();
     curves_.back().splice(curves_.back().end(), C, C.begin());
     guess_ = saved;
+    StateSlots::wrote(guess_, "TransitionalBoundary");
     return;
   }
   guess_ = saved;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
   auto const trace = [&](char const* title) {
     if (!debug) return;
     std::cerr << title;
@@ -205,12 +215,14 @@ void TransitionalBoundary<2>::makeBoundary() {
   trace("\nTransitionalBoundary<N>: Making first half boundary\n");
   bool const closed = makeHalfBoundary(C, a, MAX_CANDIDATES, sense);
   guess_ = saved;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
   if (!closed) {
     C.reverse();
     trace("\nTransitionalBoundary<N>: Making second half boundary\n");
     makeHalfBoundary(C, a, MAX_CANDIDATES, sense);
   }
   guess_ = saved;
+  StateSlots::wrote(guess_, "TransitionalBoundary");
 }
 
 void TransitionalBoundary<2>::store(bool keep) {

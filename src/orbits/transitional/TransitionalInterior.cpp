@@ -10,6 +10,7 @@
 #include "orbits/OrbitsChannels.h"
 #include "orbits/connections/StandaloneSSConnection.h"
 #include "results/Table.h"
+#include "results/StateSlots.h"
 
 bool TransitionalInterior<2>::hasSSConnection(Factory const& factory, TransMapPoint<2>& point, DVec const& guess) {
   if (!point.makeSSConnectionPtr(factory, guess)) return false;
@@ -26,6 +27,7 @@ void TransitionalInterior<2>::make() {
     if (point.isSettled()) continue;
     if (debug) std::cerr << "\n\trefState: " << point.refState_ << "\n\tguess: " << g << '\n';
     guess_ = g;
+    StateSlots::wrote(guess_, "TransitionalInterior::make");
     if (hasSSConnection(point)) {
       g = point.oppState_;
       if (debug) std::cerr << "\tlastSuccesfullGuess: " << g << '\n';
@@ -34,6 +36,7 @@ void TransitionalInterior<2>::make() {
     }
   }
   guess_ = g;
+  StateSlots::wrote(guess_, "TransitionalInterior::make");
 }
 
 void TransitionalInterior<2>::store(bool keep) {

@@ -59,8 +59,8 @@ void CompositeCurve<2>::make() {
 
 void CompositeCurve<2>::store(bool) {
   if (rarefaction_.speeds().empty()) return;
-  CurrentStateSpeed<2>::setState(actualRefState_);
-  CurrentStateSpeed<2>::setSpeed(rarefaction_.speeds().back());
+  CurrentStateSpeed<2>::setState(actualRefState_, "CompositeCurve::store");
+  CurrentStateSpeed<2>::setSpeed(rarefaction_.speeds().back(), "CompositeCurve::store");
 }
 
 void CompositeCurve<2>::insert(std::ostream& os) const {

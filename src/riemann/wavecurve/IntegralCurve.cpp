@@ -70,8 +70,8 @@ void IntegralCurve<2>::makeHalf(Sense sense, std::vector<DVec>& states, std::vec
 }
 
 void IntegralCurve<2>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(actualRefState_);
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(actualRefState_, "IntegralCurve::store");
+  CurrentStateSpeed<2>::unsetSpeed("IntegralCurve::store");
   if (!keep) return;
   auto copy = std::make_shared<IntegralCurve<2>>(*this);
   record("Integral Curve at point: ", copy, nlohmann::json(*copy));

@@ -71,8 +71,8 @@ void RarefactionCurve<2>::rebuildPicture() {
 
 void RarefactionCurve<2>::store(bool keep) {
   if (speedList_.empty()) return;
-  CurrentStateSpeed<2>::setState(actualRefState_);
-  CurrentStateSpeed<2>::setSpeed(speedList_.front());
+  CurrentStateSpeed<2>::setState(actualRefState_, "RarefactionCurve::store");
+  CurrentStateSpeed<2>::setSpeed(speedList_.front(), "RarefactionCurve::store");
   if (!keep) return;
   auto copy = std::make_shared<RarefactionCurve<2>>(*this);
   record("Rarefaction Curve at point: ", copy, nlohmann::json(*copy));

@@ -25,8 +25,8 @@ void RarefactionExtension<2>::make() {
 }
 
 void RarefactionExtension<2>::store(bool) {
-  CurrentStateSpeed<2>::setState(rarefaction_.actualRefState());
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(rarefaction_.actualRefState(), "RarefactionExtension::store");
+  CurrentStateSpeed<2>::unsetSpeed("RarefactionExtension::store");
 }
 
 plenar::GeomObj RarefactionExtension<2>::geomObj(plenar::Space const& space) const {

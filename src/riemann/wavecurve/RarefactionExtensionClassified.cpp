@@ -62,8 +62,8 @@ void RarefactionExtensionClassified<2>::make() {
 }
 
 void RarefactionExtensionClassified<2>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(rarefaction_.actualRefState());
-  CurrentStateSpeed<2>::unsetSpeed();
+  CurrentStateSpeed<2>::setState(rarefaction_.actualRefState(), "RarefactionExtensionClassified::store");
+  CurrentStateSpeed<2>::unsetSpeed("RarefactionExtensionClassified::store");
   if (!keep) return;
   // The key is the line that makes the extension again: the curve's line
   // from the reference state of the rarefaction curve it extends.

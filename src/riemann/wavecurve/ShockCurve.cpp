@@ -87,8 +87,8 @@ void ShockCurve<2>::store(bool keep) {
                           " has no states in the work area\n");
     return;
   }
-  CurrentStateSpeed<2>::setState(actualRefState_);
-  CurrentStateSpeed<2>::setSpeed(curve_.front().front().shockSpeed_);
+  CurrentStateSpeed<2>::setState(actualRefState_, "ShockCurve::store");
+  CurrentStateSpeed<2>::setSpeed(curve_.front().front().shockSpeed_, "ShockCurve::store");
   if (!keep) return;
   auto copy = std::make_shared<ShockCurve<2>>(*this);
   record("Shock Curve at point: ", copy, nlohmann::json(*copy));

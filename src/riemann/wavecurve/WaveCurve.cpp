@@ -14,6 +14,7 @@
 #include "results/GraphDebug.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
+#include "results/StateSlots.h"
 #include "results/Table.h"
 #include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
@@ -48,12 +49,24 @@ std::string describe(WaveCurve<2>::ComponentPtr const& c) {
   return os.str();
 }
 
+// The current component as its slot's trace writes it: its type, start and
+// end, or "none".
+std::string componentSlotText(WaveCurve<2>::ComponentPtr const& c) {
+  if (!c) return "none";
+  std::ostringstream os;
+  os << c->waveCurveType() << ' ' << c->start() << " to " << c->end();
+  return os.str();
+}
+
 // Puts the shared reference state back to the curve's own when a segment
 // has been made, however addSegment is left.
 class RefStateRestorer {
 public:
   RefStateRestorer(WaveCurve<2>::DVec& shared, WaveCurve<2>::DVec const& own) : shared_(shared), own_(own) {}
-  ~RefStateRestorer() { shared_ = own_; }
+  ~RefStateRestorer() {
+    shared_ = own_;
+    StateSlots::wrote(shared_, "WaveCurve::addSegment (restore)");
+  }
   RefStateRestorer(RefStateRestorer const&) = delete;
   RefStateRestorer& operator=(RefStateRestorer const&) = delete;
 
@@ -109,8 +122,10 @@ WaveCurve<2>::SegmentPtr WaveCurve<2>::createSegment(std::string const& name) co
 void WaveCurve<2>::makeInit() {
   if (fixedFamilySense_) {
     family_ = *ownFamily_;
+    StateSlots::wrote(family_, "WaveCurve::makeInit");
     familyNotifier_->notify();
     sense_ = ownSense_;
+    StateSlots::wrote(sense_, "WaveCurve::makeInit");
     senseNotifier_->notify();
   }
   actual_refState_ = refState_;
@@ -162,9 +177,16 @@ void WaveCurve<2>::addSegment(std::string const& name, ComponentPtr const& paren
     return;
   RefStateRestorer const restorer(refState_, actual_refState_);
   currentComponent_ = parent;
-  if (parent && (name == RAREFACTION_SEGMENT || name == SHOCK_SEGMENT)) refState_ = parent->end();
-  if (name == COMPOSITE_SEGMENT)
+  StateSlots::wrote(currentComponent_, "WaveCurve::addSegment", [&] { return componentSlotText(currentComponent_); });
+  if (parent && (name == RAREFACTION_SEGMENT || name == SHOCK_SEGMENT)) {
+    refState_ = parent->end();
+    StateSlots::wrote(refState_, "WaveCurve::addSegment");
+  }
+  if (name == COMPOSITE_SEGMENT) {
     baseCurve_.vCurve_ = parent && parent->curvePtr() ? parent->curvePtr()->points() : std::vector<DVec>();
+    StateSlots::wrote(baseCurve_, "WaveCurve::addSegment",
+                      [&] { return std::to_string(baseCurve_.vCurve_.size()) + " states"; });
+  }
 
   SegmentPtr const segment = createSegment(name);
   if (!segment) return;
@@ -380,8 +402,8 @@ plenar::GeomObj WaveCurve<2>::geomObj(plenar::Space const& space) const {
 }
 
 void WaveCurve<2>::store(bool keep) {
-  CurrentStateSpeed<2>::setState(refState_);
-  CurrentStateSpeed<2>::setSpeed(refSpeed_);
+  CurrentStateSpeed<2>::setState(refState_, "WaveCurve::store");
+  CurrentStateSpeed<2>::setSpeed(refSpeed_, "WaveCurve::store");
   if (!keep) return;
   std::ostringstream key;
   key << "Wave Curve at point: " << actual_refState_;
@@ -499,10 +521,13 @@ void WaveCurve<2>::extract(std::istream& is) {
     std::string const segment = segmentName(type);
     if (segment.empty()) continue;
     currentComponent_.reset();
+    StateSlots::wrote(currentComponent_, "WaveCurve::extract", [&] { return componentSlotText(currentComponent_); });
     for (SegmentPtr const& s : segments) {
       auto const it = s->componentIdMap().find(parent);
       if (it != s->componentIdMap().end()) {
         currentComponent_ = it->second;
+        StateSlots::wrote(currentComponent_, "WaveCurve::extract",
+                          [&] { return componentSlotText(currentComponent_); });
         break;
       }
     }

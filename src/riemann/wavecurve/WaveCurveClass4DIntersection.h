@@ -20,6 +20,7 @@
 #include "numerics/basics/GeomUtilities.h"
 #include "plot/Marker.h"
 #include "results/Result.h"
+#include "results/StateSlots.h"
 #include "riemann/wavecurve/WaveCurve.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "search/ClassShockClosestPoint.h"
@@ -44,6 +45,7 @@ public:
 
   void make() override {
     result_ = DVec{0.0};
+    StateSlots::wrote(result_, "WaveCurveClass4DIntersection::make");
     workingPoint_ = guess_;
     found_ = false;
     traceLine("initial point_ = ");
@@ -109,6 +111,7 @@ public:
     DVec const crossing = result_;
     locusClosestPoint_.resetParameter(t);
     result_ = crossing;
+    StateSlots::wrote(result_, "WaveCurveClass4DIntersection::make");
   }
 
   plenar::GeomObj geomObj(plenar::Space const& space) const override {
@@ -131,8 +134,10 @@ private:
   // the result.
   void fail(bool keepWorkingPoint) {
     warnNotFound();
-    if (keepWorkingPoint)
+    if (keepWorkingPoint) {
       result_ = workingPoint_;
+      StateSlots::wrote(result_, "WaveCurveClass4DIntersection::fail");
+    }
     found_ = false;
   }
   bool curveStep() {

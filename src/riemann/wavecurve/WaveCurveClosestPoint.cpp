@@ -38,8 +38,8 @@ void WaveCurveClosestPoint<2>::make() {
 
 void WaveCurveClosestPoint<2>::store(bool keep) {
   if (!interpPointPtr_) return;
-  CurrentStateSpeed<2>::setState(interpPointPtr_->state());
-  CurrentStateSpeed<2>::setSpeed(interpPointPtr_->speed());
+  CurrentStateSpeed<2>::setState(interpPointPtr_->state(), "WaveCurveClosestPoint::store");
+  CurrentStateSpeed<2>::setSpeed(interpPointPtr_->speed(), "WaveCurveClosestPoint::store");
   if (!keep) return;
   std::ostringstream key;
   key << commandName_ << " Closest Point at point: " << interpPointPtr_->state();

@@ -19,6 +19,7 @@
 #include "riemann/wavecurve/CompositeStates.h"
 #include "riemann/wavecurve/ShockInterpCurve.h"
 #include "results/SpaceType.h"
+#include "results/StateSlots.h"
 
 template <std::size_t N>
 bool intersectBondsOnCurves(InterpCurve<N> const& a, typename InterpCurve<N>::CurveIndex i, InterpCurve<N> const& b,
@@ -585,6 +586,7 @@ bool WaveCurveIntersection<2>::select(std::size_t k) {
   leftClosestPoint.reset(c.left, c.leftIndex, c.leftParameter);
   rightClosestPoint.reset(c.right, c.rightIndex, c.rightParameter);
   result_ = c.point;
+  StateSlots::wrote(result_, "WaveCurveIntersection::select");
   if (law_ && !refine(c))
     return false;
   found_ = true;
@@ -653,6 +655,7 @@ bool WaveCurveIntersection<2>::refine(Intersection const& crossing) {
       side.closest.interpPointPtr_ = std::make_shared<StateSpeedPoint<2>>(U, speed);
   }
   result_ = U;
+  StateSlots::wrote(result_, "WaveCurveIntersection::refine");
   return true;
 }
 

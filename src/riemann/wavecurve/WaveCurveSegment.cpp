@@ -85,8 +85,8 @@ void WaveCurveSegment<2>::store(bool) {
   ComponentPtr const& first = waveCurveComponentPtrList_.front();
   if (!first->curvePtr() || first->curvePtr()->size() == 0) return;
   auto const point = first->curvePtr()->interpolant(0);
-  CurrentStateSpeed<2>::setState(point->state());
-  CurrentStateSpeed<2>::setSpeed(point->speed());
+  CurrentStateSpeed<2>::setState(point->state(), "WaveCurveSegment::store");
+  CurrentStateSpeed<2>::setSpeed(point->speed(), "WaveCurveSegment::store");
 }
 
 WaveCurveSegment<2>::ComponentPtrList WaveCurveSegment<2>::applyPostProcessAdmissibilityCriterion(
