@@ -273,6 +273,10 @@ private:
   void setupOrbitCommands();
   void setupTransitionalCommands();
   void setupListenerCommands();
+  // A panel under its name and the command of the same name that opens and
+  // closes it.
+  template <class Panel, class... Args>
+  void enrollPanel(std::string const& name, Args&... args);
 
 public:
   // A one-point group over a scene list: name (arms the listener in the

@@ -83,6 +83,12 @@ void enrollCorners(CommandSetup& c, Controller& controller) {
 
 }  // namespace
 
+template <class Panel, class... Args>
+void ZUL::enrollPanel(std::string const& name, Args&... args) {
+  panelFactory.enroll<Panel>(name, args...);
+  commandFactory.enroll<PanelCreatorCommand<Panel>>(name, panelFactory, falseFlag());
+}
+
 void ZUL::enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                                  plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point) {
   commandFactory.enroll<ListenerCommand>(name, view, listener);
@@ -280,40 +286,27 @@ void ZUL::setupModelAndWorkAreaPanels() {
   static std::string const rightWorkAreaSettings = "Right 4D WorkArea Settings";
   static std::string const left = "Left";
   static std::string const right = "Right";
-  panelFactory.enroll<ModelPanel>("Model...", model, consLaw.name(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<ModelPanel>>("Model...", panelFactory, falseFlag());
+  enrollPanel<ModelPanel>("Model...", model, consLaw.name(), quiet);
   commandFactory.enroll<PanelCreatorCommand<ViscSettingsPanel>>("Viscosity Params Settings...", panelFactory,
                                                                  falseFlag());
-  panelFactory.enroll<TolerancesSettingsPanel>(
+  enrollPanel<TolerancesSettingsPanel>(
       "Tolerances Settings...", tolerancesSettings, weakShockRelativeTolerance.notifier_,
       weakShockAbsoluteTolerance.notifier_, zeroSpeedRelativeTolerance.notifier_, zeroSpeedAbsoluteTolerance.notifier_,
       zeroFluxRelativeTolerance.notifier_, zeroFluxAbsoluteTolerance.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<TolerancesSettingsPanel>>("Tolerances Settings...", panelFactory,
-                                                                       falseFlag());
-  panelFactory.enroll<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
-  commandFactory.enroll<PanelCreatorCommand<WorkAreasPanel>>("WorkAreas...", panelFactory, falseFlag());
-  panelFactory.enroll<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
-                                           speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<DomainSettingsPanel>>("Domain Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ViewPanel>>("View Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
-                                     workAreaResolution.notifier_, parameterResolution1D.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<WorkAreaPanel>>("WorkArea Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
-                                              extensionWorkAreaSetting.notifier_,
-                                              extensionWorkAreaResolution.notifier_,
-                                              extensionParameterResolution1D.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionWorkAreaPanel>>("Extension WorkArea Settings...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
-                                          leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Left 4D WorkArea Settings...", panelFactory,
-                                                                  falseFlag());
-  panelFactory.enroll<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
-                                          rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Right 4D WorkArea Settings...", panelFactory,
-                                                                  falseFlag());
+  enrollPanel<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
+  enrollPanel<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
+                                   speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
+  enrollPanel<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
+  enrollPanel<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
+                             workAreaResolution.notifier_, parameterResolution1D.notifier_);
+  enrollPanel<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
+                                      extensionWorkAreaSetting.notifier_,
+                                      extensionWorkAreaResolution.notifier_,
+                                      extensionParameterResolution1D.notifier_);
+  enrollPanel<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
+                                  leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
+  enrollPanel<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
+                                  rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
 }
 
 void ZUL::setupHugoniotPanels() {
@@ -321,13 +314,10 @@ void ZUL::setupHugoniotPanels() {
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const hugoniotLoci = "Hugoniot Loci";
   static std::string const hugoniotSettings = "Hugoniot Settings";
-  panelFactory.enroll<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
-  commandFactory.enroll<PanelCreatorCommand<HugoniotPanel>>("Hugoniot Loci...", panelFactory, falseFlag());
-  panelFactory.enroll<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
-                                             sense.notifier_, hugoniotProjection.notifier_, swapStates.notifier_,
-                                             speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
-                                                                     falseFlag());
+  enrollPanel<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
+  enrollPanel<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
+                                     sense.notifier_, hugoniotProjection.notifier_, swapStates.notifier_,
+                                     speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
 }
 
 void ZUL::setupFundamentalCurvePanels() {
@@ -335,20 +325,16 @@ void ZUL::setupFundamentalCurvePanels() {
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const fundamentalCurves = "Fundamental Curves";
   static std::string const fundamentalCurvesSettings = "Fundamental Curves Settings";
-  panelFactory.enroll<FundamentalCurvesPanel>("Fundamental Curves...", fundamentalCurves, quiet);
-  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesPanel>>("Fundamental Curves...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<FundamentalCurvesSettingsPanel>(
+  enrollPanel<FundamentalCurvesPanel>("Fundamental Curves...", fundamentalCurves, quiet);
+  enrollPanel<FundamentalCurvesSettingsPanel>(
       "Fundamental Curves Settings...", fundamentalCurvesSettings, family.notifier_, sense.notifier_,
       signsChoice.notifier_, stepwiseVerifyConnection.notifier_, rarefactionFlowResolution.notifier_,
       rarefactionCurveAttributes.notifier_, shockCurveAttributes.notifier_, compositeCurveAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesSettingsPanel>>("Fundamental Curves Settings...",
-                                                                              panelFactory, falseFlag());
   // The configuration of the rarefaction orbits, which the rarefaction
   // curves integrate (handed the profile-only settings as well, which only
   // the profile panel shows).
   static std::string const rarefactionWord = "Rarefaction";
-  panelFactory.enroll<OrbitConfigPanel>(
+  enrollPanel<OrbitConfigPanel>(
       "Rarefaction Orbit Config...", rarefactionWord, rarefactionODEIntegrator.notifier_,
       rarefactionRelativeTolerance.notifier_, rarefactionAbsoluteTolerance.notifier_,
       rarefactionSteppingMode.notifier_, rarefactionStepSize.notifier_, rarefactionTargetDistance.notifier_,
@@ -357,8 +343,6 @@ void ZUL::setupFundamentalCurvePanels() {
       rarefactionArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
       profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Rarefaction Orbit Config...", panelFactory,
-                                                                falseFlag());
 }
 
 void ZUL::setupWaveCurvePanels() {
@@ -366,15 +350,12 @@ void ZUL::setupWaveCurvePanels() {
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const waveCurves = "Wave Curves";
   static std::string const waveCurveSettings = "Wave Curve Settings";
-  panelFactory.enroll<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
-                                       quiet);
-  commandFactory.enroll<PanelCreatorCommand<WaveCurvesPanel>>("Wave Curves...", panelFactory, falseFlag());
-  panelFactory.enroll<WaveCurveSettingsPanel>(
+  enrollPanel<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
+                               quiet);
+  enrollPanel<WaveCurveSettingsPanel>(
       "Wave Curve Settings...", waveCurveSettings, family.notifier_, sense.notifier_, waveCurveProjection.notifier_,
       waveCurveBranchType.notifier_, waveCurveDisplayChoice.notifier_, discardInadmissibleComponents.notifier_,
       admissibilityCriteria.notifier_, maxWaveCurveSegments.notifier_, transWaveCurveConnCalcMode.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<WaveCurveSettingsPanel>>("Wave Curve Settings...", panelFactory,
-                                                                      falseFlag());
 }
 
 void ZUL::setupBifurcationLociPanels() {
@@ -382,9 +363,8 @@ void ZUL::setupBifurcationLociPanels() {
   // widgets, is enrolled by the model's hook.
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const bifurcationLoci = "Bifurcation Loci";
-  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
-                                            quiet);
-  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  enrollPanel<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                    quiet);
   commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
                                                                             panelFactory, falseFlag());
 }
@@ -394,14 +374,11 @@ void ZUL::setupExtensionPanels() {
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const extensions = "Extensions";
   static std::string const extensionSettings = "Extension Settings";
-  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
-  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
-                                               characteristicSide.notifier_, extensionProjection.notifier_,
-                                               signsChoice.notifier_, correspondenceMode.notifier_,
-                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
-                                                                       falseFlag());
+  enrollPanel<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  enrollPanel<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                       characteristicSide.notifier_, extensionProjection.notifier_,
+                                       signsChoice.notifier_, correspondenceMode.notifier_,
+                                       exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
 }
 
 void ZUL::setupOrbitPanels() {
@@ -416,14 +393,12 @@ void ZUL::setupOrbitPanels() {
   static std::string const transitional = "Transitional";
   static std::string const teachingOrbits = "Teaching Orbits";
   static std::string const teachingTransitional = "Teaching Transitional";
-  panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
-  commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
-  panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
-                                           incrementMode.notifier_, flowConnCalcMode.notifier_,
-                                           profileOrbitAttributes.notifier_, isPoincareSegmentEnabled.notifier_,
-                                           profileFlowResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitsSettingsPanel>>("Orbits Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<OrbitConfigPanel>(
+  enrollPanel<OrbitsPanel>("Orbits...", orbits, quiet);
+  enrollPanel<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
+                                   incrementMode.notifier_, flowConnCalcMode.notifier_,
+                                   profileOrbitAttributes.notifier_, isPoincareSegmentEnabled.notifier_,
+                                   profileFlowResolution.notifier_);
+  enrollPanel<OrbitConfigPanel>(
       "Profile Orbit Config...", profileWord, profileODEIntegrator.notifier_, profileRelativeTolerance.notifier_,
       profileAbsoluteTolerance.notifier_, profileSteppingMode.notifier_, profileStepSize.notifier_,
       profileTargetDistance.notifier_, profileMinNormIncrement.notifier_, profileSingularityDistance.notifier_,
@@ -431,24 +406,16 @@ void ZUL::setupOrbitPanels() {
       profileArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
       profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Profile Orbit Config...", panelFactory,
-                                                                falseFlag());
-  panelFactory.enroll<TransitionalPanel>("Transitional...", transitional,
-                                         modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
+  enrollPanel<TransitionalPanel>("Transitional...", transitional,
+                                 modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
   static std::string const transitionalGrid = "Transitional Grid";
-  panelFactory.enroll<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
-                                             transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<TransitionalGridPanel>>("Transitional Grid...", panelFactory,
-                                                                     falseFlag());
+  enrollPanel<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
+                                     transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
   commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
                                                                          falseFlag());
-  panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
-  commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
-  panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
-                                                 modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<TeachingTransitionalPanel>>("Teaching Transitional...", panelFactory,
-                                                                         falseFlag());
+  enrollPanel<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
+  enrollPanel<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
+                                         modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
 }
 
 void ZUL::setupRiemannSimulationPanels() {
@@ -456,28 +423,22 @@ void ZUL::setupRiemannSimulationPanels() {
   bool const& quiet = io.omitOutputPanels.value_;
   static std::string const riemannSimulations = "Riemann Simulations";
   static std::string const riemannSimulationConfig = "Riemann Simulation Config";
-  panelFactory.enroll<RiemannSimulationPanel>("Riemann Simulations...", riemannSimulations, quiet);
-  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationPanel>>("Riemann Simulations...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<RiemannSimulationConfigPanel>(
+  enrollPanel<RiemannSimulationPanel>("Riemann Simulations...", riemannSimulations, quiet);
+  enrollPanel<RiemannSimulationConfigPanel>(
       "Riemann Simulation Config...", riemannSimulationConfig, upwindFlux.notifier_, diffusionTerm.notifier_,
       constantDiffusion.notifier_, fluxTermImplicity.notifier_, diffusionTermImplicity.notifier_,
       spaceMeshPoints.notifier_, finalSimulationTime.notifier_, cflCondPercentage.notifier_, adaptiveCFL.notifier_,
       adaptiveCFLFrequency.notifier_, speedDomainPercentage.notifier_, riemannSimLeftState.notifier_,
       riemannSimRightState.notifier_, simulationParallel.notifier_, riemannSimPlot.notifier_,
       riemannSimTolerances.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationConfigPanel>>("Riemann Simulation Config...",
-                                                                            panelFactory, falseFlag());
 }
 
 void ZUL::setupTableAndConstructionPanels() {
   // The stored-result table and the constructions.
   static std::string const table = "Table";
   static std::string const constructions = "Constructions";
-  panelFactory.enroll<TablePanel>("Table...", table);
-  commandFactory.enroll<PanelCreatorCommand<TablePanel>>("Table...", panelFactory, falseFlag());
-  panelFactory.enroll<ConstructionsPanel>("Constructions...", constructions);
-  commandFactory.enroll<PanelCreatorCommand<ConstructionsPanel>>("Constructions...", panelFactory, falseFlag());
+  enrollPanel<TablePanel>("Table...", table);
+  enrollPanel<ConstructionsPanel>("Constructions...", constructions);
 }
 
 void ZUL::setupGeneralSettingsPanels() {
@@ -485,24 +446,19 @@ void ZUL::setupGeneralSettingsPanels() {
   // last page.
   static std::string const settings = "Settings";
   static std::string const commandModifiers = "Command Modifiers";
-  panelFactory.enroll<SettingsPanel>("Settings...", settings, lowerLeftAreaPlot.notifier_,
-                                     upperLeftAreaPlot.notifier_, rightAreaPlot.notifier_, calcMode.notifier_,
-                                     parallelMode.notifier_, commandButtonState.notifier_,
-                                     io.ignoreInputPanels.notifier_, io.omitOutputPanels.notifier_,
-                                     axesLabelsToggleGroup.notifier_, axesLabelsSize.notifier_,
-                                     numberOfAxesLabels.notifier_, lineWidth.notifier_, stippleFactor.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<SettingsPanel>>("Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
-                                             listenerAutomaticSaving.notifier_, outputStyle.notifier_,
-                                             pointFrequency.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<CommandModifiersPanel>>("Command Modifiers...", panelFactory,
-                                                                     falseFlag());
+  enrollPanel<SettingsPanel>("Settings...", settings, lowerLeftAreaPlot.notifier_,
+                             upperLeftAreaPlot.notifier_, rightAreaPlot.notifier_, calcMode.notifier_,
+                             parallelMode.notifier_, commandButtonState.notifier_,
+                             io.ignoreInputPanels.notifier_, io.omitOutputPanels.notifier_,
+                             axesLabelsToggleGroup.notifier_, axesLabelsSize.notifier_,
+                             numberOfAxesLabels.notifier_, lineWidth.notifier_, stippleFactor.notifier_);
+  enrollPanel<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
+                                     listenerAutomaticSaving.notifier_, outputStyle.notifier_,
+                                     pointFrequency.notifier_);
   static std::string const convergenceTest = "Convergence Test";
-  panelFactory.enroll<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
-                                            fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
-                                            convTestStepSize.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ConvergenceTestPanel>>("Convergence Test...", panelFactory,
-                                                                    falseFlag());
+  enrollPanel<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
+                                    fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
+                                    convTestStepSize.notifier_);
 }
 
 void ZUL::setupQmfReaderPanel() {
