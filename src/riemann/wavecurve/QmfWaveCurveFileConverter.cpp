@@ -361,9 +361,6 @@ void QmfWaveCurveFileConverter::classify(Curve& curve) const {
   using namespace qmfconversion;
   std::list<Entry> const& records = curve.records;
   Entry const& ref = records.front();
-  State const& start = curve.start;
-  Family const family = curve.family;
-  Sense const sense = curve.sense;
   auto endType = [](Entry const* e) {
     return e ? stopReason_to_WaveCurveEndType(e->name, e->stopReason) : WaveCurveEndType::Unrecognized;
   };
@@ -390,14 +387,14 @@ void QmfWaveCurveFileConverter::classify(Curve& curve) const {
     bool const longer = e.points.size() > 2;
     State const& v = longer ? e.points[1] : e.points.front();
     s.ref = kind == T::Rarefaction ? e.points.front()
-            : kind == T::Shock     ? start
-                                   : *find_corresponding_point(*e.parent, longer ? e.pointIndices[1] : e.pointIndices[0]);
+            : kind == T::Shock     ? curve.start
+                                   : *find_corresponding_point(*e.parent, e.pointIndices[longer ? 1 : 0]);
     s.startType = endType(e.parent);
     s.endType = endType(&e);
     if (kind == T::Shock) {
-      std::string const signs = eigenSigns(law, start, v, sense);
+      std::string const signs = eigenSigns(law, curve.start, v, curve.sense);
       bool const cancel = (signs == "0+0+" || signs == "-0-0") &&
-                          Scales<2>::cancel(start, v, scales.weakShockReltol_, scales.weakShockAbstol_);
+                          Scales<2>::cancel(curve.start, v, scales.weakShockReltol_, scales.weakShockAbstol_);
       s.viscSigns = viscSignsToViscSignsType(signs, cancel);
     } else if (kind != T::Rarefaction) {
       // The eigenvalues of the shock from the rarefaction state to the
@@ -411,8 +408,9 @@ void QmfWaveCurveFileConverter::classify(Curve& curve) const {
       double speed = 0;
       expression.get(s.ref, evsR, v, evsV, speed);
       std::string const signs =
-          ExtensionClassification::toSigns(evsR, evsV, family, sense, CharacteristicSide::Curve);
-      s.viscSigns = ExtensionClassification::toViscSignsType(signs, family, sense, CharacteristicSide::Curve);
+          ExtensionClassification::toSigns(evsR, evsV, curve.family, curve.sense, CharacteristicSide::Curve);
+      s.viscSigns =
+          ExtensionClassification::toViscSignsType(signs, curve.family, curve.sense, CharacteristicSide::Curve);
     }
   }
 }
