@@ -85,6 +85,27 @@ void remake_correspondence(It1 first1, It1 last1, It2 first2, It2 last2, S1 s1, 
   }
 }
 
+// The composite's indices remade against the rarefaction it is joined to,
+// each walked from its end at the speed where the two meet: the composite's
+// first point (forward) or its last, the rarefaction's first point (front)
+// or its last.
+void rejoin(Entry& composite, Entry const& rarefaction, bool forward, bool front) {
+  Entry& e = composite;
+  Entry const& r = rarefaction;
+  if (forward && front)
+    remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.begin(),
+                          r.pointIndices.end(), e.speeds.begin(), r.speeds.begin());
+  else if (forward)
+    remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.rbegin(),
+                          r.pointIndices.rend(), e.speeds.begin(), r.speeds.rbegin());
+  else if (front)
+    remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.begin(),
+                          r.pointIndices.end(), e.speeds.rbegin(), r.speeds.begin());
+  else
+    remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.rbegin(),
+                          r.pointIndices.rend(), e.speeds.rbegin(), r.speeds.rbegin());
+}
+
 // The identity texts: a record and a link to it, and the record's curve.
 std::string id(Entry const* e) {
   std::ostringstream os;
@@ -331,18 +352,7 @@ bool QmfWaveCurveFileConverter::link(Curve& curve) const {
           e.curveIndex = std::int32_t(std::distance(byPosition.begin(), std::find(byPosition.begin(),
                                                                                   byPosition.end(), &r))) - 1;
           e.parent = &r;
-          if (forward && front)
-            remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.begin(),
-                                  r.pointIndices.end(), e.speeds.begin(), r.speeds.begin());
-          else if (forward)
-            remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.rbegin(),
-                                  r.pointIndices.rend(), e.speeds.begin(), r.speeds.rbegin());
-          else if (front)
-            remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.begin(),
-                                  r.pointIndices.end(), e.speeds.rbegin(), r.speeds.begin());
-          else
-            remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.rbegin(),
-                                  r.pointIndices.rend(), e.speeds.rbegin(), r.speeds.rbegin());
+          rejoin(e, r, forward, front);
           break;
         }
       }
