@@ -5,14 +5,15 @@
 // registries and the command store, the computations) and borrows the
 // model's law, boundary, parameter domain, intervals and hooks.
 //
-// All members are public: the registration, the model's hooks and the GUI
-// read them by name. They are declared, hence built, in dependency order
-// (every reference a member holds points to an earlier member) and in the
-// phases in which the model is asked for its objects: first the law and the
-// geometry, then (after the first results) the model's results, last the
-// model's widget creators and extra hooks. Nothing is made or registered
-// while the object is built (only the shared state slots are named for the
-// trace of their writes), and no setting is published; the one picture
+// All members are public but the steps of three registration functions: the
+// registration, the model's hooks and the GUI read them by name. They are
+// declared, hence built, in dependency order (every reference a member
+// holds points to an earlier member) and in the phases in which the model
+// is asked for its objects: first the law and the geometry, then (after the
+// first results) the model's results, last the model's widget creators and
+// extra hooks. Nothing is made or registered while the object is built (only
+// the shared state slots are named for the trace of their writes), and no
+// setting is published; the one picture
 // drawn is the parameter picker's marker of the current flux parameters.
 //
 // The members of the subsystems that do not exist yet (further orbit
@@ -231,6 +232,55 @@ public:
   void setupResultCommands();
   void setupTableCommands();
   void setupConstructionCommands();
+
+private:
+  // The steps of setupPanelCreators, setupConfigurationCommands and
+  // setupResultCommands, one per subsystem, each called once by its entry
+  // point in the order listed here (which is the order of the names).
+  // setupPanelCreators:
+  void setupModelAndWorkAreaPanels();
+  void setupHugoniotPanels();
+  void setupFundamentalCurvePanels();
+  void setupWaveCurvePanels();
+  void setupBifurcationLociPanels();
+  void setupExtensionPanels();
+  void setupOrbitPanels();
+  void setupRiemannSimulationPanels();
+  void setupTableAndConstructionPanels();
+  void setupGeneralSettingsPanels();
+  void setupQmfReaderPanel();
+  // setupConfigurationCommands:
+  void setupModelSettingCommands();
+  void setupWorkAreaSettingCommands();
+  void setupHugoniotSettingCommands();
+  void setupFundamentalCurveSettingCommands();
+  void setupWaveCurveSettingCommands();
+  void setupExtensionSettingCommands();
+  void setupBifurcationLociSettingCommands();
+  void setupRiemannSimulationSettingCommands();
+  void setupProfileSettingCommands();
+  void setupToleranceSettingCommands();
+  void setupTransitionalSettingCommands();
+  void setupRunSettingCommands();
+  void setupAttributeSettingCommands();
+  void setupSpecialPointCommands();
+  // setupResultCommands:
+  void setupConsLawCheckCommands();
+  void setupHugoniotCommands();
+  void setupFundamentalCurveCommands();
+  void setupWaveCurveCommands();
+  void setupLociCommands();
+  void setupExtensionPackageCommands();
+  void setupRiemannSimulationCommands();
+  void setupOrbitCommands();
+  void setupTransitionalCommands();
+  void setupListenerCommands();
+  // A panel under its name and the command of the same name that opens and
+  // closes it.
+  template <class Panel, class... Args>
+  void enrollPanel(std::string const& name, Args&... args);
+
+public:
   // A one-point group over a scene list: name (arms the listener in the
   // view), "Redraw " + name, name + " at point" (reads the point, then makes)
   // and name + " at provided point" (makes at the point held).

@@ -74,7 +74,20 @@ bool const& trueFlag() {
   return value;
 }
 
+// The two corner settings of a work-area controller.
+template <class Controller>
+void enrollCorners(CommandSetup& c, Controller& controller) {
+  c.notifierWidget(controller.notifier_.lowerLeft_);
+  c.notifierWidget(controller.notifier_.upperRight_);
+}
+
 }  // namespace
+
+template <class Panel, class... Args>
+void ZUL::enrollPanel(std::string const& name, Args&... args) {
+  panelFactory.enroll<Panel>(name, args...);
+  commandFactory.enroll<PanelCreatorCommand<Panel>>(name, panelFactory, falseFlag());
+}
 
 void ZUL::enrollOnePointCommands(std::string const& name, plenar::View2d& view, InsertableListener& listener,
                                  plenar::SourceSceneRefList const& scenes, Result& result, DVec2& point) {
@@ -245,12 +258,23 @@ void ZUL::setupMiscellaneousCommands() {
 // which opens and closes it. The command panels take the value of "Omit
 // Output Panels" as their quiet flag.
 void ZUL::setupPanelCreators() {
-  static std::string const hugoniotLoci = "Hugoniot Loci";
-  static std::string const hugoniotSettings = "Hugoniot Settings";
-  static std::string const commandModifiers = "Command Modifiers";
-  bool const& quiet = io.omitOutputPanels.value_;
+  setupModelAndWorkAreaPanels();
+  setupHugoniotPanels();
+  setupFundamentalCurvePanels();
+  setupWaveCurvePanels();
+  setupBifurcationLociPanels();
+  setupExtensionPanels();
+  setupOrbitPanels();
+  setupRiemannSimulationPanels();
+  setupTableAndConstructionPanels();
+  setupGeneralSettingsPanels();
+  setupQmfReaderPanel();
+}
+
+void ZUL::setupModelAndWorkAreaPanels() {
   // The model, whose conservation-law and viscosity panels the model's hook
   // enrolls, and its tolerances; the work areas.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const model = "Model";
   static std::string const tolerancesSettings = "Tolerances Settings";
   static std::string const workAreas = "WorkAreas";
@@ -262,71 +286,55 @@ void ZUL::setupPanelCreators() {
   static std::string const rightWorkAreaSettings = "Right 4D WorkArea Settings";
   static std::string const left = "Left";
   static std::string const right = "Right";
-  panelFactory.enroll<ModelPanel>("Model...", model, consLaw.name(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<ModelPanel>>("Model...", panelFactory, falseFlag());
+  enrollPanel<ModelPanel>("Model...", model, consLaw.name(), quiet);
   commandFactory.enroll<PanelCreatorCommand<ViscSettingsPanel>>("Viscosity Params Settings...", panelFactory,
                                                                  falseFlag());
-  panelFactory.enroll<TolerancesSettingsPanel>(
+  enrollPanel<TolerancesSettingsPanel>(
       "Tolerances Settings...", tolerancesSettings, weakShockRelativeTolerance.notifier_,
       weakShockAbsoluteTolerance.notifier_, zeroSpeedRelativeTolerance.notifier_, zeroSpeedAbsoluteTolerance.notifier_,
       zeroFluxRelativeTolerance.notifier_, zeroFluxAbsoluteTolerance.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<TolerancesSettingsPanel>>("Tolerances Settings...", panelFactory,
-                                                                       falseFlag());
-  panelFactory.enroll<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
-  commandFactory.enroll<PanelCreatorCommand<WorkAreasPanel>>("WorkAreas...", panelFactory, falseFlag());
-  panelFactory.enroll<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
-                                           speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<DomainSettingsPanel>>("Domain Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ViewPanel>>("View Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
-                                     workAreaResolution.notifier_, parameterResolution1D.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<WorkAreaPanel>>("WorkArea Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
-                                              extensionWorkAreaSetting.notifier_,
-                                              extensionWorkAreaResolution.notifier_,
-                                              extensionParameterResolution1D.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionWorkAreaPanel>>("Extension WorkArea Settings...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
-                                          leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Left 4D WorkArea Settings...", panelFactory,
-                                                                  falseFlag());
-  panelFactory.enroll<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
-                                          rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FourDWorkAreaPanel>>("Right 4D WorkArea Settings...", panelFactory,
-                                                                  falseFlag());
-  panelFactory.enroll<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
-  commandFactory.enroll<PanelCreatorCommand<HugoniotPanel>>("Hugoniot Loci...", panelFactory, falseFlag());
-  panelFactory.enroll<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
-                                             sense.notifier_, hugoniotProjection.notifier_, swapStates.notifier_,
-                                             speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<HugoniotSettingsPanel>>("Hugoniot Settings...", panelFactory,
-                                                                     falseFlag());
+  enrollPanel<WorkAreasPanel>("WorkAreas...", workAreas, quiet);
+  enrollPanel<DomainSettingsPanel>("Domain Settings...", domainSettings, domainSetting.notifier_,
+                                   speedIntervalSetting.notifier_, arclengthIntervalSetting.notifier_);
+  enrollPanel<ViewPanel>("View Settings...", viewSettings, viewSetting.notifier_);
+  enrollPanel<WorkAreaPanel>("WorkArea Settings...", workAreaSettings, workAreaSetting.notifier_,
+                             workAreaResolution.notifier_, parameterResolution1D.notifier_);
+  enrollPanel<ExtensionWorkAreaPanel>("Extension WorkArea Settings...", extensionWorkAreaSettings,
+                                      extensionWorkAreaSetting.notifier_,
+                                      extensionWorkAreaResolution.notifier_,
+                                      extensionParameterResolution1D.notifier_);
+  enrollPanel<FourDWorkAreaPanel>("Left 4D WorkArea Settings...", leftWorkAreaSettings, left,
+                                  leftWorkAreaSetting.notifier_, leftWorkAreaResolution.notifier_);
+  enrollPanel<FourDWorkAreaPanel>("Right 4D WorkArea Settings...", rightWorkAreaSettings, right,
+                                  rightWorkAreaSetting.notifier_, rightWorkAreaResolution.notifier_);
+}
+
+void ZUL::setupHugoniotPanels() {
+  // The Hugoniot loci and their settings.
+  bool const& quiet = io.omitOutputPanels.value_;
+  static std::string const hugoniotLoci = "Hugoniot Loci";
+  static std::string const hugoniotSettings = "Hugoniot Settings";
+  enrollPanel<HugoniotPanel>("Hugoniot Loci...", hugoniotLoci, quiet);
+  enrollPanel<HugoniotSettingsPanel>("Hugoniot Settings...", hugoniotSettings, contourAlgorithm.notifier_,
+                                     sense.notifier_, hugoniotProjection.notifier_, swapStates.notifier_,
+                                     speedDisplayChoices.notifier_, hugoniotAttributes.notifier_);
+}
+
+void ZUL::setupFundamentalCurvePanels() {
   // The fundamental curves.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const fundamentalCurves = "Fundamental Curves";
   static std::string const fundamentalCurvesSettings = "Fundamental Curves Settings";
-  panelFactory.enroll<FundamentalCurvesPanel>("Fundamental Curves...", fundamentalCurves, quiet);
-  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesPanel>>("Fundamental Curves...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<FundamentalCurvesSettingsPanel>(
+  enrollPanel<FundamentalCurvesPanel>("Fundamental Curves...", fundamentalCurves, quiet);
+  enrollPanel<FundamentalCurvesSettingsPanel>(
       "Fundamental Curves Settings...", fundamentalCurvesSettings, family.notifier_, sense.notifier_,
       signsChoice.notifier_, stepwiseVerifyConnection.notifier_, rarefactionFlowResolution.notifier_,
       rarefactionCurveAttributes.notifier_, shockCurveAttributes.notifier_, compositeCurveAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<FundamentalCurvesSettingsPanel>>("Fundamental Curves Settings...",
-                                                                              panelFactory, falseFlag());
-  // The orbits: the configurations of the rarefaction and profile orbits
-  // (both handed the profile-only settings, which only the profile panel
-  // shows), the orbit commands and settings; the transitional commands,
-  // whose settings panel the model's hook enrolls; the teaching steps.
+  // The configuration of the rarefaction orbits, which the rarefaction
+  // curves integrate (handed the profile-only settings as well, which only
+  // the profile panel shows).
   static std::string const rarefactionWord = "Rarefaction";
-  static std::string const profileWord = "Profile";
-  static std::string const orbits = "Orbits";
-  static std::string const orbitsSettings = "Orbits Settings";
-  static std::string const transitional = "Transitional";
-  static std::string const teachingOrbits = "Teaching Orbits";
-  static std::string const teachingTransitional = "Teaching Transitional";
-  panelFactory.enroll<OrbitConfigPanel>(
+  enrollPanel<OrbitConfigPanel>(
       "Rarefaction Orbit Config...", rarefactionWord, rarefactionODEIntegrator.notifier_,
       rarefactionRelativeTolerance.notifier_, rarefactionAbsoluteTolerance.notifier_,
       rarefactionSteppingMode.notifier_, rarefactionStepSize.notifier_, rarefactionTargetDistance.notifier_,
@@ -335,47 +343,62 @@ void ZUL::setupPanelCreators() {
       rarefactionArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
       profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Rarefaction Orbit Config...", panelFactory,
-                                                                falseFlag());
+}
+
+void ZUL::setupWaveCurvePanels() {
   // The wave curves, with the model's wave-curve commands.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const waveCurves = "Wave Curves";
   static std::string const waveCurveSettings = "Wave Curve Settings";
-  panelFactory.enroll<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
-                                       quiet);
-  commandFactory.enroll<PanelCreatorCommand<WaveCurvesPanel>>("Wave Curves...", panelFactory, falseFlag());
-  panelFactory.enroll<WaveCurveSettingsPanel>(
+  enrollPanel<WaveCurvesPanel>("Wave Curves...", waveCurves, modelWidgetsCreators.modelWaveCurvesWidgetsCreator(),
+                               quiet);
+  enrollPanel<WaveCurveSettingsPanel>(
       "Wave Curve Settings...", waveCurveSettings, family.notifier_, sense.notifier_, waveCurveProjection.notifier_,
       waveCurveBranchType.notifier_, waveCurveDisplayChoice.notifier_, discardInadmissibleComponents.notifier_,
       admissibilityCriteria.notifier_, maxWaveCurveSegments.notifier_, transWaveCurveConnCalcMode.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<WaveCurveSettingsPanel>>("Wave Curve Settings...", panelFactory,
-                                                                      falseFlag());
+}
+
+void ZUL::setupBifurcationLociPanels() {
   // The bifurcation loci; their settings panel, which takes the model's
   // widgets, is enrolled by the model's hook.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const bifurcationLoci = "Bifurcation Loci";
-  panelFactory.enroll<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
-                                            quiet);
-  commandFactory.enroll<PanelCreatorCommand<BifurcationLociPanel>>("Bifurcation Loci...", panelFactory, falseFlag());
+  enrollPanel<BifurcationLociPanel>("Bifurcation Loci...", boundary.boundaryExtensions(), bifurcationLoci,
+                                    quiet);
   commandFactory.enroll<PanelCreatorCommand<BifurcationLociSettingsPanel>>("Bifurcation Loci Settings...",
                                                                             panelFactory, falseFlag());
+}
+
+void ZUL::setupExtensionPanels() {
   // The curve extensions.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const extensions = "Extensions";
   static std::string const extensionSettings = "Extension Settings";
-  panelFactory.enroll<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsPanel>>("Extensions...", panelFactory, falseFlag());
-  panelFactory.enroll<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
-                                               characteristicSide.notifier_, extensionProjection.notifier_,
-                                               signsChoice.notifier_, correspondenceMode.notifier_,
-                                               exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ExtensionsSettingsPanel>>("Extension Settings...", panelFactory,
-                                                                       falseFlag());
-  panelFactory.enroll<OrbitsPanel>("Orbits...", orbits, quiet);
-  commandFactory.enroll<PanelCreatorCommand<OrbitsPanel>>("Orbits...", panelFactory, falseFlag());
-  panelFactory.enroll<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
-                                           incrementMode.notifier_, flowConnCalcMode.notifier_,
-                                           profileOrbitAttributes.notifier_, isPoincareSegmentEnabled.notifier_,
-                                           profileFlowResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitsSettingsPanel>>("Orbits Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<OrbitConfigPanel>(
+  enrollPanel<ExtensionsPanel>("Extensions...", boundary.boundaryExtensions(), extensions, quiet);
+  enrollPanel<ExtensionsSettingsPanel>("Extension Settings...", extensionSettings, family.notifier_,
+                                       characteristicSide.notifier_, extensionProjection.notifier_,
+                                       signsChoice.notifier_, correspondenceMode.notifier_,
+                                       exclusionFactor3D.notifier_, extensionCurveAttributes.notifier_);
+}
+
+void ZUL::setupOrbitPanels() {
+  // The orbits: the orbit commands and settings, the configuration of the
+  // profile orbits (with the profile-only settings, which only it shows);
+  // the transitional commands, whose settings panel the model's hook
+  // enrolls; the teaching steps.
+  bool const& quiet = io.omitOutputPanels.value_;
+  static std::string const profileWord = "Profile";
+  static std::string const orbits = "Orbits";
+  static std::string const orbitsSettings = "Orbits Settings";
+  static std::string const transitional = "Transitional";
+  static std::string const teachingOrbits = "Teaching Orbits";
+  static std::string const teachingTransitional = "Teaching Transitional";
+  enrollPanel<OrbitsPanel>("Orbits...", orbits, quiet);
+  enrollPanel<OrbitsSettingsPanel>("Orbits Settings...", orbitsSettings, eigenvectorsInfo.notifier_,
+                                   incrementMode.notifier_, flowConnCalcMode.notifier_,
+                                   profileOrbitAttributes.notifier_, isPoincareSegmentEnabled.notifier_,
+                                   profileFlowResolution.notifier_);
+  enrollPanel<OrbitConfigPanel>(
       "Profile Orbit Config...", profileWord, profileODEIntegrator.notifier_, profileRelativeTolerance.notifier_,
       profileAbsoluteTolerance.notifier_, profileSteppingMode.notifier_, profileStepSize.notifier_,
       profileTargetDistance.notifier_, profileMinNormIncrement.notifier_, profileSingularityDistance.notifier_,
@@ -383,67 +406,62 @@ void ZUL::setupPanelCreators() {
       profileArrowSpacing.notifier_, profileTransBdryStepSize.notifier_, profileEquilibriumPerturbation.notifier_,
       profileZeroTolerance.notifier_, profileMaxSSIterations.notifier_, profileSSGapTolerance.notifier_,
       viscosityMatrixType.notifier_, adjugateChoice.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<OrbitConfigPanel>>("Profile Orbit Config...", panelFactory,
-                                                                falseFlag());
-  panelFactory.enroll<TransitionalPanel>("Transitional...", transitional,
-                                         modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<TransitionalPanel>>("Transitional...", panelFactory, falseFlag());
+  enrollPanel<TransitionalPanel>("Transitional...", transitional,
+                                 modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
   static std::string const transitionalGrid = "Transitional Grid";
-  panelFactory.enroll<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
-                                             transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<TransitionalGridPanel>>("Transitional Grid...", panelFactory,
-                                                                     falseFlag());
+  enrollPanel<TransitionalGridPanel>("Transitional Grid...", transitionalGrid,
+                                     transitionalGridSetting.notifier_, transitionalGridResolution.notifier_);
   commandFactory.enroll<PanelCreatorCommand<TransitionalSettingsPanel>>("Transitional Settings...", panelFactory,
                                                                          falseFlag());
-  panelFactory.enroll<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
-  commandFactory.enroll<PanelCreatorCommand<TeachingOrbitsPanel>>("Teaching Orbits...", panelFactory, falseFlag());
-  panelFactory.enroll<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
-                                                 modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
-  commandFactory.enroll<PanelCreatorCommand<TeachingTransitionalPanel>>("Teaching Transitional...", panelFactory,
-                                                                         falseFlag());
+  enrollPanel<TeachingOrbitsPanel>("Teaching Orbits...", teachingOrbits, quiet);
+  enrollPanel<TeachingTransitionalPanel>("Teaching Transitional...", teachingTransitional,
+                                         modelWidgetsCreators.modelTransWidgetsCreator(), quiet);
+}
+
+void ZUL::setupRiemannSimulationPanels() {
   // The Riemann simulation and its settings.
+  bool const& quiet = io.omitOutputPanels.value_;
   static std::string const riemannSimulations = "Riemann Simulations";
   static std::string const riemannSimulationConfig = "Riemann Simulation Config";
-  panelFactory.enroll<RiemannSimulationPanel>("Riemann Simulations...", riemannSimulations, quiet);
-  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationPanel>>("Riemann Simulations...", panelFactory,
-                                                                      falseFlag());
-  panelFactory.enroll<RiemannSimulationConfigPanel>(
+  enrollPanel<RiemannSimulationPanel>("Riemann Simulations...", riemannSimulations, quiet);
+  enrollPanel<RiemannSimulationConfigPanel>(
       "Riemann Simulation Config...", riemannSimulationConfig, upwindFlux.notifier_, diffusionTerm.notifier_,
       constantDiffusion.notifier_, fluxTermImplicity.notifier_, diffusionTermImplicity.notifier_,
       spaceMeshPoints.notifier_, finalSimulationTime.notifier_, cflCondPercentage.notifier_, adaptiveCFL.notifier_,
       adaptiveCFLFrequency.notifier_, speedDomainPercentage.notifier_, riemannSimLeftState.notifier_,
       riemannSimRightState.notifier_, simulationParallel.notifier_, riemannSimPlot.notifier_,
       riemannSimTolerances.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<RiemannSimulationConfigPanel>>("Riemann Simulation Config...",
-                                                                            panelFactory, falseFlag());
+}
+
+void ZUL::setupTableAndConstructionPanels() {
   // The stored-result table and the constructions.
   static std::string const table = "Table";
   static std::string const constructions = "Constructions";
-  panelFactory.enroll<TablePanel>("Table...", table);
-  commandFactory.enroll<PanelCreatorCommand<TablePanel>>("Table...", panelFactory, falseFlag());
-  panelFactory.enroll<ConstructionsPanel>("Constructions...", constructions);
-  commandFactory.enroll<PanelCreatorCommand<ConstructionsPanel>>("Constructions...", panelFactory, falseFlag());
+  enrollPanel<TablePanel>("Table...", table);
+  enrollPanel<ConstructionsPanel>("Constructions...", constructions);
+}
+
+void ZUL::setupGeneralSettingsPanels() {
   // The general settings of the run, the same as the settings window's
   // last page.
   static std::string const settings = "Settings";
-  panelFactory.enroll<SettingsPanel>("Settings...", settings, lowerLeftAreaPlot.notifier_,
-                                     upperLeftAreaPlot.notifier_, rightAreaPlot.notifier_, calcMode.notifier_,
-                                     parallelMode.notifier_, commandButtonState.notifier_,
-                                     io.ignoreInputPanels.notifier_, io.omitOutputPanels.notifier_,
-                                     axesLabelsToggleGroup.notifier_, axesLabelsSize.notifier_,
-                                     numberOfAxesLabels.notifier_, lineWidth.notifier_, stippleFactor.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<SettingsPanel>>("Settings...", panelFactory, falseFlag());
-  panelFactory.enroll<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
-                                             listenerAutomaticSaving.notifier_, outputStyle.notifier_,
-                                             pointFrequency.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<CommandModifiersPanel>>("Command Modifiers...", panelFactory,
-                                                                     falseFlag());
+  static std::string const commandModifiers = "Command Modifiers";
+  enrollPanel<SettingsPanel>("Settings...", settings, lowerLeftAreaPlot.notifier_,
+                             upperLeftAreaPlot.notifier_, rightAreaPlot.notifier_, calcMode.notifier_,
+                             parallelMode.notifier_, commandButtonState.notifier_,
+                             io.ignoreInputPanels.notifier_, io.omitOutputPanels.notifier_,
+                             axesLabelsToggleGroup.notifier_, axesLabelsSize.notifier_,
+                             numberOfAxesLabels.notifier_, lineWidth.notifier_, stippleFactor.notifier_);
+  enrollPanel<CommandModifiersPanel>("Command Modifiers...", commandModifiers, saveCurtain.notifier_,
+                                     listenerAutomaticSaving.notifier_, outputStyle.notifier_,
+                                     pointFrequency.notifier_);
   static std::string const convergenceTest = "Convergence Test";
-  panelFactory.enroll<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
-                                            fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
-                                            convTestStepSize.notifier_);
-  commandFactory.enroll<PanelCreatorCommand<ConvergenceTestPanel>>("Convergence Test...", panelFactory,
-                                                                    falseFlag());
+  enrollPanel<ConvergenceTestPanel>("Convergence Test...", convergenceTest, derivativeOrder.notifier_,
+                                    fieldMode.notifier_, matrixEntry.notifier_, tensorEntry.notifier_,
+                                    convTestStepSize.notifier_);
+}
+
+void ZUL::setupQmfReaderPanel() {
   // The Qmf reader, made anew at every request; its button redraws.
   panelFactory.enroll<ReadFromQmfFilePanel>("Read Wave Curve From Qmf File...", resultFactory, consLaw, scales,
                                             trueFlag());
@@ -492,19 +510,27 @@ void ZUL::setupSaveAndReadCommands() {
 }
 
 void ZUL::setupConfigurationCommands() {
+  setupModelSettingCommands();
+  setupWorkAreaSettingCommands();
+  setupHugoniotSettingCommands();
+  setupFundamentalCurveSettingCommands();
+  setupWaveCurveSettingCommands();
+  setupExtensionSettingCommands();
+  setupBifurcationLociSettingCommands();
+  setupRiemannSimulationSettingCommands();
+  setupProfileSettingCommands();
+  setupToleranceSettingCommands();
+  setupTransitionalSettingCommands();
+  setupRunSettingCommands();
+  setupAttributeSettingCommands();
+  setupSpecialPointCommands();
+}
+
+void ZUL::setupModelSettingCommands() {
+  // The law's flux parameters, the convergence checks of its fields, the
+  // contour algorithm, the shock speed that sets the profile system, and the
+  // viscosity.
   CommandSetup& c = commandSetup;
-  plenar::View2d& state = stateSpaceView();
-  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
-  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
-  // The commands that copy one work area onto another (the copy republishes
-  // the target; its own line replays it).
-  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
-    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
-  };
-  auto corners = [&c](auto& controller) {
-    c.notifierWidget(controller.notifier_.lowerLeft_);
-    c.notifierWidget(controller.notifier_.upperRight_);
-  };
   c.notifierWidget(consLaw.fluxParamsNotifier());
   c.notifierWidget(derivativeOrder);
   c.notifierWidget(fieldMode);
@@ -516,11 +542,26 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(viscosityMatrixType);
   c.notifierWidget(consLaw.viscParamsNotifier());
   c.notifierWidget(adjugateChoice);
-  corners(domainSetting);
+}
+
+void ZUL::setupWorkAreaSettingCommands() {
+  // The domain, the work areas and the view: their corners and resolutions,
+  // the picks of each with the mouse and the commands that copy one onto
+  // another; the intervals of speed, time and arclength.
+  CommandSetup& c = commandSetup;
+  plenar::View2d& state = stateSpaceView();
+  WorkArea<2>& domainArea = domainSetting.notifier_.workArea_;
+  WorkArea<2>& viewArea = viewSetting.notifier_.workArea_;
+  // The commands that copy one work area onto another (the copy republishes
+  // the target; its own line replays it).
+  auto agree = [this](std::string const& name, WorkArea<2>& source, WorkAreaController<2>& target) {
+    commandFactory.enroll<AgreeAreasCommand>(name, source, target.notifier_);
+  };
+  enrollCorners(c, domainSetting);
   agree("Set Domain to WorkArea", workAreaSetting.notifier_.workArea_, domainSetting);
   c.notifierWidget(parameterResolution1D);
   c.notifierWidget(extensionParameterResolution1D);
-  corners(workAreaSetting);
+  enrollCorners(c, workAreaSetting);
   c.notifierWidget(workAreaResolution);
   // The work areas picked with the mouse in the state-space window: a pick
   // is echoed as the corners, which the " at points" form reads back into
@@ -529,15 +570,15 @@ void ZUL::setupConfigurationCommands() {
                          workAreaSetting.notifier_.compoundResult_, mainWorkArea.lower_, mainWorkArea.upper_);
   agree("Reset WorkArea to Domain", domainArea, workAreaSetting);
   agree("Set WorkArea to View", viewArea, workAreaSetting);
-  corners(viewSetting);
+  enrollCorners(c, viewSetting);
   c.notifierWidget(speedIntervalSetting);
   // The time interval and the corners of the parameter and 3-D work areas:
   // what their journal lines replay.
   c.notifierWidget(timeIntervalSetting);
-  corners(paramWorkAreaSetting);
-  corners(stateSpeedWorkAreaSetting);
-  corners(leftWaveManifoldWorkAreaSetting);
-  corners(rightWaveManifoldWorkAreaSetting);
+  enrollCorners(c, paramWorkAreaSetting);
+  enrollCorners(c, stateSpeedWorkAreaSetting);
+  enrollCorners(c, leftWaveManifoldWorkAreaSetting);
+  enrollCorners(c, rightWaveManifoldWorkAreaSetting);
   c.notifierWidget(arclengthIntervalSetting);
   enrollTwoPointCommands("Select View", state, selectViewListener, stateScene, viewSetting.notifier_.compoundResult_,
                          viewWorkArea.lower_, viewWorkArea.upper_);
@@ -546,9 +587,9 @@ void ZUL::setupConfigurationCommands() {
   agree("Set View to Left WorkArea", leftWorkAreaSetting.notifier_.workArea_, viewSetting);
   agree("Set View to Right WorkArea", rightWorkAreaSetting.notifier_.workArea_, viewSetting);
   agree("Set View to Extension WorkArea", extensionWorkAreaSetting.notifier_.workArea_, viewSetting);
-  corners(leftWorkAreaSetting);
+  enrollCorners(c, leftWorkAreaSetting);
   c.notifierWidget(leftWorkAreaResolution);
-  corners(rightWorkAreaSetting);
+  enrollCorners(c, rightWorkAreaSetting);
   c.notifierWidget(rightWorkAreaResolution);
   enrollTwoPointCommands("Select Left WorkArea", state, selectLeftWorkAreaListener, stateScene,
                          leftWorkAreaSetting.notifier_.compoundResult_, leftWorkArea.lower_, leftWorkArea.upper_);
@@ -567,16 +608,27 @@ void ZUL::setupConfigurationCommands() {
       rightWaveManifoldWorkArea.upper_);
   agree("Set Right WorkArea to View", viewArea, rightWorkAreaSetting);
   agree("Reset Right WorkArea to Domain", domainArea, rightWorkAreaSetting);
-  corners(extensionWorkAreaSetting);
+  enrollCorners(c, extensionWorkAreaSetting);
   c.notifierWidget(extensionWorkAreaResolution);
   enrollTwoPointCommands("Select Extension WorkArea", state, selectExtensionWorkAreaListener, stateScene,
                          extensionWorkAreaSetting.notifier_.compoundResult_, extensionWorkArea.lower_,
                          extensionWorkArea.upper_);
   agree("Set Extension WorkArea to View", viewArea, extensionWorkAreaSetting);
   agree("Reset Extension WorkArea to Domain", domainArea, extensionWorkAreaSetting);
+}
+
+void ZUL::setupHugoniotSettingCommands() {
+  // The Hugoniot loci: the sense, the projection and the speeds shown.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(sense);
   c.notifierWidget(hugoniotProjection);
   c.notifierWidget(speedDisplayChoices);
+}
+
+void ZUL::setupFundamentalCurveSettingCommands() {
+  // The fundamental curves: the family, the signs, the stepwise check of
+  // connections and the integration of the rarefaction orbits.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(family);
   c.notifierWidget(signsChoice);
   c.notifierWidget(stepwiseVerifyConnection);
@@ -593,6 +645,12 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(rarefactionArrowSize);
   c.notifierWidget(rarefactionArrowSpacing);
   c.notifierWidget(rarefactionFlowResolution);
+}
+
+void ZUL::setupWaveCurveSettingCommands() {
+  // The wave curves: branches, display, projection, admissibility, the
+  // number of segments and the transitional wave-curve connection's mode.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(waveCurveBranchType);
   c.notifierWidget(waveCurveDisplayChoice);
   c.notifierWidget(waveCurveProjection);
@@ -600,10 +658,23 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(admissibilityCriteria);
   c.notifierWidget(maxWaveCurveSegments);
   c.notifierWidget(transWaveCurveConnCalcMode);
+}
+
+void ZUL::setupExtensionSettingCommands() {
+  // The extensions: the correspondence, the characteristic side, the
+  // projection and the exclusion factor.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(correspondenceMode);
   c.notifierWidget(characteristicSide);
   c.notifierWidget(extensionProjection);
   c.notifierWidget(exclusionFactor3D);
+}
+
+void ZUL::setupBifurcationLociSettingCommands() {
+  // The loci of pairs of states: the families of the left and right states
+  // and wave curves, the swap of the states, the projections and the
+  // exclusion factor.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(leftFamily);
   c.notifierWidget(rightFamily);
   c.notifierWidget(leftWaveCurveFamily);
@@ -612,6 +683,11 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(doubleSonicProjection);
   c.notifierWidget(secondaryBifurcationProjection);
   c.notifierWidget(exclusionFactor4D);
+}
+
+void ZUL::setupRiemannSimulationSettingCommands() {
+  // The Riemann simulation: its tolerances, scheme, mesh, time and plot.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(riemannSimTolerances);
   c.notifierWidget(upwindFlux);
   c.notifierWidget(diffusionTerm);
@@ -627,8 +703,12 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(speedDomainPercentage);
   c.notifierWidget(simulationParallel);
   c.notifierWidget(riemannSimPlot);
+}
+
+void ZUL::setupProfileSettingCommands() {
   // Viscous profiles: the switch of the eigen-directions, the profile
   // orbit's increment, the profile orbit settings and the Poincare section.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(eigenvectorsInfo);
   c.notifierWidget(incrementMode);
   c.notifierWidget(flowConnCalcMode);
@@ -651,19 +731,37 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(profileFlowResolution);
   c.notifierWidget(profileMaxSSIterations);
   c.notifierWidget(isPoincareSegmentEnabled);
+}
+
+void ZUL::setupToleranceSettingCommands() {
+  // The tolerances of weak shocks, zero speeds and zero fluxes.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(weakShockRelativeTolerance);
   c.notifierWidget(weakShockAbsoluteTolerance);
   c.notifierWidget(zeroSpeedRelativeTolerance);
   c.notifierWidget(zeroSpeedAbsoluteTolerance);
   c.notifierWidget(zeroFluxRelativeTolerance);
   c.notifierWidget(zeroFluxAbsoluteTolerance);
-  corners(transitionalGridSetting);
+}
+
+void ZUL::setupTransitionalSettingCommands() {
+  // The transitional map: its grid, the modes of its connections and
+  // bisections, and the view of its correspondence.
+  CommandSetup& c = commandSetup;
+  enrollCorners(c, transitionalGridSetting);
   c.notifierWidget(transitionalGridResolution);
   c.notifierWidget(ssConnCalcMode);
   c.notifierWidget(showSSBisectionSteps);
   c.notifierWidget(showSSNBisectionSteps);
   c.notifierWidget(transitionalGridCalculation);
   c.notifierWidget(transCorrespViewMode);
+}
+
+void ZUL::setupRunSettingCommands() {
+  // The run: point frequency, curtains, parallel and calculation modes,
+  // command buttons, lines, plots and axes, the listeners' saving and the
+  // output style; the surface curve and the current state and speed.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(pointFrequency);
   c.notifierWidget(saveCurtain);
   c.notifierWidget(parallelMode);
@@ -686,6 +784,12 @@ void ZUL::setupConfigurationCommands() {
                                                 curtainSurfaceCurve.notifier_);
   c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().state_);
   c.notifierWidget(CurrentStateSpeed<2>::currentStateSpeedNotifier().speed_);
+}
+
+void ZUL::setupAttributeSettingCommands() {
+  // The transitional map's projection and the drawing attributes of the
+  // results.
+  CommandSetup& c = commandSetup;
   c.notifierWidget(transitionalMapProjection);
   c.notifierWidget(hugoniotAttributes);
   c.notifierWidget(shockCurveAttributes);
@@ -697,9 +801,13 @@ void ZUL::setupConfigurationCommands() {
   c.notifierWidget(extensionCurveAttributes);
   c.notifierWidget(profileOrbitAttributes);
   c.notifierWidget(transitionalAttributes);
+}
+
+void ZUL::setupSpecialPointCommands() {
   // The special points: Start is the start of the profile orbit, Guess the
   // picked state that every closest-point search starts from, OppState the
   // state those searches answer.
+  CommandSetup& c = commandSetup;
   commandFactory.enroll<ChoiceCommand<DVec2>>("Start", orbitPoint);
   c.notifierWidget(boundarySide);
   commandFactory.enroll<ChoiceCommand<DVec2>>("RefState", refState.value_);
@@ -709,9 +817,22 @@ void ZUL::setupConfigurationCommands() {
 
 // The commands that compute and draw, in the order of their families.
 void ZUL::setupResultCommands() {
-  plenar::View2d& state = stateSpaceView();
+  setupConsLawCheckCommands();
+  setupHugoniotCommands();
+  setupFundamentalCurveCommands();
+  setupWaveCurveCommands();
+  setupLociCommands();
+  setupExtensionPackageCommands();
+  setupRiemannSimulationCommands();
+  setupOrbitCommands();
+  setupTransitionalCommands();
+  setupListenerCommands();
+}
+
+void ZUL::setupConsLawCheckCommands() {
   // The convergence checks of the law's fields: at the tester's own point, over the grid, the error flow, and the error
   // of one entry at the Guess point.
+  plenar::View2d& state = stateSpaceView();
   enrollOnePointCommands("ConsLaw Convergence", state, consLawConvergenceListener, stateSceneList, pointTester,
                          pointTester.testPoint());
   commandFactory.enroll<ResultCommand>("ConsLaw Convergence on Grid", stateSceneList, gridTester);
@@ -721,10 +842,14 @@ void ZUL::setupResultCommands() {
   jetDebugging.commandsGroupSetup("Profile ODE Jet", state);
   commandFactory.enroll<ListenerCommand>("Select Flux Params", plotWindows.paramSpaceWindow_,
                                          selectFluxParamsListener);
+}
+
+void ZUL::setupHugoniotCommands() {
   // The Hugoniot loci of "RefState", their consults, the shock-wave choice and the closest points and curtains of the
   // loci (every search starts from the Guess point). The shock of the classified locus of "RefState" nearest to the
   // Guess point becomes the reference shock; every form of "Shock Wave" is bound to that choice, so a click's echo
   // ("Shock Wave at point") replays the choice and draws no second locus.
+  plenar::View2d& state = stateSpaceView();
   enrollOnePointCommands("Unclassified Hugoniot", state, unclassifiedHugoniotListener, resultSceneList,
                          unclassifiedHugoniotSelector, refState.value_);
   enrollOnePointCommands("Hugoniot", state, hugoniotListener, resultSceneList, hugoniotService, refState.value_);
@@ -743,10 +868,14 @@ void ZUL::setupResultCommands() {
                          hugoniotClosestPoint, clickPoint);
   enrollOnePointCommands("Hugoniot Curtain", state, hugoniotCurtainListener, resultSceneList, hugoniotCurtain,
                          clickPoint);
+}
+
+void ZUL::setupFundamentalCurveCommands() {
   // The fundamental curves of "RefState" (the composite curve and the rarefaction extensions after the rarefaction
   // curve, whose last make they extend), the connection verifiers at the Guess point, the closest points and curtains
   // of the curves, and the viscous signs between two points of the classified rarefaction extension and its three
   // correspondences at the Guess point.
+  plenar::View2d& state = stateSpaceView();
   enrollOnePointCommands("Integral Curve", state, integralCurveListener, resultSceneList, integralCurve,
                          refState.value_);
   enrollOnePointCommands("Rarefaction Curve", state, rarefactionCurveListener, resultSceneList, rarefactionCurve,
@@ -795,8 +924,12 @@ void ZUL::setupResultCommands() {
                              rarefactionExtensionFlowCorrespondence,
                              rarefactionCurveExtensionInvariantManifoldsCorrespondenceListener,
                              rarefactionExtensionInvariantManifoldsCorrespondence);
+}
+
+void ZUL::setupWaveCurveCommands() {
   // The segments and wave curves of "RefState", the wave group and the Riemann problem at the Guess point, and the
   // closest points on the segments and wave curves.
+  plenar::View2d& state = stateSpaceView();
   enrollOnePointCommands("RefState Segment", state, refStateSegmentListener, resultSceneList, refStateSegment,
                          refState.value_);
   enrollOnePointCommands("Rarefaction Segment", state, rarefactionSegmentListener, resultSceneList,
@@ -840,8 +973,12 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ChoiceCommand<DVec2>>("Wave Curve InvManCorrespondence at point", refState.value_);
   commandFactory.enroll<AtTypeCommand<double>>("Wave Curve InvManCorrespondence at speed", stateScene, speed,
                                                stateEquilibriaInvariantManifolds);
+}
+
+void ZUL::setupLociCommands() {
   // The loci of the whole state space and of pairs of states, then their closest points and curtains (from the Guess
   // point), the consults and the correspondences of the two loci of pairs.
+  plenar::View2d& state = stateSpaceView();
   enrollWholeSpaceCommands("Unclassified Inflection", stateSceneList, unclassifiedInflectionSelector);
   enrollWholeSpaceCommands("Inflection", resultSceneList, inflectionSelector);
   enrollWholeSpaceCommands("Coincidence", resultSceneList, coincidenceSelector);
@@ -890,8 +1027,12 @@ void ZUL::setupResultCommands() {
   enrollOnePointCommands("Secondary Bifurcation Invariant Manifolds Correspondence", state,
                          secondaryBifurcationInvariantManifoldsCorrespondenceListener, stateSceneList,
                          secBifInvariantManifoldsCorrespondence, clickPoint);
+}
+
+void ZUL::setupExtensionPackageCommands() {
   // The classified extension packages, then those of the curves in the extension work area, each over the
   // state-space window and scene, the result scene list and the Guess point.
+  plenar::View2d& state = stateSpaceView();
   auto package = [&](std::string const& name, auto& commands) {
     commands.commandsGroupSetup(name, state, stateScene, resultSceneList, clickPoint, io.outputStream);
   };
@@ -918,7 +1059,11 @@ void ZUL::setupResultCommands() {
   package("Double Sonic WorkArea", doubleSonicWorkAreaExtensionPackage);
   package("Secondary Bifurcation WorkArea", secBifWorkAreaExtensionPackage);
   package("Transitional Boundary WorkArea", transMapWorkAreaExtensionPackage);
+}
+
+void ZUL::setupRiemannSimulationCommands() {
   // The Riemann simulation: its two states, the run, and the states picked or given.
+  plenar::View2d& state = stateSpaceView();
   commandSetup.notifierWidget(riemannSimLeftState);
   commandSetup.notifierWidget(riemannSimRightState);
   enrollWholeSpaceCommands("Riemann Simulation", resultSceneList, riemannSimulation);
@@ -928,10 +1073,14 @@ void ZUL::setupResultCommands() {
   commandFactory.enroll<ListenerCommand>("Riemann Sim. Right State", state, riemannSimRightStateListener);
   commandFactory.enroll<AtTypeCommand<DVec2>>("Riemann Sim. Right State at point", stateScene,
                                              riemannSimulation.rightState, rightSimulationPoint);
+}
+
+void ZUL::setupOrbitCommands() {
   // Equilibria, profile orbits, eigenvectors, profile flows and invariant manifolds. The first equilibrium is the
   // classified locus of "RefState"; at a point the shock is picked on the Hugoniot locus nearest to the Guess point, at
   // a speed the computation is that of "RefState" and the chosen speed. Then the Poincare section, the Sotomayor line
   // and the saddle-saddle connection at the Guess point, or dragged with "RefState".
+  plenar::View2d& state = stateSpaceView();
   enrollOnePointCommands("First Equilibrium", state, hugoniotListener, stateSceneList, hugoniotService,
                          refState.value_);
   enrollPointSpeedCommands("Equilibria", state, equilibriaListener, stateSceneList, choiceEquilibria, clickPoint,
@@ -966,11 +1115,15 @@ void ZUL::setupResultCommands() {
                          ssConnectionGroup, clickPoint);
   enrollOnePointCommands("Saddle to Saddle Connection Drag", state, saddleToSaddleConnectionDragListener,
                          stateSceneList, ssConnectionDragGroup, refState.value_);
+}
+
+void ZUL::setupTransitionalCommands() {
   // The transitional map: the grid's work area (picked, or read back by "Transitional Grid at points"), its samples,
   // its interior, the saddle to saddle-node connections, the boundary and the correspondence; the transitional
   // wave-curve connection; the steps of the saddle-saddle, saddle to saddle-node and transitional wave-curve
   // connections run by hand (the last on objects of their own); the closest point on the transitional boundary and
   // its curtain.
+  plenar::View2d& state = stateSpaceView();
   enrollTwoPointCommands("Transitional Grid", state, transitionalGridListener, stateScene,
                          transitionalGridSetting.notifier_.compoundResult_, transitionalGridArea.lower_,
                          transitionalGridArea.upper_);
@@ -1014,7 +1167,11 @@ void ZUL::setupResultCommands() {
                          resultSceneList, transMapClosestPoint, clickPoint);
   enrollOnePointCommands("Transitional Boundary Curtain", state, transitionalBoundaryCurtainListener,
                          resultSceneList, transMapCurtain, clickPoint);
+}
+
+void ZUL::setupListenerCommands() {
   // The construction listener and the listener that does nothing.
+  plenar::View2d& state = stateSpaceView();
   commandFactory.enroll<ListenerCommand>("Construction", state, runTimeListener);
   commandFactory.enroll<ListenerCommand>("Reset Listener", state, resetListener);
 }

@@ -85,6 +85,27 @@ void remake_correspondence(It1 first1, It1 last1, It2 first2, It2 last2, S1 s1, 
   }
 }
 
+// The composite's indices remade against the rarefaction it is joined to,
+// each walked from its end at the speed where the two meet: the composite's
+// first point (forward) or its last, the rarefaction's first point (front)
+// or its last.
+void rejoin(Entry& composite, Entry const& rarefaction, bool forward, bool front) {
+  Entry& e = composite;
+  Entry const& r = rarefaction;
+  if (forward && front)
+    remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.begin(),
+                          r.pointIndices.end(), e.speeds.begin(), r.speeds.begin());
+  else if (forward)
+    remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.rbegin(),
+                          r.pointIndices.rend(), e.speeds.begin(), r.speeds.rbegin());
+  else if (front)
+    remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.begin(),
+                          r.pointIndices.end(), e.speeds.rbegin(), r.speeds.begin());
+  else
+    remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.rbegin(),
+                          r.pointIndices.rend(), e.speeds.rbegin(), r.speeds.rbegin());
+}
+
 // The identity texts: a record and a link to it, and the record's curve.
 std::string id(Entry const* e) {
   std::ostringstream os;
@@ -96,6 +117,8 @@ std::string curveId(Entry const& e) {
   os << static_cast<void const*>(&e.points);
   return os.str();
 }
+
+}  // namespace
 
 // A refusal of the file: one counted error line, and false.
 class Refusal {
@@ -111,7 +134,6 @@ private:
   std::string path_;
 };
 
-}  // namespace
 }  // namespace qmfconversion
 
 QmfWaveCurveFileConverter::QmfWaveCurveFileConverter(ResultFactory const& factory, ConsLaw<2> const& law,
@@ -155,9 +177,44 @@ std::string QmfWaveCurveFileConverter::freeName(std::string const& base) {
   return name;
 }
 
+// A conversion's state, handed from step to step: the curve's head, its
+// records (the start point's first) and, from classify on, what each record
+// is written as.
+struct QmfWaveCurveFileConverter::Curve {
+  using Entry = WaveCurveSegmentEntry;
+  using State = Entry::DVec;
+
+  // A record as written: its kind, the reference state of its segment, the
+  // end types of its parent and of itself, and the viscous signs type of a
+  // shock or composite segment.
+  struct Segment {
+    WaveCurveType kind = WaveCurveType::Unrecognized;
+    State ref;
+    WaveCurveEndType startType = WaveCurveEndType::Unrecognized;
+    WaveCurveEndType endType = WaveCurveEndType::Unrecognized;
+    ViscSignsType viscSigns{};
+  };
+
+  explicit Curve(std::string path) : refuse(std::move(path)) {}
+
+  qmfconversion::Refusal refuse;
+  State start;
+  Family family = Family::Slow;
+  Sense sense = Sense::Backward;
+  std::list<Entry> records;
+  std::vector<Segment> segments;
+};
+
 bool QmfWaveCurveFileConverter::make() {
+  Curve curve(stripSurroundingWhiteSpace(inputPath));
+  if (!read(curve) || !link(curve)) return false;
+  classify(curve);
+  return write(curve);
+}
+
+bool QmfWaveCurveFileConverter::read(Curve& curve) {
   using namespace qmfconversion;
-  Refusal const refuse(stripSurroundingWhiteSpace(inputPath));
+  Refusal const& refuse = curve.refuse;
   if (!input.is_open()) return refuse("the file is not open");
 
   // The next curve whose name holds "WaveCurve".
@@ -165,16 +222,17 @@ bool QmfWaveCurveFileConverter::make() {
     attribute(input >> expect("<CURVE "), "curve_name");
     if (!(input >> word)) return refuse("no further wave curve");
   }
-  State start;
+  State& start = curve.start;
   if (!(attribute(input, "startpoint") >> start[0] >> start[1])) return refuse("the wave curve has no start point");
   int f = 0, d = 0;
   if (!(attribute(input >> expect("family"), "value") >> f)) return refuse("the wave curve has no family");
   if (!(attribute(input >> expect("direction"), "value") >> d)) return refuse("the wave curve has no direction");
-  Family const family = f != 0 ? Family::Fast : Family::Slow;
-  Sense const sense = d == 20 ? Sense::Forward : Sense::Backward;
+  curve.family = f != 0 ? Family::Fast : Family::Slow;
+  curve.sense = d == 20 ? Sense::Forward : Sense::Backward;
 
   // The records, the start point's first.
-  std::list<Entry> records(1);
+  std::list<Entry>& records = curve.records;
+  records.resize(1);
   Entry& ref = records.front();
   ref.name = "RefState";
   ref.curveIndex = -2;
@@ -219,6 +277,15 @@ bool QmfWaveCurveFileConverter::make() {
       return refuse("sub-curve ", position, " (", e.name, ") has no orbit points");
     ++position;
   }
+  return true;
+}
+
+bool QmfWaveCurveFileConverter::link(Curve& curve) const {
+  using namespace qmfconversion;
+  Refusal const& refuse = curve.refuse;
+  std::list<Entry>& records = curve.records;
+  Entry& ref = records.front();
+  State const& start = curve.start;
 
   // Predecessors and successors: a record that starts where another ends
   // follows it; two that start at one point are siblings.
@@ -257,7 +324,7 @@ bool QmfWaveCurveFileConverter::make() {
   std::vector<Entry*> byPosition;
   for (Entry& e : records) byPosition.push_back(&e);
   auto at = [&](std::int64_t p) { return p >= 0 && p < std::int64_t(byPosition.size()) ? byPosition[p] : nullptr; };
-  position = 0;
+  std::size_t position = 0;
   for (Entry& e : records) {
     e.parent = at(std::int64_t(e.curveIndex) + 1);
     if (kindOf(e.name) == T::Composite) {
@@ -285,18 +352,7 @@ bool QmfWaveCurveFileConverter::make() {
           e.curveIndex = std::int32_t(std::distance(byPosition.begin(), std::find(byPosition.begin(),
                                                                                   byPosition.end(), &r))) - 1;
           e.parent = &r;
-          if (forward && front)
-            remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.begin(),
-                                  r.pointIndices.end(), e.speeds.begin(), r.speeds.begin());
-          else if (forward)
-            remake_correspondence(e.pointIndices.begin(), e.pointIndices.end(), r.pointIndices.rbegin(),
-                                  r.pointIndices.rend(), e.speeds.begin(), r.speeds.rbegin());
-          else if (front)
-            remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.begin(),
-                                  r.pointIndices.end(), e.speeds.rbegin(), r.speeds.begin());
-          else
-            remake_correspondence(e.pointIndices.rbegin(), e.pointIndices.rend(), r.pointIndices.rbegin(),
-                                  r.pointIndices.rend(), e.speeds.rbegin(), r.speeds.rbegin());
+          rejoin(e, r, forward, front);
           break;
         }
       }
@@ -308,23 +364,87 @@ bool QmfWaveCurveFileConverter::make() {
     }
     ++position;
   }
+  return true;
+}
 
-  // The text: the curve record, then one segment per record.
-  std::ostringstream os;
+void QmfWaveCurveFileConverter::classify(Curve& curve) const {
+  using namespace qmfconversion;
+  std::list<Entry> const& records = curve.records;
+  Entry const& ref = records.front();
   auto endType = [](Entry const* e) {
     return e ? stopReason_to_WaveCurveEndType(e->name, e->stopReason) : WaveCurveEndType::Unrecognized;
   };
+
+  // The kinds, as the curve record lists them.
+  curve.segments.assign(records.size(), {});
+  auto segment = curve.segments.begin();
+  for (Entry const& e : records) {
+    T const kind = segmentKind(e, ref);
+    if (kind == T::Unrecognized) std::cerr << "Error: Could not recognize curve name\n";
+    (segment++)->kind = kind;
+  }
+  // The segments' reference states, end types and viscous signs types.
+  std::shared_ptr<Result> compositeResult;
+  segment = curve.segments.begin();
+  for (Entry const& e : records) {
+    Curve::Segment& s = *segment++;
+    if (&e == &ref) continue;
+    T const kind = s.kind;
+    if (kind == T::Unrecognized) {
+      std::cerr << "Error: unrecognized curve name\n";
+      continue;
+    }
+    bool const longer = e.points.size() > 2;
+    State const& v = longer ? e.points[1] : e.points.front();
+    s.ref = kind == T::Rarefaction ? e.points.front()
+            : kind == T::Shock     ? curve.start
+                                   : *find_corresponding_point(*e.parent, e.pointIndices[longer ? 1 : 0]);
+    s.startType = endType(e.parent);
+    s.endType = endType(&e);
+    if (kind == T::Shock) {
+      std::string const signs = eigenSigns(law, curve.start, v, curve.sense);
+      bool const cancel = (signs == "0+0+" || signs == "-0-0") &&
+                          Scales<2>::cancel(curve.start, v, scales.weakShockReltol_, scales.weakShockAbstol_);
+      s.viscSigns = viscSignsToViscSignsType(signs, cancel);
+    } else if (kind != T::Rarefaction) {
+      // The eigenvalues of the shock from the rarefaction state to the
+      // composite state, as the composite curve computes them.
+      if (!compositeResult) compositeResult = factory.create("Composite Curve");
+      auto const* composite = dynamic_cast<CompositeCurve<2> const*>(compositeResult.get());
+      EigenvaluesExpression<2> const own(law);
+      EigenvaluesExpression<2> const& expression =
+          composite ? composite->extension().extension().eigenvaluesExpression() : own;
+      EigenvaluesExpression<2>::Evs evsR, evsV;
+      double speed = 0;
+      expression.get(s.ref, evsR, v, evsV, speed);
+      std::string const signs =
+          ExtensionClassification::toSigns(evsR, evsV, curve.family, curve.sense, CharacteristicSide::Curve);
+      s.viscSigns =
+          ExtensionClassification::toViscSignsType(signs, curve.family, curve.sense, CharacteristicSide::Curve);
+    }
+  }
+}
+
+bool QmfWaveCurveFileConverter::write(Curve const& curve) const {
+  using namespace qmfconversion;
+  std::list<Entry> const& records = curve.records;
+  Entry const& ref = records.front();
+  State const& start = curve.start;
+  Family const family = curve.family;
+  Sense const sense = curve.sense;
+
+  // The text: the curve record, then one segment per record.
+  std::ostringstream os;
   auto ids = [&](Entry const& e) {
     return id(e.parent) + "\t" + id(e.predecessor) + "\t" + id(e.successor) + "\t" + curveId(e);
   };
   os << "WaveCurve\nRefState\tFamily\tSense\n"
      << start << '\t' << family << '\t' << sense << '\n'
      << "SegmentPtrList::size(): " << records.size() << '\n';
-  position = 0;
+  std::size_t position = 0;
+  auto segment = curve.segments.begin();
   for (Entry const& e : records) {
-    T const kind = segmentKind(e, ref);
-    if (kind == T::Unrecognized) std::cerr << "Error: Could not recognize curve name\n";
-    os << "Segment #" << position++ << ": " << kind << '\t' << id(e.parent) << '\n';
+    os << "Segment #" << position++ << ": " << (segment++)->kind << '\t' << id(e.parent) << '\n';
   }
   // The reference state's speed: the characteristic speed there, which
   // the sub-curve from the start point begins with.
@@ -337,53 +457,28 @@ bool QmfWaveCurveFileConverter::make() {
      << "\nIDs: Parent Predecessor Sucessor Curve\n"
      << ids(ref) << "\nPoint\tSpeed\n"
      << start << '\t' << refSpeed << '\n';
-  std::shared_ptr<Result> compositeResult;
+  segment = curve.segments.begin();
   for (Entry const& e : records) {
-    if (&e == &ref) continue;
-    T const kind = segmentKind(e, ref);
-    if (kind == T::Unrecognized) {
-      std::cerr << "Error: unrecognized curve name\n";
-      continue;
-    }
-    bool const longer = e.points.size() > 2;
-    State const& v = longer ? e.points[1] : e.points.front();
-    State const segmentRef =
-        kind == T::Rarefaction ? e.points.front()
-        : kind == T::Shock     ? start
-                               : *find_corresponding_point(*e.parent, longer ? e.pointIndices[1] : e.pointIndices[0]);
+    Curve::Segment const& s = *segment++;
+    T const kind = s.kind;
+    if (&e == &ref || kind == T::Unrecognized) continue;
     os << kind << " Segment:\nWaveCurve Segment\nSegmentType: " << kind << "\nRefState\tFamily\tSense\tParentID\n"
-       << segmentRef << '\t' << family << '\t' << sense << '\t' << id(e.parent)
+       << s.ref << '\t' << family << '\t' << sense << '\t' << id(e.parent)
        << "\nComponentPtrList::size(): 1\nComponentPtrID: " << id(&e) << '\n'
        << kind << " Component\nWaveCurve Component\n"
        << "WaveCurveType\tFamily\tSense\tAdmissibility\tStartType\tEndType\tStartPoint\tEndPoint\n"
-       << kind << '\t' << family << '\t' << sense << "\tUndetermined\t" << endType(e.parent) << '\t' << endType(&e)
+       << kind << '\t' << family << '\t' << sense << "\tUndetermined\t" << s.startType << '\t' << s.endType
        << '\t' << e.points.front() << '\t' << e.points.back() << "\nIDs: Parent Predecessor Sucessor Curve\n"
        << ids(e) << '\n';
     if (kind == T::Rarefaction) {
       os << "RarefInterpCurvePtr::size(): " << e.points.size() << "\nPoint\tSpeed\n";
       for (std::size_t i = 0; i < e.points.size(); ++i) os << e.points[i] << '\t' << e.speeds[i] << '\n';
     } else if (kind == T::Shock) {
-      std::string const signs = eigenSigns(law, start, v, sense);
-      bool const cancel = (signs == "0+0+" || signs == "-0-0") &&
-                          Scales<2>::cancel(start, v, scales.weakShockReltol_, scales.weakShockAbstol_);
-      os << "ShockInterpCurvePtr::viscSignsType(): " << viscSignsToViscSignsType(signs, cancel)
+      os << "ShockInterpCurvePtr::viscSignsType(): " << s.viscSigns
          << "\nShockInterpCurvePtr::size(): " << e.points.size() << "\nPoint\tSpeed\n";
       for (std::size_t i = 0; i < e.points.size(); ++i) os << e.points[i] << '\t' << e.speeds[i] << '\n';
     } else {
-      // The eigenvalues of the shock from the rarefaction state to the
-      // composite state, as the composite curve computes them.
-      if (!compositeResult) compositeResult = factory.create("Composite Curve");
-      auto const* composite = dynamic_cast<CompositeCurve<2> const*>(compositeResult.get());
-      EigenvaluesExpression<2> const own(law);
-      EigenvaluesExpression<2> const& expression =
-          composite ? composite->extension().extension().eigenvaluesExpression() : own;
-      EigenvaluesExpression<2>::Evs evsR, evsV;
-      double s = 0;
-      expression.get(segmentRef, evsR, v, evsV, s);
-      std::string const signs =
-          ExtensionClassification::toSigns(evsR, evsV, family, sense, CharacteristicSide::Curve);
-      os << "CompositeInterpCurvePtr::viscSignsType(): "
-         << ExtensionClassification::toViscSignsType(signs, family, sense, CharacteristicSide::Curve)
+      os << "CompositeInterpCurvePtr::viscSignsType(): " << s.viscSigns
          << "\nCompositeInterpCurvePtr::size(): " << e.points.size() << "\nExtensionPoint\tRarefactionPoint\tSpeed\n";
       for (std::size_t i = 0; i < e.points.size(); ++i)
         os << e.points[i] << '\t' << *find_corresponding_point(*e.parent, e.pointIndices[i]) << '\t' << e.speeds[i]
@@ -394,8 +489,8 @@ bool QmfWaveCurveFileConverter::make() {
   // Written aside and put in place whole: a write that fails leaves no part
   // of a file under the name.
   SaveFile out(outputPath);
-  if (!out.is_open()) return refuse("the output file '", outputPath, "' cannot be written");
+  if (!out.is_open()) return curve.refuse("the output file '", outputPath, "' cannot be written");
   out.stream() << os.str();
-  if (!out.commit()) return refuse("the output file '", outputPath, "' could not be written whole");
+  if (!out.commit()) return curve.refuse("the output file '", outputPath, "' could not be written whole");
   return true;
 }

@@ -68,6 +68,22 @@ public:
   std::string outputPath;
 
 private:
+  // The conversion's state, from step to step.
+  struct Curve;
+  // The steps of make, in its order; read and link report a refusal and
+  // return false.
+  // Reads the next wave curve: its start point, family and direction, and
+  // one record per sub-curve after the start point's.
+  bool read(Curve& curve);
+  // Links the records: predecessors, successors and siblings, the chain from
+  // the start point, the parents, and the composites' rarefaction states.
+  bool link(Curve& curve) const;
+  // What each record is written as: its kind (an unknown one is reported),
+  // its segment's reference state, its end types and its viscous signs type.
+  void classify(Curve& curve) const;
+  // Composes the text and saves it whole (SaveFile); false on a refusal.
+  bool write(Curve const& curve) const;
+
   ResultFactory const& factory;
   ConsLaw<2> const& law;
   Scales<2> const& scales;
