@@ -12,5 +12,6 @@ inline constexpr char const* shockComponent = "ShockComponent";
 inline constexpr char const* shockCurve = "ShockCurve";
 inline constexpr char const* shockSegment = "ShockSegment";
 inline constexpr char const* waveGroup = "WaveGroup";
+inline constexpr char const* waveCurveSecBifIntersection = "WaveCurveSecBifIntersection";
 
 }  // namespace WaveCurveChannels

@@ -21,6 +21,7 @@
 #include "plot/Marker.h"
 #include "results/Result.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "search/ClassShockClosestPoint.h"
 
@@ -150,7 +151,7 @@ private:
     return true;
   }
   void traceLine(std::string const& label) const {
-    if (!Debug::debugging("WaveCurveSecBifIntersection"))
+    if (!Debug::debugging(WaveCurveChannels::waveCurveSecBifIntersection))
       return;
     std::ostringstream line;
     line << label << workingPoint_ << '\n';
