@@ -15,6 +15,7 @@
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
 #include "expect.h"
@@ -25,8 +26,8 @@ namespace {
 using E = WaveCurveEndType;
 using T = WaveCurveType;
 
-char const* const CHANNEL = "WaveCurve";
-char const* const BRANCHES_CHANNEL = "WaveCurve Branches";
+char const* const CHANNEL = WaveCurveChannels::waveCurve;
+char const* const BRANCHES_CHANNEL = WaveCurveChannels::waveCurveBranches;
 
 std::string const REF_STATE_SEGMENT = "RefState Segment";
 std::string const RAREFACTION_SEGMENT = "Rarefaction Segment";
