@@ -3,8 +3,9 @@
 // elsewhere uses it instead of doing the thing by hand.
 //
 //   rule            the thing                         its home
-//   error-lines     a literal "ERROR: " / "WARNING: " helia ErrorLines.h, .cpp
+//   error-lines     a literal "ERROR:" / "WARNING:"   helia ErrorLines.h, .cpp
 //   debug-channels  a channel named by a literal      the *Channels.h constants
+//                                                     (helia Debug.h, .cpp)
 //   stream-buffers  a stream buffer swapped, rdbuf(x) helia IO.h, .cpp (relays,
 //                                                     StreamRedirect)
 //   saved-files     a file opened to be written       helia SaveFile.h, .cpp
@@ -32,9 +33,12 @@
 //   ErrorLines::ERROR_MARKER. The expectations of tests are outside the
 //   scope: they must spell what they expect.
 // - debug-channels: a call of Debug::debugging, args, add, remove,
-//   printAddLine or printRemoveLine whose channel argument is a string
-//   literal, in the program's code. The tests of the Debug class itself name
-//   channels of their own and are outside the scope.
+//   printAddLine or printRemoveLine whose channel argument (the second one
+//   of the print functions) is a string literal, or a constant that the
+//   file itself defines by a literal (const ... NAME = "..."), in the
+//   program's code. A constant set from a *Channels.h constant is fine.
+//   The tests of the Debug class itself name channels of their own and are
+//   outside the scope.
 // - stream-buffers: rdbuf with an argument, in the program's code and in the
 //   tests (their captures go through tests/support/StreamCapture.h, which is
 //   built on IO::StreamRedirect).
@@ -148,7 +152,7 @@ struct Rule {
   std::string name;
   std::string thing;                         // what the rule forbids, for the fault line
   std::vector<std::string> scope;            // top folders of the tree
-  std::vector<std::string> homes;            // the files of the home
+  std::vector<std::string> homes;            // the files of the home ("*name": those named so)
   std::vector<Exception> exceptions;         // the few others that may
   std::function<std::vector<Match>(Source const&)> find;
 };
@@ -209,7 +213,7 @@ inline std::vector<Match> markerLines(Source const& s) {
   for (Source::Literal const& l : s.literals) {
     std::size_t at = 0;
     while (l.text.compare(at, 2, "\\n") == 0) at += 2;
-    if (l.text.compare(at, 7, "ERROR: ") == 0 || l.text.compare(at, 9, "WARNING: ") == 0)
+    if (l.text.compare(at, 6, "ERROR:") == 0 || l.text.compare(at, 8, "WARNING:") == 0)
       out.push_back({s.lineOf(l.offset), "\"" + l.text + "\""});
   }
   return out;
@@ -226,18 +230,44 @@ inline std::size_t nextWord(std::string const& view, std::size_t from) {
 }
 
 inline std::vector<Match> literalChannels(Source const& s) {
-  // The call's name on its line, its argument possibly on the next one.
+  // The call's name on its line, its argument possibly on the next one; the
+  // channel is the first argument, the second of the two print functions.
   static std::regex const call(R"(\bDebug\s*::\s*(debugging|args|add|remove|printAddLine|printRemoveLine)\s*\()");
   static std::regex const wrapped(R"(^std\s*::\s*string\s*[({])");
+  static std::regex const name(R"(^[A-Za-z_]\w*\s*[,)])");
   std::vector<Match> out;
-  for (std::size_t const open : offsets(s.bare, "Debug", call)) {
+  std::set<std::string> defined;  // names reported already
+  std::vector<std::pair<std::size_t, bool>> calls;  // after "(", whether a print function
+  eachMatch(s.bare, "Debug", call, [&](std::size_t begin, std::string const&, std::smatch const& c) {
+    calls.emplace_back(begin + static_cast<std::size_t>(c.position() + c.length()), c[1].str().rfind("print", 0) == 0);
+  });
+  for (auto const& [open, print] : calls) {
     std::size_t at = nextWord(s.bare, open);
+    if (print) {
+      std::size_t const comma = statementEnd(s.bare, open, ",;");
+      if (comma >= s.bare.size() || s.bare[comma] != ',') continue;
+      at = nextWord(s.bare, comma + 1);
+    }
     std::smatch m;
-    std::string const next = s.bare.substr(at, 40);
+    std::string const next = s.bare.substr(at, 80);
     if (std::regex_search(next, m, wrapped)) at = nextWord(s.bare, at + static_cast<std::size_t>(m.length()));
-    auto const l = literalAt(s, at);
-    if (l != s.literals.end()) out.push_back({s.lineOf(at), "Debug::...(\"" + l->text + "\")"});
+    if (auto const l = literalAt(s, at); l != s.literals.end()) {
+      out.push_back({s.lineOf(at), "Debug::...(\"" + l->text + "\")"});
+      continue;
+    }
+    // A constant of the file's own that a literal defines.
+    std::string const rest = s.bare.substr(at, 80);
+    if (!std::regex_search(rest, m, name)) continue;
+    std::string const word = rest.substr(0, rest.find_first_of(" \t\n,)"));
+    std::regex const definition("\\bconst(expr)?\\b[^;\\n]*\\b" + word + "\\s*(=|\\{)\\s*\"");
+    std::smatch d;
+    if (defined.count(word) || !std::regex_search(s.bare, d, definition)) continue;
+    defined.insert(word);
+    std::size_t const quote = static_cast<std::size_t>(d.position() + d.length() - 1);
+    auto const l = literalAt(s, quote);
+    out.push_back({s.lineOf(quote), word + " = \"" + (l == s.literals.end() ? "" : l->text) + "\""});
   }
+  std::sort(out.begin(), out.end(), [](Match const& x, Match const& y) { return x.line < y.line; });
   return out;
 }
 
@@ -349,7 +379,7 @@ inline std::vector<Rule> const& rules() {
       {"debug-channels",
        "a debug channel named by a literal (a constant of the folder's *Channels.h)",
        program,
-       {"subprojects/helia/src/Debug.h", "subprojects/helia/src/Debug.cpp"},
+       {"subprojects/helia/src/Debug.h", "subprojects/helia/src/Debug.cpp", "*Channels.h"},
        {},
        literalChannels},
       {"stream-buffers",
@@ -434,8 +464,14 @@ inline Findings findings(std::filesystem::path const& root, std::vector<Rule> co
   return out;
 }
 
+// A home "*name" is every file whose name ends so.
+inline bool isHome(std::string const& home, std::string const& file) {
+  if (home.rfind('*', 0) != 0) return home == file;
+  return file.size() >= home.size() - 1 && file.compare(file.size() - (home.size() - 1), std::string::npos, home, 1) == 0;
+}
+
 inline bool allowed(Rule const& rule, std::string const& file) {
-  return std::count(rule.homes.begin(), rule.homes.end(), file) ||
+  return std::any_of(rule.homes.begin(), rule.homes.end(), [&](std::string const& h) { return isHome(h, file); }) ||
          std::any_of(rule.exceptions.begin(), rule.exceptions.end(),
                      [&](Exception const& e) { return e.file == file; });
 }

@@ -32,7 +32,9 @@ TEST(OneHome, TheTreeUsesEachMechanismFromItsHome) {
   // Every home exists: a rule whose home moved would pass by finding nothing.
   for (onehome::Rule const& rule : onehome::rules())
     for (std::string const& home : rule.homes)
-      EXPECT_TRUE(std::filesystem::is_regular_file(root / home)) << rule.name << ": " << home;
+      if (home.front() != '*') {
+        EXPECT_TRUE(std::filesystem::is_regular_file(root / home)) << rule.name << ": " << home;
+      }
 }
 
 // A planted file, and the faults the check reports for it: "line: rule" each.
@@ -64,7 +66,7 @@ TEST_F(OneHomeCheck, FindsAPlantedViolationOfEachRule) {
       // lines; also in the middle of an expression.
       {"src/a/Solver.cpp",
        "void f() {\n  std::cerr << \"ERROR: singular pivot\\n\";\n"
-       "  std::cerr << \"\\nWARNING: late\";\n  show(std::string(\"ERROR: \") + e.what());\n}\n",
+       "  std::cerr << \"\\nWARNING:late\";\n  show(std::string(\"ERROR: \") + e.what());\n}\n",
        {"src/a/Solver.cpp:2: error-lines", "src/a/Solver.cpp:3: error-lines", "src/a/Solver.cpp:4: error-lines"}},
       {"bench/x/XBench.cpp", "int main() { std::cerr << R\"(WARNING: raw)\"; }\n",
        {"bench/x/XBench.cpp:1: error-lines"}},
@@ -72,9 +74,15 @@ TEST_F(OneHomeCheck, FindsAPlantedViolationOfEachRule) {
       // std::string and across a line break.
       {"subprojects/p/src/Trace.h",
        "if (Debug::debugging(\"Misspelt\")) {}\nauto a = Debug::args(std::string(\"DetectPoint\"));\n"
-       "Debug::add(\n    \"x\");\nDebug::remove(\"x\");\n",
+       "Debug::add(\n    \"x\");\nDebug::remove(\"x\");\nDebug::printAddLine(os, \"x\", \"0.1\");\n",
        {"subprojects/p/src/Trace.h:1: debug-channels", "subprojects/p/src/Trace.h:2: debug-channels",
-        "subprojects/p/src/Trace.h:4: debug-channels", "subprojects/p/src/Trace.h:5: debug-channels"}},
+        "subprojects/p/src/Trace.h:4: debug-channels", "subprojects/p/src/Trace.h:5: debug-channels",
+        "subprojects/p/src/Trace.h:6: debug-channels"}},
+      // ... also through a constant of the file's own.
+      {"models/M/MUnit.cpp",
+       "constexpr char const* CHANNEL = \"MUnit\";\nbool on() { return Debug::debugging(CHANNEL); }\n"
+       "bool again() { return Debug::debugging(CHANNEL); }\n",
+       {"models/M/MUnit.cpp:1: debug-channels"}},
       // stream-buffers: in the program and in tests.
       {"bench/b/QuietBench.cpp", "Quiet() : saved_(std::cout.rdbuf(&null_)) {}\n~Quiet() { std::cout.rdbuf(saved_); }\n",
        {"bench/b/QuietBench.cpp:1: stream-buffers", "bench/b/QuietBench.cpp:2: stream-buffers"}},
@@ -119,7 +127,11 @@ TEST_F(OneHomeCheck, LeavesAloneWhatTheRulesDoNotCount) {
       // A test spells what it expects.
       {"tests/e/ETest.cpp", "EXPECT_EQ(err, \"ERROR: singular pivot\\n\");\nDebug::add(\"Mine\");\n", {}},
       // Channels through their constants; the channel functions' own file.
-      {"src/c/Uses.cpp", "if (Debug::debugging(WaveCurveChannels::secBif)) {}\nDebug::add(name, \"0.1 0.2\");\n", {}},
+      {"src/c/Uses.cpp",
+       "constexpr char const* CHANNEL = WaveCurveChannels::waveCurve;\nstd::string name = \"x\";\n"
+       "if (Debug::debugging(WaveCurveChannels::secBif)) {}\nDebug::add(name, \"0.1 0.2\");\n"
+       "if (Debug::debugging(CHANNEL)) Debug::printAddLine(std::cout, name, Debug::args(name));\n",
+       {}},
       {"subprojects/helia/src/Debug.cpp", "bool b = Debug::debugging(\"x\");\n", {}},
       // Reading a buffer; the relay layer; literals that name the calls.
       {"src/r/Read.cpp",
