@@ -478,10 +478,8 @@ inline bool allowed(Rule const& rule, std::string const& file) {
 
 // Every fault of the tree against the rules, one line each: "file:line:
 // rule: thing: what was found" (none: every mechanism is used from its home).
-inline std::vector<std::string> check(std::filesystem::path const& root,
-                                      std::vector<Rule> const& table = rules()) {
+inline std::vector<std::string> check(Findings const& all, std::vector<Rule> const& table = rules()) {
   std::vector<std::string> faults;
-  Findings const all = findings(root, table);
   for (std::size_t r = 0; r < table.size(); ++r)
     for (auto const& [file, ms] : all[r]) {
       if (allowed(table[r], file)) continue;
@@ -494,15 +492,22 @@ inline std::vector<std::string> check(std::filesystem::path const& root,
 
 // The exceptions of the table that the tree no longer needs (their file is
 // gone, or the rule finds nothing in it), one line each.
-inline std::vector<std::string> staleExceptions(std::filesystem::path const& root,
-                                                std::vector<Rule> const& table = rules()) {
+inline std::vector<std::string> staleExceptions(Findings const& all, std::vector<Rule> const& table = rules()) {
   std::vector<std::string> stale;
-  Findings const all = findings(root, table);
   for (std::size_t r = 0; r < table.size(); ++r)
     for (Exception const& e : table[r].exceptions)
       if (std::none_of(all[r].begin(), all[r].end(), [&](auto const& h) { return h.first == e.file; }))
         stale.push_back(table[r].name + ": " + e.file + " needs no exception");
   return stale;
+}
+
+// The same, for a tree read now.
+inline std::vector<std::string> check(std::filesystem::path const& root, std::vector<Rule> const& table = rules()) {
+  return check(findings(root, table), table);
+}
+inline std::vector<std::string> staleExceptions(std::filesystem::path const& root,
+                                                std::vector<Rule> const& table = rules()) {
+  return staleExceptions(findings(root, table), table);
 }
 
 }  // namespace onehome

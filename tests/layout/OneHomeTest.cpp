@@ -25,9 +25,10 @@ std::string faultLines(std::vector<std::string> const& lines) {
 TEST(OneHome, TheTreeUsesEachMechanismFromItsHome) {
   std::filesystem::path const root = ZUL_SOURCE_DIR;
   ASSERT_TRUE(std::filesystem::is_regular_file(root / "subprojects/helia/src/ErrorLines.h"));
-  std::vector<std::string> const faults = onehome::check(root);
+  onehome::Findings const found = onehome::findings(root, onehome::rules());
+  std::vector<std::string> const faults = onehome::check(found);
   EXPECT_TRUE(faults.empty()) << faultLines(faults);
-  std::vector<std::string> const stale = onehome::staleExceptions(root);
+  std::vector<std::string> const stale = onehome::staleExceptions(found);
   EXPECT_TRUE(stale.empty()) << faultLines(stale);
   // Every home exists: a rule whose home moved would pass by finding nothing.
   for (onehome::Rule const& rule : onehome::rules())
