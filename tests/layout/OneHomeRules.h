@@ -210,12 +210,14 @@ inline std::size_t statementEnd(std::string const& bare, std::size_t from, char 
 
 inline std::vector<Match> markerLines(Source const& s) {
   std::vector<Match> out;
-  for (Source::Literal const& l : s.literals) {
-    std::size_t at = 0;
-    while (l.text.compare(at, 2, "\\n") == 0) at += 2;
-    if (l.text.compare(at, 6, "ERROR:") == 0 || l.text.compare(at, 8, "WARNING:") == 0)
+  auto const startsLine = [](std::string const& text, char const* marker) {
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
+      if (at == 0 || (at >= 2 && text.compare(at - 2, 2, "\\n") == 0)) return true;
+    return false;
+  };
+  for (Source::Literal const& l : s.literals)
+    if (startsLine(l.text, "ERROR:") || startsLine(l.text, "WARNING:"))
       out.push_back({s.lineOf(l.offset), "\"" + l.text + "\""});
-  }
   return out;
 }
 

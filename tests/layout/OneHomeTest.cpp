@@ -67,7 +67,7 @@ TEST_F(OneHomeCheck, FindsAPlantedViolationOfEachRule) {
       // lines; also in the middle of an expression.
       {"src/a/Solver.cpp",
        "void f() {\n  std::cerr << \"ERROR: singular pivot\\n\";\n"
-       "  std::cerr << \"\\nWARNING:late\";\n  show(std::string(\"ERROR: \") + e.what());\n}\n",
+       "  std::cerr << \"done\\nWARNING:late\";\n  show(std::string(\"ERROR: \") + e.what());\n}\n",
        {"src/a/Solver.cpp:2: error-lines", "src/a/Solver.cpp:3: error-lines", "src/a/Solver.cpp:4: error-lines"}},
       {"bench/x/XBench.cpp", "int main() { std::cerr << R\"(WARNING: raw)\"; }\n",
        {"bench/x/XBench.cpp:1: error-lines"}},
