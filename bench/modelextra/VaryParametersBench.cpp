@@ -19,6 +19,7 @@
 #include <streambuf>
 #include <string>
 
+#include "IO.h"
 #include "TamsinModel.h"
 #include "TamsinModelExtra.h"
 #include "app/GUILoop.h"
@@ -35,17 +36,17 @@ protected:
   std::streamsize xsputn(char const*, std::streamsize n) override { return n; }
 };
 
-// Standard output into the null buffer for a scope.
+// Standard output into the null buffer for a scope, through the relay
+// layer: the buffer goes below the relays on the stream, and the stream
+// gets its own back when the scope ends, whatever was installed meanwhile
+// (the null buffer dies with the scope).
 class Quiet {
 public:
-  Quiet() : saved_(std::cout.rdbuf(&null_)) {}
-  ~Quiet() { std::cout.rdbuf(saved_); }
-  Quiet(Quiet const&) = delete;
-  Quiet& operator=(Quiet const&) = delete;
+  Quiet() : redirect_(std::cout, &null_, IO::StreamRedirect::Leave::always) {}
 
 private:
   NullBuffer null_;
-  std::streambuf* saved_;
+  IO::StreamRedirect redirect_;
 };
 
 struct Run {

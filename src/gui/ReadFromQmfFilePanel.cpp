@@ -14,7 +14,8 @@ OpenQmfFileTextField::OpenQmfFileTextField(plenar::WidgetGroup& group, QmfWaveCu
 void OpenQmfFileTextField::proc(std::string const& text) {
   converter->inputPath = text;
   converter->open_file();
-  value(converter->isOpen() ? "File openned successfully" : "ERROR: enter the path again");
+  value(converter->isOpen() ? std::string("File openned successfully")
+                            : ErrorLines::text(ErrorLines::ERROR_MARKER, "enter the path again"));
 }
 
 DefineOutputFileTextField::DefineOutputFileTextField(plenar::WidgetGroup& group,

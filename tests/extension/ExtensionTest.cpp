@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DifferenceQuotients.h"
 #include "ExtensionFixtures.h"
 #include "results/JSONTable.h"
 #include "extension/ExtensionJet.h"
@@ -338,6 +339,13 @@ TEST(ExtensionCurve, StoringAnEmptyExtensionKeepsTwoEmptyArrays) {
   EXPECT_EQ(JSONTable::size(), before + 1);
 }
 
+// A bound on the size of the extension jet's values and of their third
+// derivatives near the state checked, for the tolerances of its difference
+// quotients: the values are of order one, and the largest gap between
+// quotient and derivative, 1.2e-10 at the step 6e-6, puts the third
+// derivatives near 20.
+constexpr double extensionSize = 100;
+
 TEST(ExtensionJet, FirstDerivativesMatchDifferenceQuotients) {
   TamsinConsLaw law;
   plainThreePhase(law);
@@ -349,17 +357,26 @@ TEST(ExtensionJet, FirstDerivativesMatchDifferenceQuotients) {
     ExtensionJet::Hessians H;
     VecMat::FixedVector<double, 2> value;
     jet.evaluate(value, D, H, x, 1);
-    double const e = 1e-6;
     // The state columns hold the speed fixed, exact for the side Curve; the
-    // parameter column is the full derivative along the base curve.
-    for (std::size_t k = (side == CharacteristicSide::Curve ? 0 : 2); k < 3; ++k) {
-      auto xp = x, xm = x;
-      xp[k] += e;
-      xm[k] -= e;
-      VecMat::FixedVector<double, 2> yp, ym;
-      static_cast<Mapping<3, 2> const&>(jet).evaluate(yp, xp);
-      static_cast<Mapping<3, 2> const&>(jet).evaluate(ym, xm);
-      for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(D(i, k), (yp[i] - ym[i]) / (2 * e), 1e-5) << k;
+    // parameter column is the full derivative along the base curve: for the
+    // side Interior only that column is checked, as the derivative of the
+    // values along the parameter alone.
+    using V3 = VecMat::FixedVector<double, 3>;
+    auto const values = [&jet](V3 const& p) {
+      VecMat::FixedVector<double, 2> v;
+      static_cast<Mapping<3, 2> const&>(jet).evaluate(v, p);
+      return v;
+    };
+    if (side == CharacteristicSide::Curve) {
+      EXPECT_TRUE(quotients::agree([&D](std::size_t i, std::size_t k) { return D(i, k); }, values, x, extensionSize));
+    } else {
+      auto const alongBase = [&](VecMat::FixedVector<double, 1> const& t) {
+        V3 p = x;
+        p[2] = t[0];
+        return values(p);
+      };
+      EXPECT_TRUE(quotients::agree([&D](std::size_t i, std::size_t) { return D(i, 2); }, alongBase,
+                                   VecMat::makeVector(x[2]), extensionSize));
     }
     EXPECT_THROW(jet.evaluate(value, D, H, x, 2), std::logic_error);
   }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "DifferenceQuotients.h"
 #include "Map.h"
 #include "loci/GVHugoniotMapping.h"
 #include "loci/HugoniotJet.h"
@@ -116,20 +117,10 @@ TEST(HugoniotJet3, TheJacobianIsTheDifferenceQuotientOfTheValues) {
   RayLaw law;
   DVec3 ref = vec(0.2, 0.3, 0.4);
   HugoniotJet<3> jet(law, ref);
-  HugoniotJet<3>::Jacobian Dy, scratch;
-  HugoniotJet<3>::Hessians D2y;
-  VecMat::FixedVector<double, 2> y, yp, ym;
-  DVec3 const U = vec(0.7, -0.1, 0.25);
-  jet.evaluate(y, Dy, D2y, U, 1);
-  double const h = 1e-5;
-  for (std::size_t j = 0; j < 3; ++j) {
-    DVec3 up = U, um = U;
-    up[j] += h;
-    um[j] -= h;
-    jet.evaluate(yp, scratch, D2y, up, 0);
-    jet.evaluate(ym, scratch, D2y, um, 0);
-    for (std::size_t r = 0; r < 2; ++r) EXPECT_NEAR(Dy(r, j), (yp[r] - ym[r]) / (2 * h), 1e-8) << r << ", " << j;
-  }
+  // The two cross products of dF = a(U) U - a(U0) U0 and dG = U - U0 are
+  // quadratic in U (a(U) U x U vanishes): no third derivatives, values of
+  // order one near U.
+  EXPECT_TRUE(quotients::jacobianAgrees(jet, vec(0.7, -0.1, 0.25)));
 }
 
 TEST(HugoniotJet3, SecondOrderWritesValueAndJacobianThenRefuses) {

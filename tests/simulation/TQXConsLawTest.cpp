@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "DifferenceQuotients.h"
 #include "PhysicsDataHolder.h"
 #include "TamsinConsLaw.h"
 #include "TestLaw.h"
@@ -84,22 +85,20 @@ TEST(TQXConsLaw, HolderHoldsTheLawAndItsDerivatives) {
       EXPECT_DOUBLE_EQ(h.F[r], F[r]);
       for (int c = 0; c < 2; ++c) EXPECT_DOUBLE_EQ(h.B[2 * r + c], eps * B(r, c));
     }
-    // Central difference quotients in each unknown k.
-    double const d = 1e-6;
-    for (int k = 0; k < 2; ++k) {
-      double up[2] = {s[0], s[1]}, dn[2] = {s[0], s[1]};
-      up[k] += d;
-      dn[k] -= d;
-      Values const a = valuesAt(physics, up[0], up[1]);
-      Values const b = valuesAt(physics, dn[0], dn[1]);
-      for (int r = 0; r < 2; ++r) {
-        EXPECT_NEAR(h.DG[2 * r + k], (a.G[r] - b.G[r]) / (2 * d), 1e-7) << "dG" << r << "/du" << k;
-        EXPECT_NEAR(h.DF[2 * r + k], (a.F[r] - b.F[r]) / (2 * d), 1e-7) << "dF" << r << "/du" << k;
-        for (int c = 0; c < 2; ++c)
-          EXPECT_NEAR(h.DB[(2 * r + c) * 2 + k], (a.B[2 * r + c] - b.B[2 * r + c]) / (2 * d), 1e-7)
-              << "dB" << r << c << "/du" << k;
-      }
-    }
+    // Central difference quotients in each unknown k of the values, in the
+    // order G0, G1, F0, F1, B00, B01, B10, B11. The law and its viscosity
+    // are quadratic (no third derivatives), and its values at these states
+    // lie below 2.
+    auto const values = [&physics](std::array<double, 2> const& u) {
+      Values const v = valuesAt(physics, u[0], u[1]);
+      return std::vector<double>{v.G[0], v.G[1], v.F[0], v.F[1], v.B[0], v.B[1], v.B[2], v.B[3]};
+    };
+    auto const derivative = [&h](std::size_t i, std::size_t k) {
+      if (i < 2) return h.DG[2 * i + k];
+      if (i < 4) return h.DF[2 * (i - 2) + k];
+      return h.DB[(i - 4) * 2 + k];
+    };
+    EXPECT_TRUE(quotients::agree(derivative, values, s, 2.0)) << s[0] << ", " << s[1];
     // Reaction and constraint terms stay as allocated.
     for (double r : h.R) EXPECT_EQ(r, 0.0);
     for (double r : h.DR) EXPECT_EQ(r, 0.0);

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/StreamCapture.h"
+#include "StreamCapture.h"
 #include "riemann/charpath/CharPathPlotter.h"
 
 namespace {

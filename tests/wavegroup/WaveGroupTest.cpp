@@ -17,9 +17,9 @@
 
 #include "ListCurve.h"
 
-#include "../support/CurvesFixtures.h"
-#include "../support/TestLaw.h"
-#include "../support/StreamCapture.h"
+#include "CurvesFixtures.h"
+#include "StreamCapture.h"
+#include "TestLaw.h"
 #include "concept/Curve.h"
 #include "numerics/basics/Grid.h"
 #include "results/Factory.h"
@@ -28,6 +28,7 @@
 #include "riemann/wavecurve/WaveCurveIntersection.h"
 #include "riemann/wavecurve/WaveCurveRiemannProblem.h"
 #include "riemann/wavecurve/WaveGroup.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
 #include "Debug.h"
 #include "MultiPolyline.h"
@@ -513,8 +514,8 @@ TEST(WaveCurveClass4DIntersection, SearchesThatKeepAlternatingStopAfterFiveRound
   f.curve.components_ = {far, piece(T::Shock, axis, speeds, far, E::RefState)};
   f.guess = vec(0.0, 0.5);
   struct Trace {
-    Trace() { Debug::add("WaveCurveSecBifIntersection"); }
-    ~Trace() { Debug::remove("WaveCurveSecBifIntersection"); }
+    Trace() { Debug::add(WaveCurveChannels::waveCurveSecBifIntersection); }
+    ~Trace() { Debug::remove(WaveCurveChannels::waveCurveSecBifIntersection); }
   } trace;
   StreamCapture err(std::cerr);
   f.intersection.make();

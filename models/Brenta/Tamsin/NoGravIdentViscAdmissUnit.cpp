@@ -4,11 +4,12 @@
 #include <iostream>
 
 #include "Debug.h"
+#include "TamsinChannels.h"
 #include "numerics/basics/GeomUtilities.h"
 
 namespace {
 
-constexpr char const* CHANNEL = "NoGravIdentViscAdmissUnit";
+constexpr char const* CHANNEL = TamsinChannels::noGravIdentViscAdmissUnit;
 
 using Point = NoGravIdentViscAdmissUnit::Point;
 using Polygon = std::vector<Point>;

@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "Debug.h"
+#include "TamsinChannels.h"
 #include "numerics/conslaw/EigenSigns.h"
 
 namespace {
 
 // The trace of the pairs and their speeds.
-constexpr char const* SEC_BIF_CHANNEL = "SecBif";
+constexpr char const* SEC_BIF_CHANNEL = TamsinChannels::secBif;
 
 void writeSpeed(std::ostream& os, Eigenvalue const& ev) {
   os << ev.real;

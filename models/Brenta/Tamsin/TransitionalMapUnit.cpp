@@ -6,13 +6,14 @@
 #include "BrentaEnums.h"
 #include "Debug.h"
 #include "ErrorLines.h"
+#include "TamsinChannels.h"
 #include "commands/Parser.h"
 #include "loci/StarShapedHugoniotImpl.h"
 #include "numerics/basics/EigenProblem.h"
 
 namespace {
 
-constexpr char const* channel = "TransitionalMapUnit";
+constexpr char const* channel = TamsinChannels::transitionalMapUnit;
 
 int refuse(std::vector<double>& parameters, char const* text) {
   ErrorLines::write(text);

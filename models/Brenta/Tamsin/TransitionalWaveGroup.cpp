@@ -7,16 +7,18 @@
 
 #include "Debug.h"
 #include "ErrorLines.h"
+#include "TamsinChannels.h"
 #include "TransitionalMapUnit.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/LineCriterion.h"
 #include "riemann/wavecurve/RarefactionCurve.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 
 namespace {
 
-constexpr char const* channel = "WaveGroup";
-constexpr char const* generatedFans = "TransitionalWaveGroup_GenRarefaction";
+constexpr char const* channel = WaveCurveChannels::waveGroup;
+constexpr char const* generatedFans = TamsinChannels::transitionalWaveGroupGenRarefaction;
 // Points of one closed-form fan.
 constexpr int fanPoints = 50;
 // A fan integrated along the base line towards the left intersection L

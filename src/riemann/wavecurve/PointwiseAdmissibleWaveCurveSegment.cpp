@@ -155,10 +155,10 @@ bool PointwiseAdmissibleWaveCurveSegment<C, P, 2>::changeAdmissibility(Component
   bool const excuse = L.waveCurveType() == WaveCurveType::Composite && K.startType() == WaveCurveEndType::Inflection;
   if (excuse && Debug::debugging(WaveCurveChannels::admissibleWaveCurve)) {
     std::ostringstream os;
-    os << "\n---\nWARNING:  Ignoring the inadmissibility of the following component:\n";
+    os << "\n---\n" << ErrorLines::WARNING_MARKER << " Ignoring the inadmissibility of the following component:\n";
     L.insert(os);
     os << "\nThe previous and current components have sizes " << sizeK << " and " << sizeL << '\n';
-    std::cerr << os.str();
+    ErrorLines::write(os.str());
   }
   return excuse;
 }

@@ -16,6 +16,7 @@
 #include "results/JSONTable.h"
 #include "results/StateSlots.h"
 #include "results/Table.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
 #include "expect.h"
@@ -26,8 +27,8 @@ namespace {
 using E = WaveCurveEndType;
 using T = WaveCurveType;
 
-char const* const CHANNEL = "WaveCurve";
-char const* const BRANCHES_CHANNEL = "WaveCurve Branches";
+char const* const CHANNEL = WaveCurveChannels::waveCurve;
+char const* const BRANCHES_CHANNEL = WaveCurveChannels::waveCurveBranches;
 
 std::string const REF_STATE_SEGMENT = "RefState Segment";
 std::string const RAREFACTION_SEGMENT = "Rarefaction Segment";

@@ -11,6 +11,9 @@ inline constexpr char const* compositeSegment = "CompositeSegment";
 inline constexpr char const* shockComponent = "ShockComponent";
 inline constexpr char const* shockCurve = "ShockCurve";
 inline constexpr char const* shockSegment = "ShockSegment";
+inline constexpr char const* waveCurve = "WaveCurve";
+inline constexpr char const* waveCurveBranches = "WaveCurve Branches";
+inline constexpr char const* waveCurveSecBifIntersection = "WaveCurveSecBifIntersection";
 inline constexpr char const* waveGroup = "WaveGroup";
 
 }  // namespace WaveCurveChannels

@@ -22,6 +22,7 @@
 #include "results/Result.h"
 #include "results/StateSlots.h"
 #include "riemann/wavecurve/WaveCurve.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveClosestPoint.h"
 #include "search/ClassShockClosestPoint.h"
 
@@ -155,7 +156,7 @@ private:
     return true;
   }
   void traceLine(std::string const& label) const {
-    if (!Debug::debugging("WaveCurveSecBifIntersection"))
+    if (!Debug::debugging(WaveCurveChannels::waveCurveSecBifIntersection))
       return;
     std::ostringstream line;
     line << label << workingPoint_ << '\n';

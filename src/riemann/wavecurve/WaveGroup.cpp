@@ -9,9 +9,10 @@
 #include "ErrorLines.h"
 #include "riemann/wavecurve/CompositePoint.h"
 #include "riemann/wavecurve/CompositeStates.h"
+#include "riemann/wavecurve/WaveCurveChannels.h"
 
 namespace {
-char const* const WAVE_GROUP_CHANNEL = "WaveGroup";
+char const* const WAVE_GROUP_CHANNEL = WaveCurveChannels::waveGroup;
 
 void traceWaveGroup(char const* label, StateSpeedPoint<2> const& p) {
   if (!Debug::debugging(WAVE_GROUP_CHANNEL))

@@ -1,5 +1,6 @@
 #include "ChooserButton.h"
 
+#include "ErrorLines.h"
 #include "FileDialog.h"
 
 #include <exception>
@@ -15,7 +16,7 @@ void ChooserButton::proc() {
     chooser_.show();
   } catch (const std::exception& e) {
     // Runs from an idle callback: nothing may escape into the event loop.
-    dialog_.display_message(std::string("ERROR: ") + e.what());
+    dialog_.display_message(ErrorLines::text(ErrorLines::ERROR_MARKER, e.what()));
     return;
   }
   if (chooser_.filename.empty()) dialog_.hide();

@@ -1,5 +1,6 @@
 #include "FilenameTextWidget.h"
 
+#include "ErrorLines.h"
 #include "FileDialog.h"
 #include "GWin.h"
 
@@ -14,7 +15,6 @@ namespace plenar {
 
 namespace {
 
-constexpr const char* UNABLE_TO_OPEN = "ERROR: unable to open file.";
 
 // Whether an existing file can be written. It is opened without O_TRUNC:
 // the check leaves its contents alone.
@@ -50,7 +50,7 @@ void FilenameTextWidget::proc(const std::string& name) {
   struct stat st {};
   const bool exists = ::stat(name.c_str(), &st) == 0;
   if (exists ? !writableExisting(name) : !writableDirectory(name)) {
-    dialog_.display_message(UNABLE_TO_OPEN);
+    dialog_.display_message(ErrorLines::text(ErrorLines::ERROR_MARKER, "unable to open file."));
     return;
   }
   dialog_.display_message("");
@@ -59,10 +59,10 @@ void FilenameTextWidget::proc(const std::string& name) {
   try {
     window_.save(name);
   } catch (const std::exception& e) {
-    dialog_.display_message(std::string("ERROR: ") + e.what());
+    dialog_.display_message(ErrorLines::text(ErrorLines::ERROR_MARKER, e.what()));
     return;
   } catch (...) {
-    dialog_.display_message("ERROR: unknown failure while saving.");
+    dialog_.display_message(ErrorLines::text(ErrorLines::ERROR_MARKER, "unknown failure while saving."));
     return;
   }
   dialog_.hide();

@@ -1,6 +1,7 @@
 #include "GWin.h"
 
 #include "DrawCache.h"
+#include "ErrorLines.h"
 #include "FileDialog.h"
 #include "PrimsPS.h"
 #include "PrimsSVG.h"
@@ -83,11 +84,11 @@ bool GWin::available(const std::string& name) const {
   const std::string ext = extension(name);
   for (const std::string& e : fileExtensions_)
     if (e == ext) return true;
-  constexpr const char* message = "ERROR: unrecognized filename extension.";
+  const std::string message = ErrorLines::text(ErrorLines::ERROR_MARKER, "unrecognized filename extension.");
   if (fileDialog_)
     fileDialog_->display_message(message);
   else
-    std::cerr << message << '\n';
+    ErrorLines::write(message + '\n');
   return false;
 }
 
