@@ -240,9 +240,9 @@ bool Parser::foundEOF(std::istream& is) {
   if (is.eof()) {
     is.clear();
     if (is.rdbuf() == std::cin.rdbuf() && IO::inputIsSeekable()) {
-      InfoMessage::display_message(
-          "WARNING: The end of the input file has been reached. Click on Read again to restart "
-          "reading from the beginning.\n");
+      InfoMessage::display_message(std::string(ErrorLines::WARNING_MARKER) +
+                                   "The end of the input file has been reached. Click on Read again to restart "
+                                   "reading from the beginning.\n");
       is.seekg(0);
       if (is.fail()) error("Parser::foundEOF(): seekg(0) failed");
     }

@@ -375,8 +375,7 @@ inline std::vector<Rule> const& rules() {
        "an error or warning line written by hand (ErrorLines)",
        program,
        {"subprojects/helia/src/ErrorLines.h", "subprojects/helia/src/ErrorLines.cpp"},
-       {{"src/commands/Parser.cpp", "the end-of-input warning is a text of the info line, not of standard error; "
-                                    "to be composed from ErrorLines::WARNING_MARKER"}},
+       {},
        markerLines},
       {"debug-channels",
        "a debug channel named by a literal (a constant of the folder's *Channels.h)",
