@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Space.h"
+#include "plenar/Space.h"
 #include "TestLaw.h"
 #include "loci/Hugoniot.h"
 #include "loci/UnclassifiedHugoniot.h"

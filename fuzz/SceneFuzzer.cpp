@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "Scene.h"
-#include "Space.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
   static plenar::Space const plane("plane", 2);

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "IO.h"
-#include "SourceSceneRefList.h"
+#include "helia/IO.h"
+#include "plenar/SourceSceneRefList.h"
 #include "commands/Command.h"
 #include "commands/CommandStore.h"
 #include "results/Factory.h"

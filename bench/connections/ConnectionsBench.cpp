@@ -34,7 +34,7 @@
 #include "TamsinConsLaw.h"
 #include "results/Factory.h"
 #include "loci/Hugoniot.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "orbits/LaxShockConnectionVerifier.h"
 #include "orbits/LineCriterion.h"
 #include "orbits/connections/SSConnection.h"

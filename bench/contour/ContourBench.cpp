@@ -14,7 +14,7 @@
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "BestOf.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "loci/DoubleSonicExpression.h"
 #include "numerics/basics/Subdivision.h"

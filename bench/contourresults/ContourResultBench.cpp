@@ -24,7 +24,7 @@
 #include "riemann/contour/LevelCurves.h"
 #include "riemann/expression/EquationSpeed.h"
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "BestOf.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "results/Factory.h"
 #include "plot/WorkAreaNotifier.h"

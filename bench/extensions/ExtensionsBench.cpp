@@ -16,7 +16,7 @@
 #include <omp.h>
 
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "extension/Extension.h"
 #include "extension/ExtensionNoPreCalc.h"

@@ -23,7 +23,7 @@
 #include "orbits/ConsLawErrorFlow.h"
 #include "orbits/Isocline.h"
 #include "orbits/IsoclineJet.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "riemann/contour/SignChangesBasic.h"
 #include "orbits/ProfileFlow.h"
 #include "orbits/RarefactionFlow.h"

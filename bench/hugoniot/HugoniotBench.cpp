@@ -20,14 +20,14 @@
 
 #include <memory>
 
-#include "Publisher.h"
+#include "helia/Publisher.h"
 #include "StarShapedHugoniot.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "plot/WorkAreaNotifier.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

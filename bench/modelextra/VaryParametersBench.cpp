@@ -19,7 +19,7 @@
 #include <streambuf>
 #include <string>
 
-#include "IO.h"
+#include "helia/IO.h"
 #include "TamsinModel.h"
 #include "TamsinModelExtra.h"
 #include "app/GUILoop.h"

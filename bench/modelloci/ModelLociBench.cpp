@@ -18,7 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchThreads.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinCoincidence.h"
 #include "TamsinConsLaw.h"
 #include "TamsinUnclassifiedSecBif.h"

@@ -27,7 +27,7 @@
 #include <omp.h>
 
 #include "BestOf.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinConsLaw.h"
 #include "loci/UnclassifiedDoubleSonic.h"
 #include "loci/UnclassifiedSecBif.h"

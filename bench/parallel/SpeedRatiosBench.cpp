@@ -81,8 +81,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BusyMachine.h"
-#include "ParallelLoop.h"
-#include "RiemannProblem.h"
+#include "helia/ParallelLoop.h"
+#include "tqx/RiemannProblem.h"
 #include "ScalarLaws.h"
 #include "TamsinConsLaw.h"
 #include "TestPhysics.h"

@@ -14,7 +14,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1920x1200x24 +extension GLX" build/bin/bench_range_change [n=150] [changes=10]
 #include <FL/Fl.H>
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 #include <chrono>
 #include <cstdio>

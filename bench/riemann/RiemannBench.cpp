@@ -16,7 +16,7 @@
 #include "BestOf.h"
 #include "InProcessRun.h"
 #include "TamsinModel.h"
-#include "MultiPolyline.h"
+#include "plenar/MultiPolyline.h"
 #include "app/ZUL.h"
 #include "riemann/charpath/Interpolator.h"
 

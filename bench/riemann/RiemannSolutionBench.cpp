@@ -19,7 +19,7 @@
 #include "BestOf.h"
 #include "BusyMachine.h"
 #include "InProcessRun.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "StreamCapture.h"
 #include "app/ZUL.h"
 

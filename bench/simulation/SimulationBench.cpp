@@ -39,9 +39,9 @@
 #include <vector>
 
 #include "BusyMachine.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
-#include "RiemannProblem.h"
+#include "tqx/RiemannProblem.h"
 #include "SolverRuns.h"
 #include "TamsinConsLaw.h"
 #include "TestLaw.h"

@@ -11,11 +11,11 @@
 
 #include "BlockSystems.h"
 
-#include "CDMBTS.h"
-#include "CDMNUBTS.h"
-#include "NUBTS.h"
-#include "TwistedNUBTS.h"
-#include "ParallelLoop.h"
+#include "tqx/CDMBTS.h"
+#include "tqx/CDMNUBTS.h"
+#include "tqx/NUBTS.h"
+#include "tqx/TwistedNUBTS.h"
+#include "helia/ParallelLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>

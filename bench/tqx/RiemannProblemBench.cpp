@@ -13,7 +13,7 @@
 #include "ScalarLaws.h"
 #include "TestPhysics.h"
 
-#include "RiemannProblem.h"
+#include "tqx/RiemannProblem.h"
 
 #include <omp.h>
 

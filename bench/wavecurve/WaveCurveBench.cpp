@@ -19,7 +19,7 @@
 
 #include "BestOf.h"
 #include "InProcessRun.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TamsinModel.h"
 #include "app/ZUL.h"
 

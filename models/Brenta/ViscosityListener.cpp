@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "plot/applyInverseMapping.h"
 #include "graphutil/RenderTrace.h"
 

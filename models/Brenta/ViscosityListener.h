@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "Map.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "plot/InsertableListener.h"
 #include "results/Result.h"

@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
-#include "View2d.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
+#include "plenar/View2d.h"
 #include "app/CommandSetup.h"
 #include "extension/ExtensionClassified.h"
 #include "extension/ExtensionSigns.h"

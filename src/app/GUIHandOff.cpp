@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <utility>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "commands/Parser.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // until stop is called ("Quit" is bound to stop). Stopping also closes the
 // GUI hand-off: work still queued for the GUI thread is cancelled and new
 // work refused, so nothing runs after the stop. GUI thread only.
-#include "EventLoop.h"
+#include "kestra/EventLoop.h"
 
 class GUILoop {
 public:

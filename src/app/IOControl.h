@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "Tee.h"
+#include "helia/Tee.h"
 #include "app/IOFileHandler.h"
 #include "settings/AppEnums.h"
 #include "settings/Primal.h"

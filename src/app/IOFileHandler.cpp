@@ -7,12 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ErrorLines.h"
-#include "IO.h"
+#include "helia/ErrorLines.h"
+#include "helia/IO.h"
 #include "settings/Version.h"
 #include "commands/CommandLoop.h"
 #include "commands/Parser.h"
-#include "label.h"
+#include "helia/label.h"
 #include "settings/InfoMessage.h"
 #include "settings/NotifierInserterControl.h"
 

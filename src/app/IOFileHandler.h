@@ -36,8 +36,8 @@
 
 #include <sys/types.h>
 
-#include "Publisher.h"
-#include "Subscriber.h"
+#include "helia/Publisher.h"
+#include "helia/Subscriber.h"
 #include "settings/Notifier.h"
 
 class IOFileHandler : public Subscriber {

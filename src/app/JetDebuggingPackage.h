@@ -5,7 +5,7 @@
 // picked state.
 #include <string>
 
-#include "View2d.h"
+#include "plenar/View2d.h"
 #include "app/CommandSetup.h"
 #include "commands/CommandStore.h"
 #include "orbits/JetErrorFlow.h"

@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "FPE.h"
-#include "Graphics.h"
-#include "GUI.h"
-#include "StringUtilities.h"
+#include "helia/FPE.h"
+#include "doral/Graphics.h"
+#include "kestra/GUI.h"
+#include "helia/StringUtilities.h"
 #include "settings/Version.h"
 
 namespace {

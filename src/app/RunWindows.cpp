@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 #include "gui/MainPanel.h"
 #include "app/SplitTabsCommands.h"
 #include "app/SplitTabsSettings.h"

@@ -6,8 +6,8 @@
 // Built hidden; the GUI start shows it.
 #include <string>
 
-#include "Frame.h"
-#include "TabsWin.h"
+#include "kestra/Frame.h"
+#include "kestra/TabsWin.h"
 #include "gui/BifurcationLociTab.h"
 #include "gui/ConstructionsTab.h"
 #include "gui/ExtensionsTab.h"

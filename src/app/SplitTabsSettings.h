@@ -7,8 +7,8 @@
 // Built hidden; the GUI start shows it.
 #include <string>
 
-#include "Frame.h"
-#include "TabsWin.h"
+#include "kestra/Frame.h"
+#include "kestra/TabsWin.h"
 #include "gui/CommandModifiersTab.h"
 #include "gui/DomainViewTab.h"
 #include "gui/ExtensionWorkAreasTab.h"

@@ -16,8 +16,8 @@
 #include <thread>
 #include <typeinfo>
 
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 
 template <class T>
 class Thread {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-#include "Graphics.h"
+#include "doral/Graphics.h"
 #include "app/IOControl.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/StateSlots.h"

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "commands/Parser.h"
-#include "label.h"
+#include "helia/label.h"
 #include "app/AppChannels.h"
 
 bool openFiles(IOControl& io, std::string const& input, std::string const& output, bool readAll) {

@@ -1,6 +1,6 @@
 #include "commands/CatchFPECommand.h"
 
-#include "FPE.h"
+#include "helia/FPE.h"
 
 void CatchFPECommand::execute(std::string const&) {
   trapfpe();

@@ -8,7 +8,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "commands/Command.h"
 #include "commands/Parser.h"
 #include "numerics/basics/FixedVector.h"

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "Debug.h"
-#include "StringUtilities.h"
+#include "helia/Debug.h"
+#include "helia/StringUtilities.h"
 #include "commands/Parser.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "commands/CommandsChannels.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "commands/CommandsChannels.h"
 
 void CommandStore::store(std::string name) const {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "SaveFile.h"
-#include "StringUtilities.h"
+#include "helia/SaveFile.h"
+#include "helia/StringUtilities.h"
 #include "commands/Parser.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 #include "commands/PanelCreatorCommand.h"
 
 DiagnosticsCommand::~DiagnosticsCommand() {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "TextWin.h"
+#include "kestra/TextWin.h"
 #include "commands/Command.h"
 #include "commands/StreamMonitor.h"
 

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <vector>
 
-#include "Attribute.h"
-#include "Debug.h"
-#include "Point.h"
-#include "Polyline.h"
-#include "Text.h"
+#include "plenar/Attribute.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Polyline.h"
+#include "plenar/Text.h"
 #include "commands/Parser.h"
 #include "graphutil/FlexibleArrow.h"
 #include "results/GraphDebug.h"

@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "ErrorLines.h"
-#include "SaveFile.h"
-#include "StringUtilities.h"
+#include "helia/ErrorLines.h"
+#include "helia/SaveFile.h"
+#include "helia/StringUtilities.h"
 #include "results/Makeable.h"
 #include "commands/Parser.h"
 

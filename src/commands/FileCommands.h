@@ -21,8 +21,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Extractable.h"
-#include "Insertable.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
 #include "commands/Command.h"
 
 class SaveToFileCommand : public Command {

@@ -1,6 +1,6 @@
 #include "commands/ListenerCommand.h"
 
-#include "GWin2d.h"
+#include "doral/GWin2d.h"
 #include "commands/Parser.h"
 
 ListenerCommand::ListenerCommand(plenar::View2d& view, InsertableListener& listener)

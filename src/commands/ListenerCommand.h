@@ -6,7 +6,7 @@
 // by the argument text (the command's own name for a line without
 // arguments) and records the command line, which the listener writes again
 // before an echo when other lines came in between.
-#include "View2d.h"
+#include "plenar/View2d.h"
 #include "commands/Command.h"
 #include "plot/InsertableListener.h"
 #include "settings/LociEnums.h"

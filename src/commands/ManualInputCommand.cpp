@@ -1,6 +1,6 @@
 #include "commands/ManualInputCommand.h"
 
-#include "GuiListener2d.h"
+#include "doral/GuiListener2d.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "View2d.h"
+#include "plenar/View2d.h"
 #include "commands/Command.h"
 #include "settings/AppEnums.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "GUI.h"
-#include "PanelWin.h"
+#include "kestra/GUI.h"
+#include "kestra/PanelWin.h"
 #include "commands/Command.h"
 #include "results/Factory.h"
 #include "commands/UnrecognizedStandardPanel.h"

@@ -8,15 +8,15 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "IO.h"
-#include "StringUtilities.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "helia/IO.h"
+#include "helia/StringUtilities.h"
 #include "results/CommandLineHook.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/RunningLine.h"
 #include "settings/InfoMessage.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 #include "commands/CommandLoop.h"
 #include "commands/CommandsChannels.h"
 

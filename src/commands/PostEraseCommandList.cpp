@@ -4,10 +4,10 @@
 #include <iostream>
 #include <utility>
 
-#include "Pattern.h"
+#include "helia/Pattern.h"
 
 #include "commands/Parser.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 PostEraseCommandList::Lines& PostEraseCommandList::lines() {
   static Lines l;

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Debug.h"
-#include "IO.h"
+#include "helia/Debug.h"
+#include "helia/IO.h"
 #include "graphutil/BufferingPause.h"
 #include "settings/NotifierInserterControl.h"
 #include "graphutil/RenderTrace.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "SourceSceneRefList.h"
+#include "plenar/SourceSceneRefList.h"
 #include "commands/Command.h"
 #include "commands/CommandLoop.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "commands/PostEraseCommandList.h"
 #include "graphutil/RenderTrace.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "SourceSceneRefList.h"
+#include "plenar/SourceSceneRefList.h"
 #include "commands/Command.h"
 
 class EraseCommand : public Command {

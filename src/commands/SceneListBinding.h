@@ -3,8 +3,8 @@
 // a list of its own holding that scene; built on a list, it refers to that
 // list (which must outlive the command).
 
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 
 class SceneListBinding {
 public:

@@ -1,6 +1,6 @@
 #include "commands/StreamMonitor.h"
 
-#include "TextWin.h"
+#include "kestra/TextWin.h"
 
 namespace plenar {
 

@@ -33,8 +33,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "GUI.h"
-#include "IO.h"
+#include "kestra/GUI.h"
+#include "helia/IO.h"
 
 namespace plenar {
 

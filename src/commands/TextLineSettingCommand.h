@@ -7,7 +7,7 @@
 // file name "my out.txt" would become the file "my").
 #include <string>
 
-#include "StringUtilities.h"
+#include "helia/StringUtilities.h"
 #include "commands/Command.h"
 #include "settings/Notifier.h"
 

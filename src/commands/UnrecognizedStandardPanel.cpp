@@ -1,7 +1,7 @@
 #include "commands/UnrecognizedStandardPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 UnrecognizedStandardPanel::UnrecognizedStandardPanel()
     : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size,

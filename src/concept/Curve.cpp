@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "expect.h"
-#include "loguru.h"
+#include "helia/expect.h"
+#include "helia/loguru.h"
 
 template <std::size_t M>
 void Curve<M>::evaluate(DVecM& y, Jacobian&, Hessians&, VecMat::FixedVector<double, 1> const& p,

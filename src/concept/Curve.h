@@ -15,8 +15,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Extractable.h"
-#include "Insertable.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
 #include "concept/Jet.h"
 
 template <std::size_t M>

@@ -10,7 +10,7 @@
 #include "orbits/transitional/TransMapPointClosestPoint.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 template <class Q, class R>
 ClosestCurveExtension<Q, R>::ClosestCurveExtension(ClosestPoint<Q, 2, R>& search, ConsLaw<2> const& law, Scales<2> const& scales,

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "Scene.h"
-#include "ErrorLines.h"
+#include "plenar/Scene.h"
+#include "helia/ErrorLines.h"
 
 CurvesExtension::CurvesExtension(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,
                                  Grid<1> const& parameterGrid, Interval const& speeds, Family const& family,

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "results/StateSlots.h"
 
 void CurvesExtensionClosestPoint::make() {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 
 namespace {
 

@@ -6,21 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Attribute.h"
-#include "Debug.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "helia/Debug.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/JSONTable.h"
 #include "concept/Compose.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "extension/ExtensionExpression.h"
 #include "extension/ExtensionJet.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/Nearby3CubesExclusion.h"
 #include "riemann/expression/Equation.h"
 #include "riemann/expression/EquationSpeed.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "riemann/RiemannChannels.h"
 
 Extension<ConsPoint<4>>::Extension(ConsLaw<2> const& law, Grid<2> const& stateGrid, Grid<1> const& parameterGrid,

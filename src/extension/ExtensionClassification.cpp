@@ -5,11 +5,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "loci/ClassificationPlotterImpl.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "extension/ExtensionChannels.h"
 
 namespace {

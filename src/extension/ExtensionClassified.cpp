@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Attribute.h"
-#include "Debug.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "helia/Debug.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "results/RunningLine.h"
@@ -17,7 +17,7 @@
 #include "plot/ClassificationColor.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "extension/ExtensionChannels.h"
 
 ExtensionClassified::ExtensionClassified(ConsLaw<2> const& law, Scales<2> const& scales, Grid<2> const& stateGrid,

@@ -1,7 +1,7 @@
 #include "extension/ExtensionNoPreCalc.h"
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "extension/ExtensionJet.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Exclusion.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <sstream>
 
-#include "ErrorLines.h"
-#include "Text.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Text.h"
 #include "settings/EnumIO.h"
 
 void ExtensionSigns::make() {

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "extension/ExtensionChannels.h"

@@ -4,7 +4,7 @@
 
 #include "extension/WorkAreaRuns.h"
 #include "orbits/transitional/TransMapPointClosestPoint.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 template <class P, class R>
 WorkAreaExtension<P, R>::WorkAreaExtension(WorkArea<2> const& workArea, Search& search, ConsLaw<2> const& law,

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <utility>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "graphutil/RenderTrace.h"
 
 BufferingPause::BufferingPause(plenar::SourceSceneRefList const& scenes, std::string label)

@@ -6,7 +6,7 @@
 // "swap buffers", prefixed by the label.
 #include <string>
 
-#include "SourceSceneRefList.h"
+#include "plenar/SourceSceneRefList.h"
 
 class BufferingPause {
 public:

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <ostream>
 
-#include "CoordsArray.h"
-#include "Map.h"
-#include "Prims.h"
+#include "doral/CoordsArray.h"
+#include "plenar/Map.h"
+#include "doral/Prims.h"
 
 namespace plenar {
 

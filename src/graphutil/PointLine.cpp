@@ -4,9 +4,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "CoordsArray.h"
-#include "Map.h"
-#include "Prims.h"
+#include "doral/CoordsArray.h"
+#include "plenar/Map.h"
+#include "doral/Prims.h"
 
 namespace plenar {
 

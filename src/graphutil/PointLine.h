@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "ColorState.h"
-#include "GeomObj.h"
+#include "doral/Color.h"
+#include "plenar/ColorState.h"
+#include "plenar/GeomObj.h"
 
 namespace plenar {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "graphutil/GraphutilChannels.h"
 
 namespace RenderTrace {

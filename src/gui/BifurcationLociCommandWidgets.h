@@ -4,8 +4,8 @@
 // boundary extension when the model's boundary takes part in extensions.
 #include <memory>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct BifurcationLociCommandWidgets {

@@ -1,6 +1,6 @@
 #include "gui/BifurcationLociPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 BifurcationLociPanel::BifurcationLociPanel(bool boundaryExtensions, std::string const& title, bool const& quiet,
                                            plenar::Frame& parent)

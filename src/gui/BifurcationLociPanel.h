@@ -4,8 +4,8 @@
 // Loci...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/BifurcationLociCommandWidgets.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"

@@ -1,7 +1,7 @@
 #include "gui/BifurcationLociSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 BifurcationLociSettingsPanel::BifurcationLociSettingsPanel(
     bool boundaryExtensions, std::string const& title, Notifier<Family>& family,

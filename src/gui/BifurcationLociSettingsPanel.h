@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/BifurcationLociSettingsWidgets.h"
 
 class BifurcationLociSettingsPanel : public plenar::WaterfallPanelWin {

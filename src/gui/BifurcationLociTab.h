@@ -6,8 +6,8 @@
 // None, one of the sides' names.
 #include "BrentaEnums.h"
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/BifurcationLociCommandWidgets.h"
 #include "gui/BifurcationLociSettingsWidgets.h"
 #include "gui/CommandButtonWidget.h"

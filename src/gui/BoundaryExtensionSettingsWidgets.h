@@ -5,8 +5,8 @@
 // None, one of the sides' names.
 #include "BrentaEnums.h"
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 

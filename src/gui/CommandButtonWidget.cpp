@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "commands/Command.h"
 #include "commands/Parser.h"
 #include "settings/InfoMessage.h"

@@ -16,7 +16,7 @@
 // nothing, and a pending modifier stays pending.
 #include <string>
 
-#include "ButtonWidget.h"
+#include "kestra/ButtonWidget.h"
 #include "gui/HelpWindow.h"
 #include "settings/Enums.h"
 

@@ -3,7 +3,7 @@
 // each echoed and shown in the info line, pauses ignored.
 #include <string>
 
-#include "TextWidget.h"
+#include "kestra/TextWidget.h"
 
 class CommandExecutorWidget : public plenar::TextWidget {
 public:

@@ -1,6 +1,6 @@
 #include "gui/CommandModifiersPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 CommandModifiersPanel::CommandModifiersPanel(std::string const& title, Notifier<bool>& saveCurtain,
                                              Notifier<bool>& listenerAutomaticSaving,

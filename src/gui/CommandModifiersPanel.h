@@ -3,8 +3,8 @@
 // widgets. Made by the panel line "Command Modifiers...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandModifiersWidgets.h"
 #include "gui/HelpButtonWidget.h"
 

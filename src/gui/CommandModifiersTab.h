@@ -1,8 +1,8 @@
 #pragma once
 // The page "Command Mods" of the settings tab window: the head row of the
 // settings pages, then the command-modifier widgets.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandModifiersWidgets.h"
 #include "gui/SettingsTabHeadWidgets.h"
 

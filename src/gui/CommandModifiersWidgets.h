@@ -4,8 +4,8 @@
 // state button sets the modifier of the next command press.
 #include <FL/Fl_Value_Input.H>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"

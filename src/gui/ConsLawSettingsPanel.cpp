@@ -1,6 +1,6 @@
 #include "gui/ConsLawSettingsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 ConsLawSettingsPanel::ConsLawSettingsPanel(std::string const& title, Notifier<double>& fluxParams,
                                            ModelConsLawWidgetsCreator const& creator, bool const& quiet,

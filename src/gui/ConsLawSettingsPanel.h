@@ -3,8 +3,8 @@
 // the model's own widgets, the title as their heading.
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/ConsLawWidgets.h"
 
 class ConsLawSettingsPanel : public plenar::WaterfallPanelWin {

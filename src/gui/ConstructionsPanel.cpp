@@ -1,7 +1,7 @@
 #include "gui/ConstructionsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 ConstructionsPanel::ConstructionsPanel(std::string const& title)
     : plenar::WaterfallPanelWin(plenar::Frame::root(), plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

@@ -4,8 +4,8 @@
 // one. Always under the root frame.
 #include <string>
 
-#include "MessageWidget.h"
-#include "PanelWin.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 

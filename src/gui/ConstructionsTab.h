@@ -1,9 +1,9 @@
 #pragma once
 // The page "Construct" of the command tab window: help, then the heading
 // with the two commands that switch the state-space window's listener.
-#include "MessageWidget.h"
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 

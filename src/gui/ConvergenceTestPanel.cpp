@@ -1,7 +1,7 @@
 #include "gui/ConvergenceTestPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 // The commands on one row, the settings of the testers on the next, the
 // step size on a row of its own.

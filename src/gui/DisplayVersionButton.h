@@ -3,7 +3,7 @@
 // shows the version in the info line.
 #include <ostream>
 
-#include "ButtonWidget.h"
+#include "kestra/ButtonWidget.h"
 
 class DisplayVersionButton : public plenar::ButtonWidget {
 public:

@@ -1,6 +1,6 @@
 #include "gui/DomainSettingsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 DomainSettingsPanel::DomainSettingsPanel(std::string const& title, WorkAreaNotifier<2>& domain,
                                          Notifier<double>& speedInterval, Notifier<double>& arclengthInterval,

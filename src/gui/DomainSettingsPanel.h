@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 
 class DomainSettingsPanel : public plenar::WaterfallPanelWin {
 public:

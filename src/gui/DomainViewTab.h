@@ -4,8 +4,8 @@
 #include "gui/DomainWidgets.h"
 #include "gui/ViewWidgets.h"
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/SettingsTabHeadWidgets.h"
 
 class DomainViewTab : public plenar::Tab {

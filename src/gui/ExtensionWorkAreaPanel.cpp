@@ -1,6 +1,6 @@
 #include "gui/ExtensionWorkAreaPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 ExtensionWorkAreaPanel::ExtensionWorkAreaPanel(std::string const& title, WorkAreaNotifier<2>& workArea,
                                                Notifier<unsigned long>& resolution,

@@ -3,8 +3,8 @@
 // settings pages, then the extension work area.
 #include "gui/ExtensionWorkAreaWidgets.h"
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/SettingsTabHeadWidgets.h"
 
 class ExtensionWorkAreasTab : public plenar::Tab {

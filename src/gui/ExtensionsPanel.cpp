@@ -1,6 +1,6 @@
 #include "gui/ExtensionsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 ExtensionsPanel::ExtensionsPanel(bool boundaryExtensions, std::string const& title, bool const& quiet,
                                  plenar::Frame& parent)

@@ -4,8 +4,8 @@
 // panel line "Extensions...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/ExtensionsCommandWidgets.h"
 #include "gui/HelpButtonWidget.h"

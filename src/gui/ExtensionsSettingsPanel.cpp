@@ -1,7 +1,7 @@
 #include "gui/ExtensionsSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 ExtensionsSettingsPanel::ExtensionsSettingsPanel(std::string const& title, Notifier<Family>& family,
                                                  Notifier<CharacteristicSide>& characteristicSide,

@@ -3,7 +3,7 @@
 // always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/ExtensionsSettingsWidgets.h"
 
 class ExtensionsSettingsPanel : public plenar::WaterfallPanelWin {

@@ -4,8 +4,8 @@
 // factor and the curve attributes on the next.
 #include <FL/Fl_Float_Input.H>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

@@ -2,8 +2,8 @@
 // The page "Extensions" of the command tab window: help, the closest-point
 // and redraw modifiers, the extension modifiers and the settings on
 // separate rows.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/ExtensionsCommandWidgets.h"
 #include "gui/ExtensionsSettingsWidgets.h"

@@ -1,6 +1,6 @@
 #include "gui/FourDWorkAreaPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 FourDWorkAreaPanel::FourDWorkAreaPanel(std::string const& title, std::string const& side,
                                        WorkAreaNotifier<2>& workArea, Notifier<unsigned long>& resolution,

@@ -4,8 +4,8 @@
 // rows of their own.
 #include "gui/FourDWorkAreaWidgets.h"
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/SettingsTabHeadWidgets.h"
 
 class FourDWorkAreasTab : public plenar::Tab {

@@ -2,8 +2,8 @@
 // The commands of the fundamental curves from the current state: integral,
 // rarefaction, shock and composite curves, their connection verifiers, the
 // rarefaction flow and the rarefaction curve's extension.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct FundamentalCurvesCommandWidgets {

@@ -4,8 +4,8 @@
 // Made by the panel line "Fundamental Curves...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/FundamentalCurvesCommandWidgets.h"
 #include "gui/HelpButtonWidget.h"

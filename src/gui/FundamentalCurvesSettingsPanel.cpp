@@ -1,7 +1,7 @@
 #include "gui/FundamentalCurvesSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 FundamentalCurvesSettingsPanel::FundamentalCurvesSettingsPanel(
     std::string const& title, Notifier<Family>& family, Notifier<Sense>& sense, Notifier<SignsChoice>& signsChoice,

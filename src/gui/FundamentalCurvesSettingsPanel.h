@@ -3,7 +3,7 @@
 // curves, always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/FundamentalCurvesSettingsWidgets.h"
 
 class FundamentalCurvesSettingsPanel : public plenar::WaterfallPanelWin {

@@ -3,7 +3,7 @@
 // whatever the help mode of the command buttons.
 #include <string>
 
-#include "ButtonWidget.h"
+#include "kestra/ButtonWidget.h"
 #include "gui/HelpWindow.h"
 
 class HelpButtonWidget : private HelpWindow, public plenar::ButtonWidget {

@@ -9,13 +9,13 @@
 #include <regex>
 #include <sstream>
 
-#include "Debug.h"
-#include "Frame.h"
-#include "GUI.h"
-#include "JPEGWin.h"
-#include "TextWin.h"
+#include "helia/Debug.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
+#include "kestra/JPEGWin.h"
+#include "kestra/TextWin.h"
 #include "commands/PanelCreatorCommand.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "gui/GuiChannels.h"
 
 HelpWindow::HelpWindow(std::string topic)

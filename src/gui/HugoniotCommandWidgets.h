@@ -1,8 +1,8 @@
 #pragma once
 // The commands of the Hugoniot loci: the locus of the reference state, its
 // classification and speeds at a clicked point, and the point type.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct HugoniotCommandWidgets {

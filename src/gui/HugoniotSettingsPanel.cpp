@@ -1,6 +1,6 @@
 #include "gui/HugoniotSettingsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 HugoniotSettingsPanel::HugoniotSettingsPanel(std::string const& title, Notifier<ContourAlgorithm>& contourAlgorithm,
                                              Notifier<Sense>& sense, Notifier<Projection>& projection,

@@ -2,8 +2,8 @@
 // The panel "Hugoniot Settings": the settings of the Hugoniot loci.
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/HugoniotSettingsWidgets.h"
 
 class HugoniotSettingsPanel : public plenar::WaterfallPanelWin {

@@ -2,8 +2,8 @@
 // The settings of the Hugoniot loci: sense, projection, contour algorithm
 // and state swapping on one row, the speeds shown and the curve attributes
 // on a row each.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The page "Hugoniot Loci" of the command tab window: help, the modifiers
 // that apply to the loci, the commands and the settings on separate rows.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/HugoniotCommandWidgets.h"

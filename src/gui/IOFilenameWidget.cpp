@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "commands/Parser.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 bool acceptableFileName(std::string const& name, std::string const& who) {
   if (name.find_first_of(";\n\r\t\v\f ") == std::string::npos) return true;

@@ -10,7 +10,7 @@
 // reads one word.
 #include <string>
 
-#include "TextWidget.h"
+#include "kestra/TextWidget.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/Primal.h"

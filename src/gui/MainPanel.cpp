@@ -1,6 +1,6 @@
 #include "gui/MainPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 MainPanel::MainPanel(std::string const& title, Notifier<std::string>& inputFilename,
                      Notifier<std::string>& outputFilename, Notifier<std::string>& errorFilename,

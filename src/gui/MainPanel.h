@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/MainWidgetsBottom.h"
 #include "gui/MainWidgetsTop.h"

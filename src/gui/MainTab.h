@@ -1,8 +1,8 @@
 #pragma once
 // The page "Main" of the settings tab window: the run controls, then on a
 // new row the current state with the input modes.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/MainWidgetsBottom.h"
 #include "gui/MainWidgetsTop.h"
 

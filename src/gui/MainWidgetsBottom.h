@@ -2,7 +2,7 @@
 // The current state and speed of the main window with the input modes.
 #include <FL/Fl_Float_Input.H>
 
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "results/StateSpeedNotifier.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "settings/InfoMessage.h"
 
 MainWidgetsTop::MainWidgetsTop(plenar::WidgetGroup& group, Notifier<std::string>& inputFilename,

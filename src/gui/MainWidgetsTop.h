@@ -4,7 +4,7 @@
 // entry, the pause mark, the label text and "Label".
 #include <string>
 
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/CommandExecutorWidget.h"
 #include "gui/DisplayVersionButton.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <sstream>
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 namespace {
 

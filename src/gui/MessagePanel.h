@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "ButtonWidget.h"
-#include "PanelMultilineMessage.h"
-#include "PanelWin.h"
+#include "kestra/ButtonWidget.h"
+#include "kestra/PanelMultilineMessage.h"
+#include "kestra/PanelWin.h"
 
 class MessagePanel;
 

@@ -1,6 +1,6 @@
 #include "gui/ModelPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 ModelPanel::ModelPanel(std::string const& title, std::string const& modelName, bool const& quiet,
                        plenar::Frame& parent)

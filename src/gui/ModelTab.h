@@ -5,8 +5,8 @@
 // widgets where it takes them.
 #include <string>
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/ConsLawWidgets.h"
 #include "gui/SettingsTabHeadWidgets.h"
 #include "gui/TolerancesWidgets.h"

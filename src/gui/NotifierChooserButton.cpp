@@ -1,6 +1,6 @@
 #include "gui/NotifierChooserButton.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "gui/IOFilenameWidget.h"
 
 NotifierChooserButton::NotifierChooserButton(plenar::WidgetGroup& group, Notifier<std::string>& input,

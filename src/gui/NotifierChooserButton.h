@@ -7,8 +7,8 @@
 //
 // The journal line must replay: a path that holds ";", a line break or white
 // space is refused with a warning and nothing is set.
-#include "ButtonWidget.h"
-#include "ChooserWin.h"
+#include "kestra/ButtonWidget.h"
+#include "kestra/ChooserWin.h"
 #include "settings/Enums.h"
 #include "settings/Notifier.h"
 

@@ -1,7 +1,7 @@
 #include "gui/NotifierWidget.h"
 
 #include <iostream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 bool splitsCommandLine(std::string const& text) { return text.find_first_of(";\n\r") != std::string::npos; }
 

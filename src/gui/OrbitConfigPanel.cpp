@@ -1,7 +1,7 @@
 #include "gui/OrbitConfigPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 OrbitConfigPanel::OrbitConfigPanel(
     std::string const& titleWord, Notifier<ODEIntegrator>& odeIntegrator, Notifier<double>& relativeTolerance,

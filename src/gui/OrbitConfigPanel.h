@@ -6,7 +6,7 @@
 // panel shows them. Always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/OrbitConfigWidgets.h"
 
 class OrbitConfigPanel : public plenar::WaterfallPanelWin {

@@ -5,8 +5,8 @@
 // setting constructor and "Profile Orbits" through the nineteen-setting one.
 #include <string>
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/OrbitConfigWidgets.h"
 #include "gui/SettingsTabHeadWidgets.h"
 

@@ -11,7 +11,7 @@
 #include <FL/Fl_Float_Input.H>
 #include <FL/Fl_Value_Input.H>
 
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "gui/ProfileODEConfigWidgets.h"
 #include "settings/Enums.h"

@@ -2,8 +2,8 @@
 // The orbit commands: eigenvectors at a shock, viscous-profile orbits and
 // flows, the Poincare segment on one row; the invariant manifolds on the
 // next.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct OrbitsCommandWidgets {

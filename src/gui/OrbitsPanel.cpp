@@ -1,6 +1,6 @@
 #include "gui/OrbitsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 OrbitsPanel::OrbitsPanel(std::string const& title, bool const& quiet, plenar::Frame& parent)
     : plenar::WaterfallPanelWin(parent, plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

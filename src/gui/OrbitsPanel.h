@@ -4,8 +4,8 @@
 // Made by the panel line "Orbits...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/OrbitsCommandWidgets.h"

@@ -1,6 +1,6 @@
 #include "gui/OrbitsSettingsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 OrbitsSettingsPanel::OrbitsSettingsPanel(std::string const& title, Notifier<EigenvectorsInfo>& eigenvectorsInfo,
                                          Notifier<IncrementMode>& incrementMode,

@@ -3,8 +3,8 @@
 // nothing else. Made by the panel line "Orbits Settings...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/OrbitsSettingsWidgets.h"
 
 class OrbitsSettingsPanel : public plenar::WaterfallPanelWin {

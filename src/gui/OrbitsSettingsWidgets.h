@@ -5,8 +5,8 @@
 // of the Poincare segment.
 #include <FL/Fl_Value_Input.H>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

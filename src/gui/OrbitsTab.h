@@ -2,8 +2,8 @@
 // The page "Orbits" of the command tab window: help, the unclassified,
 // closest-point and redraw modifiers, the orbit commands and their settings
 // on separate rows. It has none of the panel's panel buttons.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/OrbitsCommandWidgets.h"

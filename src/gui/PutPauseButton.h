@@ -1,7 +1,7 @@
 #pragma once
 // "Put Pause": writes a pause mark into the journal, at which a later
 // reading of the output file stops.
-#include "ButtonWidget.h"
+#include "kestra/ButtonWidget.h"
 
 class PutPauseButton : public plenar::ButtonWidget {
 public:

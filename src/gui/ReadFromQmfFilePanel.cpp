@@ -1,7 +1,7 @@
 #include "gui/ReadFromQmfFilePanel.h"
 
-#include "ErrorLines.h"
-#include "GUI.h"
+#include "helia/ErrorLines.h"
+#include "kestra/GUI.h"
 #include "commands/ReadFromQmfFileCommand.h"
 #include "gui/NotifierWidget.h"
 

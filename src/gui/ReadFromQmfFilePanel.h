@@ -11,10 +11,10 @@
 // goes into the read command's line, which the parser would split.
 #include <string>
 
-#include "ButtonWidget.h"
-#include "Frame.h"
-#include "PanelWin.h"
-#include "TextWidget.h"
+#include "kestra/ButtonWidget.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
+#include "kestra/TextWidget.h"
 #include "riemann/wavecurve/QmfWaveCurveFileConverter.h"
 
 class OpenQmfFileTextField : public plenar::TextWidget {

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "commands/Parser.h"
 #include "gui/NotifierWidget.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 ReadSaveFilenameTextWidget::ReadSaveFilenameTextWidget(plenar::WidgetGroup& group, ReadSaveFileDialog& dialog,
                                                        std::string label, std::string command)

@@ -9,11 +9,11 @@
 // would run the rest as lines of their own.
 #include <string>
 
-#include "ButtonWidget.h"
-#include "ChooserWin.h"
-#include "Frame.h"
-#include "PanelWin.h"
-#include "TextWidget.h"
+#include "kestra/ButtonWidget.h"
+#include "kestra/ChooserWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
+#include "kestra/TextWidget.h"
 
 class ReadSaveFileDialog;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The commands of the Riemann simulation: the left and right states and the
 // simulation between them. They run in the help mode too.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct RiemannSimulationCommandWidgets {

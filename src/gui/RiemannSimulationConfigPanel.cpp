@@ -1,6 +1,6 @@
 #include "gui/RiemannSimulationConfigPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 RiemannSimulationConfigPanel::RiemannSimulationConfigPanel(
     std::string const& title, Notifier<bool>& upwindFlux, Notifier<bool>& diffusionTerm,

@@ -3,8 +3,8 @@
 // simulation. Made by the panel line "Riemann Simulation Config...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/RiemannSimulationSettingsWidgets.h"
 
 class RiemannSimulationConfigPanel : public plenar::WaterfallPanelWin {

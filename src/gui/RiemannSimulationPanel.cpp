@@ -1,6 +1,6 @@
 #include "gui/RiemannSimulationPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 RiemannSimulationPanel::RiemannSimulationPanel(std::string const& title, bool const& quiet, plenar::Frame& parent)
     : plenar::WaterfallPanelWin(parent, plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

@@ -4,8 +4,8 @@
 // "Riemann Simulations...".
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/RiemannSimulationCommandWidgets.h"

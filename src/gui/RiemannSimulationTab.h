@@ -1,8 +1,8 @@
 #pragma once
 // The page "Simulations" of the command tab window: help, the simulation
 // commands and the simulation's settings on separate rows.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/RiemannSimulationCommandWidgets.h"
 #include "gui/RiemannSimulationSettingsWidgets.h"

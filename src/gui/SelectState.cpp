@@ -1,6 +1,6 @@
 #include "gui/SelectState.h"
 
-#include "Point.h"
+#include "plenar/Point.h"
 
 void SelectState::store(bool) { CurrentStateSpeed<2>::setState(selected_, "SelectState::store"); }
 

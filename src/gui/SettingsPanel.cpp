@@ -1,6 +1,6 @@
 #include "gui/SettingsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 SettingsPanel::SettingsPanel(std::string const& title, Notifier<LowerLeftAreaPlot>& lowerLeftAreaPlot,
                              Notifier<UpperLeftAreaPlot>& upperLeftAreaPlot, Notifier<RightAreaPlot>& rightAreaPlot,

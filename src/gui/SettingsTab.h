@@ -2,8 +2,8 @@
 // The page "Settings" of the settings tab window: the head row of the
 // settings pages, then the general settings of a run, the axes-label size
 // and count on a row of their own.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/SettingsTabHeadWidgets.h"
 #include "gui/SettingsWidgets.h"
 

@@ -1,6 +1,6 @@
 #include "gui/SettingsTabHeadWidgets.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "settings/InfoMessage.h"
 
 SettingsTabHeadWidgets::SettingsTabHeadWidgets(plenar::WidgetGroup& group, std::string const& helpTopic)

@@ -4,7 +4,7 @@
 // "Read".
 #include <string>
 
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/NotifierWidget.h"

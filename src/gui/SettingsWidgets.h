@@ -8,10 +8,10 @@
 #include <FL/Fl_Float_Input.H>
 #include <FL/Fl_Value_Input.H>
 
-#include "Graphics.h"
-#include "GraphicsEnumIO.h"
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "doral/Graphics.h"
+#include "doral/GraphicsEnumIO.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

@@ -2,8 +2,8 @@
 // The commands of the stored-result table under their heading: show, erase,
 // replay and vary the table, then select within it. The table's panel keeps
 // them in one sequence; its tab starts a new row at the selections.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct TableCommandWidgets {

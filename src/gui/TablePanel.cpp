@@ -1,6 +1,6 @@
 #include "gui/TablePanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 TablePanel::TablePanel(std::string const& title, plenar::Frame& parent)
     : plenar::WaterfallPanelWin(parent, plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

@@ -3,8 +3,8 @@
 // under the other.
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/TableCommandWidgets.h"
 

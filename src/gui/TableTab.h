@@ -2,8 +2,8 @@
 // The page "Table" of the command tab window: help; the heading with the
 // commands that show, erase, replay and vary the table; the commands that
 // select within it on a row of their own.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/TableCommandWidgets.h"
 

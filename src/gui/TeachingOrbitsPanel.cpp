@@ -1,6 +1,6 @@
 #include "gui/TeachingOrbitsPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 TeachingOrbitsPanel::TeachingOrbitsPanel(std::string const& title, bool const&, plenar::Frame& parent)
     : plenar::WaterfallPanelWin(parent, plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

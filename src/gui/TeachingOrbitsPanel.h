@@ -3,9 +3,9 @@
 // orbit as steps of their own. Made by the panel line "Teaching Orbits...".
 #include <string>
 
-#include "Frame.h"
-#include "MessageWidget.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 

@@ -2,9 +2,9 @@
 // The page "Teach Orbits" of the command tab window: help, the closest-point
 // and redraw modifiers, then the Hugoniot locus, the equilibria and the
 // profile orbit as steps of their own.
-#include "MessageWidget.h"
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 

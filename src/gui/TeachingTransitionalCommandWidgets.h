@@ -4,8 +4,8 @@
 // start of the bisection and its steps; the transitional map; the same steps
 // of the saddle-to-saddle-node connection; those of the connection through a
 // transitional wave curve. A row each.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/TransitionalMapCommandWidgets.h"
 

@@ -1,6 +1,6 @@
 #include "gui/TeachingTransitionalPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 TeachingTransitionalPanel::TeachingTransitionalPanel(std::string const& title,
                                                      ModelTransWidgetsCreator const& creator, bool const& quiet,

@@ -1,7 +1,7 @@
 #include "gui/TolerancesSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 TolerancesSettingsPanel::TolerancesSettingsPanel(std::string const& title, Notifier<double>& weakShockRelative,
                                                  Notifier<double>& weakShockAbsolute,

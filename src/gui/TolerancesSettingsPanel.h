@@ -3,7 +3,7 @@
 // heading. Always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/TolerancesWidgets.h"
 
 class TolerancesSettingsPanel : public plenar::WaterfallPanelWin {

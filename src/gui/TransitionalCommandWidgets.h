@@ -2,8 +2,8 @@
 // The transitional commands: the Hugoniot locus and the Sotomayor line; the
 // saddle-to-saddle and saddle-to-saddle-node connections; the transitional
 // map. A row each.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/TransitionalMapCommandWidgets.h"
 

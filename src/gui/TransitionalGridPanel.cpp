@@ -1,7 +1,7 @@
 #include "gui/TransitionalGridPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 TransitionalGridPanel::TransitionalGridPanel(std::string const& title, WorkAreaNotifier<2>& grid,
                                              Notifier<unsigned long>& resolutionSetting)

@@ -11,8 +11,8 @@
 #include <FL/Fl_Float_Input.H>
 #include <FL/Fl_Value_Input.H>
 
-#include "MessageWidget.h"
-#include "PanelWin.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
 #include "gui/WorkAreaCornersWidgets.h"

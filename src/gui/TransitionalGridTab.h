@@ -9,9 +9,9 @@
 #include <FL/Fl_Float_Input.H>
 #include <FL/Fl_Value_Input.H>
 
-#include "MessageWidget.h"
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/NotifierWidget.h"
 #include "gui/WorkAreaCornersWidgets.h"

@@ -3,8 +3,8 @@
 // to and removed from the map, the map itself and its clearing, its boundary
 // and its correspondence. Part of the transitional commands and of their
 // teaching steps.
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct TransitionalMapCommandWidgets {

@@ -1,6 +1,6 @@
 #include "gui/TransitionalPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 TransitionalPanel::TransitionalPanel(std::string const& title, ModelTransWidgetsCreator const& creator,
                                      bool const& quiet, plenar::Frame& parent)

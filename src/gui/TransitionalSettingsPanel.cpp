@@ -1,7 +1,7 @@
 #include "gui/TransitionalSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 TransitionalSettingsPanel::TransitionalSettingsPanel(std::string const& title,
                                                      Notifier<ConnCalcMode>& ssConnCalcModeSetting,

@@ -4,7 +4,7 @@
 // root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

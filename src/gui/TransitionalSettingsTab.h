@@ -4,9 +4,9 @@
 // three rows, then the model's transitional widgets.
 #include <memory>
 
-#include "MessageWidget.h"
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/ModelTransWidgetsCreator.h"
 #include "gui/NotifierWidget.h"
 #include "gui/SettingsTabHeadWidgets.h"

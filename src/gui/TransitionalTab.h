@@ -4,8 +4,8 @@
 // transitional widgets on separate rows.
 #include <memory>
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/ModelTransWidgetsCreator.h"

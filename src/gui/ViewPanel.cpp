@@ -1,6 +1,6 @@
 #include "gui/ViewPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 ViewPanel::ViewPanel(std::string const& title, WorkAreaNotifier<2>& view, plenar::Frame& parent)
     : plenar::WaterfallPanelWin(parent, plenar::GUI::adjustable_size, plenar::GUI::adjustable_size),

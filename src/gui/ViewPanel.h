@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 
 class ViewPanel : public plenar::WaterfallPanelWin {
 public:

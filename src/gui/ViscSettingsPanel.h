@@ -3,7 +3,7 @@
 // the title as heading. Always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/ViscWidgets.h"
 
 class ViscSettingsPanel : public plenar::WaterfallPanelWin {

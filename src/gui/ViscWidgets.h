@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/ModelViscWidgetsCreator.h"
 
 struct ViscWidgets {

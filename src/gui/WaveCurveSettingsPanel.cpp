@@ -1,7 +1,7 @@
 #include "gui/WaveCurveSettingsPanel.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 WaveCurveSettingsPanel::WaveCurveSettingsPanel(
     std::string const& title, Notifier<Family>& family, Notifier<Sense>& sense, Notifier<Projection>& projection,

@@ -3,7 +3,7 @@
 // Always under the root frame.
 #include <string>
 
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 #include "gui/WaveCurvesSettingsWidgets.h"
 
 class WaveCurveSettingsPanel : public plenar::WaterfallPanelWin {

@@ -4,8 +4,8 @@
 // commands.
 #include <memory>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/ModelWaveCurvesWidgetsCreator.h"
 

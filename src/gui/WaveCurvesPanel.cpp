@@ -1,6 +1,6 @@
 #include "gui/WaveCurvesPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 WaveCurvesPanel::WaveCurvesPanel(std::string const& title, ModelWaveCurvesWidgetsCreator const& creator,
                                  bool const& quiet, plenar::Frame& parent)

@@ -4,8 +4,8 @@
 // settings panel (quiet while "Omit Output Panels" is on).
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/WaveCurvesCommandWidgets.h"

@@ -4,8 +4,8 @@
 // the segment limit and the connections' calculation mode on the next row.
 #include <FL/Fl_Value_Input.H>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"
 #include "settings/FlagSets.h"

@@ -2,8 +2,8 @@
 // The page "Wave Curves" of the command tab window: help, the modifiers
 // that apply to the wave curves, then the commands with the model's own and
 // the settings on rows of their own.
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 #include "gui/WaveCurvesCommandWidgets.h"

@@ -11,8 +11,8 @@
 
 #include <FL/Fl_Float_Input.H>
 
-#include "MessageWidget.h"
-#include "WidgetGroup.h"
+#include "kestra/MessageWidget.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/NotifierWidget.h"
 
 struct WorkAreaCornersWidgets {

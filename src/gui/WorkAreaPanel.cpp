@@ -1,6 +1,6 @@
 #include "gui/WorkAreaPanel.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 WorkAreaPanel::WorkAreaPanel(std::string const& title, WorkAreaNotifier<2>& workArea,
                              Notifier<unsigned long>& resolution, Notifier<unsigned long>& parameterResolution,

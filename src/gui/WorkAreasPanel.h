@@ -3,8 +3,8 @@
 // (quiet while "Omit Output Panels" is on).
 #include <string>
 
-#include "Frame.h"
-#include "PanelWin.h"
+#include "kestra/Frame.h"
+#include "kestra/PanelWin.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/HelpButtonWidget.h"
 

@@ -3,8 +3,8 @@
 // settings pages, then the work area.
 #include "gui/WorkAreaWidgets.h"
 
-#include "Tab.h"
-#include "Tabs.h"
+#include "kestra/Tab.h"
+#include "kestra/Tabs.h"
 #include "gui/SettingsTabHeadWidgets.h"
 
 class WorkAreasTab : public plenar::Tab {

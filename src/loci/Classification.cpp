@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "expect.h"
+#include "helia/Debug.h"
+#include "helia/expect.h"
 #include "numerics/conslaw/PointLists.h"
 #include "settings/EnumIO.h"
 #include "loci/LociChannels.h"

@@ -23,8 +23,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Extractable.h"
-#include "Insertable.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "settings/LociEnums.h"

@@ -2,7 +2,7 @@
 // The definition of ClassificationPlotter's members, for the sources that
 // instantiate it: loci for the classifications of its loci, extension for
 // the classification of extensions.
-#include "Attribute.h"
+#include "plenar/Attribute.h"
 #include "loci/ClassificationPlotter.h"
 #include "plot/ClassificationColor.h"
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "Point.h"
-#include "Text.h"
+#include "plenar/Point.h"
+#include "plenar/Text.h"
 #include "settings/EnumIO.h"
 #include "results/StateSlots.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "loci/CoincidenceJet.h"
 #include "loci/GVCoincidenceMapping.h"
 #include "plot/Marker.h"

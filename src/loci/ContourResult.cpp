@@ -7,14 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "numerics/basics/Subdivision.h"
 #include "riemann/contour/Contour.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Nearby4CubesExclusion.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 
 template <class P, std::size_t L, std::size_t R>
 ContourResult<P, L, R>::ContourResult(ConsLaw<2> const& law, Grid<2> const& leftGrid, Grid<2> const& rightGrid,

@@ -1,7 +1,7 @@
 #include "loci/ContourUnclassifiedHugoniot.h"
 
-#include "Debug.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Scene.h"
 #include "loci/LociChannels.h"
 
 plenar::GeomObj ContourUnclassifiedHugoniot<2>::stateSpaceGeomObj(plenar::Space const& space) const {

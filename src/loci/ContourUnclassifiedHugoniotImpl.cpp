@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "Color.h"
-#include "Debug.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "doral/Color.h"
+#include "helia/Debug.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "loci/HugoniotImprovementJet.h"
 #include "numerics/NewtonMethod.h"
 #include "numerics/NumericsChannels.h"

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <list>
 
-#include "Space.h"
-#include "GeomObj.h"
+#include "plenar/Space.h"
+#include "plenar/GeomObj.h"
 #include "loci/GVHugoniotMapping.h"
 #include "loci/HugoniotJet.h"
 #include "numerics/basics/Grid.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "loci/StoreWithJSON.h"
 #include "results/SpaceType.h"
 

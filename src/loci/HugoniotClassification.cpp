@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "expect.h"
+#include "helia/Debug.h"
+#include "helia/expect.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "loci/LociChannels.h"
 
 namespace {

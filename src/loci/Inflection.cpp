@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Attribute.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/JSONTable.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "plot/ClassificationColor.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"

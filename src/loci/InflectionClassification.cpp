@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "expect.h"
+#include "helia/expect.h"
 #include "loci/MixedDeterminant.h"
 #include "numerics/conslaw/PointLists.h"
 

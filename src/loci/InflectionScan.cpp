@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "loci/InflectionJet.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Exclusion.h"

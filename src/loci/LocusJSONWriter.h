@@ -23,7 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "JSONNumber.h"
+#include "helia/JSONNumber.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "settings/EnumIO.h"
 

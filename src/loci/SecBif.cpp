@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "loci/StoreWithJSON.h"
 
 SecBif::SecBif(UnclassifiedSecBif& unclassified, ConsLaw<2> const& law, Scales<2> const& scales, Sense const& sense,

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "loci/LociChannels.h"
 #include "loci/PairLocusRuns.h"
 #include "loci/SonicClassification.h"

@@ -1,7 +1,7 @@
 #include "loci/ShockSearch.h"
 
-#include "Point.h"
-#include "Scene.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "results/SpaceType.h"
 

@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "Color.h"
-#include "Debug.h"
-#include "Point.h"
-#include "Scene.h"
+#include "doral/Color.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "numerics/NumericsChannels.h"
 
 void ShockWaveResult<2>::make() {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Attribute.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/Attribute.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "results/SpaceType.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Exclusion.h"

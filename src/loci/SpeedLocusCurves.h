@@ -7,10 +7,10 @@
 #include <functional>
 #include <list>
 
-#include "Color.h"
-#include "GeomObj.h"
-#include "Scene.h"
-#include "Space.h"
+#include "doral/Color.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 #include "concept/Jet.h"
 #include "concept/Mapping.h"
 #include "numerics/basics/Interval.h"

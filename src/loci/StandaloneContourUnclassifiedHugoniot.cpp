@@ -1,7 +1,7 @@
 #include "loci/StandaloneContourUnclassifiedHugoniot.h"
 
-#include "Debug.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Scene.h"
 #include "loci/LociChannels.h"
 
 void StandaloneContourUnclassifiedHugoniot<2>::make() {

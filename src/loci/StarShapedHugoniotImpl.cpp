@@ -7,9 +7,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/EigenProblem.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "loci/LociChannels.h"
 
 namespace {

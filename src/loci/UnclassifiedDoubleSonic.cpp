@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "loci/DoubleSonicExpression.h"
 #include "loci/DoubleSonicJet.h"
 #include "loci/LociChannels.h"

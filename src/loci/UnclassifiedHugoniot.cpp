@@ -6,18 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Color.h"
-#include "Debug.h"
-#include "Point.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "doral/Color.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "loci/StandaloneUnclassifiedHugoniot.h"
 #include "numerics/conslaw/PointLists.h"
 #include "results/Table.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "loci/LociChannels.h"
 #include "riemann/RiemannChannels.h"
 

@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Color.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "doral/Color.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/JSONTable.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "loci/InflectionScan.h"
 #include "results/Table.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <typeinfo>
 
-#include "Backtrace.h"
-#include "Debug.h"
-#include "GUI.h"
-#include "Plenar.h"
-#include "NotifierJSONHandler.h"
+#include "helia/Backtrace.h"
+#include "helia/Debug.h"
+#include "kestra/GUI.h"
+#include "plenar/Plenar.h"
+#include "helia/NotifierJSONHandler.h"
 #include "app/GUIHandOff.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"
@@ -31,7 +31,7 @@
 #include "rpc/ListenAddress.h"
 #include "rpc/ZULrpcServer.h"
 #include "settings/NotifierInserterControl.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 #include "app/AppChannels.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/LinearAlgebra.h"
 #include "numerics/NumericsChannels.h"
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include "ErrorLines.h"
-#include "ExceptionText.h"
+#include "helia/ErrorLines.h"
+#include "helia/ExceptionText.h"
 
 template <std::size_t N>
 BoundaryStoppingCriterion<N>::BoundaryStoppingCriterion(OrbitState<N> const& state, Boundary<N> const& boundary)

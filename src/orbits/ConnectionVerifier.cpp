@@ -4,7 +4,7 @@
 #include <iostream>
 #include <limits>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "settings/EnumIO.h"
 #include "orbits/OrbitsChannels.h"
 

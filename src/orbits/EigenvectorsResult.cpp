@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "Debug.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "graphutil/FlexibleArrow.h"
 #include "orbits/OrbitsChannels.h"

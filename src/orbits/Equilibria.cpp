@@ -4,10 +4,10 @@
 #include <iostream>
 #include <limits>
 
-#include "Color.h"
-#include "Debug.h"
-#include "Point.h"
-#include "Scene.h"
+#include "doral/Color.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "loci/ShockSearch.h"
 #include "orbits/OrbitsChannels.h"

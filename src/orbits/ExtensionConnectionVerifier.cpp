@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "numerics/basics/GeomUtilities.h"
 
 Flow<2>::Flow(Grid<2> const& grid, UVec const& resolution, Boundary<2> const& boundary)

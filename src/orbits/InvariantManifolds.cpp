@@ -5,11 +5,11 @@
 #include <iostream>
 #include <limits>
 
-#include "Attribute.h"
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "results/CurrentStateSpeed.h"
 #include "graphutil/FlexibleArrow.h"
 #include "orbits/LineCriterion.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/Scales.h"

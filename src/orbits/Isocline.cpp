@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "orbits/IsoclineJet.h"
 #include "riemann/contour/ContourBasic.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 Isocline<2>::Isocline(ProfileODEJet<2>& jet, Grid<2> const& grid, std::uint64_t const& component,
                       ParallelMode const& parallelMode)

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 namespace {

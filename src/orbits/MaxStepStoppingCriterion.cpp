@@ -2,7 +2,7 @@
 
 #include <iostream>
 #include <sstream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 template <std::size_t N>
 MaxStepStoppingCriterion<N>::MaxStepStoppingCriterion(OrbitState<N> const& state, std::uint64_t const& maxIntegSteps)

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 template <std::size_t N>

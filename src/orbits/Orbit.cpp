@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "ExceptionText.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "helia/ExceptionText.h"
 #include "results/GraphDebug.h"
 #include "numerics/ode/LSODESolver.h"
 #include "orbits/ConvexRegionCriterion.h"

@@ -1,7 +1,7 @@
 #include "orbits/PerturbPointResult.h"
 
 #include <iostream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "results/StateSlots.h"
 
 void PerturbPointResult::make() {

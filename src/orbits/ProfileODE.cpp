@@ -3,11 +3,11 @@
 #include <iostream>
 #include <memory>
 
-#include "Attribute.h"
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "orbits/SegmentCriterion.h"
 #include "orbits/OrbitsChannels.h"
 

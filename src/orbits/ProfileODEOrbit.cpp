@@ -3,10 +3,10 @@
 #include <iostream>
 #include <span>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "orbits/SingularityCriterion.h"
 #include "orbits/StandaloneEquilibria.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 ProfileODEOrbit<2>::ProfileODEOrbit(ResultFactory const& factory, ConsLaw<2> const& law, Boundary<2> const& boundary,

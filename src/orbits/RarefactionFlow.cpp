@@ -1,6 +1,6 @@
 #include "orbits/RarefactionFlow.h"
 
-#include "Attribute.h"
+#include "plenar/Attribute.h"
 #include "plot/FamilyColor.h"
 
 namespace {

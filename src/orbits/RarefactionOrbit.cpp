@@ -5,7 +5,7 @@
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "orbits/BoundaryStoppingCriterion.h"
 #include "orbits/ObstacleStoppingCriterion.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 RarefactionOrbit<2>::RarefactionOrbit(ConsLaw<2> const& law, Boundary<2> const& boundary, Scales<2> const& scales,
                                       Family const& family, Sense const& sense, OrbitConfig<2> const& config,

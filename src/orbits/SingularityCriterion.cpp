@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "orbits/OrbitsChannels.h"
 
 template <std::size_t N>

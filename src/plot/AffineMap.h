@@ -5,7 +5,7 @@
 // `update_inverse` and then `update_translation`.
 #include <cstddef>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/basics/FixedVector.h"
 
 template <std::size_t N>

@@ -7,7 +7,7 @@
 // is added in opaque white on its first lookup. GUI thread only.
 #include <map>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "settings/LociEnums.h"
 
 // (1 - t) c + t white, opacity included.

@@ -14,7 +14,7 @@
 #include <concepts>
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "plot/PointListener.h"
 #include "plot/PlotChannels.h"
 #include "results/StateSlots.h"

@@ -2,9 +2,9 @@
 // The listener of a consult: the first click marks the picked point, the
 // second places the text of the answer and makes the consult. The pair is
 // echoed as "-at points: " with the picked point and the text point.
-#include "Map.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 #include "plot/CompactListener2d.h"
 #include "results/Consult.h"
 #include "results/PointResult.h"

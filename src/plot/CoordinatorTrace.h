@@ -10,9 +10,9 @@
 // The trace line of every coordinator, under the debug channel "Coordinator".
 #include <iostream>
 
-#include "Debug.h"
-#include "Publisher.h"
-#include "Subscriber.h"
+#include "helia/Debug.h"
+#include "helia/Publisher.h"
+#include "helia/Subscriber.h"
 #include "plot/PlotChannels.h"
 
 inline void traceReceive(char const* className, Subscriber const& s, Publisher const& p) {

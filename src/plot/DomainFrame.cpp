@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 
 namespace {
 template <std::size_t D>

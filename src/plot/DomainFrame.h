@@ -5,8 +5,8 @@
 // the vertical edges between them (corners as stored).
 #include <cstddef>
 
-#include "GeomObj.h"
-#include "Space.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Space.h"
 #include "numerics/basics/Domain.h"
 
 template <std::size_t N>

@@ -1,7 +1,7 @@
 #pragma once
 // The colour of a family's curves: Slow DODGERBLUE, Fast RED, Transitional
 // LIME, any other value WHITE.
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/basics/Family.h"
 
 plenar::Color familyToColor(Family family);

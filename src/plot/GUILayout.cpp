@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 unsigned GUILayout::x_SplitTabsSettings = 0, GUILayout::y_SplitTabsSettings = 0, GUILayout::w_SplitTabsSettings = 0,
          GUILayout::h_SplitTabsSettings = 0;

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "GUI.h"
-#include "Scene.h"
-#include "Text.h"
+#include "kestra/GUI.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "numerics/basics/Domain.h"
 #include "plot/DomainFrame.h"
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "GUI.h"
-#include "Point.h"
-#include "Scene.h"
-#include "Text.h"
+#include "kestra/GUI.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 
 template <std::size_t N>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GuiListener2d.h"
+#include "doral/GuiListener2d.h"
 
 class InsertableListener : public plenar::GuiListener2d {
 public:

@@ -6,9 +6,9 @@
 // release as "-at points: " with the four coordinates.
 #include <list>
 
-#include "GeomObj.h"
-#include "Map.h"
-#include "SourceScene.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
 #include "plot/InsertableListener.h"
 #include "results/LineResult.h"
 

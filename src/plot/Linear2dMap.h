@@ -2,7 +2,7 @@
 // The linear maps of the plane and of space fixed by vectors and their
 // images: after setUp(a1, b1, a2, b2[, a3, b3]) the map M sends every ai to
 // bi, M = B A^-1 with A the matrix of columns ai and B that of columns bi.
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/basics/FixedVector.h"
 
 class Linear2dMap : public plenar::Map {

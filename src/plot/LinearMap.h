@@ -3,7 +3,7 @@
 // its inverse kept here; `update_inverse` after every change of A.
 #include <cstddef>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/basics/FixedVector.h"
 
 template <std::size_t N>

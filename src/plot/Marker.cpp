@@ -1,8 +1,8 @@
 #include "plot/Marker.h"
 
-#include "MultiPolyline.h"
-#include "Polygon.h"
-#include "Polyline.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polygon.h"
+#include "plenar/Polyline.h"
 #include "results/SpaceType.h"
 
 namespace {

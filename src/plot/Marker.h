@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "Color.h"
-#include "GeomObj.h"
-#include "Space.h"
+#include "doral/Color.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Space.h"
 #include "numerics/basics/Scales.h"
 #include "plot/PointForms.h"
 

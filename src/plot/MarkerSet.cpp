@@ -4,8 +4,8 @@
 #include <ostream>
 #include <istream>
 
-#include "Scene.h"
-#include "expect.h"
+#include "plenar/Scene.h"
+#include "helia/expect.h"
 
 void MarkerSet<2>::insert(std::ostream& os) const {
   os << name() << '\n' << "# size: " << points_.size() << '\n';

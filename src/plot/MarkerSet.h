@@ -11,7 +11,7 @@
 #include <list>
 #include <string>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/basics/Scales.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "plot/Marker.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "IO.h"
+#include "helia/IO.h"
 
 namespace {
 

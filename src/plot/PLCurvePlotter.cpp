@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "results/SpaceType.h"
 
 template <std::size_t N, class P>

@@ -9,9 +9,9 @@
 #include <list>
 #include <string>
 
-#include "GeomObj.h"
-#include "Polyline.h"
-#include "Space.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Polyline.h"
+#include "plenar/Space.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "numerics/conslaw/ConsPoint.h"

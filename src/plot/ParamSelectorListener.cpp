@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Debug.h"
-#include "Point.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "graphutil/RenderTrace.h"

@@ -9,10 +9,10 @@
 // object, whatever else was drawn into the scene since.
 #include <string>
 
-#include "GeomObj.h"
-#include "Map.h"
-#include "SourceScene.h"
-#include "Subscriber.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
+#include "helia/Subscriber.h"
 #include "plot/CompactListener2d.h"
 #include "settings/Notifier.h"
 

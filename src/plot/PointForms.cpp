@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "plot/PlotChannels.h"
 
 plenar::Map const* PointForms<2>::map_ptr_ = nullptr;

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <list>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/basics/FixedVector.h"
 
 template <std::size_t N>

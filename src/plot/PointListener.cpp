@@ -5,15 +5,15 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "GUI.h"
+#include "helia/Debug.h"
+#include "kestra/GUI.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/StateSlots.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "results/CommandLineHook.h"
 #include "graphutil/RenderTrace.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 #include "plot/PlotChannels.h"
 
 PointListener::PointListener(plenar::SourceSceneRefList const& scenes, plenar::Map const& map, DVec2& point,

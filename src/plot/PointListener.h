@@ -7,9 +7,9 @@
 // command's " at point" form. A plain click is processed two idle callbacks
 // after the release, so that the wait cursor is on screen while the result
 // is computed; a drag processes every step at once with a temporary picture.
-#include "Map.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 #include "plot/CompactListener2d.h"
 #include "results/Result.h"
 #include "settings/AppEnums.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "plot/PLCurvePlotter.h"
 #include "results/SpaceType.h"

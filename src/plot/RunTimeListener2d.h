@@ -6,7 +6,7 @@
 // cannot be opened is skipped; a "pause" line ends the construction.
 #include <string>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "plot/CompactListener2d.h"
 
 class RunTimeListener2d : public CompactListener2d {

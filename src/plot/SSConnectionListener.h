@@ -23,9 +23,9 @@
 #include <sstream>
 #include <string>
 
-#include "Debug.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "helia/Debug.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 #include "results/CurrentStateSpeed.h"
 #include "graphutil/BufferingPause.h"
 #include "plot/CompactListener2d.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/StateSlots.h"
 #include "plot/PointListener.h"

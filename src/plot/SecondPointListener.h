@@ -2,9 +2,9 @@
 // The listener that picks two states in turn for a result that needs a pair
 // of states: the first release sets the first state, the second makes,
 // draws and stores the result and echoes "-at points: " with both states.
-#include "Map.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 #include "plot/CompactListener2d.h"
 #include "results/Result.h"
 #include "settings/AppEnums.h"

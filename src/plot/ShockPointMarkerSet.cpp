@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 
 bool& ShockPointMarkerSet<2>::doPlotLeft() {
   static auto const flag = std::make_unique<bool>(false);

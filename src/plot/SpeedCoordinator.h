@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "numerics/conslaw/SpeedRange.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/Notifier.h"

@@ -3,8 +3,8 @@
 // at the box's lower corner: (lower x, lower y), (upper x, lower y),
 // (lower x, upper y) and back to (lower x, lower y). The parameter window
 // draws it for a Triangular parameter work area.
-#include "Bounds2d.h"
-#include "Polyline.h"
+#include "doral/Bounds2d.h"
+#include "plenar/Polyline.h"
 
 class Triangle : public plenar::Polyline {
 public:

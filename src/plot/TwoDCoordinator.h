@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "plot/WorkAreaNotifier.h"
 
 // Copies the corner of a source work area that changed into a target.

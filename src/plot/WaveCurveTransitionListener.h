@@ -23,8 +23,8 @@
 #include <memory>
 #include <sstream>
 
-#include "Debug.h"
-#include "SourceScene.h"
+#include "helia/Debug.h"
+#include "plenar/SourceScene.h"
 #include "numerics/conslaw/StateSpeedPoint.h"
 #include "plot/ClosestPointListener.h"
 #include "plot/CompactListener2d.h"

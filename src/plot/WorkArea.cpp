@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Debug.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Scene.h"
 #include "settings/NumericsEnums.h"
 #include "plot/PlotChannels.h"
 

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <string>
 
-#include "Bounds2d.h"
-#include "Bounds3d.h"
+#include "doral/Bounds2d.h"
+#include "doral/Bounds3d.h"
 #include "numerics/basics/Domain.h"
 #include "plot/InformativeFrame.h"
 #include "plot/InformativePoint.h"

@@ -4,14 +4,14 @@
 #include <sstream>
 #include <utility>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/CurrentStateSpeed.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "settings/InfoMessage.h"
 #include "settings/NotifierInserterControl.h"
 #include "graphutil/RenderTrace.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "plot/PlotChannels.h"
 
 WorkAreaListener::WorkAreaListener(plenar::SourceScene& scene, plenar::Map const& map, InputMode const& mode,

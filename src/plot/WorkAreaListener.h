@@ -7,8 +7,8 @@
 // replays it). A box that is empty, or that has a corner outside the initial
 // domain other than the one corner a triangular view leaves out, is refused
 // with a warning: nothing is echoed and the previous box stays.
-#include "Map.h"
-#include "SourceScene.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
 #include "plot/CompactListener2d.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/AppEnums.h"

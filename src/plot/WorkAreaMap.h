@@ -15,8 +15,8 @@
 #include <span>
 #include <string>
 
-#include "Map.h"
-#include "Subscriber.h"
+#include "plenar/Map.h"
+#include "helia/Subscriber.h"
 #include "plot/AffineMap.h"
 #include "plot/LinearMap.h"
 #include "plot/WorkAreaNotifier.h"

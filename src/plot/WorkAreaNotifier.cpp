@@ -3,7 +3,7 @@
 #include <iostream>
 #include <span>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "plot/PlotChannels.h"
 
 template <std::size_t N>

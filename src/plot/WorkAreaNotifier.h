@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "plot/WorkArea.h"
 #include "results/CompoundResult.h"
 #include "results/NotifyResult.h"

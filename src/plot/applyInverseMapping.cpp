@@ -1,11 +1,11 @@
 #include "plot/applyInverseMapping.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 
 #include <array>
 #include <exception>
 #include <iostream>
 #include <typeinfo>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void applyInverseMapping(plenar::Map const& map, double& x, double& y) {
   std::array<double, 2> const in{x, y};

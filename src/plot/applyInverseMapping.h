@@ -3,6 +3,6 @@
 // inverse of the window's map. A map that cannot invert is reported as a
 // "WARNING: " line on standard error and x, y take what the map wrote before
 // it failed ((0, 0) when it wrote nothing).
-#include "Map.h"
+#include "plenar/Map.h"
 
 void applyInverseMapping(plenar::Map const& map, double& x, double& y);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "results/CompoundResult.h"
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 
 void CompoundResult::make() {
   for (Result* r : members_) r->make();

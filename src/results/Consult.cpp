@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Polyline.h"
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 
 void Consult::make() {}

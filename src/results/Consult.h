@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Graphics.h"
+#include "doral/Graphics.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/Result.h"
 

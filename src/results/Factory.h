@@ -15,9 +15,9 @@
 #include <tuple>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 #include "results/ResultsChannels.h"
 
 namespace factory_detail {

@@ -5,12 +5,12 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "KestraEnumIO.h"
+#include "helia/Debug.h"
+#include "kestra/KestraEnumIO.h"
 #include "settings/EnumIO.h"
 #include "graphutil/RenderTrace.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 #include "results/ResultsChannels.h"
 
 namespace {

@@ -23,10 +23,10 @@
 #include <memory>
 #include <vector>
 
-#include "Blinker.h"
-#include "GeomObj.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
+#include "plenar/Blinker.h"
+#include "plenar/GeomObj.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
 
 class GeomRepresentable {
 public:

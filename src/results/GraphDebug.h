@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "Graphics.h"
+#include "doral/Color.h"
+#include "doral/Graphics.h"
 #include "graphutil/FlexibleArrow.h"
 #include "numerics/basics/FixedVector.h"
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "Debug.h"
-#include "StringUtilities.h"
+#include "helia/Debug.h"
+#include "helia/StringUtilities.h"
 #include "results/ResultsChannels.h"
 
 JSONTable::Entries& JSONTable::table() {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Point.h"
-#include "Scene.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "results/JSONTable.h"
 #include "results/RunningLine.h"
 #include "graphutil/PointLine.h"

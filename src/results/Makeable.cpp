@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 #include <typeinfo>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void Makeable::insert(std::ostream&) const {
   ErrorLines::warning("Saving objects of type ", name(), " is not implemented\n");

@@ -10,8 +10,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "Extractable.h"
-#include "Insertable.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
 #include "settings/AppEnums.h"
 
 class Makeable : public Insertable, public Extractable {

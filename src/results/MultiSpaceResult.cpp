@@ -1,6 +1,6 @@
 #include "results/MultiSpaceResult.h"
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "results/SpaceType.h"
 
 auto MultiSpaceResult::pictureOf(plenar::Space const& space) -> Picture {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Publisher.h"
+#include "helia/Publisher.h"
 #include "results/Result.h"
 
 class NotifyResult : public Result {

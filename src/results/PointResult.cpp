@@ -1,6 +1,6 @@
 #include "results/PointResult.h"
 
-#include "Point.h"
+#include "plenar/Point.h"
 
 plenar::GeomObj PointResult::stateSpaceGeomObj(plenar::Space const& space) const {
   plenar::Point p(space);

@@ -1,7 +1,7 @@
 #include "results/Result.h"
 
 #include <iostream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void Result::insert(std::ostream& os) const {
   OutputStyle const style = outputStyle();

@@ -6,12 +6,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "graphutil/BufferingPause.h"
 #include "graphutil/RenderTrace.h"
 #include "results/CommandLineHook.h"
 #include "results/ReplayedLines.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 
 namespace {
 

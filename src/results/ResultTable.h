@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "Pattern.h"
-#include "SourceSceneRefList.h"
+#include "helia/Pattern.h"
+#include "plenar/SourceSceneRefList.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/Table.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "loguru.h"
+#include "helia/loguru.h"
 
 SizedText::Block SizedText::allocate(std::size_t room) {
   Block block(static_cast<char*>(std::malloc(room == 0 ? 1 : room)));

@@ -28,7 +28,7 @@
 #include <sstream>
 #include <string>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/ResultsChannels.h"
 
 namespace StateSlots {

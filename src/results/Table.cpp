@@ -3,8 +3,8 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "results/ResultsChannels.h"
 
 namespace {

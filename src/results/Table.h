@@ -15,7 +15,7 @@
 #include <string>
 #include <utility>
 
-#include "Pattern.h"
+#include "helia/Pattern.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/GeomRepresentable.h"
 

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/ResultTable.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "results/ResultsChannels.h"
 
 void DisplayResultTable::make() { Table<GeomRepresentable>::print(std::cout); }

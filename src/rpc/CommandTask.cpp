@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "results/JSONTable.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "commands/Parser.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Debug.h"
-#include "StringUtilities.h"
+#include "helia/Debug.h"
+#include "helia/StringUtilities.h"
 #include "results/JSONTable.h"
 #include "settings/SettingsChannels.h"
 

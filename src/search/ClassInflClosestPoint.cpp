@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "settings/InfoMessage.h"
 
 ClassInflClosestPoint<2>::ClassInflClosestPoint(std::string name, CalcModeSelector<Polylines> const& selector,

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "results/SpaceType.h"
 #include "settings/InfoMessage.h"
 

@@ -1,7 +1,7 @@
 #include "search/ClosestPoint.h"
 
 #include "settings/InfoMessage.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void reportNoClosestPoint(bool curveIsEmpty, std::string const& reason) {
   std::string message = std::string(ErrorLines::WARNING_MARKER) + "no closest point was found";

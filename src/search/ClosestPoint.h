@@ -43,8 +43,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "numerics/basics/FixedVector.h"

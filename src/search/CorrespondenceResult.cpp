@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Point.h"
-#include "Scene.h"
-#include "Text.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/SpaceType.h"
 #include "search/SearchChannels.h"

@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "StringUtilities.h"
+#include "helia/StringUtilities.h"
 #include "results/CommandLineHook.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 

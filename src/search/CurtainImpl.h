@@ -2,8 +2,8 @@
 // The member templates of Curtain that depend on the point kind: for the
 // explicit instantiations of Curtain.cpp and of the point kinds defined
 // beside their points (the transitional map's, in orbits).
-#include "ErrorLines.h"
-#include "StringUtilities.h"
+#include "helia/ErrorLines.h"
+#include "helia/StringUtilities.h"
 #include "search/Curtain.h"
 
 template <class P, std::size_t N, class R>

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "Text.h"
+#include "plenar/Text.h"
 #include "search/ClassStateClosestPoint.h"
 #include "settings/InfoMessage.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void HugoniotSigns::make() {
   Hugoniot<2> const& locus = hugoniot_.selected();

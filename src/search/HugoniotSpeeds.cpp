@@ -3,11 +3,11 @@
 #include <array>
 #include <iostream>
 
-#include "Text.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "search/ConsStateClosestPoint.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <sstream>
 #include <string>
 
-#include "ErrorLines.h"
-#include "Text.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Text.h"
 #include "results/CalcModeSelectorResult.h"
 #include "results/Consult.h"
 #include "settings/EnumIO.h"

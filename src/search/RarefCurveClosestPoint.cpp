@@ -3,7 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "settings/InfoMessage.h"
 

@@ -22,7 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "StringUtilities.h"
+#include "helia/StringUtilities.h"
 
 template <class T>
 class EnumIO {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "settings/InfoMessage.h"
 #include "settings/Notifier.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <iostream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void NotifierSupport::reportUnreadable(std::string const& name, std::string const& what,
                                        std::string const& text) {

@@ -48,9 +48,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "Extractable.h"
-#include "Insertable.h"
-#include "Publisher.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
+#include "helia/Publisher.h"
 #include "settings/Defaults.h"
 #include "settings/EnumIO.h"
 #include "settings/SettingValueTypes.h"

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "Debug.h"
-#include "Subscriber.h"
+#include "helia/Debug.h"
+#include "helia/Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierInserterControl.h"
 #include "settings/SettingsChannels.h"

@@ -17,10 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "NotifierJSONHandler.h"
-#include "StringUtilities.h"
-#include "Subscriber.h"
+#include "helia/Debug.h"
+#include "helia/NotifierJSONHandler.h"
+#include "helia/StringUtilities.h"
+#include "helia/Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/SettingsChannels.h"
 

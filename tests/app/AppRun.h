@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "JSONRecorder.h"
 #include "ProcessRun.h"
 #include "StreamCapture.h"

@@ -1,6 +1,6 @@
 #include "app/IOControl.h"
 #include "settings/Version.h"
-#include "IO.h"
+#include "helia/IO.h"
 
 #include "StreamCapture.h"
 #include "RunFiles.h"

@@ -23,7 +23,7 @@
 #include "riemann/wavecurve/ShockSegment.h"
 #include "riemann/wavecurve/WaveCurve.h"
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "StreamCapture.h"
 
 #include <gtest/gtest.h>

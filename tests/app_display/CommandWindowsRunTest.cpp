@@ -22,7 +22,7 @@
 
 #include <sys/wait.h>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "TestFiles.h"
 #include "PanelControls.h"
 #include "PlacesRun.h"

@@ -39,7 +39,7 @@
 #include "ScreenPresses.h"
 #include "StreamCapture.h"
 #include "TamsinModel.h"
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "TestFiles.h"
 #include "WindowTree.h"
 #include "ZULrpc.grpc.pb.h"

@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "GUI.h"
-#include "Plenar.h"
+#include "kestra/GUI.h"
+#include "plenar/Plenar.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "app/GUILoop.h"
 #include "commands/QuitCommand.h"
 

@@ -12,7 +12,7 @@
 
 #include "JSONRecorder.h"
 #include "StreamCapture.h"
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "results/CurrentStateSpeed.h"
 
 namespace {

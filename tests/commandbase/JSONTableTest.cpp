@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "StreamCapture.h"
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/JSONTable.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "Frame.h"
-#include "GUI.h"
-#include "TextWin.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
+#include "kestra/TextWin.h"
 #include "commands/StreamMonitor.h"
 
 using namespace plenar;

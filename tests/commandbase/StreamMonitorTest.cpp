@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "StreamCapture.h"
-#include "IO.h"
+#include "helia/IO.h"
 #include "commands/StreamMonitor.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "StreamCapture.h"
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "commands/AgreeAreasCommand.h"
 #include "numerics/basics/Domain.h"
 #include "settings/NotifierInserter.h"

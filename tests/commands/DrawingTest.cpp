@@ -4,11 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "Fixture.h"
-#include "MultiPoint.h"
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/MultiPoint.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "commands/DrawCommands.h"
 #include "commands/SceneCommands.h"
 #include "graphutil/FlexibleArrow.h"

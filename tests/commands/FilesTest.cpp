@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "Fixture.h"
-#include "IO.h"
+#include "helia/IO.h"
 #include "commands/FileCommands.h"
 #include "commands/Parser.h"
 #include "commands/SendReceiveCommand.h"

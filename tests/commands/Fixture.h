@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Point.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
-#include "Space.h"
+#include "plenar/Point.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
+#include "plenar/Space.h"
 #include "commands/CommandStore.h"
 #include "commands/Parser.h"
 #include "numerics/basics/FixedVector.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Fixture.h"
-#include "IO.h"
+#include "helia/IO.h"
 #include "commands/CommandLoop.h"
 #include "commands/ReadCommand.h"
 

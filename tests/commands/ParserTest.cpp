@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "Fixture.h"
 #include "results/CommandLineHook.h"
 #include "results/CurrentStateSpeed.h"

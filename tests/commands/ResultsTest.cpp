@@ -1,11 +1,11 @@
 // Result bases, multi-space dispatch, consults and the result wrappers.
 
 #include "Fixture.h"
-#include "Publisher.h"
-#include "Scene.h"
-#include "Subscriber.h"
-#include "MultiPoint.h"
-#include "Text.h"
+#include "helia/Publisher.h"
+#include "plenar/Scene.h"
+#include "helia/Subscriber.h"
+#include "plenar/MultiPoint.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "commands/CopyCommand.h"
 #include "results/Factory.h"

@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "Fixture.h"
 #include "results/JSONTable.h"
 #include "commands/PostEraseCommandList.h"

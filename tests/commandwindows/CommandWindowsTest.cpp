@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Frame.h"
-#include "GUI.h"
-#include "GuiListener2d.h"
-#include "SourceScene.h"
-#include "SourceSceneRefList.h"
-#include "View2d.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
+#include "doral/GuiListener2d.h"
+#include "plenar/SourceScene.h"
+#include "plenar/SourceSceneRefList.h"
+#include "plenar/View2d.h"
 #include "commands/DiagnosticsCommand.h"
 #include "commands/ManualInputCommand.h"
 #include "commands/PanelCreatorCommand.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "TestLaw.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "numerics/conslaw/ShockWave.h"

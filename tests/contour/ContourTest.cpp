@@ -19,7 +19,7 @@
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/ContourNodes.h"
 #include "riemann/contour/PointExclusion.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "TestLaw.h"
 #include "TestWorkArea.h"
 #include "ContourTestSupport.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "riemann/contour/ConsLawGridValues.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/PointExclusion.h"

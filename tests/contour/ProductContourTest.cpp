@@ -18,7 +18,7 @@
 #include "riemann/contour/Nearby4CubesExclusion.h"
 #include "riemann/contour/SignChanges.h"
 #include "extension/ExtensionExpression.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

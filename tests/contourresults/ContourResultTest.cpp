@@ -18,8 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TestLaw.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "loci/ContourResult.h"
 #include "numerics/basics/Subdivision.h"
 #include "riemann/expression/Equation.h"

@@ -15,7 +15,7 @@
 
 #include "DifferenceQuotients.h"
 #include "TestLaw.h"
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/contour/DirectionalDerivativeJet.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "TestLaw.h"
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "riemann/contour/BackwardDifference.h"
 #include "riemann/contour/CentralDifference.h"
 #include "riemann/contour/ConsLawTester.h"

@@ -11,9 +11,9 @@
 
 #include "TestLaw.h"
 #include "TestWorkArea.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "riemann/contour/GVShiftedMapping.h"
 #include "riemann/contour/LevelCurves.h"
 #include "riemann/contour/Preimage.h"

@@ -1,15 +1,15 @@
 // Colours and their text form, colour lists, bounds, viewports, nice ranges
 // and the graphics settings.
-#include <Bounds2d.h>
-#include <Bounds3d.h>
-#include <Color.h>
-#include <ColorArray.h>
-#include <CoordsArray.h>
-#include <Graphics.h>
-#include <GraphicsEnumIO.h>
-#include <KestraEnumIO.h>
-#include <Viewport.h>
-#include <nice_range.h>
+#include <doral/Bounds2d.h>
+#include <doral/Bounds3d.h>
+#include <doral/Color.h>
+#include <doral/ColorArray.h>
+#include <doral/CoordsArray.h>
+#include <doral/Graphics.h>
+#include <doral/GraphicsEnumIO.h>
+#include <kestra/KestraEnumIO.h>
+#include <doral/Viewport.h>
+#include <doral/nice_range.h>
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>

@@ -5,13 +5,13 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
-#include <Buttons.h>
-#include <CanvasWin.h>
-#include <EventLoop.h>
-#include <Frame.h>
-#include <GUI.h>
-#include <GWin2d.h>
-#include <Prims.h>
+#include <kestra/Buttons.h>
+#include <kestra/CanvasWin.h>
+#include <kestra/EventLoop.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <doral/GWin2d.h>
+#include <doral/Prims.h>
 
 #include "PixelReadBack.h"
 

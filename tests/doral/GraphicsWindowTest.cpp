@@ -1,13 +1,13 @@
 // Graphics windows built without a display: transformations against GLU's
 // projection, gestures, spin keys, save names, listeners, and drawing that is
 // skipped because there is no GL context.
-#include <Buttons.h>
-#include <GUI.h>
-#include <GWin2d.h>
-#include <GWin3d.h>
-#include <Graphics.h>
-#include <Prims.h>
-#include <Raster.h>
+#include <kestra/Buttons.h>
+#include <kestra/GUI.h>
+#include <doral/GWin2d.h>
+#include <doral/GWin3d.h>
+#include <doral/Graphics.h>
+#include <doral/Prims.h>
+#include <doral/Raster.h>
 
 #include <FL/Enumerations.H>
 #include <GL/glu.h>

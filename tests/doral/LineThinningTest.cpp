@@ -6,7 +6,7 @@
 // at other views as promised, and smooth lines lose most of their vertices.
 #include <gtest/gtest.h>
 
-#include <LineThinning.h>
+#include <doral/LineThinning.h>
 
 #include <algorithm>
 #include <array>

@@ -4,19 +4,19 @@
 // xmllint, rsvg-convert).
 #include <gtest/gtest.h>
 
-#include <Frame.h>
-#include <GUI.h>
-#include <MultiPoint.h>
-#include <MultiPolygon.h>
-#include <Plenar.h>
-#include <Point.h>
-#include <Polygon.h>
-#include <Polyline.h>
-#include <PrimsPS.h>
-#include <PrimsSVG.h>
-#include <Text.h>
-#include <View2d.h>
-#include <View3d.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <plenar/MultiPoint.h>
+#include <plenar/MultiPolygon.h>
+#include <plenar/Plenar.h>
+#include <plenar/Point.h>
+#include <plenar/Polygon.h>
+#include <plenar/Polyline.h>
+#include <doral/PrimsPS.h>
+#include <doral/PrimsSVG.h>
+#include <plenar/Text.h>
+#include <plenar/View2d.h>
+#include <plenar/View3d.h>
 
 #include "Readers.h"
 

@@ -4,12 +4,12 @@
 // EPS file that Ghostscript renders.
 #include <gtest/gtest.h>
 
-#include <Buttons.h>
-#include <Frame.h>
-#include <GUI.h>
-#include <MultiWin.h>
-#include <SubWin2d.h>
-#include <SubWin3d.h>
+#include <kestra/Buttons.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <doral/MultiWin.h>
+#include <doral/SubWin2d.h>
+#include <doral/SubWin3d.h>
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>

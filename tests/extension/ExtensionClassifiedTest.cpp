@@ -3,9 +3,9 @@
 // and inflection points join the nearest component end.
 #include <sstream>
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "ExtensionFixtures.h"
 #include "extension/ExtensionSigns.h"
 #include "results/Table.h"

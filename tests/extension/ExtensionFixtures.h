@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Insertable.h"
+#include "helia/Insertable.h"
 #include "TestLaw.h"
 #include "TamsinConsLaw.h"
 #include "concept/Curve.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "StreamCapture.h"
-#include "TabsWin.h"
+#include "kestra/TabsWin.h"
 #include "TestWorkArea.h"
 #include "settings/Monitor.h"
 #include "settings/Primal.h"
@@ -40,7 +40,7 @@
 #include "gui/TransitionalSettingsPanel.h"
 #include "gui/TransitionalSettingsTab.h"
 #include "gui/TransitionalTab.h"
-#include "TextWin.h"
+#include "kestra/TextWin.h"
 
 namespace {
 

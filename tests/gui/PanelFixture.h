@@ -26,9 +26,9 @@
 #include "ListenerFixtures.h"
 #include "ProcessRun.h"
 #include "StreamCapture.h"
-#include "Frame.h"
-#include "GUI.h"
-#include "Plenar.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
+#include "plenar/Plenar.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"
@@ -36,7 +36,7 @@
 #include "commands/Parser.h"
 #include "plot/GUILayout.h"
 #include "gui/NotifierWidget.h"
-#include "PanelWin.h"
+#include "kestra/PanelWin.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "StreamCapture.h"
-#include "TabsWin.h"
-#include "TextWin.h"
+#include "kestra/TabsWin.h"
+#include "kestra/TextWin.h"
 
 namespace {
 

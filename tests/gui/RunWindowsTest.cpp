@@ -17,8 +17,8 @@
 #include <map>
 #include <sstream>
 
-#include "LabeledWidget.h"
-#include "Point.h"
+#include "kestra/LabeledWidget.h"
+#include "plenar/Point.h"
 #include "commands/PanelCreatorCommand.h"
 #include "app/GUILoop.h"
 #include "app/startGUI.h"

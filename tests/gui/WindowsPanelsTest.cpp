@@ -13,7 +13,7 @@
 #include <map>
 #include <vector>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "app/Model.h"
 #include "commands/PanelCreatorCommand.h"
 #include "results/Factory.h"

@@ -1,4 +1,4 @@
-#include "Debug.h"
+#include "helia/Debug.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The error and warning lines: each kind is written with its marker in one
 // piece on standard error, and exactly the kinds that fail a run are counted.
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "JSONNumber.h"
+#include "helia/JSONNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Publisher.h"
-#include "Subscriber.h"
+#include "helia/Publisher.h"
+#include "helia/Subscriber.h"
 
 #include <gtest/gtest.h>
 

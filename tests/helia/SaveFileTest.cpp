@@ -3,7 +3,7 @@
 // the old file and no temporary beside it; a link keeps pointing at the file
 // it names; a target that is no regular file is written in place, never
 // replaced by a rename.
-#include "SaveFile.h"
+#include "helia/SaveFile.h"
 
 #include <gtest/gtest.h>
 

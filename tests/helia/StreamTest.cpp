@@ -1,7 +1,7 @@
-#include "IO.h"
-#include "Tee.h"
-#include "expect.h"
-#include "label.h"
+#include "helia/IO.h"
+#include "helia/Tee.h"
+#include "helia/expect.h"
+#include "helia/label.h"
 
 #include <gtest/gtest.h>
 

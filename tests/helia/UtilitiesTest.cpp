@@ -1,8 +1,8 @@
-#include "Console.h"
-#include "IO.h"
-#include "NotifierJSONHandler.h"
-#include "StringUtilities.h"
-#include "loguru.h"
+#include "helia/Console.h"
+#include "helia/IO.h"
+#include "helia/NotifierJSONHandler.h"
+#include "helia/StringUtilities.h"
+#include "helia/loguru.h"
 
 #include <cassert>
 #include <gtest/gtest.h>

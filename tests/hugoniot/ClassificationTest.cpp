@@ -9,14 +9,14 @@
 #include "loci/Classification.h"
 #include "loci/HugoniotClassification.h"
 #include "numerics/conslaw/EigenSigns.h"
-#include "Point.h"
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "loci/ClosestChangePoint.h"
 #include "loci/LeftImpJet.h"
 #include "loci/RightImpJet.h"
 #include "loci/ShockWaveResult.h"
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "StreamCapture.h"
 
 using namespace hugoniot_test;

@@ -15,7 +15,7 @@
 
 #include "DifferenceQuotients.h"
 #include "HugoniotFixtures.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "ThreePhaseReference.h"
 #include "results/JSONTable.h"
 #include "loci/ClassifiedHugoniotService.h"
@@ -26,9 +26,9 @@
 #include "loci/ShockSpeedTable.h"
 #include "results/SpaceType.h"
 #include "results/Table.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Text.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Text.h"
 
 using namespace hugoniot_test;
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "HugoniotFixtures.h"
-#include "MultiPolyline.h"
-#include "Polygon.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polygon.h"
 #include "loci/SignFamilies.h"
 #include "plot/ClassificationColor.h"
 #include "plot/Marker.h"
@@ -15,7 +15,7 @@
 #include "plot/InflPointMarkerSet.h"
 #include "plot/RanHugPlotter.h"
 #include "plot/ShockPointMarkerSet.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 
 using namespace hugoniot_test;
 

@@ -1,6 +1,6 @@
 // GUI settings, start-up without a display, the layout rule and the options
 // of the widget layer.
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>

@@ -3,18 +3,18 @@
 // GoogleTest comes first: headers of the toolkit bring in X11's macros.
 #include <gtest/gtest.h>
 
-#include <ButtonWidget.h>
-#include <Buttons.h>
-#include <CanvasWin.h>
-#include <EventLoop.h>
-#include <Frame.h>
-#include <GUI.h>
-#include <GLWindow.h>
-#include <PanelButton.h>
-#include <PanelChoice.h>
-#include <PanelWin.h>
-#include <TextDisplayWidget.h>
-#include <TextWin.h>
+#include <kestra/ButtonWidget.h>
+#include <kestra/Buttons.h>
+#include <kestra/CanvasWin.h>
+#include <kestra/EventLoop.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <kestra/GLWindow.h>
+#include <kestra/PanelButton.h>
+#include <kestra/PanelChoice.h>
+#include <kestra/PanelWin.h>
+#include <kestra/TextDisplayWidget.h>
+#include <kestra/TextWin.h>
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>

@@ -11,9 +11,9 @@
 
 #include "LociFixture.h"
 #include "LociLaws.h"
-#include "Attribute.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
+#include "plenar/Attribute.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
 #include "results/JSONTable.h"
 #include "loci/BogdanovTakens.h"
 #include "loci/BogdanovTakensJet.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "DifferenceQuotients.h"
-#include "Map.h"
+#include "plenar/Map.h"
 #include "loci/GVHugoniotMapping.h"
 #include "loci/HugoniotJet.h"
 #include "numerics/conslaw/ConsLaw.h"

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "TestWorkArea.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "numerics/basics/Interval.h"
 #include "numerics/basics/Scales.h"
 #include "riemann/contour/ConsLawGridValues.h"

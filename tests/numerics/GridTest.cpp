@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Interval.h"

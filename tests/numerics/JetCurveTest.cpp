@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "concept/Compose.h"
 #include "concept/Curve.h"
 #include "numerics/NewtonMethod.h"

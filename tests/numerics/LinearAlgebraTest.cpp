@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "numerics/basics/LinearAlgebra.h"
 #include "numerics/basics/Matrix.h"
 #include "TestVectors.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "ODEFields.h"
 #include "StreamCapture.h"
 #include "numerics/ode/LSODESolver.h"

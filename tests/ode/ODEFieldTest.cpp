@@ -10,7 +10,7 @@
 #include <nvector/nvector_serial.h>
 #include <sunmatrix/sunmatrix_dense.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "DifferenceQuotients.h"
 #include "ODEFields.h"
 #include "StreamCapture.h"

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <omp.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "ODEFields.h"
 #include "StreamCapture.h"
 #include "numerics/ode/Threading.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 using namespace odetest;
 

@@ -3,11 +3,11 @@
 // the objects of a scene.
 #include "Support.h"
 
-#include <Editor.h>
-#include <Point.h>
-#include <Polyline.h>
-#include <SliderView.h>
-#include <SourceScene.h>
+#include <plenar/Editor.h>
+#include <plenar/Point.h>
+#include <plenar/Polyline.h>
+#include <plenar/SliderView.h>
+#include <plenar/SourceScene.h>
 
 #include <gmock/gmock.h>
 

@@ -2,20 +2,20 @@
 // attributes, and what each kind of object draws.
 #include "Support.h"
 
-#include <Arrow.h>
-#include <Axes.h>
-#include <Axis.h>
-#include <Bond.h>
-#include <BoundingBox.h>
-#include <MultiPolygon.h>
-#include <MultiPolyline.h>
-#include <Point.h>
-#include <Polygon.h>
-#include <Polyline.h>
-#include <Proj2dMap.h>
-#include <Proj3dMap.h>
-#include <CompositeMap.h>
-#include <Text.h>
+#include <plenar/Arrow.h>
+#include <plenar/Axes.h>
+#include <plenar/Axis.h>
+#include <plenar/Bond.h>
+#include <plenar/BoundingBox.h>
+#include <plenar/MultiPolygon.h>
+#include <plenar/MultiPolyline.h>
+#include <plenar/Point.h>
+#include <plenar/Polygon.h>
+#include <plenar/Polyline.h>
+#include <plenar/Proj2dMap.h>
+#include <plenar/Proj3dMap.h>
+#include <plenar/CompositeMap.h>
+#include <plenar/Text.h>
 
 #include <gmock/gmock.h>
 

@@ -2,18 +2,18 @@
 // nearest-object search.
 #include "Support.h"
 
-#include <Arrow.h>
-#include <Axes.h>
-#include <BoundingBox.h>
-#include <MultiPolyline.h>
-#include <Nearest.h>
-#include <Pairing.h>
-#include <Point.h>
-#include <Polyline.h>
-#include <SourceScene.h>
-#include <SourceSceneRefList.h>
-#include <Text.h>
-#include <View3d.h>
+#include <plenar/Arrow.h>
+#include <plenar/Axes.h>
+#include <plenar/BoundingBox.h>
+#include <plenar/MultiPolyline.h>
+#include <plenar/Nearest.h>
+#include <plenar/Pairing.h>
+#include <plenar/Point.h>
+#include <plenar/Polyline.h>
+#include <plenar/SourceScene.h>
+#include <plenar/SourceSceneRefList.h>
+#include <plenar/Text.h>
+#include <plenar/View3d.h>
 
 #include <gmock/gmock.h>
 

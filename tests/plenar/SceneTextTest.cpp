@@ -3,21 +3,21 @@
 // error forms.
 #include "Support.h"
 
-#include <Arrow.h>
-#include <Axes.h>
-#include <Axis.h>
-#include <Bond.h>
-#include <BoundingBox.h>
-#include <MultiPoint.h>
-#include <MultiPolygon.h>
-#include <MultiPolyline.h>
-#include <Point.h>
-#include <Polygon.h>
-#include <Polyline.h>
-#include <Scene.h>
-#include <Text.h>
+#include <plenar/Arrow.h>
+#include <plenar/Axes.h>
+#include <plenar/Axis.h>
+#include <plenar/Bond.h>
+#include <plenar/BoundingBox.h>
+#include <plenar/MultiPoint.h>
+#include <plenar/MultiPolygon.h>
+#include <plenar/MultiPolyline.h>
+#include <plenar/Point.h>
+#include <plenar/Polygon.h>
+#include <plenar/Polyline.h>
+#include <plenar/Scene.h>
+#include <plenar/Text.h>
 
-#include <Debug.h>
+#include <helia/Debug.h>
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 // What the scene library's tests share: the widget layer started without a
 // display, a drawing target that records its calls, and a few maps.
-#include <GUI.h>
-#include <GeomObj.h>
-#include <Map.h>
-#include <Point.h>
-#include <Prims.h>
-#include <View2d.h>
+#include <kestra/GUI.h>
+#include <plenar/GeomObj.h>
+#include <plenar/Map.h>
+#include <plenar/Point.h>
+#include <doral/Prims.h>
+#include <plenar/View2d.h>
 
 #include <gtest/gtest.h>
 

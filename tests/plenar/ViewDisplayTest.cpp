@@ -3,19 +3,19 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
-#include <Frame.h>
-#include <GUI.h>
-#include <Map.h>
-#include <MultiPolyline.h>
-#include <Plenar.h>
-#include <Point.h>
-#include <Polygon.h>
-#include <Polyline.h>
-#include <DrawCache.h>
-#include <Prims.h>
-#include <Text.h>
-#include <SourceScene.h>
-#include <View2d.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <plenar/Map.h>
+#include <plenar/MultiPolyline.h>
+#include <plenar/Plenar.h>
+#include <plenar/Point.h>
+#include <plenar/Polygon.h>
+#include <plenar/Polyline.h>
+#include <doral/DrawCache.h>
+#include <doral/Prims.h>
+#include <plenar/Text.h>
+#include <plenar/SourceScene.h>
+#include <plenar/View2d.h>
 
 #include "PixelReadBack.h"
 

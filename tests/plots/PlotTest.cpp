@@ -3,20 +3,20 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
-#include <DrawCache.h>
-#include <DrawnThrough.h>
-#include <Frame.h>
-#include <GUI.h>
-#include <InputWin2d.h>
-#include <Plenar.h>
-#include <Plot2d.h>
-#include <Plot3d.h>
-#include <Point.h>
-#include <Polygon.h>
-#include <MultiPolyline.h>
-#include <Polyline.h>
-#include <Scene.h>
-#include <SourceScene.h>
+#include <doral/DrawCache.h>
+#include <plenar/DrawnThrough.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <plenar/InputWin2d.h>
+#include <plenar/Plenar.h>
+#include <plenar/Plot2d.h>
+#include <plenar/Plot3d.h>
+#include <plenar/Point.h>
+#include <plenar/Polygon.h>
+#include <plenar/MultiPolyline.h>
+#include <plenar/Polyline.h>
+#include <plenar/Scene.h>
+#include <plenar/SourceScene.h>
 
 #include <FL/Fl.H>
 

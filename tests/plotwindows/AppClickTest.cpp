@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
-#include <GWin2d.h>
-#include <InputWin2d.h>
-#include <View2d.h>
+#include <doral/GWin2d.h>
+#include <plenar/InputWin2d.h>
+#include <plenar/View2d.h>
 
 #include <cmath>
 #include <algorithm>

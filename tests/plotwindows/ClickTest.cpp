@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
-#include <Frame.h>
-#include <GUI.h>
-#include <GWin2d.h>
-#include <Plenar.h>
-#include <SourceScene.h>
-#include <View2d.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <doral/GWin2d.h>
+#include <plenar/Plenar.h>
+#include <plenar/SourceScene.h>
+#include <plenar/View2d.h>
 
 #include <iostream>
 #include <sstream>

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
-#include <Frame.h>
-#include <GUI.h>
-#include <GWin2d.h>
-#include <Point.h>
-#include <Scene.h>
-#include <SourceScene.h>
-#include <View2d.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <doral/GWin2d.h>
+#include <plenar/Point.h>
+#include <plenar/Scene.h>
+#include <plenar/SourceScene.h>
+#include <plenar/View2d.h>
 
 #include <memory>
 #include <string>

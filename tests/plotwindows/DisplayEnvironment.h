@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <GUI.h>
-#include <Plenar.h>
+#include <kestra/GUI.h>
+#include <plenar/Plenar.h>
 
 class DisplayEnvironment : public ::testing::Environment {
 public:

@@ -10,7 +10,7 @@
 
 #include "TestWorkArea.h"
 #include "ListenerFixtures.h"
-#include "SourceScene.h"
+#include "plenar/SourceScene.h"
 #include "results/CurrentStateSpeed.h"
 #include "plot/ClosestPointListener.h"
 #include "plot/ConsultListener.h"
@@ -23,11 +23,11 @@
 #include "plot/SecondPointListener.h"
 #include "plot/WorkAreaController.h"
 #include "plot/WorkAreaListener.h"
-#include "Point.h"
+#include "plenar/Point.h"
 #include "settings/NotifierInserter.h"
 #include "settings/NotifierInserterControl.h"
-#include "IO.h"
-#include "Tee.h"
+#include "helia/IO.h"
+#include "helia/Tee.h"
 
 namespace {
 

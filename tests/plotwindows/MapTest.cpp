@@ -13,8 +13,8 @@
 #include "plot/ParamSpaceMap.h"
 #include "plot/StateSpaceMap.h"
 #include "plot/WaveManifoldMap.h"
-#include "CompositeMap.h"
-#include "PlotScalingMaps.h"
+#include "plenar/CompositeMap.h"
+#include "plenar/PlotScalingMaps.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Map.h"
-#include "MultiPolyline.h"
+#include "plenar/Map.h"
+#include "plenar/MultiPolyline.h"
 #include "Points.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "plot/BoundaryCurve.h"
 #include "plot/DomainFrame.h"
 #include "plot/applyInverseMapping.h"

@@ -5,12 +5,12 @@
 // GoogleTest comes before X11, whose headers define macros such as None.
 #include <gtest/gtest.h>
 
-#include <CanvasWin.h>
+#include <kestra/CanvasWin.h>
 #include <FL/Fl.H>
-#include <Frame.h>
-#include <GUI.h>
-#include <View2d.h>
-#include <View3d.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <plenar/View2d.h>
+#include <plenar/View3d.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +25,7 @@
 
 #include "ProcessRun.h"
 #include "StreamCapture.h"
-#include "GeomObj.h"
+#include "plenar/GeomObj.h"
 #include "TamsinModel.h"
 #include "app/IOControl.h"
 #include "app/ZUL.h"

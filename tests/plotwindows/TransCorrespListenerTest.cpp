@@ -7,7 +7,7 @@
 #include <list>
 
 #include "ListenerFixtures.h"
-#include "SourceScene.h"
+#include "plenar/SourceScene.h"
 #include "orbits/transitional/TransCorrespListener.h"
 #include "results/CurrentStateSpeed.h"
 

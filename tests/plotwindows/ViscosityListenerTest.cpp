@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ListenerFixtures.h"
-#include "SourceScene.h"
+#include "plenar/SourceScene.h"
 #include "TamsinConsLaw.h"
 #include "ViscosityListener.h"
 #include "plot/LinearMap.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ListenerFixtures.h"
-#include "SourceScene.h"
+#include "plenar/SourceScene.h"
 #include "numerics/basics/Grid.h"
 #include "numerics/basics/Scales.h"
 #include "plot/WaveCurveTransitionListener.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <FL/Fl.H>
-#include <Frame.h>
-#include <Proj3dMap.h>
-#include <SourceScene.h>
-#include <Point.h>
+#include <kestra/Frame.h>
+#include <plenar/Proj3dMap.h>
+#include <plenar/SourceScene.h>
+#include <plenar/Point.h>
 
 #include <array>
 #include <iostream>

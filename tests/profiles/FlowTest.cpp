@@ -18,13 +18,13 @@
 #include "numerics/conslaw/ShockExpression.h"
 #include "orbits/ProfileODEJet.h"
 #include "riemann/contour/JetTester.h"
-#include "Attribute.h"
-#include "Polyline.h"
+#include "plenar/Attribute.h"
+#include "plenar/Polyline.h"
 #include "riemann/contour/FourthOrderCentralDifference.h"
 #include "riemann/contour/ConsLawTester.h"
 #include "numerics/basics/EigenProblem.h"
 #include "graphutil/FlexibleArrow.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include <algorithm>
 
 using namespace profiletest;

@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Frame.h"
-#include "Map.h"
-#include "Space.h"
-#include "SourceScene.h"
-#include "View2d.h"
+#include "kestra/Frame.h"
+#include "plenar/Map.h"
+#include "plenar/Space.h"
+#include "plenar/SourceScene.h"
+#include "plenar/View2d.h"
 #include "ProfileFixtures.h"
 #include "commands/CommandStore.h"
 #include "app/JetDebuggingPackage.h"

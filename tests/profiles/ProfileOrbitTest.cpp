@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixtures.h"
-#include "Attribute.h"
-#include "MultiPoint.h"
-#include "Scene.h"
+#include "plenar/Attribute.h"
+#include "plenar/MultiPoint.h"
+#include "plenar/Scene.h"
 #include "orbits/ProfileODE.h"
 
 using namespace profiletest;

@@ -12,7 +12,7 @@
 
 #include "ConnectedLaw.h"
 #include "ProfileFixtures.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "orbits/connections/SSBisectionResult.h"
 #include "orbits/connections/SSBisectionSteps.h"
 #include "orbits/connections/SSConnection.h"

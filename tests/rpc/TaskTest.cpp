@@ -16,7 +16,7 @@
 #include "app/GUIThread.h"
 #include "app/Task.h"
 #include "app/Thread.h"
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "Scene.h"
-#include "Space.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
 #include "results/SpaceType.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Point.h"
-#include "Scene.h"
-#include "Space.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 #include "TestVectors.h"
-#include "Text.h"
+#include "plenar/Text.h"
 #include "results/CurrentStateSpeed.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Grid.h"

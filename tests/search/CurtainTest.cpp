@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Space.h"
+#include "plenar/Space.h"
 #include "commands/CommandStore.h"
 #include "commands/Parser.h"
 #include "search/ConsStateClosestPoint.h"

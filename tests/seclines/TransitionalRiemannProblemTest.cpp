@@ -17,9 +17,9 @@
 
 #include "InProcessSuite.h"
 #include "PictureBodies.h"
-#include "ScopedValue.h"
-#include "Scene.h"
-#include "Space.h"
+#include "helia/ScopedValue.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 #include "StreamCapture.h"
 #include "TestVectors.h"
 #include "TransitionalRiemannProblem.h"

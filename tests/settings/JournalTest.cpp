@@ -9,7 +9,7 @@
 
 #include "JSONRecorder.h"
 #include "StreamCapture.h"
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "settings/InfoMessage.h"
 #include "settings/Monitor.h"
 #include "settings/NotifierInserterControl.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "StreamCapture.h"
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "settings/Notifier.h"
 #include "settings/NotifierJSON.h"
 #include "settings/SettingValueTypes.h"

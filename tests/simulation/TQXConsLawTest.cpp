@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DifferenceQuotients.h"
-#include "PhysicsDataHolder.h"
+#include "tqx/PhysicsDataHolder.h"
 #include "TamsinConsLaw.h"
 #include "TestLaw.h"
 #include "riemann/simulation/TQXConsLaw.h"

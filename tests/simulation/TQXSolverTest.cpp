@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "ParallelLoop.h"
+#include "helia/ErrorLines.h"
+#include "helia/ParallelLoop.h"
 #include "SolverRuns.h"
 #include "StreamCapture.h"
 #include "TestLaw.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 class BusyMachine {
 public:

@@ -46,9 +46,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "GUI.h"
-#include "ParallelLoop.h"
-#include "Plenar.h"
+#include "kestra/GUI.h"
+#include "helia/ParallelLoop.h"
+#include "plenar/Plenar.h"
 #include "TestFiles.h"
 #include "app/GUILoop.h"
 #include "app/IOControl.h"

@@ -17,7 +17,7 @@
 #include "TestLaw.h"
 #include "TestVectors.h"
 #include "TestWorkArea.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "TamsinConsLaw.h"
 #include "loci/ContourUnclassifiedHugoniot.h"
 #include "loci/Hugoniot.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "NotifierJSONHandler.h"
+#include "helia/NotifierJSONHandler.h"
 
 // Records every (name, JSON) pair handed to the hook while it lives.
 class JSONRecorder {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "Space.h"
+#include "plenar/Space.h"
 #include "StreamCapture.h"
 #include "plot/LinearMap.h"
 #include "plot/OutputLines.h"

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 
 #include "BatchRun.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "TestFiles.h"
 
 extern char** environ;

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "GeomObj.h"
-#include "Polyline.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Polyline.h"
 
 namespace pictures {
 

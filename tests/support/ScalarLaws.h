@@ -3,8 +3,8 @@
 // (G = u, no diffusion, no reaction), with their exact Riemann solutions where
 // the tests need them, and reporters that record or count what they get.
 
-#include "PhysicsTQX.h"
-#include "Reporter.h"
+#include "tqx/PhysicsTQX.h"
+#include "tqx/Reporter.h"
 
 #include <cmath>
 #include <functional>

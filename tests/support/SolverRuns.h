@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "PlotReporter.h"
-#include "RiemannProblemConfig.h"
+#include "tqx/PlotReporter.h"
+#include "tqx/RiemannProblemConfig.h"
 
 class NullPlotReporter : public PlotReporter {
 public:

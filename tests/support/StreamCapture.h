@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "IO.h"
+#include "helia/IO.h"
 
 // Sends everything written to `os` into a string while it lives. Whatever
 // the stream held is flushed to its own buffer first; the stream gets its

@@ -19,7 +19,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/conslaw/ConsLaw.h"
 
 // The flux parameters (c, k) shown as they are in the parameter plane.

@@ -9,7 +9,7 @@
 // F = (a^2/2 + a/2, a b + b), B = [[eps(1 + a^2), 0.01 b, 0], [0.01, eps(1 + b^2),
 // 0.02 c]], R = (-0.1 a b, 0.05 c), H = c - a b.
 
-#include "PhysicsTQX.h"
+#include "tqx/PhysicsTQX.h"
 
 #include <array>
 #include <cmath>

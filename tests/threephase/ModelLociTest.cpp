@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HugoniotFixtures.h"
-#include "MultiPoint.h"
+#include "plenar/MultiPoint.h"
 #include "StarShapedHugoniot.h"
 #include "TamsinCoincidence.h"
 #include "TamsinConsLaw.h"

@@ -3,18 +3,18 @@
 
 #include "BlockSystems.h"
 
-#include "BlockRowScale.h"
-#include "CDMBTS.h"
-#include "CDMNUBTS.h"
-#include "LU.h"
-#include "LUMBTS.h"
-#include "LUMNUBTS.h"
-#include "NUBCS.h"
-#include "NUBTS.h"
-#include "NUSBTS.h"
-#include "ParallelLoop.h"
-#include "SolverReports.h"
-#include "TwistedNUBTS.h"
+#include "tqx/BlockRowScale.h"
+#include "tqx/CDMBTS.h"
+#include "tqx/CDMNUBTS.h"
+#include "tqx/LU.h"
+#include "tqx/LUMBTS.h"
+#include "tqx/LUMNUBTS.h"
+#include "tqx/NUBCS.h"
+#include "tqx/NUBTS.h"
+#include "tqx/NUSBTS.h"
+#include "helia/ParallelLoop.h"
+#include "tqx/SolverReports.h"
+#include "tqx/TwistedNUBTS.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>

@@ -6,15 +6,15 @@
 #include "DifferenceQuotients.h"
 #include "TestPhysics.h"
 
-#include "Bdry.h"
-#include "Discretization.h"
-#include "DiscretizationParallelized.h"
-#include "NUBCS.h"
-#include "NUSBTS.h"
-#include "Newton.h"
-#include "PDEMember.h"
-#include "ParallelLoop.h"
-#include "SlotWork.h"
+#include "tqx/Bdry.h"
+#include "tqx/Discretization.h"
+#include "tqx/DiscretizationParallelized.h"
+#include "tqx/NUBCS.h"
+#include "tqx/NUSBTS.h"
+#include "tqx/Newton.h"
+#include "tqx/PDEMember.h"
+#include "helia/ParallelLoop.h"
+#include "tqx/SlotWork.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>

@@ -1,6 +1,6 @@
 // Generalised eigenvalues against matrices with known eigenvalues.
 
-#include "Eigenproblem.h"
+#include "tqx/Eigenproblem.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "ScalarLaws.h"
 
-#include "RiemannProblem.h"
+#include "tqx/RiemannProblem.h"
 #include "StreamCapture.h"
 
 #include <gtest/gtest.h>

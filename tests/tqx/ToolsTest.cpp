@@ -5,11 +5,11 @@
 #include "ScalarLaws.h"
 #include "TestPhysics.h"
 
-#include "Discretization.h"
-#include "FileReporter.h"
-#include "KeyMatch.h"
-#include "RiemannProblem.h"
-#include "SolutionUtilities.h"
+#include "tqx/Discretization.h"
+#include "tqx/FileReporter.h"
+#include "tqx/KeyMatch.h"
+#include "tqx/RiemannProblem.h"
+#include "tqx/SolutionUtilities.h"
 
 #include "StreamCapture.h"
 #include "TestFiles.h"

@@ -6,14 +6,14 @@
 
 #include "ScalarLaws.h"
 
-#include "PlenarReporter.h"
-#include "RiemannProblem.h"
+#include "tqx/PlenarReporter.h"
+#include "tqx/RiemannProblem.h"
 
-#include <GUI.h>
-#include <Plenar.h>
-#include <Polyline.h>
-#include <Scene.h>
-#include <nice_range.h>
+#include <kestra/GUI.h>
+#include <plenar/Plenar.h>
+#include <plenar/Polyline.h>
+#include <plenar/Scene.h>
+#include <doral/nice_range.h>
 
 #include <omp.h>
 

@@ -1,7 +1,7 @@
 // The drawing reporters' common part: plot space names, the x range and the
 // wall-clock throttle.
 
-#include "PlotReporter.h"
+#include "tqx/PlotReporter.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "riemann/simulation/RiemannSimulation.h"
 
 #include <FL/Fl.H>
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 #include <algorithm>
 #include <array>

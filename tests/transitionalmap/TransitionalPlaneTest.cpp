@@ -19,12 +19,12 @@
 
 #include <unistd.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "InProcessSuite.h"
 #include "PictureBodies.h"
-#include "Point.h"
-#include "Scene.h"
-#include "Space.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
 #include "StreamCapture.h"
 #include "TestFiles.h"
 #include "TransitionalFixtures.h"

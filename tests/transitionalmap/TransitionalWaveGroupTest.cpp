@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "InProcessSuite.h"
 #include "ListCurve.h"
 #include "StreamCapture.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "ProfileFixtures.h"
 #include "riemann/wavecurve/CompositeViscousProfileCriterion.h"
 #include "riemann/wavecurve/RarefactionComponent.h"

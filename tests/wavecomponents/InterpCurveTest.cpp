@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "StreamCapture.h"
 #include "TestVectors.h"
 #include "riemann/wavecurve/RarefactionInterpCurve.h"

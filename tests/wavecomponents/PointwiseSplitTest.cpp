@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ExceptionText.h"
-#include "ParallelLoop.h"
+#include "helia/ExceptionText.h"
+#include "helia/ParallelLoop.h"
 #include "StreamCapture.h"
 #include "TestLaw.h"
 #include "TestVectors.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CurvesFixtures.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "TamsinConsLaw.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "riemann/wavecurve/CompositeSegment.h"

@@ -21,8 +21,8 @@
 #include "ListCurve.h"
 
 #include "CurvesFixtures.h"
-#include "IO.h"
-#include "Subscriber.h"
+#include "helia/IO.h"
+#include "helia/Subscriber.h"
 #include "riemann/wavecurve/CompositeSegment.h"
 #include "riemann/wavecurve/RarefactionSegment.h"
 #include "riemann/wavecurve/RefStateSegment.h"

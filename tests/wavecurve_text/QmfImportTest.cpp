@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "InProcessSuite.h"
-#include "MultiPoint.h"
-#include "MultiPolyline.h"
+#include "plenar/MultiPoint.h"
+#include "plenar/MultiPolyline.h"
 #include "QmfFixtures.h"
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "StreamCapture.h"
 #include "TestFiles.h"
 #include "app/ZUL.h"

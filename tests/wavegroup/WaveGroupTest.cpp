@@ -30,12 +30,12 @@
 #include "riemann/wavecurve/WaveGroup.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveClass4DIntersection.h"
-#include "Debug.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
-#include "Space.h"
-#include "Text.h"
+#include "helia/Debug.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
+#include "plenar/Space.h"
+#include "plenar/Text.h"
 
 namespace {
 

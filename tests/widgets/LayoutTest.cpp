@@ -4,19 +4,19 @@
 // GoogleTest comes before FLTK, which brings X11 macros such as None.
 #include <gtest/gtest.h>
 
-#include <Flow.h>
-#include <Frame.h>
-#include <GUI.h>
-#include <MessageWidget.h>
-#include <MultilineMessageWidget.h>
-#include <NumberEntryWidget.h>
-#include <PanelMessage.h>
-#include <PanelMultilineMessage.h>
-#include <PanelWin.h>
-#include <Tab.h>
-#include <TabsWin.h>
-#include <TextWidget.h>
-#include <ToggleWidget.h>
+#include <kestra/Flow.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <kestra/MessageWidget.h>
+#include <kestra/MultilineMessageWidget.h>
+#include <kestra/NumberEntryWidget.h>
+#include <kestra/PanelMessage.h>
+#include <kestra/PanelMultilineMessage.h>
+#include <kestra/PanelWin.h>
+#include <kestra/Tab.h>
+#include <kestra/TabsWin.h>
+#include <kestra/TextWidget.h>
+#include <kestra/ToggleWidget.h>
 
 #include <FL/Fl_Box.H>
 

@@ -22,8 +22,8 @@
 #include <list>
 #include <memory>
 
-#include "Point.h"
-#include "Scene.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "numerics/basics/FixedVector.h"
 #include "results/LineResult.h"
 #include "search/AbstractSearch.h"

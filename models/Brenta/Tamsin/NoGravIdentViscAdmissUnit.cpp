@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "TamsinChannels.h"
 #include "numerics/basics/GeomUtilities.h"
 

@@ -5,7 +5,7 @@
 // viscosities x, y, 1 - x - y.
 #include <span>
 
-#include "Proj2dMap.h"
+#include "plenar/Proj2dMap.h"
 
 class SaturationMap : public plenar::Proj2dMap {
 public:

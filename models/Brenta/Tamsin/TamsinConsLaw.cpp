@@ -7,8 +7,8 @@
 
 #include "BarycentricProjection.h"
 #include "ThreePhaseJet.h"
-#include "loguru.h"
-#include "ErrorLines.h"
+#include "helia/loguru.h"
+#include "helia/ErrorLines.h"
 TamsinConsLaw::TamsinConsLaw() : ConsLaw<2>(static_cast<TamsinConsLawInit const&>(*this)), viscEvaluators(3), capillarityForm(BrentaCapillarityForm::Sqrt), minSaturation(0.0), maxSaturation(1.0) {
   CHECK_F(TamsinConsLawInit::paramSize == params().size());
   set_defaults();

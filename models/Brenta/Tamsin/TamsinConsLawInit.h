@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Map.h"
-#include "Space.h"
+#include "plenar/Map.h"
+#include "plenar/Space.h"
 #include "numerics/conslaw/ConsLawInit.h"
 
 class TamsinConsLawInit : public ConsLawInit<2> {

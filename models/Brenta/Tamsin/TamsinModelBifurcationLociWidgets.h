@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "MessageWidget.h"
+#include "kestra/MessageWidget.h"
 #include "TamsinEnums.h"
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/ModelBifurcationLociWidgetsCreator.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"

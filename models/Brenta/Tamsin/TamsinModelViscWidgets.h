@@ -12,7 +12,7 @@
 #include <FL/Fl_Float_Input.H>
 
 #include "TamsinConsLaw.h"
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/ModelViscWidgetsCreator.h"
 #include "gui/NotifierWidget.h"
 #include "settings/Enums.h"

@@ -6,7 +6,7 @@
 // curves. In help mode the wave curves and the crossings show their pages.
 #include <memory>
 
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 #include "gui/ModelWaveCurvesWidgetsCreator.h"
 

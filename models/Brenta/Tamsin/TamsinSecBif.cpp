@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "TamsinChannels.h"
 #include "numerics/conslaw/EigenSigns.h"
 

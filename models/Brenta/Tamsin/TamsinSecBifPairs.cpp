@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Polyline.h"
-#include "Scene.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 
 namespace TamsinSecBifPairs {
 

@@ -26,8 +26,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "GeomObj.h"
-#include "Space.h"
+#include "plenar/GeomObj.h"
+#include "plenar/Space.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "settings/LociEnums.h"
 #include "settings/NumericsEnums.h"

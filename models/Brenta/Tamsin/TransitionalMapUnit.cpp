@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "BrentaEnums.h"
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "TamsinChannels.h"
 #include "commands/Parser.h"
 #include "loci/StarShapedHugoniotImpl.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 #include "TransitionalMapUnit.h"
 
 void TransitionalPlane::fillTransMapPoint(ConsLaw<2> const& law, Scales<2> const& scales, TransMapPoint<2>& point,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 
 namespace {
 // The margin beyond the outer waves, in widths of the wider outer gap.

@@ -5,8 +5,8 @@
 #include <memory>
 #include <sstream>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "TamsinChannels.h"
 #include "TransitionalMapUnit.h"
 #include "numerics/basics/EigenProblem.h"

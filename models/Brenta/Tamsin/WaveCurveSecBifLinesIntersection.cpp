@@ -1,8 +1,8 @@
 #include "WaveCurveSecBifLinesIntersection.h"
 
-#include "ErrorLines.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "TransitionalPlane.h"
 #include "results/SpaceType.h"
 #include "results/StateSlots.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "numerics/basics/LinearAlgebra.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 // Two segments whose direction vectors span less than this area are

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "loguru.h"
+#include "helia/loguru.h"
 
 template <std::size_t N>
 typename Grid<N>::DVecN Grid<N>::local_coords(GPoint const& p) const {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 // The pivot below which inverse() counts a matrix as singular.

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/BasicsChannels.h"
 
 template <std::size_t N>

@@ -2,7 +2,7 @@
 
 #include <iostream>
 #include <sstream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 template <std::size_t N>
 Subdivision<N>::Subdivision(Grid<N> const& grid, GPoint const& n_subdomains)

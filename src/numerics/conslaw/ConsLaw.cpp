@@ -2,7 +2,7 @@
 
 #include <iostream>
 #include <stdexcept>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 

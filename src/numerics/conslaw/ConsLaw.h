@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "Map.h"
+#include "plenar/Map.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLawInit.h"
 #include "settings/NumericsEnums.h"

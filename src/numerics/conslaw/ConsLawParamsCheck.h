@@ -6,8 +6,8 @@
 // whole run; it unsubscribes itself when destroyed.
 #include <string>
 
-#include "Publisher.h"
-#include "Subscriber.h"
+#include "helia/Publisher.h"
+#include "helia/Subscriber.h"
 #include "numerics/conslaw/ConsLaw.h"
 
 class ConsLawParamsCheck : public Subscriber {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "numerics/conslaw/EigenvaluesExpression.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 template <std::size_t N>
 void jacobianEigenvalues(ConsLaw<N> const& law, VecMat::FixedVector<double, N> const& U,

@@ -15,7 +15,7 @@
 #include <list>
 #include <ostream>
 
-#include "expect.h"
+#include "helia/expect.h"
 
 // Passes over the rest of the current line and then over one header line,
 // a line that starts with "#". When the next line is no header line the

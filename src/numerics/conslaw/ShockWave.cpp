@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/NewtonMethod.h"
 #include "numerics/conslaw/EigenSigns.h"
 #include "numerics/conslaw/ShockExpression.h"

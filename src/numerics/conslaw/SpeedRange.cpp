@@ -7,7 +7,7 @@
 
 #include <nlopt.hpp>
 
-#include "nice_range.h"
+#include "doral/nice_range.h"
 #include "numerics/conslaw/SpeedRangeData.h"
 
 namespace {

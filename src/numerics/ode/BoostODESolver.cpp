@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 #include "numerics/NumericsChannels.h"
 
 namespace {

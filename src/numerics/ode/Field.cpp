@@ -8,9 +8,9 @@
 #include <nvector/nvector_serial.h>
 #include <sunmatrix/sunmatrix_dense.h>
 
-#include "Debug.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 #include "numerics/NumericsChannels.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Debug.h"
-#include "ExceptionText.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ExceptionText.h"
+#include "helia/ErrorLines.h"
 
 template <std::size_t N>
 LSODESolver<N>::ODEParams::ODEParams(Field<N> const& field, ODEIntegrator const& integrator, double const& abstol,

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/ode/BoostODESolver.h"
 #include "numerics/ode/CVODESolver.h"
 #include "numerics/ode/LSODESolver.h"

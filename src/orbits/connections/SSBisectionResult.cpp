@@ -1,7 +1,7 @@
 #include "orbits/connections/SSBisectionResult.h"
 
-#include "ErrorLines.h"
-#include "ScopedValue.h"
+#include "helia/ErrorLines.h"
+#include "helia/ScopedValue.h"
 #include "settings/EnumIO.h"
 
 void SSBisectionResult<2>::make() {

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "Scene.h"
-#include "ErrorLines.h"
+#include "plenar/Scene.h"
+#include "helia/ErrorLines.h"
 
 void SSBisectionSteps<2>::make() { connection_.manifold().keepOrbits_ = true; }
 

@@ -5,10 +5,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "results/CurrentStateSpeed.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 namespace {

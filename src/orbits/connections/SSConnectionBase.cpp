@@ -6,11 +6,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
-#include "Point.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "settings/EnumIO.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "orbits/OrbitsChannels.h"
 
 namespace {

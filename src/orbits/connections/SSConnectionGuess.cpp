@@ -1,8 +1,8 @@
 #include "orbits/connections/SSConnectionGuess.h"
 
-#include "Point.h"
-#include "Scene.h"
-#include "ScopedValue.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "helia/ScopedValue.h"
 
 void SSConnectionGuess<2>::make() {
   ScopedValue<ConnCalcMode> const search(connection_.connCalcMode_, ConnCalcMode::Search);

@@ -1,6 +1,6 @@
 #include "orbits/connections/SSConnectionSearch.h"
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 void SSConnectionSearch<2>::make() {
   connection_.status_ = TransitionalStatus::BisectionIsNotPossible;

@@ -1,7 +1,7 @@
 #include "orbits/connections/SSNBisectionSteps.h"
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 
 std::string const& SSNBisectionSteps<2>::name() const {
   static std::string const text = "SSNBisectionSteps";

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <utility>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Scene.h"
-#include "ScopedValue.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
+#include "helia/ScopedValue.h"
 #include "orbits/OrbitsChannels.h"
 #include "settings/EnumIO.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "settings/EnumIO.h"
 #include "orbits/OrbitsChannels.h"
 

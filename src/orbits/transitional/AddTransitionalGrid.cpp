@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "orbits/transitional/AddTransitionalPoint.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Point.h"
+#include "plenar/Point.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 

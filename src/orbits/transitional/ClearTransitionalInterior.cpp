@@ -1,6 +1,6 @@
 #include "orbits/transitional/ClearTransitionalInterior.h"
 
-#include "Pattern.h"
+#include "helia/Pattern.h"
 #include "results/ResultTable.h"
 
 void ClearTransitionalInterior<2>::store(bool keep) {

@@ -1,6 +1,6 @@
 #include "orbits/transitional/SSNBisectionResult.h"
 
-#include "ScopedValue.h"
+#include "helia/ScopedValue.h"
 
 void SSNBisectionResult<2>::make() {
   ScopedValue<bool> const recording(connection_.recordConnections_, true);

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <limits>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Point.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
 #include "orbits/OrbitsChannels.h"
 #include "results/StateSlots.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "SourceSceneRefList.h"
+#include "plenar/SourceSceneRefList.h"
 #include "plot/PointListener.h"
 #include "plot/applyInverseMapping.h"
 #include "results/CurrentStateSpeed.h"

@@ -5,8 +5,8 @@
 // range point the current state, draws and stores it; the release echoes
 // "-at point: " and the domain point found, the line that replays the pick.
 // A drag looks up every position with a temporary picture.
-#include "Map.h"
-#include "SourceScene.h"
+#include "plenar/Map.h"
+#include "plenar/SourceScene.h"
 #include "orbits/transitional/TransitionalCorrespondence.h"
 #include "plot/InsertableListener.h"
 #include "settings/AppEnums.h"

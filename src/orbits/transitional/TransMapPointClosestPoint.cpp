@@ -1,6 +1,6 @@
 #include "orbits/transitional/TransMapPointClosestPoint.h"
 
-#include "Scene.h"
+#include "plenar/Scene.h"
 #include "search/CurtainImpl.h"
 
 TransMapPointClosestPoint<2>::TransMapPointClosestPoint(ConsLaw<2> const& law, Scales<2> const& scales,

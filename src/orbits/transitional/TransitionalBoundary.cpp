@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "orbits/OrbitsChannels.h"
 #include "orbits/connections/StandaloneSSNConnection.h"
 #include "orbits/transitional/TransitionalInterior.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 
 void TransitionalCorrespondence<2>::make() {
   found_.reset();

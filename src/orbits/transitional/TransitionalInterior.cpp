@@ -3,10 +3,10 @@
 #include <iostream>
 #include <memory>
 
-#include "Debug.h"
-#include "Point.h"
-#include "Polyline.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "plenar/Point.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
 #include "orbits/OrbitsChannels.h"
 #include "orbits/connections/StandaloneSSConnection.h"
 #include "results/Table.h"

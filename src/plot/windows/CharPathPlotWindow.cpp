@@ -1,6 +1,6 @@
 #include "plot/windows/CharPathPlotWindow.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "settings/AppEnums.h"
 
 CharPathPlotWindow::CharPathPlotWindow(std::reference_wrapper<plenar::SourceScene> scene, std::string xName,

@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "Plot2d.h"
-#include "Proj2dMap.h"
-#include "SourceScene.h"
-#include "Space.h"
-#include "Subscriber.h"
+#include "plenar/Plot2d.h"
+#include "plenar/Proj2dMap.h"
+#include "plenar/SourceScene.h"
+#include "plenar/Space.h"
+#include "helia/Subscriber.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"
 

@@ -1,7 +1,7 @@
 #include "plot/windows/ControlPlotWindows.h"
 
-#include "View2d.h"
-#include "View3d.h"
+#include "plenar/View2d.h"
+#include "plenar/View3d.h"
 #include "app/Model.h"
 #include "plot/windows/PlotWindows.h"
 

@@ -11,7 +11,7 @@
 // line, choice widgets), so that what they show is what the screen shows.
 #include <string>
 
-#include "Subscriber.h"
+#include "helia/Subscriber.h"
 #include "settings/AppEnums.h"
 #include "settings/Notifier.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "GeomObj.h"
-#include "InputWin2d.h"
-#include "Map.h"
-#include "SceneLink.h"
-#include "SourceScene.h"
-#include "Subscriber.h"
+#include "plenar/GeomObj.h"
+#include "plenar/InputWin2d.h"
+#include "plenar/Map.h"
+#include "plenar/SceneLink.h"
+#include "plenar/SourceScene.h"
+#include "helia/Subscriber.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"

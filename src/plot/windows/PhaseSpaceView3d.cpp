@@ -1,7 +1,7 @@
 #include "plot/windows/PhaseSpaceView3d.h"
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 
 PhaseSpaceView3d::PhaseSpaceView3d(plenar::Space const& space, Grid<3> const& grid)
     : plenar::View3d(space, plenar::Frame::root(), "View3d", 0, static_cast<unsigned>(plenar::GUI::default_x),

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "Frame.h"
-#include "GUI.h"
+#include "kestra/Frame.h"
+#include "kestra/GUI.h"
 #include "app/ZUL.h"
 #include "plot/GUILayout.h"
 

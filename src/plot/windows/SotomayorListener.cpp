@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "plot/PointListener.h"
 
 namespace {

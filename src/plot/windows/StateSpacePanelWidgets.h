@@ -1,7 +1,7 @@
 #pragma once
 // The buttons in the panel of the state-space window: "Erase" (which answers
 // the help mode) and "Delete Last".
-#include "WidgetGroup.h"
+#include "kestra/WidgetGroup.h"
 #include "gui/CommandButtonWidget.h"
 
 struct StateSpacePanelWidgets {

@@ -1,6 +1,6 @@
 #include "plot/windows/StateSpacePlotWindow.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "plot/DomainFrame.h"
 #include "settings/AppEnums.h"
 

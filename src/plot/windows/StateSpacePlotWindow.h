@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "InputWin2d.h"
-#include "Map.h"
-#include "Proj2dMap.h"
-#include "SourceScene.h"
-#include "Subscriber.h"
+#include "plenar/InputWin2d.h"
+#include "plenar/Map.h"
+#include "plenar/Proj2dMap.h"
+#include "plenar/SourceScene.h"
+#include "helia/Subscriber.h"
 #include "plot/windows/StateSpacePanelWidgets.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"

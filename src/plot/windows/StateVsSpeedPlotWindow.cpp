@@ -1,6 +1,6 @@
 #include "plot/windows/StateVsSpeedPlotWindow.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 #include "settings/AppEnums.h"
 
 StateVsSpeedPlotWindow::StateVsSpeedPlotWindow(std::reference_wrapper<plenar::SourceScene> scene,

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Plot2d.h"
-#include "Proj2dMap.h"
-#include "SceneLink.h"
-#include "SourceScene.h"
-#include "Subscriber.h"
+#include "plenar/Plot2d.h"
+#include "plenar/Proj2dMap.h"
+#include "plenar/SceneLink.h"
+#include "plenar/SourceScene.h"
+#include "helia/Subscriber.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/FlagSets.h"
 #include "settings/Notifier.h"

@@ -2,7 +2,7 @@
 
 #include "gui/NotifierWidget.h"
 
-#include "GUI.h"
+#include "kestra/GUI.h"
 
 WaveManifoldPlotWindow::WaveManifoldPlotWindow(std::reference_wrapper<plenar::SourceScene> scene,
                                                plenar::Map const& projection, plenar::Map const& map,

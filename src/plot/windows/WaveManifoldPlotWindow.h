@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Map.h"
-#include "Plot3d.h"
-#include "SourceScene.h"
-#include "Subscriber.h"
+#include "plenar/Map.h"
+#include "plenar/Plot3d.h"
+#include "plenar/SourceScene.h"
+#include "helia/Subscriber.h"
 #include "plot/WorkAreaNotifier.h"
 #include "settings/AppEnums.h"
 #include "settings/FlagSets.h"

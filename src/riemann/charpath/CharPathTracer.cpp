@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace {
 // Two slopes closer than this are one; so are a slope and a fan ray's.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "Debug.h"
-#include "loguru.h"
+#include "helia/Debug.h"
+#include "helia/loguru.h"
 #include "numerics/basics/EigenProblem.h"
 #include "riemann/RiemannChannels.h"
 

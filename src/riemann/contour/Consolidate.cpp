@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "riemann/RiemannChannels.h"
 
 template <std::size_t N>

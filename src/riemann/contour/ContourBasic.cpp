@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Debug.h"
-#include "ParallelLoop.h"
+#include "helia/Debug.h"
+#include "helia/ParallelLoop.h"
 #include "riemann/RiemannChannels.h"
 #include "riemann/contour/Consolidate.h"
 #include "riemann/contour/SignChangesGridValues.h"

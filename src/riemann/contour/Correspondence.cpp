@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "riemann/RiemannChannels.h"

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/LinearAlgebra.h"
 #include "settings/EnumIO.h"
 #include "settings/NumericsEnums.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "riemann/RiemannChannels.h"
 
 namespace {

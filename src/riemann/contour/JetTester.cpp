@@ -5,8 +5,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "riemann/contour/JetErrorMapping.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <ostream>
 
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
-#include "expect.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
+#include "helia/expect.h"
 #include "riemann/contour/ContourBasic.h"
 #include "riemann/contour/Exclusion.h"
 #include "riemann/contour/GVShiftedMapping.h"

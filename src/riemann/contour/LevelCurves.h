@@ -17,7 +17,7 @@
 #include <list>
 #include <string>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/conslaw/ConsPoint.h"
 #include "results/Result.h"
 #include "riemann/contour/ConsLawGridValues.h"

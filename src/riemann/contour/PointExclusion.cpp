@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/RiemannChannels.h"
 
 PointExclusion<2>::PointExclusion(Grid<2> const& grid, VecMat::FixedVector<double, 2> const& point)

@@ -3,7 +3,7 @@
 #include <ios>
 #include <sstream>
 
-#include "Text.h"
+#include "plenar/Text.h"
 
 void ShowJetError<2, 2>::make() {
   mapping_.collect_reference_error(point_);

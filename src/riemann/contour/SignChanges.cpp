@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "loguru.h"
-#include "ParallelLoop.h"
+#include "helia/loguru.h"
+#include "helia/ParallelLoop.h"
 #include "riemann/contour/SignChangesBasic.h"
 
 template <std::size_t N, std::size_t M, std::size_t K, std::size_t L>

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "Debug.h"
-#include "ParallelLoop.h"
+#include "helia/Debug.h"
+#include "helia/ParallelLoop.h"
 #include "riemann/RiemannChannels.h"
 #include "riemann/contour/NodeReserve.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "Debug.h"
-#include "loguru.h"
-#include "ParallelLoop.h"
+#include "helia/Debug.h"
+#include "helia/loguru.h"
+#include "helia/ParallelLoop.h"
 
 #include <mutex>
 #include "riemann/RiemannChannels.h"

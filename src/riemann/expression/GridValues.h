@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "Publisher.h"
-#include "Subscriber.h"
+#include "helia/Publisher.h"
+#include "helia/Subscriber.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Grid.h"
 #include "riemann/expression/FilledGridMap.h"

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <span>
 
-#include "ErrorLines.h"
-#include "ExceptionText.h"
-#include "Polyline.h"
+#include "helia/ErrorLines.h"
+#include "helia/ExceptionText.h"
+#include "plenar/Polyline.h"
 #include "riemann/simulation/TQXSolver.h"
 
 namespace {

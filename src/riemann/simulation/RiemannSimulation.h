@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "PDEMemberConfig.h"
-#include "PlenarReporter.h"
-#include "RiemannProblemConfig.h"
-#include "Space.h"
+#include "tqx/PDEMemberConfig.h"
+#include "tqx/PlenarReporter.h"
+#include "tqx/RiemannProblemConfig.h"
+#include "plenar/Space.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLaw.h"
 #include "results/MultiSpaceResult.h"

@@ -4,7 +4,7 @@
 // and the viscosity matrix scaled by eps (and their first derivatives) into
 // the solver's holder. Reaction and constraint terms stay zero. eps lives
 // with the caller, which sets it once the solver has derived its space step.
-#include "PhysicsTQX.h"
+#include "tqx/PhysicsTQX.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLaw.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "RiemannProblem.h"
+#include "tqx/RiemannProblem.h"
 #include "riemann/simulation/TQXConsLaw.h"
 
 PDEMemberConfig simulationTerms() {

@@ -4,9 +4,9 @@
 // as one state and one speed x/t per cell.
 #include <vector>
 
-#include "PDEMemberConfig.h"
-#include "PlotReporter.h"
-#include "RiemannProblemConfig.h"
+#include "tqx/PDEMemberConfig.h"
+#include "tqx/PlotReporter.h"
+#include "tqx/RiemannProblemConfig.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ConsLaw.h"
 

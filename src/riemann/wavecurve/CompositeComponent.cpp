@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "expect.h"
+#include "helia/ErrorLines.h"
+#include "helia/expect.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
 

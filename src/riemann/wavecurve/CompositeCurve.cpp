@@ -1,9 +1,9 @@
 #include "riemann/wavecurve/CompositeCurve.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 #include <iostream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "results/CurrentStateSpeed.h"
 #include "riemann/wavecurve/ShockCurve.h"

@@ -1,12 +1,12 @@
 #include "riemann/wavecurve/FundamentalCurve.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 #include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "Attribute.h"
+#include "plenar/Attribute.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 #include "loci/SignFamilies.h"

@@ -19,7 +19,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/basics/Boundary.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <utility>
 
-#include "ErrorLines.h"
-#include "Debug.h"
+#include "helia/ErrorLines.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
-#include "ExceptionText.h"
-#include "ParallelLoop.h"
+#include "helia/ExceptionText.h"
+#include "helia/ParallelLoop.h"
 #include "settings/EnumIO.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <set>
 #include <sstream>
 
-#include "ErrorLines.h"
-#include "SaveFile.h"
-#include "StringUtilities.h"
-#include "expect.h"
+#include "helia/ErrorLines.h"
+#include "helia/SaveFile.h"
+#include "helia/StringUtilities.h"
+#include "helia/expect.h"
 #include "extension/ExtensionClassification.h"
 #include "numerics/basics/Family.h"
 #include "numerics/conslaw/EigenSigns.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ErrorLines.h"
-#include "expect.h"
+#include "helia/ErrorLines.h"
+#include "helia/expect.h"
 #include "settings/EnumIO.h"
 
 RarefactionComponent<2>::RarefactionComponent(Family family, Sense sense, Ptr parent)

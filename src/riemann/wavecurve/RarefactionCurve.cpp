@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "expect.h"
+#include "helia/expect.h"
 #include "results/CurrentStateSpeed.h"
 #include "settings/Enums.h"
 

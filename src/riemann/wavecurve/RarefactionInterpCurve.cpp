@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "settings/EnumIO.h"
 
 RarefactionSegment<2>::RarefactionSegment(ConsLaw<2> const& law, Scales<2> const& scales, Boundary<2> const& boundary,

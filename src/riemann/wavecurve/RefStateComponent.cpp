@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "expect.h"
+#include "helia/expect.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "settings/EnumIO.h"
 

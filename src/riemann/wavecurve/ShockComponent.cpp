@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "Debug.h"
+#include "helia/ErrorLines.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "loci/Classification.h"
 #include "settings/EnumIO.h"
 

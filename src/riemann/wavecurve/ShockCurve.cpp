@@ -1,11 +1,11 @@
 #include "riemann/wavecurve/ShockCurve.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 #include <iostream>
 
 #include <nlohmann/json.hpp>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "results/CurrentStateSpeed.h"
 #include "loci/Classification.h"

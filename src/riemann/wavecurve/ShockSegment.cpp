@@ -1,12 +1,12 @@
 #include "riemann/wavecurve/ShockSegment.h"
 
 #include "riemann/wavecurve/WaveCurveJson.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "settings/EnumIO.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
+#include "helia/Debug.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "numerics/conslaw/ShockWave.h"
 #include "orbits/LaxShockConnectionVerifier.h"

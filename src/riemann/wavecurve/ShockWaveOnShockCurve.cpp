@@ -1,8 +1,8 @@
 #include "riemann/wavecurve/ShockWaveOnShockCurve.h"
 
-#include "Point.h"
-#include "Scene.h"
-#include "Text.h"
+#include "plenar/Point.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "search/ClassStateClosestPoint.h"
 
 ShockWaveOnShockCurve<2>::ShockWaveOnShockCurve(ConsLaw<2> const& law, Scales<2> const& scales,

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ErrorLines.h"
-#include "Pattern.h"
+#include "helia/ErrorLines.h"
+#include "helia/Pattern.h"
 #include "results/Table.h"
 
 TransWaveCurveConnection<2>::InterfaceCP::InterfaceCP(WaveCurveClosestPoint<2> const& cp) {

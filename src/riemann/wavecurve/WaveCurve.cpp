@@ -6,11 +6,11 @@
 #include <sstream>
 #include <utility>
 
-#include "Console.h"
-#include "Debug.h"
-#include "Delay.h"
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/Console.h"
+#include "helia/Debug.h"
+#include "helia/Delay.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 #include "results/GraphDebug.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/JSONTable.h"
@@ -19,7 +19,7 @@
 #include "riemann/wavecurve/WaveCurveChannels.h"
 #include "riemann/wavecurve/WaveCurveJson.h"
 #include "settings/EnumIO.h"
-#include "expect.h"
+#include "helia/expect.h"
 #include "settings/AppEnums.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "Debug.h"
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 #include "numerics/basics/GeomUtilities.h"
 #include "plot/Marker.h"
 #include "results/Result.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <sstream>
 
-#include "Color.h"
+#include "doral/Color.h"
 #include "numerics/conslaw/ClassPoint.h"
 #include "results/CurrentStateSpeed.h"
 #include "results/SpaceType.h"

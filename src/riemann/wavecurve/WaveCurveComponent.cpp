@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "expect.h"
+#include "helia/expect.h"
 #include "settings/EnumIO.h"
 
 namespace {

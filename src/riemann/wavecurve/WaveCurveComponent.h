@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "Extractable.h"
-#include "Insertable.h"
+#include "helia/Extractable.h"
+#include "helia/Insertable.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/conslaw/ClassPoint.h"

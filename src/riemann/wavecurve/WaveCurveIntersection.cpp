@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "ErrorLines.h"
-#include "Scene.h"
+#include "helia/ErrorLines.h"
+#include "plenar/Scene.h"
 #include "numerics/basics/EigenProblem.h"
 #include "numerics/basics/IntersectBonds.h"
 #include "numerics/conslaw/StateSpeedPoint.h"

@@ -4,11 +4,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "ErrorLines.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
-#include "Text.h"
+#include "helia/ErrorLines.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "results/SpaceType.h"
 
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <utility>
 
-#include "Attribute.h"
+#include "plenar/Attribute.h"
 #include "results/JSONTable.h"
 #include "results/Table.h"
 #include "settings/EnumIO.h"

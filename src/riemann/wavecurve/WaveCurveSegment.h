@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "expect.h"
+#include "helia/expect.h"
 
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"

@@ -1,6 +1,6 @@
 #include "riemann/wavecurve/WaveCurveWorkAreaExtension.h"
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "extension/WorkAreaRuns.h"
 
 WaveCurveWorkAreaExtension::WaveCurveWorkAreaExtension(

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Debug.h"
-#include "ErrorLines.h"
+#include "helia/Debug.h"
+#include "helia/ErrorLines.h"
 #include "riemann/wavecurve/CompositePoint.h"
 #include "riemann/wavecurve/CompositeStates.h"
 #include "riemann/wavecurve/WaveCurveChannels.h"

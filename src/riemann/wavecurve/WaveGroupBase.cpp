@@ -4,11 +4,11 @@
 #include <iostream>
 #include <regex>
 
-#include "ErrorLines.h"
-#include "MultiPolyline.h"
-#include "Polyline.h"
-#include "Scene.h"
-#include "Text.h"
+#include "helia/ErrorLines.h"
+#include "plenar/MultiPolyline.h"
+#include "plenar/Polyline.h"
+#include "plenar/Scene.h"
+#include "plenar/Text.h"
 #include "numerics/conslaw/EigenvaluesExpression.h"
 #include "plot/Marker.h"
 #include "riemann/charpath/CharPathPlotter.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "Polyline.h"
-#include "Text.h"
+#include "plenar/Polyline.h"
+#include "plenar/Text.h"
 #include "numerics/basics/Family.h"
 #include "numerics/basics/FixedVector.h"
 #include "numerics/basics/Interval.h"

@@ -6,8 +6,8 @@
 // collections.
 #include "GeomObj.h"
 
-#include <Color.h>
-#include <CoordsArray.h>
+#include <doral/Color.h>
+#include <doral/CoordsArray.h>
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "Attribute.h"
 
-#include <GraphicsEnumIO.h>
+#include <doral/GraphicsEnumIO.h>
 
-#include <Prims.h>
+#include <doral/Prims.h>
 
 #include <istream>
 #include <ostream>

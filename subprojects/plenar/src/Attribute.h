@@ -1,7 +1,7 @@
 #pragma once
 // A drawing attribute of one object: a line style or a line width that is
 // set on the drawing target just before the object is drawn.
-#include <Graphics.h>
+#include <doral/Graphics.h>
 
 #include <iosfwd>
 

@@ -3,8 +3,8 @@
 #include "Map.h"
 #include "ReadLimits.h"
 
-#include <Debug.h>
-#include <GUI.h>
+#include <helia/Debug.h>
+#include <kestra/GUI.h>
 
 #include <iostream>
 #include <limits>

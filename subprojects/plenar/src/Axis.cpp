@@ -3,8 +3,8 @@
 #include "Map.h"
 #include "ReadLimits.h"
 
-#include <GUI.h>
-#include <Prims.h>
+#include <kestra/GUI.h>
+#include <doral/Prims.h>
 
 #include <cstdio>
 #include <istream>

@@ -13,7 +13,7 @@
 
 #include "GeomObj.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Map.h"
 #include "Nearest.h"
 
-#include <Prims.h>
+#include <doral/Prims.h>
 
 #include <cmath>
 #include <istream>

@@ -2,7 +2,7 @@
 
 #include "Map.h"
 
-#include <Prims.h>
+#include <doral/Prims.h>
 
 #include <array>
 #include <istream>

@@ -2,7 +2,7 @@
 // The colour of a drawable object together with what hiding it needs: the
 // colour to put back when it is shown again and whether the colour was set
 // since it was last hidden.
-#include <Color.h>
+#include <doral/Color.h>
 
 #include <iosfwd>
 

@@ -2,7 +2,7 @@
 
 #include "Point.h"
 
-#include <Trans.h>
+#include <doral/Trans.h>
 
 namespace plenar {
 

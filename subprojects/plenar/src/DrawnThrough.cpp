@@ -11,9 +11,9 @@
 #include "Scene.h"
 #include "Text.h"
 
-#include <DrawCache.h>
-#include <Graphics.h>
-#include <Prims.h>
+#include <doral/DrawCache.h>
+#include <doral/Graphics.h>
+#include <doral/Prims.h>
 
 #include <ostream>
 #include <typeinfo>

@@ -2,7 +2,7 @@
 
 #include "SliderView.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 namespace plenar {
 

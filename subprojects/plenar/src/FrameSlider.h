@@ -1,6 +1,6 @@
 #pragma once
 // The slider in the panel of a slider view that chooses the frame shown.
-#include <SliderWidget.h>
+#include <kestra/SliderWidget.h>
 
 namespace plenar {
 

@@ -9,8 +9,8 @@
 #include "ReadLimits.h"
 #include "Scene.h"
 
-#include <DrawCache.h>
-#include <Prims.h>
+#include <doral/DrawCache.h>
+#include <doral/Prims.h>
 
 #include <cstdint>
 #include <cstring>
@@ -20,7 +20,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace plenar {
 

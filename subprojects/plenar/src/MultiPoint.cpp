@@ -4,8 +4,8 @@
 #include "Nearest.h"
 #include "ReadLimits.h"
 
-#include <Debug.h>
-#include <Prims.h>
+#include <helia/Debug.h>
+#include <doral/Prims.h>
 
 #include <cmath>
 #include <iostream>

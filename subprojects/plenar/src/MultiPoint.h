@@ -5,7 +5,7 @@
 #include "ColorState.h"
 #include "GeomObj.h"
 
-#include <LineThinning.h>
+#include <doral/LineThinning.h>
 
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "MultiPolygon.h"
 
-#include <Prims.h>
+#include <doral/Prims.h>
 
 namespace plenar {
 

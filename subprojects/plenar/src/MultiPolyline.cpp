@@ -1,6 +1,6 @@
 #include "MultiPolyline.h"
 
-#include <Prims.h>
+#include <doral/Prims.h>
 
 #include <stdexcept>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Plenar.h"
 
-#include <Graphics.h>
+#include <doral/Graphics.h>
 
 namespace plenar {
 

@@ -1,6 +1,6 @@
 #include "Plot3d.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 namespace plenar {
 

@@ -5,8 +5,8 @@
 // so that the lower corner of the range goes to the origin of the box.
 #include "Map.h"
 
-#include <Bounds2d.h>
-#include <Bounds3d.h>
+#include <doral/Bounds2d.h>
+#include <doral/Bounds3d.h>
 
 #include <array>
 

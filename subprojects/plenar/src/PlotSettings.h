@@ -4,9 +4,9 @@
 // tells why a typed range was refused.
 #include "PlotScalingMaps.h"
 
-#include <MessageWidget.h>
-#include <Settings.h>
-#include <TextWidget.h>
+#include <kestra/MessageWidget.h>
+#include <kestra/Settings.h>
+#include <kestra/TextWidget.h>
 
 #include <memory>
 #include <string>

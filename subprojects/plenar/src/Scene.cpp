@@ -16,7 +16,7 @@
 #include "ReadLimits.h"
 #include "Text.h"
 
-#include <Debug.h>
+#include <helia/Debug.h>
 
 #include <functional>
 #include <iostream>

@@ -3,7 +3,7 @@
 #include "DrawnThrough.h"
 #include "GWinScene.h"
 
-#include <GWin.h>
+#include <doral/GWin.h>
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
 #include "SceneView.h"
 
-#include <Bounds2d.h>
-#include <Bounds3d.h>
-#include <GWin2d.h>
-#include <GWin3d.h>
+#include <doral/Bounds2d.h>
+#include <doral/Bounds3d.h>
+#include <doral/GWin2d.h>
+#include <doral/GWin3d.h>
 
 #include <FL/Enumerations.H>
 
@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "SaveFile.h"
+#include "helia/SaveFile.h"
 
 namespace plenar {
 

@@ -6,7 +6,7 @@
 #include "BoundingBox.h"
 #include "GWinScene.h"
 
-#include <GWin.h>
+#include <doral/GWin.h>
 
 #include <iosfwd>
 #include <string>

@@ -1,6 +1,6 @@
 #include "SliderView.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 namespace plenar {
 

@@ -6,7 +6,7 @@
 #include "Scene.h"
 #include "View3d.h"
 
-#include <MessageWidget.h>
+#include <kestra/MessageWidget.h>
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "GWinScene.h"
 
-#include <GWin.h>
+#include <doral/GWin.h>
 
 #include <optional>
 #include <ostream>

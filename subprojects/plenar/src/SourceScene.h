@@ -6,7 +6,7 @@
 #include "Scene.h"
 #include "SceneLink.h"
 
-#include <Canvas.h>
+#include <kestra/Canvas.h>
 
 #include <iosfwd>
 #include <list>

@@ -4,8 +4,8 @@
 #include "Nearest.h"
 #include "ReadLimits.h"
 
-#include <GUI.h>
-#include <Prims.h>
+#include <kestra/GUI.h>
+#include <doral/Prims.h>
 
 #include <istream>
 #include <limits>

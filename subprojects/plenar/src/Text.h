@@ -3,7 +3,7 @@
 #include "ColorState.h"
 #include "GeomObj.h"
 
-#include <Graphics.h>
+#include <doral/Graphics.h>
 
 #include <string>
 #include <vector>

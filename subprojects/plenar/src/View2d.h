@@ -2,8 +2,8 @@
 // A 2-D view: a 2-D graphics window that is also a scene (see SceneView).
 #include "SceneView.h"
 
-#include <Bounds2d.h>
-#include <GWin2d.h>
+#include <doral/Bounds2d.h>
+#include <doral/GWin2d.h>
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // A 3-D view: a 3-D graphics window that is also a scene (see SceneView).
 #include "SceneView.h"
 
-#include <Bounds3d.h>
-#include <GWin3d.h>
+#include <doral/Bounds3d.h>
+#include <doral/GWin3d.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "CDMBTS.h"
 
 #include "BlockProducts.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "PartitionLayout.h"
 
 #include <algorithm>

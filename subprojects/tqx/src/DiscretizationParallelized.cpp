@@ -1,6 +1,6 @@
 #include "DiscretizationParallelized.h"
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 #include <algorithm>
 #include <omp.h>

@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <iostream>
 
-#include "SaveFile.h"
+#include "helia/SaveFile.h"
 
 FileReporter::FileReporter(std::string fileName_, unsigned long period_)
     : fileName(std::move(fileName_)), period(period_) {

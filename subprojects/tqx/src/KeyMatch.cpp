@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 KeyMatch::KeyMatch(std::string defaultInput_, std::string defaultOutput_)
     : defaultInput(std::move(defaultInput_)), defaultOutput(std::move(defaultOutput_)), inputName(defaultInput),

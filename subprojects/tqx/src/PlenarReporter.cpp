@@ -1,10 +1,10 @@
 #include "PlenarReporter.h"
 
-#include <Frame.h>
-#include <GUI.h>
-#include <Polyline.h>
-#include <Scene.h>
-#include <nice_range.h>
+#include <kestra/Frame.h>
+#include <kestra/GUI.h>
+#include <plenar/Polyline.h>
+#include <plenar/Scene.h>
+#include <doral/nice_range.h>
 
 #include <algorithm>
 #include <limits>

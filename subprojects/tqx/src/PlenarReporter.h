@@ -6,10 +6,10 @@
 
 #include "PlotReporter.h"
 
-#include <Plot2d.h>
-#include <Proj2dMap.h>
-#include <SourceScene.h>
-#include <Space.h>
+#include <plenar/Plot2d.h>
+#include <plenar/Proj2dMap.h>
+#include <plenar/SourceScene.h>
+#include <plenar/Space.h>
 
 #include <memory>
 #include <string>

@@ -24,7 +24,7 @@
 // The slots compute the same bits on every team, so the choice changes the
 // time, not the result.
 
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 
 #include <omp.h>
 

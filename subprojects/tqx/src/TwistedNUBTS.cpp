@@ -4,7 +4,7 @@
 
 #include "BlockRowScale.h"
 #include "LUMNUBTS.h"
-#include "ParallelLoop.h"
+#include "helia/ParallelLoop.h"
 #include "SolverReports.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ChooserButton.h"
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "FileDialog.h"
 
 #include <exception>

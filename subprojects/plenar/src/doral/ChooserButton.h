@@ -2,8 +2,8 @@
 // The "Choose" button of the save dialog: asks for a file with the file
 // chooser and saves under the chosen name at once; a cancelled chooser
 // hides the dialog.
-#include <ButtonWidget.h>
-#include <ChooserWin.h>
+#include <kestra/ButtonWidget.h>
+#include <kestra/ChooserWin.h>
 
 namespace plenar {
 

@@ -2,7 +2,7 @@
 
 #include "Prims.h"
 
-#include <Canvas.h>
+#include <kestra/Canvas.h>
 
 #include <FL/gl.h>
 

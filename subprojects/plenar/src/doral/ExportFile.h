@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "SaveFile.h"
+#include "helia/SaveFile.h"
 
 namespace plenar {
 

@@ -2,7 +2,7 @@
 
 #include "GWin.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 namespace plenar {
 

@@ -6,8 +6,8 @@
 #include "ChooserButton.h"
 #include "FilenameTextWidget.h"
 
-#include <MessageWidget.h>
-#include <PanelWin.h>
+#include <kestra/MessageWidget.h>
+#include <kestra/PanelWin.h>
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "FilenameTextWidget.h"
 
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "FileDialog.h"
 #include "GWin.h"
 
-#include <GUI.h>
+#include <kestra/GUI.h>
 
 #include <exception>
 #include <fcntl.h>

@@ -7,7 +7,7 @@
 // is complete (the target keeps its permissions). Before that, an existing
 // target is checked for writing without being emptied, and a new one for a
 // directory that can take it.
-#include <TextWidget.h>
+#include <kestra/TextWidget.h>
 
 #include <list>
 #include <string>

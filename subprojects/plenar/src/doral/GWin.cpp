@@ -1,14 +1,14 @@
 #include "GWin.h"
 
 #include "DrawCache.h"
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 #include "FileDialog.h"
 #include "PrimsPS.h"
 #include "PrimsSVG.h"
 #include "SaveButton.h"
 
-#include <Buttons.h>
-#include <GUI.h>
+#include <kestra/Buttons.h>
+#include <kestra/GUI.h>
 
 #include <FL/Fl_Group.H>
 #include <FL/gl.h>

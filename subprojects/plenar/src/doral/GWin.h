@@ -6,7 +6,7 @@
 #include "Prims.h"
 #include "Raster.h"
 
-#include <CanvasWin.h>
+#include <kestra/CanvasWin.h>
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "GWin2d.h"
 
-#include <Buttons.h>
+#include <kestra/Buttons.h>
 
 #include <FL/Enumerations.H>
 

@@ -2,8 +2,8 @@
 
 #include "Graphics.h"
 
-#include <Buttons.h>
-#include <GUI.h>
+#include <kestra/Buttons.h>
+#include <kestra/GUI.h>
 
 #include <FL/Enumerations.H>
 

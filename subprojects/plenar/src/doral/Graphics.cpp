@@ -1,7 +1,7 @@
 #include "Graphics.h"
 
-#include <FiniteNumber.h>
-#include <GUI.h>
+#include <kestra/FiniteNumber.h>
+#include <kestra/GUI.h>
 
 #include <CLI/CLI.hpp>
 

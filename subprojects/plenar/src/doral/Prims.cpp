@@ -2,7 +2,7 @@
 
 #include "DrawCache.h"
 
-#include <Canvas.h>
+#include <kestra/Canvas.h>
 
 #include <FL/gl.h>
 #include <GL/glu.h>

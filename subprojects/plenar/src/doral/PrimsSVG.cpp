@@ -2,8 +2,8 @@
 
 #include "Feedback.h"
 
-#include <Canvas.h>
-#include <GUI.h>
+#include <kestra/Canvas.h>
+#include <kestra/GUI.h>
 
 #include <FL/gl.h>
 #include <GL/glu.h>

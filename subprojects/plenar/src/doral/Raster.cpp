@@ -1,6 +1,6 @@
 #include "Raster.h"
 
-#include <Canvas.h>
+#include <kestra/Canvas.h>
 
 #include <FL/gl.h>
 

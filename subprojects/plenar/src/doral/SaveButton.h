@@ -1,7 +1,7 @@
 #pragma once
 // The "Save" button of a graphics window's panel: opens the window's save
 // dialog, with the wait cursor while it does.
-#include <ButtonWidget.h>
+#include <kestra/ButtonWidget.h>
 
 namespace plenar {
 

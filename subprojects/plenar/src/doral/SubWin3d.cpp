@@ -2,7 +2,7 @@
 
 #include "MultiWin.h"
 
-#include <Buttons.h>
+#include <kestra/Buttons.h>
 
 #include <FL/Enumerations.H>
 

@@ -2,12 +2,12 @@
 
 #include "Frame.h"
 #include "GUI.h"
-#include "ExceptionText.h"
+#include "helia/ExceptionText.h"
 
 #include <algorithm>
 #include <iostream>
 #include <typeinfo>
-#include "ErrorLines.h"
+#include "helia/ErrorLines.h"
 
 namespace plenar {
 

@@ -1,6 +1,6 @@
 #include "WidgetGroup.h"
 
-#include <loguru.h>
+#include <helia/loguru.h>
 
 namespace plenar {
 
