@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "kestra/GUI.h"
 #include "plenar/Scene.h"
 #include "plenar/Text.h"
 #include "numerics/basics/Domain.h"
@@ -13,7 +12,7 @@ plenar::Text cornerLabel(plenar::Space const& space, VecMat::FixedVector<double,
                          plenar::Graphics::TextPosition position) {
   std::ostringstream os;
   os << v;
-  plenar::Text text(space, os.str(), plenar::GUI::default_textsize / 2, position);
+  plenar::Text text(space, os.str(), plenar::Text::defaultSize() / 2, position);
   text.origin(0) = v[0];
   text.origin(1) = v[1];
   return text;

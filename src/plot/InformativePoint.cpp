@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "kestra/GUI.h"
 #include "plenar/Point.h"
 #include "plenar/Scene.h"
 #include "plenar/Text.h"
@@ -18,7 +17,7 @@ template <std::size_t N>
 plenar::GeomObj InformativePoint<N>::geomObj(plenar::Space const& space) const {
   std::ostringstream os;
   os << label_ << point_;
-  plenar::Text text(space, os.str(), plenar::GUI::default_textsize, plenar::Graphics::BelowRight);
+  plenar::Text text(space, os.str(), plenar::Text::defaultSize(), plenar::Graphics::BelowRight);
   plenar::Point p(space);
   for (std::size_t i = 0; i < N; ++i) {
     text.origin(i) = point_[i];
