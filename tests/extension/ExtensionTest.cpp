@@ -341,9 +341,12 @@ TEST(ExtensionCurve, StoringAnEmptyExtensionKeepsTwoEmptyArrays) {
 
 // A bound on the size of the extension jet's values and of their third
 // derivatives near the state checked, for the tolerances of its difference
-// quotients: the values are of order one, and the largest gap between
-// quotient and derivative, 1.2e-10 at the step 6e-6, puts the third
-// derivatives near 20.
+// quotients, taken from the values alone (not from the derivatives under
+// test): the values lie below 0.14, and the third differences
+// (f(x+2h) - 2f(x+h) + 2f(x-h) - f(x-2h)) / 2h^3 along each coordinate, on
+// both sides, agree to three digits for h = 1e-2, 3e-3 and 1e-3 and stay
+// below 72 in size (the largest: the first value along the first state
+// coordinate on the side Curve).
 constexpr double extensionSize = 100;
 
 TEST(ExtensionJet, FirstDerivativesMatchDifferenceQuotients) {
